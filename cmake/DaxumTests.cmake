@@ -1,0 +1,29 @@
+# Every test runs through tests/run-isolated.sh: its own temporary HOME and XDG
+# folders (so QSettings, offline storage and keychain fallbacks never leak between
+# tests), the offscreen platform and a fixed time zone.
+set(DAXUM_TEST_WRAPPER ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh)
+
+# daxum_add_cpp_test(NAME SOURCES... [LIBS ...] [LABELS ...])
+# A Qt Test executable linked against the SDK and the shared test support.
+function(daxum_add_cpp_test name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+    target_link_libraries(${name} PRIVATE daxum daxum_test_support Qt6::Test ${arg_LIBS})
+    add_test(NAME ${name} COMMAND ${DAXUM_TEST_WRAPPER} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS "cpp;${arg_LABELS}")
+endfunction()
+
+# daxum_add_qml_tests(DIR [LABELS ...])
+# One CTest test per tst_*.qml below DIR, run by the SDK's Qt Quick Test runner.
+function(daxum_add_qml_tests dir)
+    cmake_parse_arguments(arg "" "" "LABELS" ${ARGN})
+    file(GLOB_RECURSE test_files CONFIGURE_DEPENDS ${dir}/tst_*.qml)
+    foreach(file IN LISTS test_files)
+        file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/tests/qml ${file})
+        string(REGEX REPLACE "\\.qml$" "" test_name "qml/${relative}")
+        add_test(NAME ${test_name}
+            COMMAND ${DAXUM_TEST_WRAPPER} $<TARGET_FILE:daxum-quicktest> -input ${file})
+        set_tests_properties(${test_name} PROPERTIES LABELS "qml;${arg_LABELS}")
+    endforeach()
+endfunction()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project builds, tests and runs with.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git python3
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools
+  qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-svg-dev qt6-5compat-dev qml6-module-qt5compat-graphicaleffects
+  qt6-pdf-dev qt6-websockets-dev qt6-multimedia-dev qml6-module-qtmultimedia
+  qt6-webengine-dev qt6-webview-dev qt6-webview-plugins qml6-module-qtwebengine qml6-module-qtwebview
+  qt6-connectivity-dev qt6-positioning-dev qml6-module-qtpositioning
+  qt6-qpa-plugins qt6-image-formats-plugins libqt6sql6-sqlite
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-localstorage
+  qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript
+  qml6-module-qtqml-models qml6-module-qttest qml6-module-qt-labs-settings qml6-module-qtcore
+  qtkeychain-qt6-dev libminizip-dev zlib1g-dev libbox2d-dev
+  fonts-font-awesome fonts-material-design-icons-iconfont
+  xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libgl1-mesa-dri
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo_cmd apt-get update -qq
+  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
