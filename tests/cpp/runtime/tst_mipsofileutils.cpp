@@ -1,0 +1,412 @@
+#include "mipsofileutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The fixture resource :/lookup/probe.txt is compiled into this test.
+class TestMipsoFileUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void urlWithScheme_data();
+    void urlWithScheme();
+    void stripScheme_data();
+    void stripScheme();
+    void cropPathAndKeepFilename_data();
+    void cropPathAndKeepFilename();
+    void absolutePathFromUrlString();
+
+    void lookupTriesFileSystemThenResourceFolderThenResources();
+    void lookupOfResourcePaths();
+    void existsChecks();
+
+    void defaultWritablePathIsDocumentsFolder();
+    void storageLocationCreatesDirectories();
+    void writeAndReadRelativeNames();
+    void writeKeepsWholeTextAndEmptyWriteSucceeds();
+    void writeFailures();
+    void copyFile();
+    void listFiles();
+    void removeFileAndDir();
+    void removeDirDoesNotFollowLinks();
+
+    void basePathAndPathUrlOfQmlObject();
+    void searchPaths();
+    void multiPathUrl();
+    void openFileWithoutNativeUtils();
+
+private:
+    QString documents(const QString& name = {}) const;
+    std::unique_ptr<QObject> createQmlObject(const QUrl& url);
+
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QString m_previousDir;
+    QQmlEngine m_engine;
+};
+
+void TestMipsoFileUtils::init()
+{
+    // Relative lookups start in the current directory: give each test its own.
+    m_workDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_workDir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_workDir->path()));
+}
+
+void TestMipsoFileUtils::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    m_workDir.reset();
+}
+
+QString TestMipsoFileUtils::documents(const QString& name) const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name;
+}
+
+std::unique_ptr<QObject> TestMipsoFileUtils::createQmlObject(const QUrl& url)
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQml\nQtObject {}", url);
+    return std::unique_ptr<QObject>(component.create());
+}
+
+void TestMipsoFileUtils::urlWithScheme_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("resource path") << ":/a.png" << "qrc:/a.png";
+    QTest::newRow("absolute path") << "/tmp/x.png" << "file:///tmp/x.png";
+    QTest::newRow("file url kept") << "file:///tmp/x" << "file:///tmp/x";
+    QTest::newRow("qrc url kept") << "qrc:/x" << "qrc:/x";
+    QTest::newRow("assets url kept") << "assets:/x" << "assets:/x";
+    QTest::newRow("file url of a resource") << "file::/x" << "qrc:/x";
+}
+
+void TestMipsoFileUtils::urlWithScheme()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, url);
+    QCOMPARE(MipsoFileUtils::getUrlByAddingSchemeToFilename(file).toString(), url);
+}
+
+void TestMipsoFileUtils::stripScheme_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("withoutResourcePrefix");
+    QTest::newRow("qrc") << "qrc:/img/qrcode.png" << ":/img/qrcode.png" << "img/qrcode.png";
+    QTest::newRow("file with host part") << "file:///Users/a/b.txt" << "/Users/a/b.txt" << "/Users/a/b.txt";
+    QTest::newRow("file without host part") << "file:/tmp/x" << "/tmp/x" << "/tmp/x";
+    QTest::newRow("no scheme") << "notes/a.txt" << "notes/a.txt" << "notes/a.txt";
+}
+
+void TestMipsoFileUtils::stripScheme()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, path);
+    QFETCH(QString, withoutResourcePrefix);
+    QCOMPARE(MipsoFileUtils::stripSchemeFromUrl(url), path);
+    QCOMPARE(MipsoFileUtils::stripSchemeFromUrl(QUrl(url)), path);
+    QCOMPARE(MipsoFileUtils::getFilenameWithoutSchemeAndResourcePath(QUrl(url)), withoutResourcePrefix);
+}
+
+void TestMipsoFileUtils::cropPathAndKeepFilename_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("cropExtension");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("file name") << "/a/b/c.txt" << false << "c.txt";
+    QTest::newRow("without extension") << "/a/b/c.txt" << true << "c";
+    QTest::newRow("slash only at start") << "/c.txt" << false << "/c.txt";
+    QTest::newRow("ends with slash") << "a/b/" << true << "a/b/";
+    QTest::newRow("hidden name") << ".hidden" << true << ".hidden";
+}
+
+void TestMipsoFileUtils::cropPathAndKeepFilename()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, cropExtension);
+    QFETCH(QString, result);
+    QCOMPARE(MipsoFileUtils::cropPathAndKeepFilename(path, cropExtension), result);
+}
+
+void TestMipsoFileUtils::absolutePathFromUrlString()
+{
+    QCOMPARE(MipsoFileUtils::getAbsolutePathFromUrlString("file:///data/levels/a.json"), QString("/data/levels/"));
+    QCOMPARE(MipsoFileUtils::getAbsolutePathFromUrlString("file:///data/levels"), QString("/data/levels/"));
+    QCOMPARE(MipsoFileUtils::getAbsolutePathFromUrlString("qrc:/qml/pages/"), QString(":/qml/pages/"));
+    QCOMPARE(MipsoFileUtils::getAbsolutePathFromUrlString("notes"), m_workDir->path() + "/notes/");
+}
+
+void TestMipsoFileUtils::lookupTriesFileSystemThenResourceFolderThenResources()
+{
+    const QString name = QStringLiteral("lookup/probe.txt");
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(name), QString(":/lookup/probe.txt"));
+
+    // The application's resource folder beside the executable comes before the resources.
+    const QString resourceFolder = MipsoFileUtils::engineBasePath();
+    const QString inResourceFolder = resourceFolder + "/" + name;
+    const bool hadResourceFolder = QFileInfo::exists(resourceFolder);
+    QVERIFY(QDir().mkpath(resourceFolder + "/lookup"));
+    QVERIFY(MipsoFileUtils::writeFile(inResourceFolder, QStringLiteral("bundle")));
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(name), inResourceFolder);
+
+    // The path as given (relative to the current directory) comes first.
+    QVERIFY(MipsoFileUtils::writeFile(QDir::currentPath() + "/" + name, QStringLiteral("local")));
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(name), name);
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources("lookup"), QString("lookup"));
+
+    QVERIFY(MipsoFileUtils::removeDir(hadResourceFolder ? resourceFolder + "/lookup" : resourceFolder));
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources("nowhere/probe.txt"), QString());
+    QVERIFY(!MipsoFileUtils::existsFileOrDirectoryIncludingResources("nowhere/probe.txt"));
+}
+
+void TestMipsoFileUtils::lookupOfResourcePaths()
+{
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources("qrc:/lookup/probe.txt"), QString(":/lookup/probe.txt"));
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(":/lookup"), QString(":/lookup"));
+
+    // A resource path that is not compiled in falls back to the same relative path.
+    QVERIFY(MipsoFileUtils::writeFile(QDir::currentPath() + "/local/only.txt", QStringLiteral("x")));
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(":/local/only.txt"), QString("local/only.txt"));
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources("qrc:/local/only.txt"), QString("local/only.txt"));
+}
+
+void TestMipsoFileUtils::existsChecks()
+{
+    QVERIFY(MipsoFileUtils::existsFile("lookup/probe.txt"));
+    QVERIFY(!MipsoFileUtils::existsFileWithoutAdoptions("lookup/probe.txt"));
+    QVERIFY(MipsoFileUtils::existsFileWithoutAdoptions(":/lookup/probe.txt"));
+
+    const QString file = m_workDir->filePath("exists.txt");
+    QVERIFY(MipsoFileUtils::writeFile(file, QStringLiteral("x")));
+    QVERIFY(MipsoFileUtils::existsFileFromUrl(QUrl::fromLocalFile(file).toString()));
+    QVERIFY(!MipsoFileUtils::existsFileFromUrl(file));
+    QVERIFY(!MipsoFileUtils::existsFileFromUrl("qrc:/lookup/probe.txt"));
+}
+
+void TestMipsoFileUtils::defaultWritablePathIsDocumentsFolder()
+{
+    const QString path = MipsoFileUtils::defaultWritablePath();
+    QCOMPARE(path, documents());
+    QVERIFY(path.startsWith(QDir::homePath()));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(MipsoFileUtils::prependDefaultWritablePathIfFileIsRelative("file:notes/a.txt"), path + "notes/a.txt");
+    QCOMPARE(MipsoFileUtils::prependDefaultWritablePathIfFileIsRelative("file:///tmp/a.txt"), QString("/tmp/a.txt"));
+}
+
+void TestMipsoFileUtils::storageLocationCreatesDirectories()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QCOMPARE(MipsoFileUtils::storageLocation(MipsoFileUtils::CacheLocation), cache + "/");
+    QVERIFY(QFileInfo(cache).isDir());
+    QCOMPARE(MipsoFileUtils::storageLocation(MipsoFileUtils::CacheLocation, "levels/one.json"), cache + "/levels/one.json");
+    QVERIFY(QFileInfo(cache + "/levels").isDir());
+    QVERIFY(!QFileInfo::exists(cache + "/levels/one.json"));
+}
+
+void TestMipsoFileUtils::writeAndReadRelativeNames()
+{
+    QVERIFY(MipsoFileUtils::writeFile("notes/a.txt", QStringLiteral("Grüße\nzwei")));
+    QVERIFY(QFileInfo::exists(documents("notes/a.txt")));
+    QCOMPARE(MipsoFileUtils::readFile("notes/a.txt"), QString("Grüße\nzwei"));
+    QCOMPARE(MipsoFileUtils::readFile(QUrl::fromLocalFile(documents("notes/a.txt")).toString()), QString("Grüße\nzwei"));
+    QCOMPARE(MipsoFileUtils::readFileBytes("notes/a.txt"), QString("Grüße\nzwei").toUtf8());
+    QCOMPARE(MipsoFileUtils::readFileBase64("notes/a.txt"), QString::fromLatin1(QString("Grüße\nzwei").toUtf8().toBase64()));
+    QCOMPARE(MipsoFileUtils::readFile("qrc:/lookup/probe.txt"), QString("resource\n"));
+
+    // The name as given wins over the documents folder when it exists.
+    QVERIFY(MipsoFileUtils::writeFile(m_workDir->filePath("notes/a.txt"), QByteArray("local")));
+    QCOMPARE(MipsoFileUtils::readFile("notes/a.txt"), QString("local"));
+
+    QCOMPARE(MipsoFileUtils::readFile("notes/missing.txt"), QString());
+    QCOMPARE(MipsoFileUtils::readFile(QString()), QString());
+    QCOMPARE(MipsoFileUtils::readFileBytes("notes"), QByteArray());
+}
+
+void TestMipsoFileUtils::writeKeepsWholeTextAndEmptyWriteSucceeds()
+{
+    const QString text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    QVERIFY(MipsoFileUtils::writeFile("whole.txt", text));
+    QCOMPARE(MipsoFileUtils::readFileBytes("whole.txt"), text.toUtf8());
+
+    QVERIFY(MipsoFileUtils::writeFile("whole.txt", QString()));
+    QVERIFY(QFileInfo::exists(documents("whole.txt")));
+    QCOMPARE(QFileInfo(documents("whole.txt")).size(), 0);
+    // Nothing but the file itself is left in the folder (no temporary files).
+    QCOMPARE(QDir(documents()).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.txt"});
+}
+
+void TestMipsoFileUtils::writeFailures()
+{
+    QTest::ignoreMessage(QtWarningMsg, "[WARNING] writeFile - No filename specified!");
+    QVERIFY(!MipsoFileUtils::writeFile(QString(), QStringLiteral("x")));
+
+    // The parent "directory" is a file: the directory cannot be made, the file not opened.
+    QVERIFY(MipsoFileUtils::writeFile("blocker", QByteArray("x")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[WARNING\\] Could not create directory for writing file: .*/blocker$"));
+    QTest::ignoreMessage(QtWarningMsg, "[WARNING] File open for blocker/a.txt did not work.");
+    QVERIFY(!MipsoFileUtils::writeFile("blocker/a.txt", QByteArray("x")));
+
+    QTest::ignoreMessage(QtWarningMsg, "[WARNING] saveImage - No filename specified!");
+    QVERIFY(!MipsoFileUtils::saveImage(QString(), QImage(1, 1, QImage::Format_RGB32)));
+    QTest::ignoreMessage(QtWarningMsg, "[WARNING] saveImage - No image specified or image is null!");
+    QVERIFY(!MipsoFileUtils::saveImage("x.png", QImage()));
+
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(MipsoFileUtils::saveImage("images/red.png", image));
+    QCOMPARE(QImage(documents("images/red.png")).size(), QSize(4, 3));
+}
+
+void TestMipsoFileUtils::copyFile()
+{
+    MipsoFileUtils utils(nullptr);
+    QVERIFY(MipsoFileUtils::writeFile("source.bin", QByteArray("\x00\x01\x02", 3)));
+    QVERIFY(utils.copyFile("source.bin", "copies/target.bin"));
+    QCOMPARE(MipsoFileUtils::readFileBytes("copies/target.bin"), QByteArray("\x00\x01\x02", 3));
+
+    QVERIFY(MipsoFileUtils::writeFile("empty.bin", QByteArray()));
+    QVERIFY(!utils.copyFile("empty.bin", "copies/empty.bin"));
+    QVERIFY(!utils.copyFile("missing.bin", "copies/missing.bin"));
+    QVERIFY(!QFileInfo::exists(documents("copies/empty.bin")));
+    QVERIFY(!QFileInfo::exists(documents("copies/missing.bin")));
+}
+
+void TestMipsoFileUtils::listFiles()
+{
+    for (const char* name : {"list/a.png", "list/b.txt", "list/.hidden.png", "list/sub/c.png"})
+        QVERIFY(MipsoFileUtils::writeFile(QString::fromLatin1(name), QByteArray("x")));
+
+    QStringList all = MipsoFileUtils::listFiles(QUrl("list"));
+    all.sort();
+    QCOMPARE(all, (QStringList{".hidden.png", "a.png", "b.txt"}));
+    QStringList images = MipsoFileUtils::listFiles(QUrl::fromLocalFile(documents("list")), {"*.png"});
+    images.sort();
+    QCOMPARE(images, (QStringList{".hidden.png", "a.png"}));
+    QCOMPARE(MipsoFileUtils::listFiles(QUrl("nothing-here")), QStringList());
+}
+
+void TestMipsoFileUtils::removeFileAndDir()
+{
+    QVERIFY(MipsoFileUtils::removeFile("missing.txt"));
+    QVERIFY(MipsoFileUtils::removeDir("missing-dir"));
+    QTest::ignoreMessage(QtWarningMsg, "WARNING: no fileName given for removeFile, no removal possible");
+    QVERIFY(!MipsoFileUtils::removeFile(QString()));
+    QTest::ignoreMessage(QtWarningMsg, "WARNING: no dirName given for removeDir, no removal possible");
+    QVERIFY(!MipsoFileUtils::removeDir(QString()));
+
+    QVERIFY(MipsoFileUtils::writeFile("gone.txt", QByteArray("x")));
+    QVERIFY(MipsoFileUtils::removeFile("gone.txt"));
+    QVERIFY(!QFileInfo::exists(documents("gone.txt")));
+
+    for (const char* name : {"tree/a.txt", "tree/.hidden", "tree/sub/b.txt", "tree/sub/deeper/c.txt"})
+        QVERIFY(MipsoFileUtils::writeFile(QString::fromLatin1(name), QByteArray("x")));
+    QVERIFY(QDir(documents("tree/empty")).mkpath("."));
+    QVERIFY(MipsoFileUtils::removeDir("file:tree"));
+    QVERIFY(!QFileInfo::exists(documents("tree")));
+}
+
+void TestMipsoFileUtils::removeDirDoesNotFollowLinks()
+{
+    const QString outside = m_workDir->filePath("outside");
+    QVERIFY(MipsoFileUtils::writeFile(outside + "/keep.txt", QByteArray("keep")));
+    QVERIFY(MipsoFileUtils::writeFile("linked/own.txt", QByteArray("x")));
+    QVERIFY(QFile::link(outside, documents("linked/dirlink")));
+    QVERIFY(QFile::link(outside + "/keep.txt", documents("linked/filelink")));
+    QVERIFY(QFile::link(outside + "/gone", documents("linked/dangling")));
+    QVERIFY(QFile::link(outside, documents("toplink")));
+
+    QVERIFY(MipsoFileUtils::removeDir("linked"));
+    QVERIFY(!QFileInfo::exists(documents("linked")));
+    QVERIFY(MipsoFileUtils::removeDir("toplink"));
+    QVERIFY(!QFileInfo(documents("toplink")).isSymLink());
+
+    QCOMPARE(MipsoFileUtils::readFile(outside + "/keep.txt"), QString("keep"));
+}
+
+void TestMipsoFileUtils::basePathAndPathUrlOfQmlObject()
+{
+    const auto object = createQmlObject(QUrl("qrc:/qml/pages/A.qml"));
+    QVERIFY(object);
+    QCOMPARE(MipsoFileUtils::getBasePath(object.get()), QString("qrc:/qml/pages/"));
+    QCOMPARE(MipsoFileUtils::getBasePath(nullptr), QString());
+    QCOMPARE(MipsoFileUtils::getPathUrl("img/a.png", object.get()), QUrl("qrc:/qml/pages/img/a.png"));
+    QCOMPARE(MipsoFileUtils::getPathUrl(":/img/a.png", object.get()), QUrl("qrc:/img/a.png"));
+    QCOMPARE(MipsoFileUtils::getPathUrl("file:///tmp/a.png", object.get()), QUrl("file:///tmp/a.png"));
+    QCOMPARE(MipsoFileUtils::getPathUrl("b.png", QUrl("file:///data/levels/one.json")), QUrl("file:///data/levels/b.png"));
+
+    MipsoFileUtils utils(nullptr);
+    m_engine.setBaseUrl(QUrl("file:///app/Resources/"));
+    QCOMPARE(utils.qmlEngineBaseUrlForObject(object.get()), QUrl("file:///app/Resources/"));
+    QCOMPARE(utils.qmlEngineBaseUrlForObject(&utils), QUrl());
+}
+
+void TestMipsoFileUtils::searchPaths()
+{
+    MipsoFileUtils utils(nullptr);
+    utils.addSearchPath("/data");
+    utils.addSearchPath("/data/");
+    utils.addSearchPath("/first", 0);
+    QCOMPARE(utils.searchPaths(), (QStringList{"/first/", "/data/"}));
+    QCOMPARE(utils.property("searchPaths").toStringList(), utils.searchPaths());
+    utils.removeSearchPath("/data");
+    QCOMPARE(utils.searchPaths(), QStringList{"/first/"});
+}
+
+void TestMipsoFileUtils::multiPathUrl()
+{
+    MipsoFileUtils utils(nullptr);
+    QCOMPARE(utils.getMultiPathUrl(QUrl()), QUrl());
+
+    const QUrl screenshot("appScreenshots/newScreenshot.png");
+    QCOMPARE(utils.getMultiPathUrl(screenshot), QUrl());
+    QCOMPARE(utils.searchPaths().value(0), MipsoFileUtils::defaultWritablePath());
+    QVERIFY(MipsoFileUtils::writeFile("appScreenshots/newScreenshot.png", QByteArray("png")));
+    QCOMPARE(utils.getMultiPathUrl(screenshot), QUrl::fromLocalFile(documents("appScreenshots/newScreenshot.png")));
+
+    // A registered folder is searched after the documents folder.
+    const QString extra = m_workDir->filePath("extra");
+    QVERIFY(MipsoFileUtils::writeFile(extra + "/level.json", QByteArray("{}")));
+    utils.addSearchPath(extra);
+    QCOMPARE(utils.getMultiPathUrl(QUrl("level.json")), QUrl::fromLocalFile(extra + "/level.json"));
+
+    // With a context object, a name found nowhere lies next to the object's QML file.
+    const QString qmlDir = m_workDir->filePath("qml");
+    const auto object = createQmlObject(QUrl::fromLocalFile(qmlDir + "/Holder.qml"));
+    QVERIFY(object);
+    QCOMPARE(utils.getMultiPathUrl(QUrl("unknown.png"), object.get()), QUrl::fromLocalFile(qmlDir + "/unknown.png"));
+    // An absolute URL under the QML file's folder is looked up by its rest in the search paths.
+    QCOMPARE(utils.getMultiPathUrl(QUrl::fromLocalFile(qmlDir + "/level.json"), object.get()),
+             QUrl::fromLocalFile(extra + "/level.json"));
+
+    // Absolute URLs that exist come back unchanged; a missing resource without context is refused.
+    const QUrl existing = QUrl::fromLocalFile(extra + "/level.json");
+    QCOMPARE(utils.getMultiPathUrl(existing), existing);
+    QCOMPARE(utils.getMultiPathUrl(QUrl("qrc:/lookup/probe.txt")), QUrl("qrc:/lookup/probe.txt"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getMultiPathUrl\\(\\): absolute url supplied.*qrc:/missing.png$"));
+    QCOMPARE(utils.getMultiPathUrl(QUrl("qrc:/missing.png")), QUrl());
+}
+
+void TestMipsoFileUtils::openFileWithoutNativeUtils()
+{
+    MipsoFileUtils utils(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "FileUtils.openFile(): can't find NativeUtils context property.");
+    QVERIFY(!utils.openFile("/tmp/a.txt"));
+}
+
+QTEST_MAIN(TestMipsoFileUtils)
+
+#include "tst_mipsofileutils.moc"
