@@ -1,0 +1,221 @@
+#include "mipsotranslation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The catalogues :/i18n/de_DE.qm ("Hallo") and :/i18n/en_EN.qm ("Hello (en)")
+// are compiled into this test; the system language is de_CH (set in main).
+class TestMipsoTranslation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void selectLanguage_data();
+    void selectLanguage();
+    void systemLanguageIsLoadedButRequestIsStored();
+    void startsWithStoredOrSystemLanguage();
+    void missingFolderLoadsNothing();
+    void signalOrder();
+    void setUseSystemLanguage();
+    void setTranslationFolder();
+
+private:
+    MipsoTranslation* create();
+    MipsoTranslation* sdkInstance(const MipsoTranslation* translation) const;
+    void record(MipsoTranslation* translation, const QString& name);
+
+    std::unique_ptr<QObject> m_application;
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QString m_previousDir;
+    QStringList m_log;
+};
+
+namespace {
+
+QString hello()
+{
+    return QCoreApplication::translate("Fixture", "Hello");
+}
+
+} // namespace
+
+void TestMipsoTranslation::init()
+{
+    QSettings().clear();
+    m_log.clear();
+    m_application = std::make_unique<QObject>();
+    // A folder "i18n" in the current directory would win over the resources.
+    m_workDir = std::make_unique<QTemporaryDir>();
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_workDir->path()));
+}
+
+void TestMipsoTranslation::cleanup()
+{
+    m_application.reset();
+    QDir::setCurrent(m_previousDir);
+    m_workDir.reset();
+}
+
+MipsoTranslation* TestMipsoTranslation::create()
+{
+    return new MipsoTranslation(m_application.get(), false);
+}
+
+// The SDK-internal instance is the application object's other translation child.
+MipsoTranslation* TestMipsoTranslation::sdkInstance(const MipsoTranslation* translation) const
+{
+    auto instances = m_application->findChildren<MipsoTranslation*>(QString(), Qt::FindDirectChildrenOnly);
+    instances.removeOne(translation);
+    return instances.size() == 1 ? instances.first() : nullptr;
+}
+
+void TestMipsoTranslation::record(MipsoTranslation* translation, const QString& name)
+{
+    connect(translation, &MipsoTranslation::activeLanguageChanged, this, [=] { m_log << name + ".activeLanguage"; });
+    connect(translation, &MipsoTranslation::languageChanged, this, [=] { m_log << name + ".language"; });
+    connect(translation, &MipsoTranslation::useSystemLanguageChanged, this, [=] { m_log << name + ".useSystemLanguage"; });
+    connect(translation, &MipsoTranslation::translationFolderchanged, this,
+            [=](const QString& folder) { m_log << name + ".translationFolder " + folder; });
+}
+
+void TestMipsoTranslation::selectLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("own file") << "de_DE" << "de_DE" << "Hallo";
+    QTest::newRow("other country") << "de_AT" << "de_DE" << "Hallo";
+    QTest::newRow("language only") << "de" << "de_DE" << "Hallo";
+    QTest::newRow("no file: fallback") << "fr_FR" << "en_EN" << "Hello (en)";
+    QTest::newRow("fallback itself") << "en_EN" << "en_EN" << "Hello (en)";
+    QTest::newRow("path out of the folder") << "../i18n/de_DE" << "en_EN" << "Hello (en)";
+}
+
+void TestMipsoTranslation::selectLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, active);
+    QFETCH(QString, text);
+    MipsoTranslation* translation = create();
+    QVERIFY(translation->selectLanguage(language));
+    QCOMPARE(translation->activeLanguage(), active);
+    QCOMPARE(hello(), text);
+    QCOMPARE(QSettings().value("currentLanguage").toString(), language);
+    QCOMPARE(QSettings().value("useSystemLanguage").toBool(), false);
+    QCOMPARE(translation->language(), QString());
+}
+
+void TestMipsoTranslation::systemLanguageIsLoadedButRequestIsStored()
+{
+    QSettings().setValue("useSystemLanguage", true);
+    MipsoTranslation* translation = create();
+    QVERIFY(translation->useSystemLanguage());
+    QCOMPARE(translation->systemLanguage(), QString("de_CH"));
+
+    QVERIFY(translation->selectLanguage("en_EN"));
+    QCOMPARE(translation->activeLanguage(), QString("de_DE"));
+    QCOMPARE(hello(), QString("Hallo"));
+    QCOMPARE(QSettings().value("currentLanguage").toString(), QString("en_EN"));
+    QCOMPARE(QSettings().value("useSystemLanguage").toBool(), true);
+}
+
+void TestMipsoTranslation::startsWithStoredOrSystemLanguage()
+{
+    // First run: nothing stored, the system language de_CH finds de_DE.
+    MipsoTranslation* first = create();
+    QCOMPARE(first->activeLanguage(), QString("de_DE"));
+    QCOMPARE(QSettings().value("currentLanguage").toString(), QString("de_CH"));
+
+    m_application = std::make_unique<QObject>();
+    QSettings().setValue("currentLanguage", "fr_FR");
+    MipsoTranslation* second = create();
+    QCOMPARE(second->activeLanguage(), QString("en_EN"));
+    QCOMPARE(hello(), QString("Hello (en)"));
+    QCOMPARE(second->translationFolder(), QString("i18n"));
+
+    // The SDK's own instance has no catalogue folder and loads nothing.
+    const MipsoTranslation* sdk = sdkInstance(second);
+    QVERIFY(sdk);
+    QCOMPARE(sdk->translationFolder(), QString("qml/Daxum/translations"));
+    QCOMPARE(sdk->activeLanguage(), QString());
+}
+
+void TestMipsoTranslation::missingFolderLoadsNothing()
+{
+    MipsoTranslation* translation = create();
+    QVERIFY(translation->selectLanguage("de_DE"));
+    // Catalogues in the current directory must not be picked up instead.
+    QVERIFY(QFile::copy(":/i18n/de_DE.qm", "de_DE.qm"));
+    QVERIFY(QFile::copy(":/i18n/en_EN.qm", "en_EN.qm"));
+
+    translation->setTranslationFolder("missing");
+    QVERIFY(!translation->selectLanguage("de_DE"));
+    QCOMPARE(translation->activeLanguage(), QString());
+    QCOMPARE(hello(), QString("Hello"));
+    QCOMPARE(QSettings().value("currentLanguage").toString(), QString("de_DE"));
+}
+
+void TestMipsoTranslation::signalOrder()
+{
+    MipsoTranslation* translation = create();
+    record(sdkInstance(translation), "sdk");
+    record(translation, "app");
+    QVERIFY(translation->selectLanguage("de_DE"));
+    QCOMPARE(m_log, (QStringList{"sdk.activeLanguage", "sdk.language", "app.activeLanguage", "app.language"}));
+}
+
+void TestMipsoTranslation::setUseSystemLanguage()
+{
+    QSettings().setValue("currentLanguage", "fr_FR");
+    MipsoTranslation* translation = create();
+    MipsoTranslation* sdk = sdkInstance(translation);
+    record(sdk, "sdk");
+    record(translation, "app");
+
+    translation->setUseSystemLanguage(false);
+    QCOMPARE(m_log, QStringList());
+
+    translation->setUseSystemLanguage(true);
+    QCOMPARE(m_log, (QStringList{"sdk.activeLanguage", "sdk.language", "app.activeLanguage", "app.language",
+                                 "app.useSystemLanguage",
+                                 "sdk.activeLanguage", "sdk.language", "sdk.useSystemLanguage"}));
+    QVERIFY(translation->useSystemLanguage());
+    QVERIFY(sdk->useSystemLanguage());
+    QCOMPARE(translation->activeLanguage(), QString("de_DE"));
+    QCOMPARE(QSettings().value("useSystemLanguage").toBool(), true);
+    QCOMPARE(QSettings().value("currentLanguage").toString(), QString("fr_FR"));
+}
+
+void TestMipsoTranslation::setTranslationFolder()
+{
+    MipsoTranslation* translation = create();
+    record(translation, "app");
+    translation->setTranslationFolder("i18n");
+    QCOMPARE(m_log, QStringList());
+
+    translation->setTranslationFolder(":/i18n");
+    QCOMPARE(m_log, (QStringList{"app.translationFolder :/i18n", "app.activeLanguage", "app.language"}));
+    QCOMPARE(translation->activeLanguage(), QString("de_DE"));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("LC_ALL", "de_CH.UTF-8");
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationDomain("test.daxum");
+    QCoreApplication::setApplicationName("tst_mipsotranslation");
+    TestMipsoTranslation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mipsotranslation.moc"
