@@ -1,0 +1,37 @@
+#pragma once
+
+#include "animationtimer.h"
+
+#include <QObject>
+
+class MipsoScheduler;
+
+// Drives the scheduler from Qt's animation timing: on every animation tick it
+// runs one pass with the measured time and one with a fixed 1/60 s. Its timer
+// runs only while the driver is running and something is scheduled, so a
+// program without game objects has an idle game loop. Child of the scheduler.
+class ZMStepDriver : public QObject
+{
+public:
+    explicit ZMStepDriver(MipsoScheduler* scheduler);
+
+    void start();
+    void pause();
+    void resume();
+
+    // The tick: elapsed milliseconds since the previous one.
+    void scheduleUpdates(int elapsedMilliseconds);
+
+    void updateAnimationState(bool active);
+
+    bool isRunning() const;
+    QAbstractAnimation::State timerState() const;
+
+private:
+    void runTimer();
+    void pauseTimer();
+
+    MipsoScheduler* m_scheduler = nullptr;
+    AnimationTimer m_timer;
+    bool m_running = false;
+};
