@@ -58,26 +58,26 @@ bool MipsoScheduler::isScheduled(ISchedulable* schedulable)
 
 void MipsoScheduler::setUpdateRate(ISchedulable* schedulable, double updateRate)
 {
-    if (m_entries.isEmpty())
-        return;
-    MipsoTask* task = m_entries.value(schedulable);
-    if (!task) {
-        qWarning("WARNING: No shedulable element found! UpdateRate of Schedulable element not removed!");
-        return;
-    }
-    task->setUpdateRate(updateRate);
+    if (MipsoTask* task = taskOf(schedulable, "WARNING: No shedulable element found! UpdateRate of Schedulable element not removed!"))
+        task->setUpdateRate(updateRate);
 }
 
 void MipsoScheduler::setPauseState(ISchedulable* schedulable, bool paused)
 {
+    if (MipsoTask* task = taskOf(schedulable, "WARNING: No shedulable element found! Pause state of Schedulable element not changed!"))
+        task->setPaused(paused);
+}
+
+// The object's task; null, with the warning when anything is scheduled at all,
+// for an object without an entry.
+MipsoTask* MipsoScheduler::taskOf(ISchedulable* schedulable, const char* missingWarning) const
+{
     if (m_entries.isEmpty())
-        return;
+        return nullptr;
     MipsoTask* task = m_entries.value(schedulable);
-    if (!task) {
-        qWarning("WARNING: No shedulable element found! Pause state of Schedulable element not changed!");
-        return;
-    }
-    task->setPaused(paused);
+    if (!task)
+        qWarning("%s", missingWarning);
+    return task;
 }
 
 void MipsoScheduler::scheduleUpdates(double dt)

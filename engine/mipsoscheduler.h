@@ -43,6 +43,8 @@ signals:
     void isActiveChanged(bool active);
 
 private:
+    MipsoTask* taskOf(ISchedulable* schedulable, const char* missingWarning) const;
+
     // Implicitly shared: a pass iterates its own reference, so changes made
     // during the pass go to a fresh copy and count from the next pass on.
     QMap<ISchedulable*, MipsoTask*> m_entries;

@@ -41,8 +41,8 @@ private slots:
     void tallGraphDoesNotOverflow();
     void colourProperties_data();
     void colourProperties();
-    void tooSmallItemDrawsNothing();
-    void itemPublishesWholeFramesPerSecond();
+    void paintingMeasures_data();
+    void paintingMeasures();
 };
 
 void TestFpsMeterBase::sampleEveryHalfSecond()
@@ -152,29 +152,25 @@ void TestFpsMeterBase::colourProperties()
     QCOMPARE(item.property(property).value<QColor>(), QColor(Qt::green));
 }
 
-void TestFpsMeterBase::tooSmallItemDrawsNothing()
+void TestFpsMeterBase::paintingMeasures_data()
 {
-    FpsMeterBaseItem item;
-    item.setSize(QSizeF(15.9, 300));
-    QSignalSpy fpsChanged(&item, &FpsMeterBaseItem::fpsChanged);
-    QImage canvas(32, 300, QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<bool>("measures");
 
-    QTest::qSleep(520);
-    QPainter painter(&canvas);
-    item.paint(&painter);
-    painter.end();
-    QCOMPARE(fpsChanged.size(), 0);
-    QCOMPARE(item.fps(), 0.0);
-    QCOMPARE(canvas.pixelColor(0, 0), QColor(Qt::transparent));
+    QTest::newRow("narrow") << QSizeF(15.9, 300) << false;
+    QTest::newRow("flat") << QSizeF(300, 15) << false;
+    QTest::newRow("large enough") << QSizeF(64, 32) << true;
 }
 
-void TestFpsMeterBase::itemPublishesWholeFramesPerSecond()
+void TestFpsMeterBase::paintingMeasures()
 {
+    QFETCH(QSizeF, size);
+    QFETCH(bool, measures);
+
     FpsMeterBaseItem item;
-    item.setSize(QSizeF(64, 32));
+    item.setSize(size);
     QSignalSpy fpsChanged(&item, &FpsMeterBaseItem::fpsChanged);
-    QImage canvas(64, 32, QImage::Format_ARGB32);
+    QImage canvas(320, 320, QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
 
@@ -185,12 +181,12 @@ void TestFpsMeterBase::itemPublishesWholeFramesPerSecond()
     item.paint(&painter);
     painter.end();
 
-    QCOMPARE(fpsChanged.size(), 1);
-    QVERIFY(item.fps() >= 1.0);
-    QVERIFY(item.fps() <= 20.0);
+    QCOMPARE(fpsChanged.size(), measures ? 1 : 0);
+    // Ten paints in a little over half a second, in whole frames per second.
+    QCOMPARE(item.fps() >= 1.0 && item.fps() <= 20.0, measures);
     QCOMPARE(item.fps(), std::trunc(item.fps()));
-    // The graph now fills the item.
-    QCOMPARE(canvas.pixelColor(0, 0).alpha(), 255);
+    // The graph fills the item once drawn.
+    QCOMPARE(canvas.pixelColor(0, 0).alpha(), measures ? 255 : 0);
 }
 
 QTEST_MAIN(TestFpsMeterBase)

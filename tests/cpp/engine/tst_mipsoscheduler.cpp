@@ -22,6 +22,19 @@ public:
     std::function<void()> onUpdate;
 };
 
+// A scheduler on the accumulated method with one recorder at the given rate.
+struct AccumulatedFixture
+{
+    explicit AccumulatedFixture(double rate)
+    {
+        scheduler.setSchedulingMethod(MipsoScheduler::Accumulated);
+        scheduler.schedule(&recorder, rate);
+    }
+
+    MipsoScheduler scheduler { nullptr };
+    Recorder recorder;
+};
+
 } // namespace
 
 class TestMipsoScheduler : public QObject
@@ -72,10 +85,9 @@ void TestMipsoScheduler::activeChangesAroundFirstAndLastEntry()
 
 void TestMipsoScheduler::secondRegistrationIsRefused()
 {
-    MipsoScheduler scheduler(nullptr);
-    scheduler.setSchedulingMethod(MipsoScheduler::Accumulated);
-    Recorder recorder;
-    scheduler.schedule(&recorder, 0.05);
+    AccumulatedFixture fixture(0.05);
+    MipsoScheduler& scheduler = fixture.scheduler;
+    Recorder& recorder = fixture.recorder;
     QTest::ignoreMessage(QtWarningMsg, "WARNING: Schedulable element already sheduling! Schedulable element not added!");
     scheduler.schedule(&recorder, 0.01);
 
@@ -165,10 +177,9 @@ void TestMipsoScheduler::stepIsCappedAtATenth()
 
 void TestMipsoScheduler::accumulatedMethodStepsByUpdateRate()
 {
-    MipsoScheduler scheduler(nullptr);
-    scheduler.setSchedulingMethod(MipsoScheduler::Accumulated);
-    Recorder recorder;
-    scheduler.schedule(&recorder, 0.05);
+    AccumulatedFixture fixture(0.05);
+    MipsoScheduler& scheduler = fixture.scheduler;
+    Recorder& recorder = fixture.recorder;
 
     // 0.1 covers one step: the remainder must exceed the rate strictly and is
     // carried over to the next pass.
@@ -197,20 +208,18 @@ void TestMipsoScheduler::nonPositiveRateDoesNotHang()
 {
     QFETCH(double, rate);
 
-    MipsoScheduler scheduler(nullptr);
-    scheduler.setSchedulingMethod(MipsoScheduler::Accumulated);
-    Recorder recorder;
-    scheduler.schedule(&recorder, rate);
+    AccumulatedFixture fixture(rate);
+    MipsoScheduler& scheduler = fixture.scheduler;
+    Recorder& recorder = fixture.recorder;
     scheduler.scheduleUpdates(0.25);
     QCOMPARE(recorder.steps, QList<double> { 0.1 });
 }
 
 void TestMipsoScheduler::pausedEntryKeepsItsAccumulatedTime()
 {
-    MipsoScheduler scheduler(nullptr);
-    scheduler.setSchedulingMethod(MipsoScheduler::Accumulated);
-    Recorder recorder;
-    scheduler.schedule(&recorder, 0.05);
+    AccumulatedFixture fixture(0.05);
+    MipsoScheduler& scheduler = fixture.scheduler;
+    Recorder& recorder = fixture.recorder;
 
     scheduler.scheduleUpdates(0.04);
     scheduler.setPauseState(&recorder, true);
