@@ -45,6 +45,7 @@ private slots:
     void searchPaths();
     void multiPathUrl();
     void openFileWithoutNativeUtils();
+    void qmlInterface();
 
 private:
     QString documents(const QString& name = {}) const;
@@ -405,6 +406,41 @@ void TestMipsoFileUtils::openFileWithoutNativeUtils()
     MipsoFileUtils utils(nullptr);
     QTest::ignoreMessage(QtWarningMsg, "FileUtils.openFile(): can't find NativeUtils context property.");
     QVERIFY(!utils.openFile("/tmp/a.txt"));
+}
+
+void TestMipsoFileUtils::qmlInterface()
+{
+    // What QML sees: enum values, overloads chosen by argument type, a single
+    // filter string taken as a list.
+    MipsoFileUtils utils(nullptr);
+    qmlRegisterSingletonInstance("FileUtilsTest", 1, 0, "FileUtils", &utils);
+    QVERIFY(MipsoFileUtils::writeFile("qml/a.png", QByteArray("x")));
+    QVERIFY(MipsoFileUtils::writeFile("qml/b.txt", QByteArray("x")));
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import FileUtilsTest
+        QtObject {
+            property var results: [
+                FileUtils.DocumentsLocation === 1 && FileUtils.AppLocalDataLocation === 9,
+                FileUtils.stripSchemeFromUrl("qrc:/a.png") === ":/a.png",
+                String(FileUtils.getPathUrl("img/a.png", this)) === "qrc:/qml/pages/img/a.png",
+                String(FileUtils.getPathUrl("b.png", Qt.url("file:///data/one.json"))) === "file:///data/b.png",
+                FileUtils.writeFile("qml/text.txt", "text") && FileUtils.readFile("qml/text.txt") === "text",
+                JSON.stringify(FileUtils.listFiles("qml", "*.png")) === '["a.png"]',
+                FileUtils.storageLocation(FileUtils.CacheLocation).endsWith("/"),
+                FileUtils.cropPathAndKeepFilename("/a/b/c.txt", true) === "c",
+                FileUtils.searchPaths.length === 0
+            ]
+        })", QUrl("qrc:/qml/pages/A.qml"));
+    const std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    const QVariantList results = object->property("results").toList();
+    QCOMPARE(results.size(), 9);
+    for (int i = 0; i < results.size(); ++i)
+        QVERIFY2(results.at(i).toBool(), qPrintable(QStringLiteral("expression %1").arg(i)));
 }
 
 QTEST_MAIN(TestMipsoFileUtils)
