@@ -5,11 +5,35 @@
 
 #include "fpsmeterbaseitem.h"
 #include "mipsoscheduler.h"
+#include "system.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
+
+namespace {
+
+// A singleton that is the object an engine publishes as a root-context property,
+// so that the singleton and the context property are one object in every engine.
+// The engine must not take it over: the application object owns it.
+std::function<QObject*(QQmlEngine*, QJSEngine*)> contextPropertySingleton(const QString& name)
+{
+    return [name](QQmlEngine* engine, QJSEngine*) -> QObject* {
+        QObject* object = engine->rootContext()->contextProperty(name).value<QObject*>();
+        if (object)
+            QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        return object;
+    };
+}
+
+} // namespace
 
 void DaxumApplication::registerTypes(const char* uri)
 {
+    // Runtime singletons and their context properties.
+    qmlRegisterSingletonType<System>("Daxum", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
+    qmlRegisterSingletonType<System>("DaxumInternal", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
+    setContextProperty(QStringLiteral("system"), QVariant::fromValue<QObject*>(m_system));
+
     // Game loop: the scheduler exists once per application and is reached
     // through the context property "mipsoScheduler".
     qmlRegisterUncreatableType<MipsoScheduler>("Daxum", 4, 0, "MipsoScheduler",

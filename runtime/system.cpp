@@ -1,0 +1,535 @@
+#include "system.h"
+
+#include "mipsofileutils.h"
+#include "zmstepdriver.h"
+
+#include <QAbstractAnimation>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QMetaProperty>
+#include <QNetworkInterface>
+#include <QProcessEnvironment>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrl>
+#include <QVersionNumber>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QVersionNumber daxumVersionNumberValue = QVersionNumber::fromString(QStringLiteral("4.3.0"));
+const char daxumRevision[] = "71fa33178";
+
+QVariantMap& configCache()
+{
+    static QVariantMap cache;
+    return cache;
+}
+
+QVariant plainVariant(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
+// Switches between the publish-stage handler and the handler it replaced (Qt's
+// default in an application); a handler installed by someone else stays.
+void useQuietMessageHandler(bool quiet)
+{
+    static QtMessageHandler replaced = nullptr;
+    if (quiet) {
+        const QtMessageHandler previous = qInstallMessageHandler(emptyMessageHandler);
+        if (previous != emptyMessageHandler)
+            replaced = previous;
+        return;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(replaced);
+    if (previous != emptyMessageHandler)
+        qInstallMessageHandler(previous);
+}
+
+bool isRunning(const QObject* object)
+{
+    return object->property("running").toBool();
+}
+
+} // namespace
+
+void emptyMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray text = message.toLocal8Bit();
+    const char* file = context.file ? context.file : "";
+    const char* function = context.function ? context.function : "";
+    switch (type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        break;
+    case QtWarningMsg:
+        fprintf(stderr, "Warning: %s (%s:%u, %s)\n", text.constData(), file, context.line, function);
+        break;
+    case QtCriticalMsg:
+        fprintf(stderr, "Critical: %s (%s:%u, %s)\n", text.constData(), file, context.line, function);
+        break;
+    case QtFatalMsg:
+        fprintf(stderr, "Fatal: %s (%s:%u, %s)\n", text.constData(), file, context.line, function);
+        abort();
+    }
+}
+
+System::System(QQmlEngine* engine, QObject* parent)
+    : QObject(parent)
+{
+    parseEnvironment(engine);
+    m_debugBuild = QLibraryInfo::isDebugBuild();
+
+    const QString orientation = getConfigValue(QStringLiteral("orientation")).toString();
+    if (orientation == QLatin1String("portrait"))
+        m_screenOrientation = ScreenOrientationPortrait;
+    else if (orientation == QLatin1String("landscape"))
+        m_screenOrientation = ScreenOrientationLandscape;
+    else if (orientation == QLatin1String("sensorPortrait"))
+        m_screenOrientation = ScreenOrientationSensorPortrait;
+    else if (orientation == QLatin1String("sensorLandscape"))
+        m_screenOrientation = ScreenOrientationSensorLandscape;
+
+    m_appIdentifier = getConfigValue(QStringLiteral("identifier")).toString();
+    const QVariant versionCode = getConfigValue(QStringLiteral("versioncode"));
+    if (versionCode.isValid())
+        m_appVersionCode = versionCode.toInt();
+    const QVariant versionName = getConfigValue(QStringLiteral("versionname"));
+    if (versionName.isValid())
+        m_appVersionName = versionName.toString();
+
+    applyStage();
+    m_macAddress = getMacAddress();
+    m_udid = getUdid();
+}
+
+void System::parseEnvironment(QQmlEngine* engine)
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QJSValue jsonParse;
+    if (engine)
+        jsonParse = engine->globalObject().property(QStringLiteral("JSON")).property(QStringLiteral("parse"));
+    const QStringList names = environment.keys();
+    for (const QString& name : names) {
+        const QString key = QString::fromUtf8(name.toLocal8Bit());
+        const QString text = environment.value(name);
+        const QJSValue parsed = jsonParse.isCallable() ? jsonParse.call({ QJSValue(text) }) : QJSValue();
+        if (jsonParse.isCallable() && !parsed.isError())
+            m_environment.insert(key, parsed.toVariant());
+        else
+            m_environment.insert(key, text);
+    }
+}
+
+void System::applyStage()
+{
+    m_publishBuild = getConfigValue(QStringLiteral("stage")).toString() == QLatin1String("publish");
+    setLogOutputEnabled(!m_publishBuild);
+}
+
+void System::setLogOutputEnabled(bool enabled)
+{
+    useQuietMessageHandler(!enabled);
+    if (enabled == m_logOutputEnabled)
+        return;
+    m_logOutputEnabled = enabled;
+    emit logOutputEnabledChanged();
+}
+
+void System::setCocosRendererEnabled(bool enabled)
+{
+    m_cocosRenderer = enabled;
+}
+
+QString System::osType() const
+{
+    return QSysInfo::productType();
+}
+
+QString System::osVersion() const
+{
+    return QSysInfo::productVersion();
+}
+
+QString System::runtimeQtVersion() const
+{
+    static const QString version = QString::fromLatin1(qVersion());
+    return version;
+}
+
+int System::daxumVersionNumber() const
+{
+    QString digits;
+    for (int segment : daxumVersionNumberValue.segments())
+        digits += QString::number(segment);
+    return digits.toInt();
+}
+
+QString System::daxumVersion() const
+{
+    return daxumVersionNumberValue.toString();
+}
+
+QString System::daxumVersionRef() const
+{
+    return QString::fromLatin1(daxumRevision);
+}
+
+int System::daxumBuildId() const
+{
+    return 6249;
+}
+
+QString System::daxumBuildBranch() const
+{
+    return QStringLiteral("prerelease/4.3.0");
+}
+
+QString System::daxumBuildDate() const
+{
+    return QStringLiteral("2025-06-23.14:21:12.+0200");
+}
+
+QString System::getMacAddress()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& networkInterface : interfaces) {
+        if (networkInterface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        if (!networkInterface.hardwareAddress().isEmpty())
+            return networkInterface.hardwareAddress();
+    }
+    return QString();
+}
+
+QString System::getUdid() const
+{
+    return QString::number(qHash(m_macAddress, 0));
+}
+
+QVariant System::getConfigValue(const QString& key)
+{
+    QVariantMap& cache = configCache();
+    if (!cache.isEmpty())
+        return cache.value(key);
+    const QString path = MipsoFileUtils::findFileOrDirectoryIncludingResources(QStringLiteral("qml/config.json"));
+    const QString text = path.isEmpty() ? QString() : MipsoFileUtils::readFile(path);
+    if (!text.isEmpty())
+        cache = parse(text);
+    else
+        qWarning().noquote() << "Daxum [WARNING]: Can't find config.json file";
+    return cache.value(key);
+}
+
+QVariantMap System::parse(const QString& text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        QDebug warning = qWarning();
+        warning.noquote() << "Daxum [ERROR]: Could not parse JSON document:";
+        warning.quote() << text;
+    }
+    return document.object().toVariantMap();
+}
+
+QByteArray System::serialize(const QVariant& data, bool* success) const
+{
+    const QVariant value = plainVariant(data);
+    QJsonDocument document;
+    switch (value.metaType().id()) {
+    case QMetaType::QVariantMap:
+        document = QJsonDocument(QJsonObject::fromVariantMap(value.toMap()));
+        break;
+    case QMetaType::QVariantHash:
+        document = QJsonDocument(QJsonObject::fromVariantHash(value.toHash()));
+        break;
+    case QMetaType::QVariantList:
+        document = QJsonDocument(QJsonArray::fromVariantList(value.toList()));
+        break;
+    case QMetaType::QStringList:
+        document = QJsonDocument(QJsonArray::fromStringList(value.toStringList()));
+        break;
+    default:
+        break;
+    }
+    if (success)
+        *success = !document.isNull();
+    return document.isNull() ? QByteArray() : document.toJson(QJsonDocument::Compact);
+}
+
+QString System::stringify(const QVariant& data, const QStringList& includes) const
+{
+    const QVariant value = plainVariant(data);
+    if (includes.isEmpty()) {
+        bool success = false;
+        const QByteArray json = serialize(value, &success);
+        if (!success)
+            qWarning().noquote() << "Daxum [ERROR]: serializeData can't load" << ('"' + value.toString() + '"');
+        return QString::fromUtf8(json);
+    }
+
+    // Every included key is written with a value, so that the text stays valid JSON:
+    // a value that does not form a document by itself is written as a JSON value.
+    const QVariantMap map = value.toMap();
+    QString text = QStringLiteral("{");
+    for (int i = 0; i < includes.size(); ++i) {
+        const QString& key = includes.at(i);
+        const QVariant keyValue = plainVariant(map.value(key));
+        bool success = false;
+        QByteArray json = serialize(keyValue, &success);
+        if (!success) {
+            qWarning().noquote() << "Daxum [ERROR]: SerializeData can't load" << ('"' + keyValue.toString() + '"');
+            const QJsonArray wrapped { QJsonValue::fromVariant(keyValue) };
+            json = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
+            json = json.mid(1, json.size() - 2);
+        }
+        const QByteArray quotedKey = QJsonDocument(QJsonArray { key }).toJson(QJsonDocument::Compact);
+        text += QLatin1Char(' ') + QString::fromUtf8(quotedKey.mid(1, quotedKey.size() - 2))
+            + QStringLiteral(" : ") + QString::fromUtf8(json);
+        if (i + 1 < includes.size())
+            text += QLatin1Char(',');
+    }
+    return text + QStringLiteral(" }");
+}
+
+QString System::stringifyObject(QObject* object, const QStringList& includedProperties) const
+{
+    return stringify(qobject2qvariant(object, includedProperties), includedProperties);
+}
+
+QVariantMap System::jsonMapWithPropertiesResolved(const QVariant&, const QStringList&, QObject*) const
+{
+    return QVariantMap();
+}
+
+QVariantMap System::jsonMapForObjectWithPropertiesResolved(const QVariant& data, const QStringList& includes,
+                                                           QObject* sourceObject) const
+{
+    return jsonMapWithPropertiesResolved(data, includes, sourceObject);
+}
+
+QString System::typeOf(const QVariant& value) const
+{
+    const QVariant plain = plainVariant(value);
+    if (!plain.isValid())
+        return QStringLiteral("null");
+    switch (plain.metaType().id()) {
+    case QMetaType::QVariantList:
+        return QStringLiteral("list");
+    case QMetaType::QStringList:
+        return QStringLiteral("stringlist");
+    case QMetaType::QVariantHash:
+        return QStringLiteral("hash");
+    case QMetaType::QVariantMap:
+        return QStringLiteral("map");
+    case QMetaType::QString:
+        return QStringLiteral("string");
+    case QMetaType::QByteArray:
+        return QStringLiteral("bytearray");
+    case QMetaType::Double:
+        return QStringLiteral("double");
+    case QMetaType::Bool:
+        return QStringLiteral("boolean");
+    case QMetaType::ULongLong:
+        return QStringLiteral("number");
+    case QMetaType::QPointF:
+        return QStringLiteral("point");
+    case QMetaType::QColor:
+        return QStringLiteral("color");
+    case QMetaType::QUrl:
+        return QStringLiteral("url");
+    default:
+        break;
+    }
+    if (plain.canConvert<qlonglong>() || plain.canConvert<long>())
+        return QStringLiteral("number");
+    if (plain.canConvert<QString>())
+        return QStringLiteral("string");
+    return QStringLiteral("null");
+}
+
+QVariant System::qobject2qvariant(const QObject* object, const QStringList& includedProperties) const
+{
+    if (!object)
+        return QVariant();
+    QVariantMap map;
+    const QMetaObject* metaObject = object->metaObject();
+    for (int i = 0; i < metaObject->propertyCount(); ++i) {
+        const QMetaProperty property = metaObject->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        if (!includedProperties.isEmpty() && !includedProperties.contains(name))
+            continue;
+        if (!property.isReadable())
+            continue;
+        map.insert(name, property.read(object));
+    }
+    return map;
+}
+
+bool System::isPlatform(Platform platform) const
+{
+    return m_platform == platform;
+}
+
+void System::quit()
+{
+    // Leaves through the event loop so that settings and pending writes are flushed.
+    QCoreApplication::exit(0);
+}
+
+QPointF System::pointFFromString(const QString& text) const
+{
+    if (text.count(QLatin1Char(',')) != 1)
+        return QPointF();
+    const int comma = text.indexOf(QLatin1Char(','));
+    bool xOk = false;
+    bool yOk = false;
+    const double x = text.left(comma).toDouble(&xOk);
+    const double y = text.mid(comma + 1).toDouble(&yOk);
+    return xOk && yOk ? QPointF(x, y) : QPointF();
+}
+
+void System::captureScreenshot(const QString&, float, float, float, float)
+{
+    qWarning().noquote() << "Daxum [ERROR]: System::captureScreenshot() is not supported in Daxum 4.0 yet";
+}
+
+void System::recreateSprite(QObject* object)
+{
+    if (object && object->metaObject()->indexOfMethod("createEngine()") >= 0) {
+        QMetaObject::invokeMethod(object, "createEngine");
+        return;
+    }
+    qWarning().noquote() << "Daxum [WARNING]: The object" << object << "does not have a createEngine() slot";
+}
+
+bool System::objectInheritsClassName(const char* className, QObject* object)
+{
+    return object && object->inherits(className);
+}
+
+QList<QObject*> System::getAllChildrenInheritingType(const QStringList& classNames, QObject* object)
+{
+    QList<QObject*> result;
+    if (!object)
+        return result;
+    for (const QString& className : classNames) {
+        if (objectInheritsClassName(className.toLatin1().constData(), object))
+            result.append(object);
+    }
+    for (QObject* child : object->children())
+        result.append(getAllChildrenInheritingType(classNames, child));
+    return result;
+}
+
+void System::pauseGameForObject(QObject* object)
+{
+    if (object) {
+        const QList<QObject*> descendants = object->findChildren<QObject*>();
+        for (QObject* child : descendants) {
+            if (child->inherits("QQmlTimer") && isRunning(child)) {
+                child->setProperty("running", false);
+                m_stoppedQmlTimers.append(child);
+            }
+        }
+        for (QTimer* timer : object->findChildren<QTimer*>()) {
+            if (timer->isActive()) {
+                timer->stop();
+                m_stoppedTimers.append(timer);
+            }
+        }
+        for (QAbstractAnimation* animation : object->findChildren<QAbstractAnimation*>()) {
+            if (animation->state() == QAbstractAnimation::Running) {
+                animation->pause();
+                m_pausedAnimations.append(animation);
+            }
+        }
+        const QList<QObject*> qmlAnimations = getAllChildrenInheritingType({ QStringLiteral("QQuickAbstractAnimation") }, object);
+        for (QObject* animation : qmlAnimations) {
+            if (isRunning(animation) && !animation->property("paused").toBool()) {
+                animation->setProperty("paused", true);
+                m_pausedQmlAnimations.append(animation);
+            }
+        }
+        const QList<QObject*> sprites = getAllChildrenInheritingType(
+            { QStringLiteral("QQuickAnimatedSprite"), QStringLiteral("QQuickSpriteSequence") }, object);
+        for (QObject* sprite : sprites) {
+            if (isRunning(sprite)) {
+                sprite->setProperty("running", false);
+                m_stoppedSprites.append(sprite);
+            }
+        }
+    }
+    setStepDriverPaused(object, true);
+    setGamePaused(true);
+}
+
+void System::resumeGameForObject(QObject* object)
+{
+    for (const QPointer<QObject>& timer : std::as_const(m_stoppedTimers)) {
+        if (timer)
+            static_cast<QTimer*>(timer.data())->start();
+    }
+    for (const QPointer<QObject>& timer : std::as_const(m_stoppedQmlTimers)) {
+        if (timer)
+            QMetaObject::invokeMethod(timer, "start");
+    }
+    for (const QPointer<QObject>& animation : std::as_const(m_pausedAnimations)) {
+        if (animation)
+            static_cast<QAbstractAnimation*>(animation.data())->resume();
+    }
+    for (const QPointer<QObject>& animation : std::as_const(m_pausedQmlAnimations)) {
+        if (animation)
+            animation->setProperty("paused", false);
+    }
+    for (const QPointer<QObject>& sprite : std::as_const(m_stoppedSprites)) {
+        if (sprite)
+            sprite->setProperty("running", true);
+    }
+    m_stoppedTimers.clear();
+    m_stoppedQmlTimers.clear();
+    m_pausedAnimations.clear();
+    m_pausedQmlAnimations.clear();
+    m_stoppedSprites.clear();
+    setStepDriverPaused(object, false);
+    setGamePaused(false);
+}
+
+void System::setStepDriverPaused(QObject* object, bool paused)
+{
+    QQmlContext* context = object ? qmlContext(object) : nullptr;
+    if (!context || !context->engine()) {
+        qWarning().noquote() << "Daxum [ERROR]: System: Context was not found in Context Property!";
+        return;
+    }
+    QObject* driverObject = context->engine()->rootContext()->contextProperty(QStringLiteral("stepDriver")).value<QObject*>();
+    auto* stepDriver = dynamic_cast<ZMStepDriver*>(driverObject);
+    if (!stepDriver) {
+        qWarning().noquote() << "Daxum [ERROR]: System: Daxum Scheduler was not found in Context Property!";
+        return;
+    }
+    if (paused)
+        stepDriver->pause();
+    else
+        stepDriver->resume();
+}
+
+void System::setGamePaused(bool paused)
+{
+    m_gamePaused = paused;
+    emit gamePausedChanged();
+}
