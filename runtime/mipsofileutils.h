@@ -21,7 +21,7 @@
 class MipsoFileUtils : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList searchPaths READ searchPaths CONSTANT)
+    Q_PROPERTY(QStringList searchPaths READ searchPaths)
     Q_PROPERTY(QString applicationDirPath READ applicationDirPath CONSTANT)
 
 public:

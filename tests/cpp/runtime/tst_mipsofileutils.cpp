@@ -423,21 +423,24 @@ void TestMipsoFileUtils::qmlInterface()
         import QtQml
         import FileUtilsTest
         QtObject {
-            property var results: [
+            id: root
+            function results() { return [
                 FileUtils.DocumentsLocation === 1 && FileUtils.AppLocalDataLocation === 9,
                 FileUtils.stripSchemeFromUrl("qrc:/a.png") === ":/a.png",
-                String(FileUtils.getPathUrl("img/a.png", this)) === "qrc:/qml/pages/img/a.png",
+                String(FileUtils.getPathUrl("img/a.png", root)) === "qrc:/qml/pages/img/a.png",
                 String(FileUtils.getPathUrl("b.png", Qt.url("file:///data/one.json"))) === "file:///data/b.png",
                 FileUtils.writeFile("qml/text.txt", "text") && FileUtils.readFile("qml/text.txt") === "text",
                 JSON.stringify(FileUtils.listFiles("qml", "*.png")) === '["a.png"]',
                 FileUtils.storageLocation(FileUtils.CacheLocation).endsWith("/"),
                 FileUtils.cropPathAndKeepFilename("/a/b/c.txt", true) === "c",
                 FileUtils.searchPaths.length === 0
-            ]
+            ] }
         })", QUrl("qrc:/qml/pages/A.qml"));
     const std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
-    const QVariantList results = object->property("results").toList();
+    QVariant returned;
+    QVERIFY(QMetaObject::invokeMethod(object.get(), "results", Q_RETURN_ARG(QVariant, returned)));
+    const QVariantList results = returned.toList();
     QCOMPARE(results.size(), 9);
     for (int i = 0; i < results.size(); ++i)
         QVERIFY2(results.at(i).toBool(), qPrintable(QStringLiteral("expression %1").arg(i)));
