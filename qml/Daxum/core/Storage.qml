@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.LocalStorage
+
+// Persistent key/value store: texts as keys, any JavaScript value stored as its JSON
+// text in the table "settings" of a local SQLite database. All objects with the same
+// databaseName share one data set.
+Item {
+    id: storage
+    visible: false
+
+    property string databaseName
+    property bool cacheEnabled: false
+    property bool logOutputStorageEnabled: false
+    property bool clearAllAtStartup: false
+
+    // errorData: {code, message, requestType}; code 10 for reads, 11 for writes.
+    // Texts name the key only, never the value.
+    signal storageError(var errorData)
+
+    onStorageError: errorData => {
+        if (errorData === undefined || errorData === null)
+            console.debug("ERROR: Storage.onStorageError called without errorData")
+    }
+
+    // Returns the stored value, or passes it to callback and returns undefined.
+    function getValue(key, callback) {
+        const name = String(key)
+        let value
+        try {
+            value = _private.read(name)
+        } catch (error) {
+            _private.warnDatabaseError(name, error)
+            value = undefined
+        }
+        if (value === undefined) {
+            _private.fail(10, "getValue for key '" + name + "' failed", "getValue")
+            return undefined
+        }
+        if (typeof callback === "function") {
+            callback(value)
+            return undefined
+        }
+        return value
+    }
+
+    // Returns 1 when the value was written, undefined otherwise.
+    function setValue(key, value) {
+        const name = String(key)
+        let written = false
+        try {
+            written = _private.write(name, value)
+        } catch (error) {
+            _private.warnDatabaseError(name, error)
+        }
+        if (!written) {
+            _private.fail(11, "setValue for key '" + name + "' failed", "setValue")
+            return undefined
+        }
+        return 1
+    }
+
+    function clearValue(key) {
+        const name = String(key)
+        try {
+            _private.execute("DELETE FROM settings WHERE setting=?;", [name])
+        } catch (error) {
+            _private.warnDatabaseError(name, error)
+            _private.fail(11, "clearValue for key '" + name + "' failed", "clearValue")
+        }
+    }
+
+    function clearAll() {
+        try {
+            _private.initialize()
+            _private.execute("DROP TABLE settings", [])
+            _private.initialized = false
+            _private.initialize()
+        } catch (error) {
+            console.warn("Storage: database error while clearing " + _private.name() + ":", error.message)
+            _private.fail(11, "clearAll failed", "clearAll")
+        }
+    }
+
+    Component.onCompleted: {
+        if (cacheEnabled) {
+            console.warn("WARNING: setting Storage::cacheEnabled to true is not supported in Mipso 2.0 yet")
+            cacheEnabled = false
+        }
+        if (clearAllAtStartup)
+            clearAll()
+    }
+
+    QtObject {
+        id: _private
+
+        property bool initialized: false
+        property string databaseId
+        // Kept for the object's life: it stays usable while the object is being
+        // destroyed, when the engine-wide objects may already be gone.
+        property var database: null
+
+        function name() {
+            if (!databaseId) {
+                const identifier = typeof system !== "undefined" && system ? system.getConfigValue("identifier") : ""
+                databaseId = String(identifier === undefined || identifier === null ? "" : identifier) + "-" + storage.databaseName
+            }
+            return databaseId
+        }
+
+        function handle() {
+            if (!database)
+                database = LocalStorage.openDatabaseSync(name(), "1.0", "StorageDatabase", 100000)
+            return database
+        }
+
+        function log() {
+            if (storage.logOutputStorageEnabled)
+                console.debug(Array.prototype.slice.call(arguments).join(" "))
+        }
+
+        function initialize() {
+            if (initialized)
+                return
+            log("Storage: initialize called for dbID", name())
+            handle().transaction(tx => tx.executeSql("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)"))
+            initialized = true
+            log("Storage: end of initialize for dbID", name())
+        }
+
+        function execute(statement, values) {
+            initialize()
+            let result
+            handle().transaction(tx => { result = tx.executeSql(statement, values) })
+            return result
+        }
+
+        function read(key) {
+            const result = execute("SELECT value FROM settings WHERE setting=?", [key])
+            const text = result.rows.length > 0 ? result.rows.item(0).value : null
+            log("Storage: getData", name(), key)
+            if (text === null || text === undefined || text === "")
+                return undefined
+            return JSON.parse(text)
+        }
+
+        function write(key, value) {
+            const text = JSON.stringify(value)
+            log("Storage: setData for key:", key, name())
+            const result = execute("INSERT OR REPLACE INTO settings VALUES (?,?);", [key, text === undefined ? null : text])
+            if (result.rowsAffected > 0)
+                return true
+            console.debug("ERROR: Storage: call of Storage.setData() was not successful for key", key)
+            return false
+        }
+
+        function fail(code, message, requestType) {
+            storage.storageError({ code: code, message: message, requestType: requestType })
+        }
+
+        function warnDatabaseError(key, error) {
+            console.warn("Storage: database error for key '" + key + "' in " + name() + ":", error.message)
+        }
+    }
+}
