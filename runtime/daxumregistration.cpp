@@ -4,6 +4,7 @@
 #include "daxumapplication.h"
 
 #include "fpsmeterbaseitem.h"
+#include "mipsofileutils.h"
 #include "mipsoscheduler.h"
 #include "system.h"
 
@@ -30,8 +31,11 @@ std::function<QObject*(QQmlEngine*, QJSEngine*)> contextPropertySingleton(const 
 void DaxumApplication::registerTypes(const char* uri)
 {
     // Runtime singletons and their context properties.
+    m_fileUtils = new MipsoFileUtils(this);
+    qmlRegisterSingletonType<MipsoFileUtils>("Daxum", 4, 0, "FileUtils", contextPropertySingleton(QStringLiteral("fileUtils")));
     qmlRegisterSingletonType<System>("Daxum", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
     qmlRegisterSingletonType<System>("DaxumInternal", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
+    setContextProperty(QStringLiteral("fileUtils"), QVariant::fromValue<QObject*>(m_fileUtils));
     setContextProperty(QStringLiteral("system"), QVariant::fromValue<QObject*>(m_system));
 
     // Game loop: the scheduler exists once per application and is reached
