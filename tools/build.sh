@@ -4,4 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Sources are found by folder; a header added since the last build is only seen by
+# moc when the targets re-scan, so drop the scan stamps (cheap: moc itself still
+# runs only for changed files).
+find "$build_dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
 cmake --build "$build_dir" -- -j"${BUILD_JOBS:-$(nproc)}"
