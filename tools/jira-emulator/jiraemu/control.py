@@ -1,0 +1,89 @@
+"""The control interface for tests, under /_emulator/: reset, seed, clock, faults, request log, tokens."""
+from .clock import format_jira_date, parse_iso_ms
+from .faults import FaultError
+from .messages import Reply
+from .store import SeedError
+
+PREFIX = "/_emulator/"
+_SEED_ORDER = (("sites", "add_site"), ("users", "add_user"), ("projects", "add_project"), ("issues", "add_issue"),
+               ("worklogs", "add_worklog"), ("filters", "add_filter"), ("history", "add_history"))
+
+
+class Control:
+    def __init__(self, emulator):
+        self.emulator = emulator
+
+    def handle(self, request):
+        name = request.path[len(PREFIX):].strip("/")
+        action = {("POST", "reset"): self.reset, ("POST", "seed"): self.seed,
+                  ("GET", "clock"): self.clock, ("POST", "clock"): self.set_clock,
+                  ("GET", "faults"): self.faults, ("POST", "faults"): self.add_fault,
+                  ("DELETE", "faults"): self.clear_faults,
+                  ("GET", "requests"): self.requests, ("DELETE", "requests"): self.clear_requests,
+                  ("POST", "token"): self.token}.get((request.method, name))
+        if action is None:
+            return Reply(404, {"error": "no control action %s %s" % (request.method, name)})
+        try:
+            body = request.json() if request.method == "POST" else None
+            return action(body or {})
+        except (ValueError, KeyError, TypeError, SeedError, FaultError) as error:
+            return Reply(400, {"error": "%s: %s" % (type(error).__name__, error)})
+
+    def reset(self, body):
+        self.emulator.reset(demo=bool(body.get("demo")))
+        return Reply(200, {"mode": self.emulator.store.mode})
+
+    def seed(self, body):
+        store = self.emulator.store
+        created = {}
+        for key, adder in _SEED_ORDER:
+            created[key] = [getattr(store, adder)(spec) for spec in body.get(key, [])]
+        for entry in body.get("deletedWorklogs", []):
+            store.deleted.append({"worklogId": str(entry["worklogId"]), "updatedTime": int(entry["updatedTime"]),
+                                  "site": entry.get("site") or store.default_site()})
+        for client in body.get("clients", []):
+            self.emulator.oauth.add_client(client["id"], client["secret"])
+        return Reply(200, {
+            "sites": created["sites"],
+            "users": [{"accountId": u["accountId"], "name": u["name"], "key": u["key"]} for u in created["users"]],
+            "projects": [{"id": p["id"], "key": p["key"]} for p in created["projects"]],
+            "issues": [{"id": i["id"], "key": i["key"]} for i in created["issues"]],
+            "worklogs": [w["id"] for w in created["worklogs"]],
+            "filters": [f["id"] for f in created["filters"]],
+        })
+
+    def clock(self, body):
+        now = self.emulator.clock.now_ms()
+        return Reply(200, {"now": now, "iso": format_jira_date(now)})
+
+    def set_clock(self, body):
+        if "now" in body:
+            self.emulator.clock.set_ms(parse_iso_ms(body["now"]))
+        if "advance" in body:
+            self.emulator.clock.advance_ms(int(body["advance"]))
+        return self.clock(body)
+
+    def faults(self, body):
+        return Reply(200, self.emulator.faults.pending)
+
+    def add_fault(self, body):
+        self.emulator.faults.add(body)
+        return Reply(200, self.emulator.faults.pending)
+
+    def clear_faults(self, body):
+        self.emulator.faults.pending.clear()
+        return Reply(204)
+
+    def requests(self, body):
+        return Reply(200, self.emulator.request_log)
+
+    def clear_requests(self, body):
+        self.emulator.request_log.clear()
+        return Reply(204)
+
+    def token(self, body):
+        user = self.emulator.store.find_user(body["user"])
+        if user is None:
+            raise KeyError("unknown user %r" % body["user"])
+        scopes = body.get("scope", ["offline_access", "read:jira-user", "read:jira-work", "write:jira-work"])
+        return Reply(200, self.emulator.oauth.mint(user["accountId"], scopes))

@@ -1,0 +1,63 @@
+"""Faults that tests switch on for the next N calls of an endpoint."""
+import fnmatch
+
+from .messages import Reply, jira_error
+
+KINDS = ("status", "drop", "latency", "malformed")
+_DEFAULT_MESSAGES = {
+    401: "You are not authenticated. Authentication required to perform this operation.",
+    403: "You do not have permission to perform this operation.",
+    404: "The requested resource does not exist.",
+    429: "Rate limit exceeded.",
+    500: "Internal server error.",
+    503: "Service Unavailable",
+}
+
+
+class FaultError(ValueError):
+    pass
+
+
+class Faults:
+    def __init__(self):
+        self.pending = []
+
+    def add(self, spec):
+        """spec: endpoint (glob on the path), method (optional), count, fault and its values."""
+        if not isinstance(spec, dict) or not isinstance(spec.get("endpoint"), str):
+            raise FaultError("endpoint (a path pattern such as /rest/api/2/issue/*/worklog) is required")
+        kind = spec.get("fault", "status")
+        if kind not in KINDS:
+            raise FaultError("fault must be one of %s" % ", ".join(KINDS))
+        if kind == "status" and not isinstance(spec.get("status"), int):
+            raise FaultError("a status fault needs a numeric status")
+        count = spec.get("count", 1)
+        if not isinstance(count, int) or count < 1:
+            raise FaultError("count must be a positive number")
+        self.pending.append(dict(spec, fault=kind, count=count))
+
+    def take(self, method, path):
+        """The fault for this call, if one is pending; each use counts down its remaining calls."""
+        for fault in self.pending:
+            if fault.get("method", method).upper() == method and fnmatch.fnmatchcase(path, fault["endpoint"]):
+                fault["count"] -= 1
+                if fault["count"] == 0:
+                    self.pending.remove(fault)
+                return fault
+        return None
+
+
+def fault_reply(fault, gateway):
+    """The reply of a status or malformed-body fault."""
+    if fault["fault"] == "malformed":
+        return Reply(200, b'{"values": [{"worklogId": 1', content_type="application/json;charset=UTF-8")
+    status, headers = fault["status"], {}
+    if status == 401:
+        headers["WWW-Authenticate"] = 'Bearer realm="jira"' if gateway else 'Basic realm="protected-area"'
+    if status in (429, 503):
+        headers["Retry-After"] = str(fault.get("retryAfter", 5))
+    if "body" in fault:
+        return Reply(status, fault["body"], headers)
+    default = _DEFAULT_MESSAGES.get(status)
+    messages = fault.get("errorMessages", [default] if default else [])
+    return jira_error(status, messages, fault.get("errors"), headers)

@@ -1,0 +1,91 @@
+"""The HTTP and HTTPS server on 127.0.0.1, and the certificate it makes with openssl for https."""
+import http.server
+import os
+import socket
+import ssl
+import subprocess
+import threading
+
+from .emulator import DROP
+from .messages import Request
+
+HOST = "127.0.0.1"
+
+
+def make_certificate(folder):
+    """A self-signed certificate for 127.0.0.1 and localhost; returns (certificate, key) paths."""
+    cert, key = os.path.join(folder, "emulator-cert.pem"), os.path.join(folder, "emulator-key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                    "-nodes", "-days", "30", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert,
+                    "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost,DNS:*.localhost"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.chmod(key, 0o600)
+    return cert, key
+
+
+class _Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "JiraEmulator/1.0"
+
+    def log_message(self, format, *args):  # noqa: A002 - the base class's name
+        pass
+
+    def _serve(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length) if length > 0 else b""
+        request = Request(self.command, self.path, dict(self.headers.items()), body)
+        request.root = "%s://%s" % (self.server.scheme, self.headers.get("Host") or self.server.address_text)
+        reply = self.server.emulator.dispatch(request)
+        if reply is DROP:
+            self.close_connection = True
+            try:
+                self.connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            return
+        self.send_response(reply.status)
+        for name, value in reply.headers.items():
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(reply.body)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(reply.body)
+
+    do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = _serve
+
+
+class EmulatorServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, emulator, port, tls_files=None):
+        super().__init__((HOST, port), _Handler)
+        self.emulator = emulator
+        self.scheme = "https" if tls_files else "http"
+        self.address_text = "%s:%d" % (HOST, self.server_address[1])
+        self.tls = None
+        if tls_files:
+            self.tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            self.tls.load_cert_chain(*tls_files)
+
+    @property
+    def url(self):
+        return "%s://%s" % (self.scheme, self.address_text)
+
+    def finish_request(self, request, client_address):
+        # The TLS handshake runs in the connection's own thread, so a slow client blocks no one else.
+        if self.tls is not None:
+            try:
+                request = self.tls.wrap_socket(request, server_side=True)
+            except (ssl.SSLError, OSError):
+                return
+            try:
+                super().finish_request(request, client_address)
+            finally:
+                request.close()
+            return
+        super().finish_request(request, client_address)
+
+    def start_in_thread(self):
+        thread = threading.Thread(target=self.serve_forever, daemon=True)
+        thread.start()
+        return thread
