@@ -41,17 +41,19 @@ def main(argv=None):
         tls_files = make_certificate(folder)
     server = EmulatorServer(emulator, args.port, tls_files)
 
-    print("Jira emulator (%s) listening on %s" % (args.mode, server.url))
+    # One "name: value" line each, so that scripts and tests can read them.
+    print("Jira emulator: %s" % args.mode)
+    print("Address: %s" % server.url)
     if tls_files:
         print("Certificate: %s" % tls_files[0])
     if args.mode == "cloud":
         print("OAuth client id: %s" % args.client_id)
-        print("Cloud API gateway and authorization server: %s" % server.address_text)
+    print("About text: %s%s" % (server.url, ABOUT_PATH))
     if args.demo:
         user = emulator.demo_user
         print("Demo user: %s" % (user["emailAddress"] if args.mode == "cloud" else user["name"]))
         print("Demo password: %s" % emulator.demo_password)
-    print("About text: %s%s" % (server.url, ABOUT_PATH))
+    print("Ready: yes")
     sys.stdout.flush()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     try:

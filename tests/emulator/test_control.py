@@ -1,0 +1,112 @@
+"""The control interface (faults, request log, clock, reset) and the stand-alone command with https."""
+import base64
+import http.client
+import json
+import os
+import ssl
+import subprocess
+import sys
+import unittest
+import urllib.parse
+
+from emulator_fixture import TOOL_DIR, EmulatorCase
+
+MYSELF = "/rest/api/2/myself"
+
+
+class ControlTest(EmulatorCase):
+    MODE = "server"
+
+    def test_status_faults_hit_the_next_calls_of_their_endpoint_only(self):
+        cases = [({"status": 400, "errors": {"timeLogged": "Too long."}}, None),
+                 ({"status": 401}, "WWW-Authenticate"), ({"status": 403}, None), ({"status": 404}, None),
+                 ({"status": 429, "retryAfter": 7}, "Retry-After"), ({"status": 500}, None),
+                 ({"status": 503}, "Retry-After")]
+        for fault, header in cases:
+            with self.subTest(fault=fault):
+                self.control("POST", "faults", dict(fault, endpoint="/rest/api/2/my*", method="GET", count=2))
+                self.assertEqual(self.call("GET", "/rest/api/2/filter/favourite").status, 200)
+                for _ in range(2):
+                    reply = self.call("GET", MYSELF)
+                    self.assertJiraError(reply, fault["status"])
+                    if header:
+                        self.assertTrue(reply.headers[header])
+                self.assertEqual(self.call("GET", MYSELF).status, 200)
+        self.control("POST", "faults", {"endpoint": MYSELF, "status": 400, "errors": {"started": "Bad."}})
+        self.assertEqual(self.call("GET", MYSELF).json["errors"], {"started": "Bad."})
+        self.control("POST", "faults", {"endpoint": MYSELF, "status": 429, "retryAfter": 7})
+        self.assertEqual(self.call("GET", MYSELF).headers["Retry-After"], "7")
+
+    def test_drop_malformed_and_latency_faults(self):
+        self.control("POST", "faults", {"endpoint": MYSELF, "fault": "drop"})
+        with self.assertRaises((http.client.RemoteDisconnected, ConnectionError)):
+            self.call("GET", MYSELF)
+        self.control("POST", "faults", {"endpoint": MYSELF, "fault": "malformed"})
+        malformed = self.call("GET", MYSELF)
+        self.assertEqual(malformed.status, 200)
+        with self.assertRaises(ValueError):
+            json.loads(malformed.raw)
+        self.control("POST", "faults", {"endpoint": MYSELF, "fault": "latency", "delayMs": 50})
+        self.assertEqual(self.call("GET", MYSELF).json["name"], "ann")
+        self.assertEqual(self.control("GET", "faults").json, [])
+        for bad in ({"fault": "status"}, {"endpoint": MYSELF, "fault": "explode"}, {"endpoint": MYSELF, "count": 0,
+                                                                                   "status": 500}):
+            self.assertEqual(self.call("POST", "/_emulator/faults", bad, auth=False).status, 400)
+
+    def test_request_log_clock_and_reset(self):
+        self.control("DELETE", "requests")
+        self.call("POST", "/rest/api/2/worklog/list", {"ids": [1, 2]})
+        self.call("GET", "/rest/api/2/worklog/updated?since=42")
+        log = self.control("GET", "requests").json
+        self.assertEqual([(r["method"], r["path"]) for r in log],
+                         [("POST", "/rest/api/2/worklog/list"), ("GET", "/rest/api/2/worklog/updated")])
+        self.assertEqual(json.loads(log[0]["body"]), {"ids": [1, 2]})
+        self.assertEqual(log[0]["headers"]["Content-Type"], "application/json")
+        self.assertEqual((log[1]["query"], log[1]["params"]), ("since=42", {"since": "42"}))
+
+        self.assertEqual(self.control("POST", "clock", {"now": "2024-01-02T03:04:05.000+0000"}).json["now"],
+                         1704164645000)
+        self.assertEqual(self.control("POST", "clock", {"advance": 1000}).json["now"], 1704164646000)
+        self.assertEqual(self.call("POST", "/_emulator/seed", {"issues": [{"project": "NOPE"}]}, auth=False).status, 400)
+        self.control("POST", "reset")
+        self.assertEqual(self.call("GET", MYSELF).status, 401)
+        self.assertEqual([r["path"] for r in self.control("GET", "requests").json], [MYSELF])
+
+
+class CommandTest(unittest.TestCase):
+    def test_demo_over_https_with_its_own_certificate(self):
+        process = subprocess.Popen([sys.executable, os.path.join(TOOL_DIR, "jira_emulator.py"), "--port", "0",
+                                    "--mode", "server", "--demo", "--https", "--demo-password", "try-it"],
+                                   stdout=subprocess.PIPE, text=True)
+        self.addCleanup(process.stdout.close)
+        self.addCleanup(process.wait)
+        self.addCleanup(process.terminate)
+        lines = {}
+        while "Ready" not in lines:
+            name, _, value = process.stdout.readline().partition(": ")
+            self.assertTrue(name, "the emulator ended early")
+            lines[name] = value.strip()
+        self.assertEqual((lines["Jira emulator"], lines["Demo user"], lines["Demo password"]),
+                         ("server", "demo", "try-it"))
+        address = urllib.parse.urlsplit(lines["Address"])
+        self.assertEqual((address.scheme, address.hostname), ("https", "127.0.0.1"))
+        context = ssl.create_default_context(cafile=lines["Certificate"])
+        connection = http.client.HTTPSConnection(address.hostname, address.port, context=context, timeout=30)
+        self.addCleanup(connection.close)
+        connection.request("GET", "/rest/api/2/worklog/updated?since=0",
+                           headers={"Authorization": "Basic " + base64.b64encode(b"demo:try-it").decode()})
+        reply = connection.getresponse()
+        self.assertEqual(reply.status, 200)
+        self.assertGreater(len(json.loads(reply.read())["values"]), 20)
+        connection.request("GET", "/rest/api/2/filter/favourite",
+                           headers={"Authorization": "Basic " + base64.b64encode(b"demo:try-it").decode()})
+        self.assertEqual(len(json.loads(connection.getresponse().read())), 2)
+        untrusted = http.client.HTTPSConnection(address.hostname, address.port, timeout=30,
+                                                context=ssl.create_default_context())
+        self.addCleanup(untrusted.close)
+        with self.assertRaises(ssl.SSLError):
+            untrusted.request("GET", "/rest/api/2/myself")
+
+
+if __name__ == "__main__":
+    unittest.main()
