@@ -119,6 +119,15 @@ class ServerRestTest(EmulatorCase):
         filters = self.call("GET", "/rest/api/2/filter/favourite").json
         self.assertEqual([(f["name"], f["jql"]) for f in filters], [("Mine", "assignee = currentUser()")])
 
+    def test_about_text_and_pictures(self):
+        about = self.call("GET", "/about/wexa.html", auth=False)
+        self.assertEqual((about.status, about.headers["Content-Type"]), (200, "text/html;charset=UTF-8"))
+        self.assertIn(b"<a href=", about.raw)
+        avatar = self.call("GET", "/rest/api/2/myself").json["avatarUrls"]["48x48"]
+        picture = self.call("GET", avatar.split("127.0.0.1:%d" % self.server.server_address[1])[1], auth=False)
+        self.assertEqual((picture.status, picture.raw[:8]), (200, b"\x89PNG\r\n\x1a\n"))
+        self.assertEqual(self.call("GET", "/authorize?client_id=x", auth=False).status, 404)  # Cloud only
+
 
 if __name__ == "__main__":
     unittest.main()
