@@ -6,6 +6,8 @@
 #include "fpsmeterbaseitem.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
+#include "native/edgeinset.h"
+#include "native/nativeutils.h"
 #include "system.h"
 
 #include <QQmlContext>
@@ -31,12 +33,20 @@ std::function<QObject*(QQmlEngine*, QJSEngine*)> contextPropertySingleton(const 
 void DaxumApplication::registerTypes(const char* uri)
 {
     // Runtime singletons and their context properties.
+    auto* nativeUtils = new NativeUtils(m_engine, this);
     m_fileUtils = new MipsoFileUtils(this);
+    qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "NativeUtils", contextPropertySingleton(QStringLiteral("nativeUtils")));
     qmlRegisterSingletonType<MipsoFileUtils>("Daxum", 4, 0, "FileUtils", contextPropertySingleton(QStringLiteral("fileUtils")));
     qmlRegisterSingletonType<System>("Daxum", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
     qmlRegisterSingletonType<System>("DaxumInternal", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
+    setContextProperty(QStringLiteral("nativeUtils"), QVariant::fromValue<QObject*>(nativeUtils));
     setContextProperty(QStringLiteral("fileUtils"), QVariant::fromValue<QObject*>(m_fileUtils));
     setContextProperty(QStringLiteral("system"), QVariant::fromValue<QObject*>(m_system));
+    qRegisterMetaType<EdgeInset>("EdgeInset");
+
+    // Other names of NativeUtils, for its service discovery and speech recognition.
+    qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "ZeroConf", contextPropertySingleton(QStringLiteral("nativeUtils")));
+    qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "SpeechToText", contextPropertySingleton(QStringLiteral("nativeUtils")));
 
     // Game loop: the scheduler exists once per application and is reached
     // through the context property "mipsoScheduler".

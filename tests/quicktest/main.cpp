@@ -1,7 +1,9 @@
 // Qt Quick Test runner for the SDK's component tests. Each test engine is prepared
 // the way the application object prepares the application's engine, and a
-// QApplication exists so that the widget-based native dialogs can be used.
+// QApplication exists so that the widget-based native dialogs can be used; tests
+// answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0.
 #include "daxumapplication.h"
+#include "native/nativedialoganswers.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -19,6 +21,7 @@ public slots:
     {
         auto application = std::make_unique<DaxumApplication>();
         application->initialize(engine);
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "NativeDialogAnswers", NativeDialogAnswers::instance());
         m_applications.push_back(std::move(application));
     }
 
