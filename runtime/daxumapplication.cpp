@@ -146,6 +146,10 @@ void DaxumApplication::addCustomImportPaths()
     for (auto it = paths.crbegin(); it != paths.crend(); ++it)
         addImportPath(*it);
 
+    // Without a plug-in folder nothing is added (an empty path would stand for the
+    // current directory).
+    if (pluginPath.isEmpty())
+        return;
     QStringList importPaths = m_engine->importPathList();
     importPaths.append(adjustImportPathToCanonical(pluginPath));
     m_engine->setImportPathList(importPaths);

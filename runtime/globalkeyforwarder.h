@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "mipsoquickkeyevent.h"
 
-class MipsoQuickKeyEvent;
+#include <QObject>
 
 // Hands every key press that reaches a Qt Quick window's root item to QML, so that
 // the application root sees keys no focused item handled (the back key above all).

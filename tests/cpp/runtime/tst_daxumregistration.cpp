@@ -1,0 +1,119 @@
+#include "daxumapplication.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QTest>
+
+#include <private/qqmlmetatype_p.h>
+
+#include <memory>
+
+class TestDaxumRegistration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void uncreatableTypesGiveTheirReason_data();
+    void uncreatableTypesGiveTheirReason();
+    void singletonsAreTheContextProperties_data();
+    void singletonsAreTheContextProperties();
+    void internalModuleOffersOnlySystem();
+
+private:
+    std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
+
+    std::unique_ptr<DaxumApplication> m_application;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+void TestDaxumRegistration::init()
+{
+    m_application = std::make_unique<DaxumApplication>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_application->initialize(m_engine.get());
+}
+
+void TestDaxumRegistration::cleanup()
+{
+    m_engine.reset();
+    m_application.reset();
+}
+
+std::unique_ptr<QObject> TestDaxumRegistration::create(const QByteArray& document, QString* errors)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(document, QUrl(QStringLiteral("file:///registration.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    if (errors)
+        *errors = component.errorString();
+    return object;
+}
+
+void TestDaxumRegistration::uncreatableTypesGiveTheirReason_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("reason");
+
+    const QString once = QStringLiteral(" is not allowed, this is set by the system and only exists once in the application.");
+    QTest::newRow("MipsoScheduler") << "Daxum 4.0" << "MipsoScheduler" << "Creation of MipsoScheduler" + once;
+    QTest::newRow("MipsoTranslation") << "Mipso 1.0" << "MipsoTranslation" << "Creation of MipsoTranslation" + once;
+    QTest::newRow("DaxumTranslation") << "Daxum 4.0" << "DaxumTranslation" << "Creation of MipsoTranslation" + once;
+}
+
+void TestDaxumRegistration::uncreatableTypesGiveTheirReason()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, type);
+    QFETCH(QString, reason);
+
+    QString errors;
+    const auto object = create(QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 {} }\n")
+                                   .arg(module, type).toUtf8(), &errors);
+    QVERIFY(!object);
+    QVERIFY2(errors.contains(reason), qPrintable(errors));
+}
+
+void TestDaxumRegistration::singletonsAreTheContextProperties_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("singleton");
+    QTest::addColumn<QString>("contextProperty");
+
+    QTest::newRow("System") << "Daxum 4.0" << "System" << "system";
+    QTest::newRow("internal System") << "DaxumInternal 4.0" << "System" << "system";
+}
+
+void TestDaxumRegistration::singletonsAreTheContextProperties()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, singleton);
+    QFETCH(QString, contextProperty);
+
+    QString errors;
+    const auto object = create(QStringLiteral("import QtQml\nimport %1\nQtObject { property var instance: %2 }\n")
+                                   .arg(module, singleton).toUtf8(), &errors);
+    QVERIFY2(object, qPrintable(errors));
+    QObject* instance = object->property("instance").value<QObject*>();
+    QVERIFY(instance);
+    QCOMPARE(instance, m_engine->rootContext()->contextProperty(contextProperty).value<QObject*>());
+    QCOMPARE(instance->parent(), m_application.get());
+}
+
+void TestDaxumRegistration::internalModuleOffersOnlySystem()
+{
+    QStringList names;
+    const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
+    for (const QQmlType& type : types) {
+        if (type.module() == QLatin1String("DaxumInternal") && !names.contains(type.elementName()))
+            names.append(type.elementName());
+    }
+    QCOMPARE(names, QStringList { QStringLiteral("System") });
+}
+
+QTEST_MAIN(TestDaxumRegistration)
+#include "tst_daxumregistration.moc"
