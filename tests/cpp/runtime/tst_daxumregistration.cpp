@@ -86,6 +86,7 @@ void TestDaxumRegistration::singletonsAreTheContextProperties_data()
 
     QTest::newRow("System") << "Daxum 4.0" << "System" << "system";
     QTest::newRow("internal System") << "DaxumInternal 4.0" << "System" << "system";
+    QTest::newRow("FileUtils") << "Daxum 4.0" << "FileUtils" << "fileUtils";
 }
 
 void TestDaxumRegistration::singletonsAreTheContextProperties()
