@@ -35,6 +35,11 @@ QString writeDocument(const QTemporaryDir& folder, const QString& name, const QB
     return path;
 }
 
+ZMStepDriver* stepDriverOf(const QQmlEngine& engine)
+{
+    return dynamic_cast<ZMStepDriver*>(engine.rootContext()->contextProperty(QStringLiteral("stepDriver")).value<QObject*>());
+}
+
 } // namespace
 
 class TestDaxumApplication : public QObject
@@ -132,8 +137,7 @@ void TestDaxumApplication::firstRootObjectStartsTheGameLoop()
     application.initialize(&engine);
     auto* scheduler = qobject_cast<MipsoScheduler*>(
         engine.rootContext()->contextProperty(QStringLiteral("mipsoScheduler")).value<QObject*>());
-    auto* stepDriver = dynamic_cast<ZMStepDriver*>(
-        engine.rootContext()->contextProperty(QStringLiteral("stepDriver")).value<QObject*>());
+    ZMStepDriver* stepDriver = stepDriverOf(engine);
     QVERIFY(scheduler);
     QVERIFY(stepDriver);
     QCOMPARE(stepDriver->parent(), scheduler);
@@ -158,8 +162,7 @@ void TestDaxumApplication::failedLoadKeepsNoRootObject()
     DaxumApplication application;
     QQmlApplicationEngine engine;
     application.initialize(&engine);
-    auto* stepDriver = dynamic_cast<ZMStepDriver*>(
-        engine.rootContext()->contextProperty(QStringLiteral("stepDriver")).value<QObject*>());
+    ZMStepDriver* stepDriver = stepDriverOf(engine);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Broken.qml")));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Daxum [ERROR]: The QML document could not be created: %1")
