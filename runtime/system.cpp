@@ -324,8 +324,9 @@ QVariantMap System::jsonMapForObjectWithPropertiesResolved(const QVariant& data,
 
 QString System::typeOf(const QVariant& value) const
 {
+    // JavaScript null arrives as a null pointer, which Qt would also convert to a string.
     const QVariant plain = plainVariant(value);
-    if (!plain.isValid())
+    if (!plain.isValid() || plain.metaType().id() == QMetaType::Nullptr)
         return QStringLiteral("null");
     switch (plain.metaType().id()) {
     case QMetaType::QVariantList:

@@ -1,5 +1,6 @@
 #include "daxumapplication.h"
 #include "ischedulable.h"
+#include "mipsofileutils.h"
 #include "mipsoscheduler.h"
 #include "zmstepdriver.h"
 
@@ -78,6 +79,7 @@ void TestDaxumApplication::importPathsPutResourcesFirstAndPluginsLast()
     application.initialize(&engine);
     QDir::setCurrent(previous);
 
+    QCOMPARE(engine.baseUrl(), QUrl(MipsoFileUtils::engineBaseUrlPath() + QLatin1Char('/')));
     const QStringList paths = engine.importPathList();
     QCOMPARE(paths.last(), QDir(m_folder.filePath(QStringLiteral("plugins"))).canonicalPath());
     QCOMPARE(paths.first(), QStringLiteral("qrc:/qml"));
@@ -149,6 +151,7 @@ void TestDaxumApplication::firstRootObjectStartsTheGameLoop()
     QCOMPARE(stepDriver->isRunning(), false);
     QCOMPARE(counter.updates, 0);
 
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Daxum \\[INFO\\]: Starting in \"test\" stage\\. ")));
     engine.load(QUrl::fromLocalFile(path));
     QVERIFY(application.rootObject());
     QCOMPARE(stepDriver->isRunning(), true);

@@ -87,6 +87,9 @@ void TestDaxumRegistration::singletonsAreTheContextProperties_data()
     QTest::newRow("System") << "Daxum 4.0" << "System" << "system";
     QTest::newRow("internal System") << "DaxumInternal 4.0" << "System" << "system";
     QTest::newRow("FileUtils") << "Daxum 4.0" << "FileUtils" << "fileUtils";
+    QTest::newRow("NativeUtils") << "Daxum 4.0" << "NativeUtils" << "nativeUtils";
+    QTest::newRow("ZeroConf") << "Daxum 4.0" << "ZeroConf" << "nativeUtils";
+    QTest::newRow("SpeechToText") << "Daxum 4.0" << "SpeechToText" << "nativeUtils";
 }
 
 void TestDaxumRegistration::singletonsAreTheContextProperties()

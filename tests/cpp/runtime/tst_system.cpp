@@ -34,25 +34,30 @@ void writeText(const QString& path, const QByteArray& text)
 }
 
 // Child process of the publish-stage test: runs in a folder whose qml/config.json
-// says "publish", logs at every level, switches the output and leaves through quit().
+// says "publish", logs at every level, switches the output, takes its main file
+// from the file system and leaves through quit().
 int runPublishChild(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    QQmlEngine engine;
-    System system(&engine, nullptr);
+    DaxumApplication daxumApplication;
+    QQmlApplicationEngine engine;
+    daxumApplication.initialize(&engine);
+    auto* system = qobject_cast<System*>(engine.rootContext()->contextProperty(QStringLiteral("system")).value<QObject*>());
     qDebug("hidden debug");
     qInfo("hidden info");
     qWarning("quiet warning");
     emptyMessageHandler(QtWarningMsg, QMessageLogContext(), QStringLiteral("no context"));
     emptyMessageHandler(QtCriticalMsg, QMessageLogContext("f.cpp", 7, "void f()", "default"), QStringLiteral("with context"));
-    system.setLogOutputEnabled(true);
+    system->setLogOutputEnabled(true);
     qDebug("restored debug");
-    system.setLogOutputEnabled(false);
+    system->setLogOutputEnabled(false);
     qDebug("hidden again");
-    QTimer::singleShot(0, &system, &System::quit);
+    daxumApplication.setMainQmlFileName(QDir::current().absoluteFilePath(QStringLiteral("qml/config.json")));
+    QTimer::singleShot(0, system, &System::quit);
     QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
     const int result = QCoreApplication::exec();
-    fprintf(stdout, "left the event loop with %d publish=%d\n", result, int(system.publishBuild()));
+    fprintf(stdout, "left the event loop with %d publish=%d main=%s\n", result, int(system->publishBuild()),
+            qPrintable(daxumApplication.mainQmlFileName()));
     return result;
 }
 
@@ -164,6 +169,7 @@ void TestSystem::typeOfFromQml_data()
     QTest::newRow("array") << "[1, 2]" << "list";
     QTest::newRow("string") << "'text'" << "string";
     QTest::newRow("undefined") << "undefined" << "null";
+    QTest::newRow("null") << "null" << "null";
     QTest::newRow("real") << "1.5" << "double";
     QTest::newRow("boolean") << "true" << "boolean";
     QTest::newRow("point") << "Qt.point(1, 2)" << "point";
@@ -258,7 +264,7 @@ void TestSystem::publishStageHandlerAndQuit()
 
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QVERIFY2(output.contains(QStringLiteral("left the event loop with 0 publish=1")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("left the event loop with 0 publish=1 main=file://")), qPrintable(output));
     QVERIFY2(!errors.contains(QStringLiteral("hidden")), qPrintable(errors));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^Warning: quiet warning \(.*:\d+, .*\)$)"),
                                 QRegularExpression::MultilineOption).match(errors).hasMatch(),
@@ -267,6 +273,8 @@ void TestSystem::publishStageHandlerAndQuit()
     QVERIFY2(errors.contains(QStringLiteral("Critical: with context (f.cpp:7, void f())\n")), qPrintable(errors));
     QVERIFY2(errors.contains(QStringLiteral("restored debug")), qPrintable(errors));
     QVERIFY(!errors.contains(QStringLiteral("(null)")));
+    QVERIFY2(errors.contains(QStringLiteral("Daxum [WARNING]: You are running in \"publish\" stage, but your QML files "
+                                            "are not loaded from RESOURCES")), qPrintable(errors));
 }
 
 void TestSystem::pauseAndResume()
