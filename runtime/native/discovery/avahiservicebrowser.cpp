@@ -1,6 +1,7 @@
 #include "avahiservicebrowser.h"
 
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -52,6 +53,14 @@ AvahiServiceBrowser::~AvahiServiceBrowser()
 
 void AvahiServiceBrowser::start(const QString& serviceType, const QString& domain)
 {
+    if (!m_bus.isConnected()) {
+        const QDBusError error = m_bus.lastError();
+        const QVariantMap data = error.isValid() ? errorData(error.name(), error.message())
+                                                 : errorData(QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
+                                                             QStringLiteral("Not connected to D-Bus"));
+        QMetaObject::invokeMethod(this, [this, data] { emit searchFailed(data); }, Qt::QueuedConnection);
+        return;
+    }
     // Avahi may signal before the reply names the browser's path, so listen to all
     // browsers first and keep what comes early.
     for (const char* signal : {"ItemNew", "ItemRemove", "Failure"})
@@ -170,10 +179,10 @@ QVariantMap AvahiServiceBrowser::txtAttributes(const QByteArrayList& entries)
 {
     QVariantMap attributes;
     for (const QByteArray& entry : entries) {
-        if (entry.isEmpty())
-            continue;
         const qsizetype equals = entry.indexOf('=');
         const QByteArray key = equals < 0 ? entry : entry.left(equals);
+        if (key.isEmpty())
+            continue;
         const QByteArray value = equals < 0 ? QByteArray() : entry.mid(equals + 1);
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(value);
