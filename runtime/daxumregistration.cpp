@@ -6,8 +6,10 @@
 #include "fpsmeterbaseitem.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
+#include "native/assetimageprovider.h"
 #include "native/edgeinset.h"
 #include "native/nativeutils.h"
+#include "native/pdfpageprovider.h"
 #include "system.h"
 
 #include <QQmlContext>
@@ -58,4 +60,8 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Game-engine items.
     qmlRegisterType<FpsMeterBaseItem>("Daxum", 4, 0, "FpsMeterBase");
+
+    // Image providers; the engine owns them.
+    m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);
+    m_engine->addImageProvider(QStringLiteral("pdfpage"), new PdfPageProvider);
 }
