@@ -73,7 +73,7 @@ Item {
         try {
             _private.initialize()
             _private.execute("DROP TABLE settings", [])
-            _private.initialized = false
+            _private.state.initialized = false
             _private.initialize()
         } catch (error) {
             console.warn("Storage: database error while clearing " + _private.name() + ":", error.message)
@@ -93,24 +93,23 @@ Item {
     QtObject {
         id: _private
 
-        property bool initialized: false
-        property string databaseId
-        // Kept for the object's life: it stays usable while the object is being
-        // destroyed, when the engine-wide objects may already be gone.
-        property var database: null
+        // Plain state, not properties: reads from bindings must not depend on it.
+        // The handle is kept for the object's life: it stays usable while the object
+        // is being destroyed, when the engine-wide objects may already be gone.
+        readonly property var state: ({ initialized: false, databaseId: "", database: null })
 
         function name() {
-            if (!databaseId) {
+            if (!state.databaseId) {
                 const identifier = typeof system !== "undefined" && system ? system.getConfigValue("identifier") : ""
-                databaseId = String(identifier === undefined || identifier === null ? "" : identifier) + "-" + storage.databaseName
+                state.databaseId = String(identifier === undefined || identifier === null ? "" : identifier) + "-" + storage.databaseName
             }
-            return databaseId
+            return state.databaseId
         }
 
         function handle() {
-            if (!database)
-                database = LocalStorage.openDatabaseSync(name(), "1.0", "StorageDatabase", 100000)
-            return database
+            if (!state.database)
+                state.database = LocalStorage.openDatabaseSync(name(), "1.0", "StorageDatabase", 100000)
+            return state.database
         }
 
         function log() {
@@ -119,11 +118,11 @@ Item {
         }
 
         function initialize() {
-            if (initialized)
+            if (state.initialized)
                 return
             log("Storage: initialize called for dbID", name())
             handle().transaction(tx => tx.executeSql("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)"))
-            initialized = true
+            state.initialized = true
             log("Storage: end of initialize for dbID", name())
         }
 

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import Daxum
+
+// The development menu bar of desktop builds: quit, simulated device resolutions,
+// the theme platform and the online simulation.
+MenuBar {
+    id: menuBar
+
+    required property ApplicationWindow window
+    required property AppItem rootItem
+    property alias resolutionMenu: resolutionMenu
+
+    Menu {
+        id: fileMenu
+        title: "File"
+
+        Action {
+            text: "Quit"
+            shortcut: menuBar.rootItem.shutdownAppWithEscapeKeyEnabled ? "Esc" : ""
+            onTriggered: Qt.quit()
+        }
+
+        Component.onCompleted: {
+            if (typeof system !== "undefined" && system && system.platform === System.Mac)
+                menuBar.removeMenu(fileMenu)
+        }
+    }
+
+    Menu {
+        id: resolutionMenu
+        title: "Resolution"
+
+        // Each row's action goes to the top, so the menu lists the rows bottom-up.
+        Instantiator {
+            model: menuBar.rootItem.resolutionMenuItems
+            delegate: menuBar.rootItem.resolutionMenuItemComponent
+            onObjectAdded: (index, object) => resolutionMenu.insertAction(0, object)
+            onObjectRemoved: (index, object) => resolutionMenu.removeAction(object)
+        }
+    }
+
+    Menu {
+        title: "Theme: " + (Theme.isIos ? "iOS" : (Theme.isAndroid ? "Android" : "Desktop"))
+
+        Action {
+            text: "iOS"
+            shortcut: "Ctrl+i"
+            checkable: true
+            checked: Theme.isIos
+            enabled: !checked
+            onCheckedChanged: checked => { if (checked) menuBar.selectPlatform("ios") }
+        }
+        Action {
+            text: "Android"
+            shortcut: "Ctrl+a"
+            checkable: true
+            checked: Theme.isAndroid
+            enabled: !checked
+            onCheckedChanged: checked => { if (checked) menuBar.selectPlatform("android") }
+        }
+        Action {
+            text: "Desktop"
+            shortcut: "Ctrl+d"
+            checkable: true
+            checked: Theme.isDesktop
+            enabled: !checked
+            onCheckedChanged: checked => {
+                if (checked) {
+                    const desktop = typeof system !== "undefined" && system && system.desktopPlatform
+                    menuBar.selectPlatform(desktop ? Qt.platform.os : "windows")
+                }
+            }
+        }
+    }
+
+    Menu {
+        title: "Features"
+
+        Action {
+            id: onlineAction
+            text: "Simulate isOnline"
+            checkable: true
+            Component.onCompleted: checked = menuBar.rootItem.simulateIsOnline
+            onToggled: menuBar.rootItem.simulateIsOnline = onlineAction.checked
+        }
+    }
+
+    function selectPlatform(platform) {
+        Theme.platform = platform
+        rootItem.storeDebugWindowGeometry({ platform: platform })
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+
+// Style of one scroll bar of the game scroll view.
+BaseStyle {
+    property ScrollView control
+    property ScrollBar bar
+    property bool transientScrollBars: true
+    property Item handle: Item {
+        implicitWidth: 13
+        implicitHeight: 13
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: height / 2
+            color: elementBackgroundColor
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 1
+                radius: height / 2
+                antialiasing: true
+                color: "transparent"
+                border.color: elementHighlightColor
+            }
+        }
+    }
+    property Item scrollBarBackground: Item {}
+}

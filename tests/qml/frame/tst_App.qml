@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Daxum
+
+// The application window: start order, the modal stack and back key, Escape, and the
+// window geometry stored by one run and restored by the next.
+TestCase {
+    id: testCase
+    name: "App"
+    when: windowShown
+
+    property var startLog: []
+
+    Component {
+        id: appComponent
+        App {
+            title: "FrameTest"
+            onInitTheme: testCase.startLog.push("initTheme visible=" + visible + " themeInitialized=" + themeInitialized
+                                                + " app=" + (Theme.app === this))
+            onThemeInitializedChanged: testCase.startLog.push("themeInitialized visible=" + visible)
+        }
+    }
+
+    // A minimal overlay that keeps the modal-stack protocol of the window.
+    Component {
+        id: overlayComponent
+        Item {
+            id: overlay
+            property var window
+            property bool isOpen: false
+            function open() {
+                isOpen = true
+                window.modalStack.push(this)
+                window.modalStackChanged()
+            }
+            function close() {
+                isOpen = false
+                window.modalStack.splice(window.modalStack.indexOf(this), 1)
+                window.modalStackChanged()
+            }
+            Connections {
+                target: window
+                function onBackButtonPressedGlobally(event) {
+                    if (event.accepted || !isOpen || window.modalStack[window.modalStack.length - 1] !== overlay)
+                        return
+                    close()
+                    event.accepted = true
+                }
+            }
+        }
+    }
+
+    function cleanup() {
+        Theme.app = null
+        Theme.reset(true)
+    }
+
+    function test_startOrder() {
+        startLog = []
+        const app = createTemporaryObject(appComponent, null)
+        compare(startLog, ["initTheme visible=false themeInitialized=false app=true", "themeInitialized visible=true"])
+        verify(app.isCompleted)
+        verify(Theme.isInitialized)
+        compare(app.visibility, Window.Windowed)
+        compare(app.getApplication(), app)
+        compare(app.title, "FrameTest")
+        verify(app.menuBar !== null, "development menu bar in the test stage")
+        compare(app.uiScale, 2)
+        app.Theme.reset()
+        compare(startLog.length, 3, "a full reset runs initTheme again")
+    }
+
+    function test_modalStackBackClosesTopOnly() {
+        const app = createTemporaryObject(appComponent, null)
+        const first = overlayComponent.createObject(app.contentItem, { window: app })
+        const second = overlayComponent.createObject(app.contentItem, { window: app })
+        first.open()
+        second.open()
+        compare(app.modalCount, 2)
+        verify(app.modalVisible)
+        const event = { key: Qt.Key_Back, accepted: false }
+        app.backButtonPressedGlobally(event)
+        verify(event.accepted)
+        verify(!second.isOpen)
+        verify(first.isOpen)
+        compare(app.modalCount, 1)
+        compare(app.modalStack[0], first)
+    }
+
+    function test_escapeQuitsInTestStage() {
+        const app = createTemporaryObject(appComponent, null)
+        verify(app.shutdownAppWithEscapeKeyEnabled, "test stage default")
+        const other = { key: Qt.Key_A, accepted: false }
+        app.contentItem.children[0].handleKeyPressEventForResolutionChange(other)
+        verify(!other.accepted)
+        const quitting = { key: Qt.Key_Escape, accepted: false }
+        app.contentItem.children[0].handleKeyPressEventForResolutionChange(quitting)
+        verify(quitting.accepted)
+        app.shutdownAppWithEscapeKeyEnabled = false
+        const escape = { key: Qt.Key_Escape, accepted: false }
+        app.contentItem.children[0].handleKeyPressEventForResolutionChange(escape)
+        verify(!escape.accepted, "publish builds do not quit on Escape")
+    }
+
+    function test_geometryRestoredByNextRun() {
+        let app = createTemporaryObject(appComponent, null)
+        app.width = 333
+        app.height = 444
+        tryVerify(() => {
+            const stored = app.settings.getValue("__zml_debug_window_geometry_FrameTest")
+            return stored && JSON.parse(stored).width === 333 && JSON.parse(stored).height === 444
+        })
+        app.destroy()
+        wait(0)
+        app = createTemporaryObject(appComponent, null)
+        compare(app.width, 333)
+        compare(app.height, 444)
+        compare(app.uiScale, 2)
+        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
+    }
+
+    function test_storedPlatformAppliedBeforeInitTheme() {
+        const probe = createTemporaryObject(appComponent, null)
+        probe.settings.setValue("__zml_debug_window_geometry_FrameTest", JSON.stringify({ platform: "android" }))
+        probe.destroy()
+        wait(0)
+        startLog = []
+        const app = createTemporaryObject(appComponent, null)
+        verify(Theme.isAndroid)
+        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
+        Theme.platform = Qt.platform.os
+    }
+}
