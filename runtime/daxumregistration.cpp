@@ -3,6 +3,8 @@
 // the engine must see them (later registrations of a name win).
 #include "daxumapplication.h"
 
+#include "bridge/nativeclassbridge.h"
+#include "bridge/nativeobjectutils.h"
 #include "fpsmeterbaseitem.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
@@ -10,6 +12,8 @@
 #include "native/edgeinset.h"
 #include "native/nativeutils.h"
 #include "native/pdfpageprovider.h"
+#include "nativeview/dynamicnativeviewitem.h"
+#include "nativeview/nativeviewbinding.h"
 #include "system.h"
 
 #include <QQmlContext>
@@ -54,6 +58,19 @@ void DaxumApplication::registerTypes(const char* uri)
     // through the context property "mipsoScheduler".
     qmlRegisterUncreatableType<MipsoScheduler>("Daxum", 4, 0, "MipsoScheduler",
         QStringLiteral("Creation of MipsoScheduler is not allowed, this is set by the system and only exists once in the application."));
+
+    // Native views and the native object bridge.
+    qmlRegisterType<DynamicNativeViewItem>("Daxum", 4, 0, "NativeView");
+    qmlRegisterType<NativeViewBinding>("Daxum", 4, 0, "NativeViewBinding");
+    qmlRegisterUncreatableType<NativeObjectBridge>("Daxum", 4, 0, "NativeObject",
+        QStringLiteral("This type is only created by NativeView methods and properties."));
+    qmlRegisterUncreatableType<NativeClassBridge>("Daxum", 4, 0, "NativeClass",
+        QStringLiteral("This type is only created by NativeObjectUtils and NativeView methods and properties."));
+    qmlRegisterSingletonType<NativeObjectUtils>("Daxum", 4, 0, "NativeObjectUtils", [](QQmlEngine* engine, QJSEngine*) {
+        auto* utils = new NativeObjectUtils(engine);
+        QQmlEngine::setContextForObject(utils, engine->rootContext());
+        return utils;
+    });
 
     // Types of the "Mipso" 4.0 module.
     qmlRegisterType<FpsMeterBaseItem>(uri, 4, 0, "FpsMeterBase");
