@@ -39,7 +39,7 @@ QUrl MipsoUrlInterceptor::localStandIn(const QUrl& url) const
     const QString localPath = QDir::cleanPath(folder + QLatin1Char('/') + resourcePath.mid(2));
     if (!localPath.startsWith(folder + QLatin1Char('/')))
         return url;
-    if (!QFileInfo(localPath).isFile())
+    if (!QFileInfo::exists(localPath))
         return url;
     return QUrl::fromLocalFile(localPath);
 }
