@@ -43,6 +43,13 @@ QVariant plainVariant(const QVariant& value)
     return value;
 }
 
+// A single JSON value as compact text (a document holds only objects and arrays).
+QByteArray jsonText(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
 // Switches between the publish-stage handler and the handler it replaced (Qt's
 // default in an application); a handler installed by someone else stays.
 void useQuietMessageHandler(bool quiet)
@@ -293,12 +300,9 @@ QString System::stringify(const QVariant& data, const QStringList& includes) con
         QByteArray json = serialize(keyValue, &success);
         if (!success) {
             qWarning().noquote() << "Daxum [ERROR]: SerializeData can't load" << ('"' + keyValue.toString() + '"');
-            const QJsonArray wrapped { QJsonValue::fromVariant(keyValue) };
-            json = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
-            json = json.mid(1, json.size() - 2);
+            json = jsonText(QJsonValue::fromVariant(keyValue));
         }
-        const QByteArray quotedKey = QJsonDocument(QJsonArray { key }).toJson(QJsonDocument::Compact);
-        text += QLatin1Char(' ') + QString::fromUtf8(quotedKey.mid(1, quotedKey.size() - 2))
+        text += QLatin1Char(' ') + QString::fromUtf8(jsonText(key))
             + QStringLiteral(" : ") + QString::fromUtf8(json);
         if (i + 1 < includes.size())
             text += QLatin1Char(',');
