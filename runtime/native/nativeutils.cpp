@@ -23,10 +23,7 @@ NativeUtils::NativeUtils(QQmlEngine* engine, QObject* parent)
     watchFirstScreen();
 }
 
-NativeUtils::~NativeUtils()
-{
-    delete m_serviceBrowser;
-}
+NativeUtils::~NativeUtils() = default;
 
 void NativeUtils::watchFirstScreen()
 {

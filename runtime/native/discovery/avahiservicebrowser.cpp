@@ -47,8 +47,7 @@ AvahiServiceBrowser::AvahiServiceBrowser(const QDBusConnection& bus, QObject* pa
 AvahiServiceBrowser::~AvahiServiceBrowser()
 {
     if (!m_path.isEmpty())
-        m_bus.call(QDBusMessage::createMethodCall(avahiService, m_path, browserInterface, QStringLiteral("Free")),
-                   QDBus::NoBlock);
+        m_bus.send(QDBusMessage::createMethodCall(avahiService, m_path, browserInterface, QStringLiteral("Free")));
 }
 
 void AvahiServiceBrowser::start(const QString& serviceType, const QString& domain)
@@ -77,8 +76,8 @@ void AvahiServiceBrowser::start(const QString& serviceType, const QString& domai
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
         if (!self) {
             if (reply.isValid())
-                bus.call(QDBusMessage::createMethodCall(avahiService, reply.value().path(), browserInterface,
-                                                        QStringLiteral("Free")), QDBus::NoBlock);
+                bus.send(QDBusMessage::createMethodCall(avahiService, reply.value().path(), browserInterface,
+                                                        QStringLiteral("Free")));
             return;
         }
         if (reply.isError()) {

@@ -31,6 +31,7 @@ private slots:
         if (!withSecretService())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("NativeUtils: no secret store available .*"
                                                                   "keychain.json, readable only by this user"));
+        QTest::failOnWarning(QRegularExpression("NativeUtils"));
         QCOMPARE(utils.getKeychainValue("never_set"), QString());
         utils.setKeychainValue("client_accessToken", "s3cr3t äö");
         utils.setKeychainValue("client_refreshToken", "");

@@ -71,5 +71,11 @@ TestCase {
         compare(picked.getFullYear(), 2024)
         compare(picked.getMonth(), 4)
         compare(picked.getDate(), 3)
+
+        // Kept as given: the local day of the script date, not the UTC one
+        NativeDialogAnswers.answerNext(true)
+        NativeUtils.displayDatePicker(new Date(2024, 0, 15))
+        const kept = dateSpy.signalArguments[1][1]
+        compare([kept.getFullYear(), kept.getMonth(), kept.getDate()], [2024, 0, 15])
     }
 }
