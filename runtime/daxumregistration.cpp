@@ -14,6 +14,8 @@
 #include "native/pdfpageprovider.h"
 #include "nativeview/dynamicnativeviewitem.h"
 #include "nativeview/nativeviewbinding.h"
+#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "sortfilterproxymodel/qqsfpmtypes.h"
 #include "system.h"
 
 #include <QQmlContext>
@@ -77,6 +79,12 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Game-engine items.
     qmlRegisterType<FpsMeterBaseItem>("Daxum", 4, 0, "FpsMeterBase");
+
+    // View models: the sort/filter proxy model and its elements.
+    qmlRegisterType<qqsfpm::QQmlSortFilterProxyModel>("Daxum", 4, 0, "SortFilterProxyModel");
+    qqsfpm::registerDaxumFilterTypes("Daxum", 4, 0);
+    qqsfpm::registerDaxumProxyRoleTypes("Daxum", 4, 0);
+    qqsfpm::registerDaxumSorterTypes("Daxum", 4, 0);
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);

@@ -1,0 +1,27 @@
+#include "proxyrolecontainer.h"
+
+#include "proxyrole.h"
+
+namespace qqsfpm {
+
+void ProxyRoleContainer::appendProxyRole(ProxyRole* proxyRole)
+{
+    appendElement(proxyRole);
+}
+
+void ProxyRoleContainer::removeProxyRole(ProxyRole* proxyRole)
+{
+    removeElement(proxyRole);
+}
+
+void ProxyRoleContainer::clearProxyRoles()
+{
+    clearElements();
+}
+
+QQmlListProperty<ProxyRole> ProxyRoleContainer::proxyRolesListProperty()
+{
+    return elementsListProperty();
+}
+
+} // namespace qqsfpm

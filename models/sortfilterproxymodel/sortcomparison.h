@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QVariant>
+
+namespace qqsfpm {
+
+// Three-way comparison of two role values for sorting (negative: left first).
+// It is a strict weak order over any mix of values, as sorting requires: values
+// are ranked by kind first (numbers, then texts, then other values such as
+// dates, then invalid and null values), a not-a-number comes after every other
+// number, and texts compare with the given case sensitivity or by the locale.
+int compareForSort(const QVariant& left, const QVariant& right,
+                   Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive, bool localeAware = false);
+
+} // namespace qqsfpm

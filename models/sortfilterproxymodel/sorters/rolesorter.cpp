@@ -1,0 +1,33 @@
+#include "rolesorter.h"
+
+#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "sortfilterproxymodel/sortcomparison.h"
+
+namespace qqsfpm {
+
+void RoleSorter::setRoleName(const QString& roleName)
+{
+    if (m_roleName == roleName)
+        return;
+    m_roleName = roleName;
+    emit roleNameChanged();
+    invalidate();
+}
+
+std::pair<QVariant, QVariant> RoleSorter::sourceData(const QModelIndex& sourceLeft, const QModelIndex& sourceRight,
+                                                     const QQmlSortFilterProxyModel& model) const
+{
+    const int role = model.roleForName(m_roleName);
+    if (role == -1)
+        return {};
+    return {model.sourceData(sourceLeft, role), model.sourceData(sourceRight, role)};
+}
+
+int RoleSorter::compare(const QModelIndex& sourceLeft, const QModelIndex& sourceRight,
+                        const QQmlSortFilterProxyModel& model) const
+{
+    const auto [left, right] = sourceData(sourceLeft, sourceRight, model);
+    return compareForSort(left, right);
+}
+
+} // namespace qqsfpm
