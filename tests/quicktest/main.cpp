@@ -1,8 +1,10 @@
 // Qt Quick Test runner for the SDK's component tests. Each test engine is prepared
 // the way the application object prepares the application's engine, and a
 // QApplication exists so that the widget-based native dialogs can be used; tests
-// answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0.
+// answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0,
+// and start the Jira emulator through its type JiraEmulator.
 #include "daxumapplication.h"
+#include "jiraemulator.h"
 #include "native/nativedialoganswers.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ public slots:
         auto application = std::make_unique<DaxumApplication>();
         application->initialize(engine);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "NativeDialogAnswers", NativeDialogAnswers::instance());
+        qmlRegisterType<JiraEmulator>("DaxumTest", 1, 0, "JiraEmulator");
         m_applications.push_back(std::move(application));
     }
 

@@ -1,0 +1,34 @@
+// Time texts and calendar arithmetic of the time tracker.
+
+function pad(value, width) {
+    return String(value).padStart(width, "0")
+}
+
+// ISO 8601 UTC with milliseconds, "Z" written as "+0000" (the form Jira accepts).
+export function jiraTimestamp(date) {
+    return date.toISOString().replace("Z", "+0000")
+}
+
+// Jira writes "2024-12-30T08:15:00.000+0100"; JavaScript wants a colon in the offset.
+export function parseJiraDate(text) {
+    const value = String(text || "")
+    const fixed = value.replace(/([+-]\d\d)(\d\d)$/, "$1:$2")
+    return new Date(fixed)
+}
+
+export function localTime(date) {
+    return pad(date.getHours(), 2) + ":" + pad(date.getMinutes(), 2)
+}
+
+// ISO 8601 week: the week's Thursday decides the year; week 1 holds 4 January.
+export function isoWeek(date) {
+    const day = new Date(date.getFullYear(), date.getMonth(), date.getDate())
+    const weekday = (day.getDay() + 6) % 7
+    const thursday = new Date(day.getFullYear(), day.getMonth(), day.getDate() - weekday + 3)
+    const year = thursday.getFullYear()
+    const firstThursday = new Date(year, 0, 4)
+    const firstWeekday = (firstThursday.getDay() + 6) % 7
+    const weekOneMonday = new Date(year, 0, 4 - firstWeekday)
+    const days = Math.round((thursday - weekOneMonday) / 86400000)
+    return { year: year, week: Math.floor(days / 7) + 1 }
+}

@@ -1,0 +1,99 @@
+// What the three worker scripts compute: worklog rows with workday totals, the
+// issue cache merge and the search result rows. Pure functions on JSON copies.
+import { localTime, parseJiraDate } from "jiratime.mjs"
+
+const englishDays = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
+
+// "dddd dd.MM." with the day names given (the current locale's, from the GUI thread).
+export function workdayLabel(date, dayNames) {
+    const names = Array.isArray(dayNames) && dayNames.length === 7 ? dayNames : englishDays
+    const day = String(date.getDate()).padStart(2, "0")
+    const month = String(date.getMonth() + 1).padStart(2, "0")
+    return names[date.getDay()] + " " + day + "." + month + "."
+}
+
+function worklogRow(record, issues) {
+    const started = parseJiraDate(record.started)
+    const worktime = localTime(started)
+    const issue = issues ? issues[record.issueId] : undefined
+    let description = worktime
+    if (issue) {
+        description = "<b>" + issue.key + "</b> at " + worktime
+        if (record.comment)
+            description += "<br>" + record.comment
+    }
+    const row = {
+        id: String(record.id),
+        title: issue && issue.fields ? issue.fields.summary || "" : "",
+        description: description,
+        imageSrc: issue && issue.fields && issue.fields.issuetype ? issue.fields.issuetype.iconUrl || "" : "",
+        started: record.started,
+        worktime: worktime,
+        timeSpent: record.timeSpent,
+        timeSpentSeconds: record.timeSpentSeconds || 0,
+        tracking: !!record.tracking,
+        issueId: record.issueId
+    }
+    if (record.comment !== undefined)
+        row.comment = record.comment
+    row._time = started.getTime()
+    return row
+}
+
+export function syncModel(message) {
+    const records = message.data || {}
+    const rows = []
+    for (const id in records)
+        rows.push(worklogRow(records[id], message.issues))
+    rows.sort((a, b) => b._time - a._time)
+    const totals = {}
+    for (const row of rows) {
+        const label = workdayLabel(new Date(row._time), message.dayNames)
+        totals[label] = (totals[label] || 0) + row.timeSpentSeconds
+        delete row._time
+    }
+    return { action: "syncModelReply", model: rows, dailyTotals: totals }
+}
+
+export function mergeIssues(issues, changedIssues) {
+    const merged = issues || {}
+    for (const issue of changedIssues || [])
+        merged[issue.id] = issue
+    return merged
+}
+
+export function syncIssueModel(message) {
+    const data = message.data || {}
+    return { action: "syncIssuesModelReply", model: mergeIssues(data.issues, data.changedIssues) }
+}
+
+function jqlRow(issue) {
+    const fields = issue.fields || {}
+    const status = fields.status || {}
+    const category = status.statusCategory || {}
+    return {
+        id: String(issue.id),
+        key: issue.key,
+        summaryText: fields.summary || "",
+        statusName: status.name || "",
+        statusColorName: category.colorName || "gray",
+        img: fields.issuetype ? fields.issuetype.iconUrl || "" : ""
+    }
+}
+
+function pickerRows(result) {
+    const sections = result && Array.isArray(result.sections) ? result.sections : []
+    const current = sections.find(section => section.id === "cs")
+    if (!current)
+        return []
+    return (current.issues || []).map(issue => ({
+        id: String(issue.id), key: issue.key, summaryText: issue.summaryText || "",
+        statusName: "", statusColorName: "", img: issue.img || ""
+    }))
+}
+
+export function syncSearchModel(message) {
+    const rows = message.type === "jql" ? (message.data || []).map(jqlRow)
+                                        : pickerRows(message.data ? message.data.result : undefined)
+    return { action: "syncSearchModelReply", model: rows, type: message.type, query: message.query }
+}
