@@ -77,5 +77,27 @@ TestCase {
         NativeUtils.displayDatePicker(new Date(2024, 0, 15))
         const kept = dateSpy.signalArguments[1][1]
         compare([kept.getFullYear(), kept.getMonth(), kept.getDate()], [2024, 0, 15])
+
+        // Empty texts arrive as invalid dates: the calendar keeps today
+        NativeDialogAnswers.answerNext(true)
+        NativeUtils.displayDatePicker("", "", "")
+        const today = new Date()
+        const shown = dateSpy.signalArguments[2][1]
+        compare([shown.getFullYear(), shown.getMonth(), shown.getDate()],
+                [today.getFullYear(), today.getMonth(), today.getDate()])
+    }
+
+    SignalSpy {
+        id: fileSpy
+        target: NativeUtils
+        signalName: "filePickerFinished"
+    }
+
+    function test_filePickerWithEmptyTexts() {
+        NativeDialogAnswers.answerNext(false)
+        NativeUtils.displayFilePicker("", "", "", "", "")
+        compare(fileSpy.count, 1)
+        compare(fileSpy.signalArguments[0][0], false)
+        compare(fileSpy.signalArguments[0][1].length, 0)
     }
 }
