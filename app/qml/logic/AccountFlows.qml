@@ -1,0 +1,171 @@
+import QtQuick
+
+// Sign-in to Jira Cloud (authorization code) and Jira Server (basic authentication),
+// profile loads, sign-out and the Jira Cloud site switch.
+QtObject {
+    id: flows
+
+    required property var model
+    required property var cache
+    required property var serverClient
+    required property var cloudClient
+
+    // Restores both clients from the store; whether either counts as signed in.
+    function restore() {
+        cloudClient.restore(cache)
+        serverClient.restore(cache)
+        return serverClient.signedIn || cloudClient.signedIn
+    }
+
+    // Jira Server sign-in: the values are held, and stored only once the profile
+    // could be read with them.
+    function login(isCloudLogin, site, email, password) {
+        serverClient.jiraBaseUrl = isCloudLogin ? serverClient.cloudBaseUrlTemplate.arg(site) : site
+        serverClient.jiraUser = email
+        serverClient.jiraPassword = password
+        loadInitialProfile(isCloudLogin, site, email)
+    }
+
+    function exchangeCode(authorizationCode) {
+        if (!authorizationCode) {
+            _cloudLoginFailed("Error: No authorization code")
+            return
+        }
+        cloudClient.tokenRequest({ grant_type: "authorization_code", client_id: cloudClient.clientId,
+                                   client_secret: cloudClient.clientSecret, code: authorizationCode,
+                                   redirect_uri: cloudClient.redirectUri },
+                                 reply => {
+                                     cloudClient.storeTokenReply(reply)
+                                     console.debug("Got new access token, expiring at", cloudClient.expiresAt, "scope", reply.scope)
+                                     loadAccessibleResources()
+                                 },
+                                 status => {
+                                     console.debug(status ? "Access Token Load Error:" : "Access Token Network Error:", status)
+                                     _cloudLoginFailed(status ? "Error: Authorization code refused (status " + status + ")"
+                                                              : "Error: Authorization server not reachable")
+                                 })
+    }
+
+    function loadAccessibleResources() {
+        // Sent through the Jira Cloud client itself: no site may be chosen yet.
+        cloudClient.request("GET", cloudClient.accessibleResourcesUrl, {}, (status, response, err) => {
+            if (status !== 200 || !Array.isArray(response) || response.length === 0) {
+                console.debug("Could not load the Jira Cloud sites:", status)
+                _cloudLoginFailed(err ? String(err) : "Error: No Jira Cloud site is available")
+                return
+            }
+            cloudClient.jiraSites = response
+            cache.setValue("jiraSites", response)
+            let index = response.findIndex(site => site.id === cloudClient.currentCloudId)
+            if (index < 0)
+                index = 0
+            cloudClient.currentCloudId = response[index].id
+            cache.setValue("currentCloudId", cloudClient.currentCloudId)
+            console.debug("Got %1 cloud sites, selected site:".arg(response.length), response[index].name)
+            loadInitialProfile(true, "", "")
+        })
+    }
+
+    function loadProfile(callback) {
+        const client = serverClient.signedIn ? serverClient : cloudClient.signedIn ? cloudClient : null
+        if (!client)
+            return
+        client.request("GET", "/rest/api/2/myself", {}, (status, response, err) => {
+            if (status === 200) {
+                model._profile = response
+                client.store(cache)
+            } else {
+                console.debug("Error while loading profile:", status, err)
+            }
+            callback(status === 200, response, err)
+        })
+    }
+
+    function loadInitialProfile(isCloudLogin, site, email) {
+        // The token and code requests of Jira Cloud need no signed-in client; the
+        // profile load does.
+        if (!serverClient.signedIn && !cloudClient.signedIn) {
+            _loginFailed("Error: Not signed in", isCloudLogin, site, email)
+            return
+        }
+        loadProfile((success, response, err) => {
+            if (!success) {
+                _loginFailed(err ? String(err) : "Error: Could not load the profile", isCloudLogin, site, email)
+                return
+            }
+            model._loggedIn = true
+            model.loadCache()
+            _keepTimersOfThisAccount()
+            model.scheduleModelRefresh()
+            model.userLoggedIn(isCloudLogin, site, email)
+            model._startSynchronisation()
+        })
+    }
+
+    // Timers left by a forced sign-out come back only for the same account.
+    function _keepTimersOfThisAccount() {
+        const owner = cache.getValue("unsavedWorklogsOwner")
+        if (owner !== undefined && owner !== accountIdentity()) {
+            cache.clearValue("unsavedWorklogs")
+            model._unsavedWorklogs = {}
+        }
+        cache.clearValue("unsavedWorklogsOwner")
+    }
+
+    function accountIdentity() {
+        const profile = model._profile || {}
+        const site = serverClient.signedIn ? serverClient.jiraBaseUrl : cloudClient.currentCloudId
+        return site + "|" + (profile.accountId || profile.key || profile.name || "")
+    }
+
+    function _loginFailed(error, isCloudLogin, site, email) {
+        console.debug("Error during login:", error)
+        if (serverClient.signedIn && !model._loggedIn) {
+            // A refused Jira Server sign-in leaves nothing behind that later requests
+            // could be sent to.
+            serverClient.jiraBaseUrl = ""
+            serverClient.jiraUser = ""
+            serverClient.jiraPassword = ""
+        }
+        model.loginFailed(error, isCloudLogin, site, email)
+    }
+
+    function _cloudLoginFailed(error) {
+        _loginFailed(error, true, "", "")
+    }
+
+    // The request policy gave up during a Jira Cloud sign-in: report it and keep no token.
+    function abandonCloudLogin() {
+        cloudClient.forget(cache)
+        _cloudLoginFailed("Error: Jira Cloud refused the access")
+    }
+
+    // forced: the request policy signs the user out; the running timers are kept in
+    // the store for the same account.
+    function logout(forced) {
+        if (!model._loggedIn)
+            return
+        if (forced && model.hasUnsavedWorklogs())
+            cache.setValue("unsavedWorklogsOwner", accountIdentity())
+        cloudClient.forget(cache)
+        serverClient.forget(cache)
+        model._profile = undefined
+        model._loggedIn = false
+        model._initialDataLoaded = false
+        model.clearCache(forced)
+        model.scheduleModelRefresh()
+    }
+
+    function changeCurrentCloudId(siteId) {
+        if (!cloudClient.signedIn || siteId === cloudClient.currentCloudId)
+            return
+        cloudClient.currentCloudId = siteId
+        cache.setValue("currentCloudId", siteId)
+        console.debug("Changing Jira site to:", model.getSiteName())
+        model._initialDataLoaded = false
+        model.searchWorklogsModel = []
+        model.clearCache(false)
+        model.scheduleModelRefresh()
+        model._loadData()
+    }
+}

@@ -1,0 +1,524 @@
+import QtQuick
+import Daxum
+import "jiratime.mjs" as JiraTime
+
+// The time tracker's one data and service object: records and their cache, the list
+// models the views show, the Jira clients and the flows built on them. Views read it;
+// they ask for changes through the dispatcher's action signals.
+Item {
+    id: dataModel
+    visible: false
+
+    property var dispatcher: null
+
+    // Jira Cloud addresses and the application's OAuth registration: settable, taken
+    // from the configuration file when it names them, production hosts by default.
+    // No client secret is built in.
+    property string cloudBaseUrl: _configured("jiraCloudSiteDomain", ".atlassian.net")
+    property string cloudApiHost: _configured("jiraCloudApiHost", "api.atlassian.com")
+    property string cloudAuthHost: _configured("jiraCloudAuthHost", "auth.atlassian.com")
+    property string oauthClientId: _configured("jiraOAuthClientId", "")
+    property string oauthClientSecret: _configured("jiraOAuthClientSecret", "")
+    property string redirectUri: "https://localhost:1337"
+    readonly property url authorizationUrl: _oauthClient.authorizationUrl(_oauthState)
+
+    readonly property bool loading: _numRequests > 0
+    readonly property bool loggedIn: _loggedIn
+    readonly property bool initialized: _initialized
+    readonly property bool initialDataLoaded: _initialDataLoaded
+    readonly property bool reloadingWorklogs: _reloadingWorklogs
+    readonly property bool isTouchInput: !(typeof system !== "undefined" && system && system.desktopPlatform)
+    readonly property date currentDate: _currentDate
+    readonly property string workdayFormat: "dddd dd.MM."
+    readonly property string fullDateFormat: "dd.MM.yyyy"
+    readonly property string fullTimeFormat: "HH:mm"
+    readonly property Timer secondsTimer: Timer {
+        interval: 1000
+        repeat: true
+        running: true
+    }
+
+    readonly property string jiraSiteName: _oauthClient.jiraSites.length > 0
+                                           ? getSiteName()
+                                           : _basicAuthClient.jiraBaseUrl.toLowerCase().replace("https://", "").replace("http://", "")
+    readonly property string jiraBaseUrl: _basicAuthClient.jiraBaseUrl !== "" ? _basicAuthClient.jiraBaseUrl : _oauthClient.jiraBaseUrl
+    readonly property string jiraSiteBaseUrl: _oauthClient.jiraSites.length > 0 && getSiteName() !== ""
+                                              ? "https://" + getSiteName() + cloudBaseUrl
+                                              : _basicAuthClient.jiraBaseUrl
+    readonly property var jiraCloudSites: _oauthClient.jiraSites
+    readonly property string jiraCloudId: _oauthClient.currentCloudId
+    readonly property var userProfile: _profile
+
+    readonly property alias worklogs: worklogsListModel
+    readonly property var issues: _issues
+    readonly property alias issuesModel: issuesListModel
+    readonly property var runningTimers: _unsavedWorklogs
+    readonly property alias searchResults: searchListModel
+    readonly property var favoriteFilters: _favoriteFilters
+    readonly property FavoritesController favorites: FavoritesController {
+        appStorage: cacheStorage
+        issuesModel: issuesListModel
+    }
+    readonly property SettingsController settings: SettingsController {
+        appStorage: cacheStorage
+    }
+
+    readonly property int defaultHistoryDays: 14
+
+    signal userLoggedIn(bool isCloudLogin, string site, string email)
+    signal loginFailed(string error, bool isCloudLogin, string site, string email)
+    signal issuesQueried(string jql)
+    signal queryIssuesFailed(string jql, var response, var err)
+    signal issuesSearched(string query)
+    signal searchIssuesFailed(string query, var response, var err)
+    signal issueLoaded(string issueId)
+    signal issueLoadedByKey(string key)
+    signal loadIssueFailed(string issueId, var response, var err)
+    signal loadIssueByKeyFailed(string key, var response, var err)
+    signal worklogSaved(string tempId, var worklog)
+    signal saveWorklogFailed(var response, var err)
+    signal worklogCreated(string tempId, var response)
+    signal createWorklogFailed(string tempId, var response, var err)
+    signal worklogUpdated(string worklogId, var response)
+    signal updateWorklogFailed(string worklogId, var response, var err)
+    signal worklogDeleted(string worklogId, var response)
+    signal deleteWorklogFailed(var response, var err)
+    signal reloadWorkLogsFailed(var response, var err)
+
+    // --- state -----------------------------------------------------------------------
+    property int _numRequests: 0
+    property bool _loggedIn: false
+    property bool _initialized: false
+    property bool _initialDataLoaded: false
+    property bool _reloadingWorklogs: false
+    property var _profile: undefined
+    property var _issues: ({})
+    property var _savedWorklogs: ({})
+    property var _unsavedWorklogs: ({})
+    property var _favoriteFilters: []
+    property var worklogsModel: []
+    property var workdayTotals: ({})
+    property var searchWorklogsModel: []
+    property date lastWorklogUpdatedLoadDate: new Date()
+    property date lastWorklogDeletedLoadDate: new Date()
+    property date _currentDate: _today()
+    property string _oauthState: _newState()
+    property string _pendingKey: ""
+    // Issue merges run one at a time, each on the cache as the previous one left it.
+    property var _mergeQueue: []
+    property bool _mergeRunning: false
+    // Cache generation of each worker message in flight: replies computed before a
+    // cache clearing are dropped.
+    property int _generation: 0
+    property int _mergeGeneration: 0
+    property var _refreshGenerations: []
+
+    Storage {
+        id: cacheStorage
+    }
+
+    JiraServerClient {
+        id: _basicAuthClient
+        model: dataModel
+    }
+
+    JiraCloudClient {
+        id: _oauthClient
+        model: dataModel
+        apiHost: dataModel.cloudApiHost
+        authHost: dataModel.cloudAuthHost
+        clientId: dataModel.oauthClientId
+        clientSecret: dataModel.oauthClientSecret
+        redirectUri: dataModel.redirectUri
+        cache: cacheStorage
+        onSignOutRequested: dataModel._loggedIn ? _account.logout(true) : _account.abandonCloudLogin()
+    }
+
+    AccountFlows {
+        id: _account
+        model: dataModel
+        cache: cacheStorage
+        serverClient: _basicAuthClient
+        cloudClient: _oauthClient
+    }
+
+    WorklogSync {
+        id: _sync
+        model: dataModel
+        account: _account
+        queries: _queries
+    }
+
+    WorklogActions {
+        id: _actions
+        model: dataModel
+        queries: _queries
+    }
+
+    IssueQueries {
+        id: _queries
+        model: dataModel
+        searchEndpoint: _basicAuthClient.signedIn ? _basicAuthClient.searchEndpoint : _oauthClient.searchEndpoint
+    }
+
+    JsonListModel {
+        id: worklogsListModel
+        keyField: "id"
+        fields: ["id", "title", "started", "tracking", "timeSpent", "timeSpentSeconds", "imageSrc", "description", "comment", "issueId"]
+        source: dataModel.worklogsModel.slice(0, 100)
+    }
+
+    JsonListModel {
+        id: issuesListModel
+        keyField: "id"
+        fields: ["id", "key", "fields"]
+        source: Object.keys(dataModel._issues).sort((a, b) => Number(a) - Number(b)).map(id => dataModel._issues[id])
+    }
+
+    JsonListModel {
+        id: searchListModel
+        keyField: "id"
+        fields: ["id", "key", "summaryText", "statusName", "statusColorName", "img"]
+        source: dataModel.searchWorklogsModel
+    }
+
+    WorkerScript {
+        id: worklogWorker
+        source: "workers/ModelUpdater.mjs"
+        onMessage: reply => {
+            const generation = dataModel._refreshGenerations.shift()
+            if (reply.action !== "syncModelReply" || generation !== dataModel._generation)
+                return
+            dataModel.workdayTotals = reply.dailyTotals
+            dataModel.worklogsModel = reply.model
+        }
+    }
+
+    WorkerScript {
+        id: issueWorker
+        source: "workers/IssuesModelUpdater.mjs"
+        onMessage: reply => {
+            dataModel._mergeRunning = false
+            if (reply.action === "syncIssuesModelReply" && dataModel._mergeGeneration === dataModel._generation)
+                dataModel._applyIssueMerge(reply.model)
+            dataModel._sendNextMerge()
+        }
+    }
+
+    WorkerScript {
+        id: searchWorker
+        source: "workers/SearchModelUpdater.mjs"
+        onMessage: reply => {
+            if (reply.action !== "syncSearchModelReply")
+                return
+            dataModel.searchWorklogsModel = reply.model
+            if (reply.type === "jql")
+                dataModel.issuesQueried(reply.query)
+            else
+                dataModel.issuesSearched(reply.query)
+        }
+    }
+
+    Timer {
+        interval: 60000
+        repeat: true
+        running: true
+        triggeredOnStart: true
+        onTriggered: {
+            const today = dataModel._today()
+            if (today.getTime() !== dataModel._currentDate.getTime())
+                dataModel._currentDate = today
+        }
+    }
+
+    Connections {
+        target: dataModel.dispatcher
+        ignoreUnknownSignals: true
+        function onLogin(isCloudLogin, site, email, password) { _account.login(isCloudLogin, site, email, password) }
+        function onOAuthLogin(authorizationCode) { _account.exchangeCode(authorizationCode) }
+        function onLogout() { _account.logout(false); dataModel.scheduleModelRefresh() }
+        function onChangeJiraSite(siteId) { _account.changeCurrentCloudId(siteId) }
+        function onReloadWorklogs() { _sync.reload() }
+        function onClearCache() { dataModel.clearCacheAction() }
+        function onSearchIssues(query) { _queries.searchAction(query) }
+        function onClearSearchResults() { dataModel.searchWorklogsModel = [] }
+        function onQueryIssues(jql) { _queries.queryAction(jql) }
+        function onLoadIssue(issueId) { _queries.loadIssueAction(issueId) }
+        function onLoadIssueByKey(key) { _queries.loadIssueByKeyAction(key) }
+        function onStartWorklog(tempId, issueId) { _actions.startTimer(tempId, issueId, true) }
+        function onSaveWorklog(tempId, issueId, started, timeSpentSeconds, comment) { _actions.save(tempId, issueId, started, timeSpentSeconds, comment) }
+        function onCreateWorklog(tempId, issueId, started, timeSpentSeconds, comment) { _actions.create(tempId, issueId, started, timeSpentSeconds, comment) }
+        function onUpdateWorklog(worklogId, issueId, started, timeSpentSeconds, comment) { _actions.update(worklogId, issueId, started, timeSpentSeconds, comment) }
+        function onDeleteWorklog(issueId, worklogId) { _actions.remove(issueId, worklogId) }
+        function onRemoveRunningWorklog(tempId) { _actions.removeRunningWorklog(tempId) }
+    }
+
+    Connections {
+        target: dataModel.favorites
+        function onFavoriteUpdated(issueId, favorite) {
+            if (favorite)
+                _queries.loadIssues([issueId], [], null)
+        }
+    }
+
+    Component.onCompleted: _sync.restoreAtStart()
+
+    // --- public functions --------------------------------------------------------------
+
+    function hasIssue(issueId) {
+        return Object.prototype.hasOwnProperty.call(_issues, issueId)
+    }
+
+    function getIssueIdForKey(key) {
+        const ids = Object.keys(_issues).sort((a, b) => Number(a) - Number(b))
+        return ids.find(id => _issues[id].key === key)
+    }
+
+    function getWorkdayTotal(workday) {
+        return workdayTotals[workday] || 0
+    }
+
+    function getCurrentWorkdayTotal() {
+        return getWorkdayTotal(workdayLabel(currentDate))
+    }
+
+    function getWeekNumber(date) {
+        return JiraTime.isoWeek(date).week
+    }
+
+    function getCurrentWeekNumber() {
+        return getWeekNumber(currentDate)
+    }
+
+    function getCurrentWeekTotal() {
+        const week = JiraTime.isoWeek(currentDate)
+        let total = 0
+        for (const row of worklogsModel) {
+            const rowWeek = JiraTime.isoWeek(JiraTime.parseJiraDate(row.started))
+            if (rowWeek.year === week.year && rowWeek.week === week.week)
+                total += row.timeSpentSeconds || 0
+        }
+        return total
+    }
+
+    function hasUnsavedWorklogs() {
+        return Object.keys(_unsavedWorklogs).length > 0
+    }
+
+    function getSiteName() {
+        const site = _oauthClient.jiraSites.find(entry => entry.id === _oauthClient.currentCloudId)
+        return site ? site.name : ""
+    }
+
+    // The workday label of a date: "dddd dd.MM." in the current locale's language.
+    function workdayLabel(date) {
+        return date.toLocaleDateString(Qt.locale(), workdayFormat)
+    }
+
+    // The authorization code of a redirect from the Jira Cloud authorization page, or
+    // "" when the address is not exactly our redirect address (scheme, host, port,
+    // path) or its state is not the one of the current authorization. Each accepted
+    // redirect renews the state, so a code is taken once.
+    function authorizationCode(redirectUrl) {
+        const expected = _splitUrl(redirectUri)
+        const actual = _splitUrl(String(redirectUrl))
+        if (!expected || !actual || expected.origin !== actual.origin || expected.path !== actual.path)
+            return ""
+        const state = dispatcher ? dispatcher.getUrlParameter(redirectUrl, "state") : ""
+        const code = dispatcher ? dispatcher.getUrlParameter(redirectUrl, "code") : ""
+        if (state !== _oauthState || code === "") {
+            console.debug("Refused an authorization redirect whose state or code is wrong")
+            return ""
+        }
+        _oauthState = _newState()
+        return code
+    }
+
+    function _loadData() {
+        _sync.loadData()
+    }
+
+    function _startSynchronisation() {
+        _sync.startSynchronisation()
+    }
+
+    // --- requests -------------------------------------------------------------------
+
+    function doRequest(method, endpoint, body, callback) {
+        if (_basicAuthClient.signedIn)
+            _basicAuthClient.request(method, endpoint, body, callback)
+        else if (_oauthClient.signedIn)
+            _oauthClient.request(method, endpoint, body, callback)
+    }
+
+    function _countRequest() {
+        _numRequests += 1
+    }
+
+    function _uncountRequest() {
+        _numRequests = Math.max(0, _numRequests - 1)
+    }
+
+    // --- cache ------------------------------------------------------------------------
+
+    function loadDates() {
+        const fallback = new Date(Date.now() - defaultHistoryDays * 86400000)
+        const updated = cacheStorage.getValue("lastWorklogUpdatedLoadDate")
+        const deleted = cacheStorage.getValue("lastWorklogDeletedLoadDate")
+        lastWorklogUpdatedLoadDate = updated ? new Date(updated) : fallback
+        lastWorklogDeletedLoadDate = deleted ? new Date(deleted) : fallback
+    }
+
+    function setLastWorklogUpdatedLoadDate(date) {
+        lastWorklogUpdatedLoadDate = date
+        cacheStorage.setValue("lastWorklogUpdatedLoadDate", date)
+    }
+
+    function setLastWorklogDeletedLoadDate(date) {
+        lastWorklogDeletedLoadDate = date
+        cacheStorage.setValue("lastWorklogDeletedLoadDate", date)
+    }
+
+    function loadIssuesCache() { _issues = cacheStorage.getValue("issues") || {} }
+    function loadWorklogs() { _savedWorklogs = cacheStorage.getValue("savedWorklogs") || {} }
+    function saveWorklogs() { cacheStorage.setValue("savedWorklogs", _savedWorklogs) }
+    function loadRunningTimers() { _unsavedWorklogs = cacheStorage.getValue("unsavedWorklogs") || {} }
+    // With no timer left the key goes.
+    function saveRunningTimers() {
+        if (hasUnsavedWorklogs())
+            cacheStorage.setValue("unsavedWorklogs", _unsavedWorklogs)
+        else
+            cacheStorage.clearValue("unsavedWorklogs")
+        _unsavedWorklogsChanged()
+    }
+
+    function putWorklog(worklog) {
+        _savedWorklogs[worklog.id] = worklog
+    }
+
+    function putWorklogAndSave(worklog) {
+        putWorklog(worklog)
+        saveWorklogs()
+    }
+
+    function deleteWorklogFromCache(worklogId) {
+        delete _savedWorklogs[worklogId]
+        saveWorklogs()
+    }
+
+    // Loads everything of a signed-in user into memory, in the order the flows expect.
+    function loadCache() {
+        loadDates()
+        loadIssuesCache()
+        settings.load()
+        loadWorklogs()
+        loadRunningTimers()
+        favorites.load()
+    }
+
+    function mergeIssues(changedIssues) {
+        _mergeQueue.push(changedIssues)
+        _sendNextMerge()
+    }
+
+    function _syncSearchModel(message) {
+        searchWorker.sendMessage(message)
+    }
+
+    function _sendNextMerge() {
+        if (_mergeRunning || _mergeQueue.length === 0)
+            return
+        _mergeRunning = true
+        _mergeGeneration = _generation
+        issueWorker.sendMessage({ action: "syncIssueModel", data: { issues: _issues, changedIssues: _mergeQueue.shift() } })
+    }
+
+    function _applyIssueMerge(merged) {
+        _issues = merged
+        cacheStorage.setValue("issues", _issues)
+        if (_pendingKey !== "" && getIssueIdForKey(_pendingKey) !== undefined) {
+            const key = _pendingKey
+            _pendingKey = ""
+            issueLoadedByKey(key)
+        }
+    }
+
+    // Sign-out, site switch and Clear Cache. keepTimers: the running timers stay in the
+    // store (a forced sign-out), to come back when the same account signs in again.
+    function clearCache(keepTimers) {
+        _generation += 1
+        _mergeQueue = []
+        worklogsModel = []
+        workdayTotals = {}
+        cacheStorage.clearValue("issues")
+        loadIssuesCache()
+        cacheStorage.clearValue("savedWorklogs")
+        loadWorklogs()
+        if (keepTimers) {
+            _unsavedWorklogs = {}
+        } else {
+            cacheStorage.clearValue("unsavedWorklogs")
+            cacheStorage.clearValue("unsavedWorklogsOwner")
+            loadRunningTimers()
+        }
+        settings.clear()
+        settings.load()
+        cacheStorage.clearValue("lastWorklogUpdatedLoadDate")
+        cacheStorage.clearValue("lastWorklogDeletedLoadDate")
+        loadDates()
+    }
+
+    function clearCacheAction() {
+        clearCache(false)
+        favorites.forget()
+        scheduleModelRefresh()
+    }
+
+    // --- model refresh --------------------------------------------------------------
+
+    function scheduleModelRefresh() {
+        Qt.callLater(reloadModels)
+    }
+
+    function reloadModels() {
+        worklogsModelChanged()
+        _issuesChanged()
+        const merged = Object.assign({}, _savedWorklogs, _unsavedWorklogs)
+        _refreshGenerations.push(_generation)
+        worklogWorker.sendMessage({ action: "syncModel", data: merged, issues: _issues, dayNames: _dayNames() })
+    }
+
+    function _dayNames() {
+        const names = []
+        for (let day = 0; day < 7; ++day)
+            names.push(Qt.locale().dayName(day, Locale.LongFormat))
+        return names
+    }
+
+    // --- helpers ---------------------------------------------------------------------
+
+    function _today() {
+        const now = new Date()
+        return new Date(now.getFullYear(), now.getMonth(), now.getDate())
+    }
+
+    function _newState() {
+        return Qt.md5(Date.now() + ":" + Math.random() + ":" + Math.random())
+    }
+
+    function _splitUrl(text) {
+        const match = /^([A-Za-z][A-Za-z0-9+.-]*):\/\/([^/?#:]+)(?::(\d+))?([^?#]*)/.exec(text)
+        if (!match)
+            return null
+        const scheme = match[1].toLowerCase()
+        const port = match[3] || (scheme === "https" ? "443" : scheme === "http" ? "80" : "")
+        return { origin: scheme + "://" + match[2].toLowerCase() + ":" + port, path: match[4] === "" ? "/" : match[4] }
+    }
+
+    function _configured(key, fallback) {
+        const fromConfig = typeof system !== "undefined" && system ? system.getConfigValue(key) : undefined
+        if (fromConfig !== undefined && fromConfig !== null && fromConfig !== "")
+            return String(fromConfig)
+        return fallback
+    }
+}

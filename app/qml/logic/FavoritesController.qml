@@ -1,0 +1,81 @@
+import QtQuick
+import Daxum
+
+// The user's favourite issues: their ids in the store and the cached ones as a model.
+QtObject {
+    id: controller
+
+    required property var appStorage
+    // The data model's issues model, which the favourites are filtered from.
+    property var issuesModel: null
+
+    property var favoriteIssues: []
+    property bool _updateNotifier: false
+
+    readonly property SortFilterProxyModel favoritesModel: SortFilterProxyModel {
+        sourceModel: controller.issuesModel
+        filters: ExpressionFilter {
+            expression: {
+                controller._updateNotifier
+                return controller.isFavorite(model.id)
+            }
+        }
+        proxyRoles: [
+            ExpressionRole {
+                name: "summaryText"
+                expression: model.fields.summary
+            },
+            ExpressionRole {
+                name: "statusName"
+                expression: model.fields.status ? model.fields.status.name : ""
+            },
+            ExpressionRole {
+                name: "statusColorName"
+                expression: model.fields.status && model.fields.status.statusCategory
+                            && model.fields.status.statusCategory.colorName
+                            ? model.fields.status.statusCategory.colorName : "gray"
+            },
+            ExpressionRole {
+                name: "img"
+                expression: model.fields.issuetype ? model.fields.issuetype.iconUrl : ""
+            }
+        ]
+    }
+
+    signal favoriteUpdated(string issueId, bool favorite)
+
+    function isFavorite(issueId) {
+        return favoriteIssues.indexOf(String(issueId)) >= 0
+    }
+
+    function setFavorite(issueId, favorite) {
+        const id = String(issueId)
+        const index = favoriteIssues.indexOf(id)
+        if (favorite && index < 0)
+            favoriteIssues.push(id)
+        else if (!favorite && index >= 0)
+            favoriteIssues.splice(index, 1)
+        else
+            return
+        _changed()
+        appStorage.setValue("favorites", favoriteIssues)
+        favoriteUpdated(id, favorite)
+    }
+
+    function load() {
+        favoriteIssues = appStorage.getValue("favorites") || []
+        _changed()
+    }
+
+    // Clear Cache forgets the favourites as well.
+    function forget() {
+        favoriteIssues = []
+        appStorage.clearValue("favorites")
+        _changed()
+    }
+
+    function _changed() {
+        _updateNotifier = !_updateNotifier
+        favoriteIssuesChanged()
+    }
+}

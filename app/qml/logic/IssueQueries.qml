@@ -1,0 +1,153 @@
+import QtQuick
+import Daxum
+import "jql.mjs" as Jql
+
+// Issue loads into the issue cache, text search and JQL queries, favourite filters
+// and the load of the favourite issues.
+QtObject {
+    id: queries
+
+    required property var model
+    // "/rest/api/3/search/jql" on Jira Cloud, "/rest/api/2/search" on Jira Server.
+    property string searchEndpoint: "/rest/api/3/search/jql"
+    readonly property color starColor: typeof viewHelper !== "undefined" && viewHelper ? viewHelper.jiraYellow : "#FFAB00"
+    // Upper bound of pages read for one query.
+    property int maximumPages: 100
+
+    // Every page of a JQL search: nextPageToken on Jira Cloud, startAt on Jira Server.
+    // callback(success, issues, response, err).
+    function search(jql, callback) {
+        const collected = []
+        const endpoint = searchEndpoint
+        const page = (pageIndex, cursor) => {
+            // Jira Server's search takes the expansions as a list.
+            const expand = endpoint === "/rest/api/2/search" ? ["renderedFields"] : "renderedFields"
+            const body = { jql: jql, expand: expand, fields: ["*all"] }
+            if (cursor.nextPageToken)
+                body.nextPageToken = cursor.nextPageToken
+            if (cursor.startAt)
+                body.startAt = cursor.startAt
+            model.doRequest("POST", endpoint, body, (status, response, err) => {
+                if (status !== 200 || !response || !Array.isArray(response.issues)) {
+                    console.debug("Error:", err)
+                    callback(false, collected, response, err)
+                    return
+                }
+                for (const issue of response.issues)
+                    collected.push(issue)
+                const next = _nextPage(response, collected.length)
+                if (next && pageIndex + 1 < maximumPages)
+                    page(pageIndex + 1, next)
+                else
+                    callback(true, collected, response, err)
+            })
+        }
+        page(0, {})
+    }
+
+    function _nextPage(response, received) {
+        if (response.nextPageToken)
+            return { nextPageToken: response.nextPageToken }
+        if (response.total !== undefined && response.issues.length > 0) {
+            const start = Number(response.startAt || 0) + response.issues.length
+            if (start < Number(response.total))
+                return { startAt: start }
+        }
+        return null
+    }
+
+    // callback(success, issues, err); no request when no valid id or key is given.
+    function loadIssues(issueIds, issueKeys, callback) {
+        const jql = Jql.issueQuery(issueIds, issueKeys)
+        if (jql === "") {
+            if (callback)
+                callback(true, [], undefined)
+            return
+        }
+        search(jql, (success, issues, response, err) => {
+            if (success) {
+                console.debug("Loaded", issues.length, "issues")
+                model.mergeIssues(issues)
+            }
+            if (callback)
+                callback(success, success ? issues : response, err)
+        })
+    }
+
+    function searchAction(query) {
+        console.debug("Search issues with query:", query)
+        model.doRequest("GET", "/rest/api/2/issue/picker", { query: query, showSubTasks: true, currentJQL: "" },
+                        (status, response, err) => {
+                            if (status === 200) {
+                                model._syncSearchModel({ action: "syncSearchModel", type: "search", query: query,
+                                                             data: { result: response, issues: model._issues } })
+                                return
+                            }
+                            model.issuesSearched(query)
+                            model.searchIssuesFailed(query, response, err)
+                        })
+    }
+
+    function queryAction(jql) {
+        console.debug("Search issues with jql:", JSON.stringify(jql))
+        model.searchWorklogsModel = []
+        search(jql, (success, issues, response, err) => {
+            if (!success) {
+                model.issuesQueried(jql)
+                model.queryIssuesFailed(jql, response, err)
+                return
+            }
+            model.mergeIssues(issues)
+            model._syncSearchModel({ action: "syncSearchModel", type: "jql", query: jql, data: issues })
+        })
+    }
+
+    function loadIssueAction(issueId) {
+        console.debug("Load issue:", issueId)
+        if (Jql.validIds([issueId]).length === 0) {
+            model.loadIssueFailed(String(issueId), undefined, "Error: Invalid issue id")
+            return
+        }
+        loadIssues([issueId], [], (success, result, err) => {
+            if (success)
+                model.issueLoaded(String(issueId))
+            else
+                model.loadIssueFailed(String(issueId), result, err)
+        })
+    }
+
+    function loadIssueByKeyAction(key) {
+        console.debug("Load issues for key:", key)
+        if (Jql.validKeys([key]).length === 0) {
+            model.loadIssueByKeyFailed(String(key), undefined, "Error: Invalid issue key")
+            return
+        }
+        model._pendingKey = String(key)
+        loadIssues([], [key], (success, result, err) => {
+            if (success)
+                return
+            model._pendingKey = ""
+            model.loadIssueByKeyFailed(String(key), result, err)
+        })
+    }
+
+    function loadFavouriteFilters(callback) {
+        model.doRequest("GET", "/rest/api/2/filter/favourite", {}, (status, response, err) => {
+            const success = status === 200 && Array.isArray(response)
+            if (success) {
+                model._favoriteFilters = response.map(filter => ({
+                    text: filter.name, cat: qsTranslate("DataModel", "Starred"), icon: IconType.star,
+                    iconColor: starColor, jql: filter.jql
+                }))
+            } else {
+                console.debug("Error:", err)
+            }
+            if (callback)
+                callback(success, response, err)
+        })
+    }
+
+    function loadFavouriteIssues() {
+        loadIssues(model.favorites.favoriteIssues, [], null)
+    }
+}

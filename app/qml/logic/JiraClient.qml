@@ -1,0 +1,42 @@
+import QtQuick
+import Daxum
+
+// What both Jira clients share: building, signing and counting one request.
+QtObject {
+    id: client
+
+    // The data model, which counts the requests in flight.
+    required property var model
+    // Prefix of the request and reply lines in the log.
+    property string logName: "REQUEST"
+
+    // Sends one request; onReply(res, err) is called once on the GUI thread. Only the
+    // method and endpoint are logged: never headers, bodies or tokens.
+    function send(method, url, endpoint, body, authorization, onReply) {
+        let request
+        if (method === "POST")
+            request = HttpRequest.post(url)
+        else if (method === "PUT")
+            request = HttpRequest.put(url)
+        else if (method === "DELETE")
+            request = HttpRequest.del(url)
+        else
+            request = HttpRequest.get(url)
+        request = request.accept("application/json")
+                         .type("application/json")
+                         .set("Accept-Language", "en-US")
+                         .set("Authorization", authorization)
+        if (method === "POST" || method === "PUT")
+            request = request.send(body || {})
+        else if (method !== "DELETE")
+            request = request.query(body || {})
+        console.debug("[" + logName + "]", method, endpoint)
+        request.end((err, res) => {
+            model._uncountRequest()
+            const status = res ? res.status : 0
+            console.debug("[" + logName.replace("REQUEST", "RESPONSE") + "]", status, method, endpoint)
+            onReply(res || { status: 0, body: undefined }, err)
+        })
+        model._countRequest()
+    }
+}

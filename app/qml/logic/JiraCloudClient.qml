@@ -1,0 +1,231 @@
+import QtQuick
+import Daxum
+
+// Jira Cloud: OAuth 2.0 bearer tokens through the API gateway, with the request
+// policy: failed replies in a row sign the user out, an expired token is refreshed
+// (one refresh at a time) and the request sent once more, rate limits are waited out.
+JiraClient {
+    id: client
+    logName: "OAUTH REQUEST"
+
+    property string apiHost
+    property string authHost
+    property string clientId
+    property string clientSecret
+    property string redirectUri
+    // The data model's store; a refreshed token is stored at once, since the refresh
+    // token it replaces stops working.
+    property var cache: null
+
+    property string accessToken
+    property date expiresAt: new Date()
+    property string refreshToken
+    property int refreshCounter: 0
+    property int errorCounter: 0
+    property var jiraSites: []
+    property string currentCloudId
+
+    readonly property string jiraBaseUrl: "https://" + apiHost + "/ex/jira/" + currentCloudId
+    readonly property string accessTokenUrl: "https://" + authHost + "/oauth/token"
+    readonly property string accessibleResourcesUrl: "https://" + apiHost + "/oauth/token/accessible-resources"
+    readonly property string scope: "offline_access%20read%3Ajira-user%20read%3Ajira-work%20write%3Ajira-work"
+    readonly property bool signedIn: accessToken !== "" && currentCloudId !== ""
+    readonly property string searchEndpoint: "/rest/api/3/search/jql"
+
+    // Longest wait for a rate-limited request, and how often one request is retried.
+    property int maximumRetryAfterSeconds: 60
+    property int maximumRateLimitRetries: 3
+
+    // Asks the data model to sign the user out (the policy's forced sign-out).
+    signal signOutRequested()
+
+    property bool _refreshing: false
+    property var _refreshWaiters: []
+    property Component _delayComponent: Component {
+        Timer {
+            repeat: false
+        }
+    }
+
+    function authorizationUrl(state) {
+        return "https://" + authHost + "/authorize?audience=" + apiHost + "&client_id=" + clientId
+                + "&scope=" + scope + "&redirect_uri=" + encodeURIComponent(redirectUri)
+                + "&state=" + state + "&response_type=code&prompt=consent"
+    }
+
+    function request(method, endpoint, body, callback) {
+        _perform({ method: method, endpoint: endpoint, body: body, callback: callback,
+                   refreshed: false, rateLimitRetries: 0 })
+    }
+
+    function _perform(call) {
+        if (errorCounter > 3) {
+            console.debug("Error counter is", errorCounter, "logging out user now")
+            signOutRequested()
+            return
+        }
+        const url = call.endpoint.startsWith("http") ? call.endpoint : jiraBaseUrl + call.endpoint
+        send(call.method, url, call.endpoint, call.body, "Bearer " + accessToken, (res, err) => _handle(call, res, err))
+    }
+
+    function _handle(call, res, err) {
+        const status = res.status
+        if (status === 200 || status === 201 || status === 204) {
+            errorCounter = 0
+        } else {
+            console.debug("[OAUTH RESPONSE] body:", JSON.stringify(res.body))
+            if (status === 429 || status === 503) {
+                if (_retryLater(call, res))
+                    return
+            } else if (status !== 0 && status !== 400 && status !== 404) {
+                errorCounter += 1
+            }
+        }
+        if (status === 401) {
+            if (call.refreshed) {
+                // The new token was refused as well: no second refresh for this request.
+                console.debug("Could not refresh access token, logging out")
+                signOutRequested()
+                return
+            }
+            _whenRefreshed(success => {
+                if (success) {
+                    console.debug("Redo request for endpoint:", call.endpoint)
+                    call.refreshed = true
+                    _perform(call)
+                } else {
+                    console.debug("Could not refresh access token, logging out")
+                    signOutRequested()
+                }
+            })
+            return
+        }
+        if (status === 403) {
+            console.debug("Error: Access token forbidden, logging out")
+            signOutRequested()
+            return
+        }
+        call.callback(status, res.body, err)
+    }
+
+    // A rate-limited or unavailable service names its wait; the request is sent again
+    // after it (bounded), without counting as a failed reply.
+    function _retryLater(call, res) {
+        if (call.rateLimitRetries >= maximumRateLimitRetries)
+            return false
+        const headers = res.header || res.headers || {}
+        const named = Number(headers["retry-after"] !== undefined ? headers["retry-after"] : headers["Retry-After"])
+        const seconds = Math.min(maximumRetryAfterSeconds, isFinite(named) && named >= 0 ? named : 5)
+        call.rateLimitRetries += 1
+        console.debug("Rate limited, retrying", call.endpoint, "in", seconds, "s")
+        const delay = _delayComponent.createObject(client, { interval: Math.max(1, seconds * 1000) })
+        delay.triggered.connect(() => {
+            delay.destroy()
+            if (signedIn)
+                _perform(call)
+        })
+        delay.start()
+        return true
+    }
+
+    // One refresh at a time: requests that meet an expired token while a refresh is
+    // under way wait for its outcome.
+    function _whenRefreshed(callback) {
+        _refreshWaiters.push(callback)
+        if (_refreshing)
+            return
+        _refreshing = true
+        refreshAccessToken(success => {
+            _refreshing = false
+            const waiters = _refreshWaiters
+            _refreshWaiters = []
+            for (const waiter of waiters)
+                waiter(success)
+        })
+    }
+
+    function refreshAccessToken(callback) {
+        if (refreshToken === "" || refreshCounter > 3) {
+            callback(false)
+            return
+        }
+        refreshCounter += 1
+        console.debug("Refresh access token attempt", refreshCounter)
+        tokenRequest({ grant_type: "refresh_token", client_id: clientId, client_secret: clientSecret,
+                       refresh_token: refreshToken, redirect_uri: redirectUri },
+                     reply => {
+                         storeTokenReply(reply)
+                         if (cache)
+                             store(cache)
+                         console.debug("Got refreshed access token, expiring at", expiresAt)
+                         callback(true)
+                         refreshCounter = 0
+                         errorCounter = 0
+                     },
+                     (status, body) => {
+                         console.debug(status ? "Refresh Access Token Load Error:" : "Refresh Acccess Token Network Error:", status)
+                         callback(false)
+                     })
+    }
+
+    // POSTs to the token endpoint. onToken(reply) for a bearer token reply, else
+    // onFailure(status, body). Neither the body sent nor the reply is logged.
+    function tokenRequest(body, onToken, onFailure) {
+        HttpRequest.post(accessTokenUrl)
+            .set("Content-Type", "application/json")
+            .send(body)
+            .then(res => {
+                const reply = res.body
+                if (res.status === 200 && reply && reply.token_type === "Bearer" && reply.access_token)
+                    onToken(reply)
+                else
+                    onFailure(res.status, reply)
+            })
+            .catch(err => {
+                const res = err && err.response
+                onFailure(res ? res.status : 0, res ? res.body : undefined)
+            })
+    }
+
+    function storeTokenReply(reply) {
+        accessToken = reply.access_token
+        expiresAt = new Date(Date.now() + Number(reply.expires_in) * 1000)
+        if (reply.refresh_token)
+            refreshToken = reply.refresh_token
+    }
+
+    // Tokens go to the secret store; the expiry and the sites to the cache.
+    function store(cache) {
+        NativeUtils.setKeychainValue("accessToken", accessToken)
+        NativeUtils.setKeychainValue("refreshToken", refreshToken)
+        cache.setValue("expiresAt", expiresAt)
+    }
+
+    function restore(cache) {
+        accessToken = NativeUtils.getKeychainValue("accessToken") || ""
+        refreshToken = NativeUtils.getKeychainValue("refreshToken") || ""
+        currentCloudId = cache.getValue("currentCloudId") || ""
+        const expiry = cache.getValue("expiresAt")
+        expiresAt = expiry ? new Date(expiry) : new Date()
+        jiraSites = cache.getValue("jiraSites") || []
+        if (currentCloudId === "" && jiraSites.length > 0)
+            currentCloudId = jiraSites[0].id
+        if (signedIn)
+            console.debug("Loaded oauth login, expiring at", expiresAt, currentCloudId)
+    }
+
+    function forget(cache) {
+        errorCounter = 0
+        refreshCounter = 0
+        jiraSites = []
+        cache.clearValue("jiraSites")
+        currentCloudId = ""
+        cache.clearValue("currentCloudId")
+        accessToken = ""
+        NativeUtils.clearKeychainValue("accessToken")
+        refreshToken = ""
+        NativeUtils.clearKeychainValue("refreshToken")
+        expiresAt = new Date()
+        cache.clearValue("expiresAt")
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Daxum
+
+// Jira Server (and Jira Cloud with an API token): HTTP basic authentication.
+JiraClient {
+    id: client
+
+    property string jiraBaseUrl
+    property string jiraUser
+    property string jiraPassword
+    property string cloudBaseUrlTemplate: "https://%1" + model.cloudBaseUrl
+    readonly property bool signedIn: jiraBaseUrl !== "" && jiraUser !== "" && jiraPassword !== ""
+
+    function request(method, endpoint, body, callback) {
+        const authorization = "Basic " + Qt.btoa(jiraUser + ":" + jiraPassword)
+        send(method, jiraBaseUrl + endpoint, endpoint, body, authorization,
+             (res, err) => callback(res.status, res.body, err))
+    }
+
+    // Jira Server has no /rest/api/3/search/jql.
+    readonly property string searchEndpoint: "/rest/api/2/search"
+
+    function restore(cache) {
+        jiraBaseUrl = cache.getValue("jiraBaseUrl") || ""
+        jiraUser = cache.getValue("jiraUser") || ""
+        jiraPassword = NativeUtils.getKeychainValue("jiraPassword") || ""
+    }
+
+    // Stored only once the profile could be read with them; the password goes to the
+    // secret store.
+    function store(cache) {
+        cache.setValue("jiraBaseUrl", jiraBaseUrl)
+        cache.setValue("jiraUser", jiraUser)
+        NativeUtils.setKeychainValue("jiraPassword", jiraPassword)
+    }
+
+    function forget(cache) {
+        jiraBaseUrl = ""
+        jiraUser = ""
+        jiraPassword = ""
+        cache.clearValue("jiraBaseUrl")
+        cache.clearValue("jiraUser")
+        NativeUtils.clearKeychainValue("jiraPassword")
+    }
+}

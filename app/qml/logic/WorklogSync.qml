@@ -1,0 +1,158 @@
+import QtQuick
+
+// Start-up restore and the incremental synchronisation of the signed-in user's
+// worklogs: updated and deleted worklogs since the load dates, page by page.
+QtObject {
+    id: sync
+
+    required property var model
+    required property var account
+    required property var queries
+
+    function restoreAtStart() {
+        if (account.restore()) {
+            model._loggedIn = true
+            model.loadCache()
+            model.scheduleModelRefresh()
+            loadData()
+        }
+        model._initialized = true
+    }
+
+    function loadData() {
+        if (!model._loggedIn)
+            return
+        account.loadProfile(() => startSynchronisation())
+    }
+
+    // Updated, then deleted worklogs, each whatever the outcome of the one before;
+    // the favourites load beside them.
+    function startSynchronisation() {
+        loadUpdatedWorklogs(() => {
+            loadDeletedWorklogs(() => {
+                model.scheduleModelRefresh()
+                model._initialDataLoaded = true
+            })
+        })
+        queries.loadFavouriteFilters(null)
+        queries.loadFavouriteIssues()
+    }
+
+    function reload() {
+        console.debug("Reload worklogs")
+        model._reloadingWorklogs = true
+        loadUpdatedWorklogs((success, response, err) => {
+            if (!success) {
+                model._reloadingWorklogs = false
+                model.reloadWorkLogsFailed(response, err)
+                return
+            }
+            loadDeletedWorklogs(() => {
+                model.scheduleModelRefresh()
+                model._reloadingWorklogs = false
+            })
+        })
+    }
+
+    function loadUpdatedWorklogs(callback) {
+        const since = model.lastWorklogUpdatedLoadDate.getTime()
+        model.doRequest("GET", "/rest/api/2/worklog/updated", { since: since }, (status, response, err) => {
+            if (status !== 200 || !response || !Array.isArray(response.values)) {
+                console.debug("Error:", err)
+                callback(false, response, err)
+                return
+            }
+            const ids = response.values.map(entry => entry.worklogId)
+            loadWorklogs(ids, (success, listResponse, listErr) => {
+                if (!success) {
+                    callback(false, listResponse, listErr)
+                    return
+                }
+                _moveForward(response.until, date => model.setLastWorklogUpdatedLoadDate(date))
+                if (response.lastPage === false && response.until > since) {
+                    console.debug("Continue with next page...")
+                    loadUpdatedWorklogs(callback)
+                } else {
+                    callback(true, listResponse, listErr)
+                }
+            })
+        })
+    }
+
+    function loadDeletedWorklogs(callback) {
+        const since = model.lastWorklogDeletedLoadDate.getTime()
+        model.doRequest("GET", "/rest/api/2/worklog/deleted", { since: since }, (status, response, err) => {
+            if (status !== 200 || !response || !Array.isArray(response.values)) {
+                console.debug("Error:", err)
+                callback(false)
+                return
+            }
+            for (const entry of response.values) {
+                if (model._savedWorklogs[entry.worklogId] !== undefined)
+                    model.deleteWorklogFromCache(String(entry.worklogId))
+            }
+            _moveForward(response.until, date => model.setLastWorklogDeletedLoadDate(date))
+            if (response.lastPage === false && response.until > since) {
+                console.debug("Continue with next page...")
+                loadDeletedWorklogs(callback)
+            } else {
+                callback(true)
+            }
+        })
+    }
+
+    function loadWorklogs(worklogIds, callback) {
+        model.doRequest("POST", "/rest/api/2/worklog/list", { ids: worklogIds }, (status, response, err) => {
+            if (status !== 200 || !Array.isArray(response)) {
+                console.debug("Error:", err)
+                callback(false, response, err)
+                return
+            }
+            if (!model._profile) {
+                callback(false, response, err)
+                return
+            }
+            const issueIds = []
+            let kept = 0
+            for (const worklog of response) {
+                if (!isOwnWorklog(worklog))
+                    continue
+                worklog.tracking = false
+                model.putWorklog(worklog)
+                issueIds.push(String(worklog.issueId))
+                kept += 1
+            }
+            model.saveWorklogs()
+            console.debug("Parsed", kept, "user worklogs")
+            for (const id in model._unsavedWorklogs)
+                issueIds.push(String(model._unsavedWorklogs[id].issueId))
+            const missing = issueIds.filter((id, index) => issueIds.indexOf(id) === index && !model.hasIssue(id))
+            if (missing.length === 0) {
+                console.debug("All issues already loaded, nothing to load for issues.")
+                callback(true, response, err)
+                return
+            }
+            queries.loadIssues(missing, [], () => callback(true, response, err))
+        })
+    }
+
+    // The signed-in user's own worklogs: by account id where Jira gives one (Cloud),
+    // else by the user's key or name (Jira Server has no account ids).
+    function isOwnWorklog(worklog) {
+        const author = worklog ? worklog.author : undefined
+        const profile = model._profile
+        if (!author || !profile)
+            return false
+        if (author.accountId)
+            return author.accountId === profile.accountId
+        if (author.key && profile.key)
+            return author.key === profile.key
+        return !!author.name && author.name === profile.name
+    }
+
+    function _moveForward(until, setter) {
+        const value = Number(until)
+        if (isFinite(value) && value > 0)
+            setter(new Date(value))
+    }
+}
