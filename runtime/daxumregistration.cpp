@@ -3,6 +3,7 @@
 // the engine must see them (later registrations of a name win).
 #include "daxumapplication.h"
 
+#include "amplitudeitem.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
 #include "fpsmeterbaseitem.h"
@@ -79,6 +80,9 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Game-engine items.
     qmlRegisterType<FpsMeterBaseItem>("Daxum", 4, 0, "FpsMeterBase");
+
+    // Service plug-in items.
+    qmlRegisterType<AmplitudeItem>("Daxum", 4, 0, "Amplitude");
 
     // View models: the sort/filter proxy model and its elements.
     qmlRegisterType<qqsfpm::QQmlSortFilterProxyModel>("Daxum", 4, 0, "SortFilterProxyModel");
