@@ -1,10 +1,10 @@
 #pragma once
 
+// QDialog in full, so that the dialog of answering() reaches QML as an object.
+#include <QDialog>
 #include <QObject>
 #include <QQueue>
 #include <QVariant>
-
-class QDialog;
 
 // Answers native dialogs without a person, for automated tests: an answer queued
 // here is given to the next dialog that opens, through that dialog's own buttons

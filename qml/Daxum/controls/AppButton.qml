@@ -87,9 +87,9 @@ Button {
 
         // A side slot shows only its current item; a replaced one leaves it.
         function place(item, slot) {
-            for (const child of slot.children) {
-                if (child !== item)
-                    child.parent = null
+            for (let i = slot.children.length - 1; i >= 0; i--) {
+                if (slot.children[i] !== item)
+                    slot.children[i].parent = null
             }
             if (item)
                 item.parent = slot

@@ -16,6 +16,7 @@ TabBar {
     implicitHeight: dp(Theme.tabBar.height)
     z: 1
     padding: 0
+    spacing: 0
 
     onCountChanged: {
         for (let i = 0; i < count; i++) {

@@ -127,11 +127,14 @@ Rectangle {
         property: "opacity"
         to: 0
         duration: 100
+        // Without a mouse area (controls that take their own input) the pending
+        // cancel must still end, or no later press could cancel again.
         onStopped: {
-            if (effect.shouldCancel && effect.mouseArea) {
+            if (!effect.shouldCancel)
+                return
+            if (effect.mouseArea)
                 effect.mouseArea.visible = false
-                showTimer.start()
-            }
+            showTimer.start()
         }
     }
 
