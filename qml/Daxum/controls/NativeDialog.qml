@@ -38,12 +38,12 @@ Item {
 
     function pickDate(callback, initialDate = "", minDate = "", maxDate = "") {
         _.open("datePicker", callback)
-        nativeUtils.displayDatePicker(_.toDate(initialDate), _.toDate(minDate), _.toDate(maxDate))
+        nativeUtils.displayDatePicker(initialDate, minDate, maxDate)
     }
 
     function pickFile(callback, title = "", path = "", filter = "", selectedFilter = "", selectMultiple = "") {
         _.open("filePicker", callback)
-        nativeUtils.displayFilePicker(title, path, filter, selectedFilter, !!selectMultiple)
+        nativeUtils.displayFilePicker(title, path, filter, selectedFilter, selectMultiple)
     }
 
     function pickImage(callback, title = "") {
@@ -85,12 +85,6 @@ Item {
             pendingKind = ""
             if (typeof callback === "function")
                 callback(...args)
-        }
-
-        // An empty string leaves the picker's own date: it reaches the native side
-        // as an invalid date.
-        function toDate(value) {
-            return value === "" || value === undefined || value === null ? new Date(NaN) : value
         }
     }
 

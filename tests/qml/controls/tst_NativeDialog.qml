@@ -114,6 +114,13 @@ AppTestCase {
         compare(calls[0][2].getFullYear(), 2024)
         compare(calls[0][2].getMonth(), 4)
         compare(calls[0][2].getDate(), 3)
+
+        // the initial date reaches the calendar
+        answerNextDialog(true)
+        NativeDialog.pickDate(record("initial"), new Date(2023, 10, 20), new Date(2023, 0, 1), new Date(2023, 11, 31))
+        compare(calls[1][2].getFullYear(), 2023)
+        compare(calls[1][2].getMonth(), 10)
+        compare(calls[1][2].getDate(), 20)
     }
 
     function test_pickFile() {
