@@ -15,6 +15,7 @@
 #include "native/pdfpageprovider.h"
 #include "nativeview/dynamicnativeviewitem.h"
 #include "nativeview/nativeviewbinding.h"
+#include "qsyncable.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
 #include "system.h"
@@ -89,6 +90,9 @@ void DaxumApplication::registerTypes(const char* uri)
     qqsfpm::registerDaxumFilterTypes("Daxum", 4, 0);
     qqsfpm::registerDaxumProxyRoleTypes("Daxum", 4, 0);
     qqsfpm::registerDaxumSorterTypes("Daxum", 4, 0);
+
+    // The list-sync kit.
+    QSyncable::registerMipsoTypes("Daxum", 4, 0);
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);

@@ -1,0 +1,14 @@
+#include "qsyncable.h"
+
+#include "qsjsonlistmodel.h"
+
+#include <QQmlEngine>
+
+namespace QSyncable {
+
+void registerMipsoTypes(const char* uri, int versionMajor, int versionMinor)
+{
+    qmlRegisterType<QSJsonListModel>(uri, versionMajor, versionMinor, "JsonListModel");
+}
+
+} // namespace QSyncable
