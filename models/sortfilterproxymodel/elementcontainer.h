@@ -17,6 +17,8 @@ public:
     virtual ~ElementContainer() = default;
 
     QList<Element*> elements() const { return m_elements; }
+    // The list itself, for evaluating rows without copying it.
+    const QList<Element*>& elementList() const { return m_elements; }
 
     void appendElement(Element* element)
     {

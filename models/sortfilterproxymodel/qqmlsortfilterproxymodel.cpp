@@ -133,7 +133,7 @@ void QQmlSortFilterProxyModel::componentComplete()
         proxyRole->proxyModelCompleted(*this);
     m_invalidateQueued = false;
     QSortFilterProxyModel::invalidate();
-    sort(0, Qt::AscendingOrder);
+    updateSorting();
 }
 
 QVariant QQmlSortFilterProxyModel::sourceData(const QModelIndex& sourceIndex, const QString& roleName) const
@@ -258,6 +258,7 @@ bool QQmlSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex
     const QModelIndex sourceIndex = sourceModel()->index(sourceRow, 0, sourceParent);
     if (m_filterValue.isValid() && sourceModel()->data(sourceIndex, filterRole()) != m_filterValue)
         return false;
+    // An empty base pattern accepts every row; the base would still read the row.
     if (!filterRegularExpression().pattern().isEmpty()
         && !QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent))
         return false;
@@ -406,12 +407,15 @@ void QQmlSortFilterProxyModel::queueUpdateSorting()
 void QQmlSortFilterProxyModel::updateSorting()
 {
     m_sortQueued = false;
-    if (dynamicSortFilter() && sortColumn() == 0 && sortOrder() == Qt::AscendingOrder) {
+    // Without anything to sort by, the rows keep source order: the base restores
+    // it without comparing rows.
+    const int column = hasSortCriteria() ? 0 : -1;
+    if (dynamicSortFilter() && sortColumn() == column && sortOrder() == Qt::AscendingOrder) {
         // The base skips a sort to the column and order it already has while it
         // sorts dynamically; switching dynamic sorting on again re-sorts once.
         runSort([this] { setDynamicSortFilter(true); });
     } else {
-        sort(0, Qt::AscendingOrder);
+        sort(column, Qt::AscendingOrder);
     }
 }
 
@@ -517,8 +521,25 @@ void QQmlSortFilterProxyModel::updateFilterExpression()
 int QQmlSortFilterProxyModel::compareBySortRole(const QModelIndex& sourceLeft, const QModelIndex& sourceRight) const
 {
     const int role = sortRole();
-    return compareForSort(sourceModel()->data(sourceLeft, role), sourceModel()->data(sourceRight, role),
-                          sortCaseSensitivity(), isSortLocaleAware());
+    const QAbstractItemModel* source = sourceModel();
+    const QVariant left = source->data(sourceLeft, role);
+    const QVariant right = source->data(sourceRight, role);
+    // The text settings never decide when a number takes part, and reading them
+    // costs at every comparison.
+    if (isNumber(left) || isNumber(right))
+        return compareForSort(left, right);
+    return compareForSort(left, right, sortCaseSensitivity(), isSortLocaleAware());
+}
+
+bool QQmlSortFilterProxyModel::hasSortCriteria() const
+{
+    // Before completion rows keep source order whatever is configured.
+    if (!m_completed)
+        return false;
+    if (!m_customSortOrder.isEmpty() || !m_sortRoleName.isEmpty())
+        return true;
+    const QList<Sorter*>& ordered = sortersByPriority();
+    return std::any_of(ordered.cbegin(), ordered.cend(), [](const Sorter* sorter) { return sorter->enabled(); });
 }
 
 int QQmlSortFilterProxyModel::roleNumber(const QString& roleName) const

@@ -81,6 +81,9 @@ public:
     QVariant sourceData(const QModelIndex& sourceIndex, const QString& roleName) const;
     QVariant sourceData(const QModelIndex& sourceIndex, int role) const;
 
+    // The number of the role bearing the name in roleNames(), −1 when none does.
+    int roleNumber(const QString& roleName) const;
+
     static QString createRegExpPattern(PatternSyntax syntax, const QString& pattern);
 
     Q_INVOKABLE int roleForName(const QString& roleName) const;
@@ -157,7 +160,7 @@ private:
     template <typename SortRun>
     void runSort(SortRun&& sortRun);
     int compareBySortRole(const QModelIndex& sourceLeft, const QModelIndex& sourceRight) const;
-    int roleNumber(const QString& roleName) const;
+    bool hasSortCriteria() const;
     const QList<Sorter*>& sortersByPriority() const;
     void postInvocation(const char* slot, bool& queued);
 
@@ -183,6 +186,7 @@ private:
     QMetaObject::Connection m_initRolesConnection;
     quint64 m_roleTableGeneration = 0;
     mutable std::optional<QList<Sorter*>> m_sortersByPriority;
+
 };
 
 } // namespace qqsfpm

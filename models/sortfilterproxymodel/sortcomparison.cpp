@@ -93,6 +93,12 @@ int compareOthers(const QVariant& left, const QVariant& right, Qt::CaseSensitivi
 
 } // namespace
 
+bool isNumber(const QVariant& value)
+{
+    const Kind kind = kindOf(value);
+    return kind == Kind::Integer || kind == Kind::Number;
+}
+
 int compareForSort(const QVariant& left, const QVariant& right, Qt::CaseSensitivity caseSensitivity, bool localeAware)
 {
     const Kind leftKind = kindOf(left);

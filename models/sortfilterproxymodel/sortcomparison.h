@@ -12,4 +12,7 @@ namespace qqsfpm {
 int compareForSort(const QVariant& left, const QVariant& right,
                    Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive, bool localeAware = false);
 
+// Whether the value holds a number (or a boolean): such values compare by value.
+bool isNumber(const QVariant& value);
+
 } // namespace qqsfpm

@@ -26,7 +26,7 @@ QQmlListProperty<Filter> FilterContainer::filtersListProperty()
 
 bool FilterContainer::allFiltersAccept(const QModelIndex& sourceIndex, const QQmlSortFilterProxyModel& model) const
 {
-    const QList<Filter*> list = filters();
+    const QList<Filter*>& list = elementList();
     return std::all_of(list.cbegin(), list.cend(), [&](const Filter* filter) {
         return filter->filterAcceptsRow(sourceIndex, model);
     });

@@ -6,16 +6,18 @@ namespace qqsfpm {
 
 void RoleFilter::setRoleName(const QString& roleName)
 {
-    if (m_roleName == roleName)
+    if (m_role.name() == roleName)
         return;
-    m_roleName = roleName;
+    m_role.setName(roleName);
     emit roleNameChanged();
     invalidate();
 }
 
 QVariant RoleFilter::sourceData(const QModelIndex& sourceIndex, const QQmlSortFilterProxyModel& model) const
 {
-    return model.sourceData(sourceIndex, m_roleName);
+    // A name that no role bears reads the display role.
+    const int role = m_role.roleIn(model);
+    return model.sourceData(sourceIndex, role == -1 ? int(Qt::DisplayRole) : role);
 }
 
 } // namespace qqsfpm

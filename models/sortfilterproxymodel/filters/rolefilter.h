@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filter.h"
+#include "sortfilterproxymodel/rolelookup.h"
 
 namespace qqsfpm {
 
@@ -13,7 +14,7 @@ class RoleFilter : public Filter
 public:
     using Filter::Filter;
 
-    const QString& roleName() const { return m_roleName; }
+    const QString& roleName() const { return m_role.name(); }
     void setRoleName(const QString& roleName);
 
 signals:
@@ -23,7 +24,7 @@ protected:
     QVariant sourceData(const QModelIndex& sourceIndex, const QQmlSortFilterProxyModel& model) const;
 
 private:
-    QString m_roleName;
+    RoleLookup m_role;
 };
 
 } // namespace qqsfpm

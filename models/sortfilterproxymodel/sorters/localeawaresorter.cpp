@@ -120,7 +120,9 @@ int LocaleAwareSorter::compare(const QModelIndex& sourceLeft, const QModelIndex&
 const LocaleAwareSorter::StringChunks& LocaleAwareSorter::chunksOf(int row, const QString& text) const
 {
     CacheEntry& entry = m_cache[size_t(row)];
-    if (!entry.filled || entry.text != text) {
+    const bool sameText = (entry.text.constData() == text.constData() && entry.text.size() == text.size())
+        || entry.text == text;
+    if (!entry.filled || !sameText) {
         entry.text = text;
         entry.chunks = chunkify(text);
         entry.filled = true;
@@ -187,6 +189,8 @@ int LocaleAwareSorter::alphanum(const StringChunks& left, const StringChunks& ri
     for (qsizetype at = 0; at < std::min(left.size(), right.size()); ++at) {
         const StringChunk& l = left.at(at);
         const StringChunk& r = right.at(at);
+        if (l.text == r.text)
+            continue;
         if (m_numericMode && l.isNumber && r.isNumber) {
             if (l.number != r.number)
                 return l.number > r.number ? 1 : -1;

@@ -7,9 +7,9 @@ namespace qqsfpm {
 
 void RoleSorter::setRoleName(const QString& roleName)
 {
-    if (m_roleName == roleName)
+    if (m_role.name() == roleName)
         return;
-    m_roleName = roleName;
+    m_role.setName(roleName);
     emit roleNameChanged();
     invalidate();
 }
@@ -17,7 +17,7 @@ void RoleSorter::setRoleName(const QString& roleName)
 std::pair<QVariant, QVariant> RoleSorter::sourceData(const QModelIndex& sourceLeft, const QModelIndex& sourceRight,
                                                      const QQmlSortFilterProxyModel& model) const
 {
-    const int role = model.roleForName(m_roleName);
+    const int role = m_role.roleIn(model);
     if (role == -1)
         return {};
     return {model.sourceData(sourceLeft, role), model.sourceData(sourceRight, role)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sorter.h"
+#include "sortfilterproxymodel/rolelookup.h"
 
 #include <QVariant>
 
@@ -15,7 +16,7 @@ class RoleSorter : public Sorter
 public:
     using Sorter::Sorter;
 
-    const QString& roleName() const { return m_roleName; }
+    const QString& roleName() const { return m_role.name(); }
     void setRoleName(const QString& roleName);
 
 signals:
@@ -29,7 +30,7 @@ protected:
                 const QQmlSortFilterProxyModel& model) const override;
 
 private:
-    QString m_roleName;
+    RoleLookup m_role;
 };
 
 } // namespace qqsfpm

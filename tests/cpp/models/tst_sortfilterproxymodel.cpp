@@ -92,6 +92,21 @@ private slots:
         QCOMPARE(proxy.get(0, "name"), QVariant("Ada"));
     }
 
+    void baseFilterExpressionStillFilters()
+    {
+        QStandardItemModel table;
+        fillTable(table);
+        QQmlSortFilterProxyModel proxy;
+        proxy.setSourceModel(&table);
+        proxy.componentComplete();
+        proxy.setFilterFixedString("o");
+        QCOMPARE(proxy.count(), 1);
+        proxy.setFilterRegularExpression(QString());
+        QCOMPARE(proxy.count(), 3);
+        proxy.setProperty("filterRegularExpression", QRegularExpression("^[AC]"));
+        QCOMPARE(proxy.count(), 2);
+    }
+
     void sortRoleComparesTypedValues()
     {
         QStandardItemModel list;

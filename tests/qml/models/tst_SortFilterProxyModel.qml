@@ -62,7 +62,9 @@ TestCase {
         return [
             { tag: "permutation", order: [2, 0, 1, 3], rows: [1, 2, 0, 3] },
             { tag: "rows beyond the list last", order: [2, 0, 1], rows: [1, 2, 0, 3] },
-            { tag: "equal keys keep their order", order: [5, 5], rows: [0, 1, 2, 3] },
+            // Equal keys, and rows beyond the list, keep their previous relative
+            // order (here the order by descending age).
+            { tag: "equal keys keep their order", order: [5, 5], rows: [0, 1, 3, 2] },
         ]
     }
 
@@ -147,6 +149,7 @@ TestCase {
         const proxy = createProxy({ delayed: true, filterRoleName: "age" })
         proxy.filters = [filter]
         wait(0)
+        compare(proxy.count, 4)
         spy.target = proxy
         spy.signalName = "filterFinished"
         spy.clear()

@@ -1,0 +1,23 @@
+#include "rolelookup.h"
+
+#include "qqmlsortfilterproxymodel.h"
+
+namespace qqsfpm {
+
+void RoleLookup::setName(const QString& name)
+{
+    m_name = name;
+    m_model = nullptr;
+}
+
+int RoleLookup::roleIn(const QQmlSortFilterProxyModel& model) const
+{
+    if (m_model != &model || m_roleTableGeneration != model.roleTableGeneration()) {
+        m_role = model.roleNumber(m_name);
+        m_model = &model;
+        m_roleTableGeneration = model.roleTableGeneration();
+    }
+    return m_role;
+}
+
+} // namespace qqsfpm
