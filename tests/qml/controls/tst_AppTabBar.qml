@@ -30,6 +30,16 @@ AppTestCase {
         }
     }
 
+    Component {
+        id: threeTabs
+        AppTabBar {
+            width: 300
+            AppTabButton { text: "One" }
+            AppTabButton { text: "Two" }
+            AppTabButton { text: "Three" }
+        }
+    }
+
     function cleanup() {
         useLook("desktop")
         bar.currentIndex = 0
@@ -107,5 +117,27 @@ AppTestCase {
         bar.translucency = 1
         compare(bar.background.color.a, 0)
         bar.translucency = 0
+    }
+
+    // Segments of one outlined control: rounded outer ends, a middle segment showing
+    // only its top and bottom lines, separators between the tabs.
+    function test_segments() {
+        useLook("ios")
+        const threeBar = createTemporaryObject(threeTabs, page)
+        const padding = dp(Theme.navigationBar.defaultBarItemPadding)
+        const parts = []
+        for (let i = 0; i < 3; i++) {
+            const segmentLayout = threeBar.itemAt(i).contentItem.children[1]
+            parts.push({ segment: segmentLayout.children[0].children[0], separator: segmentLayout.children[1] })
+        }
+        compare(parts[0].segment.x, padding)
+        compare(parts[0].segment.radius, dp(7))
+        compare(parts[1].segment.x, -dp(5))
+        compare(parts[1].segment.width, 100 + dp(10))
+        compare(parts[1].segment.radius, 0)
+        compare(parts[2].segment.x, -padding)
+        compare(parts.map(part => part.separator.visible), [true, true, false])
+        compare(parts[0].segment.color, Theme.tintColor)
+        compare(parts[1].segment.color.a, 0)
     }
 }
