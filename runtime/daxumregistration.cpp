@@ -7,6 +7,7 @@
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
 #include "fpsmeterbaseitem.h"
+#include "http/httpkit.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
 #include "native/assetimageprovider.h"
@@ -84,6 +85,9 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Service plug-in items.
     qmlRegisterType<AmplitudeItem>("Daxum", 4, 0, "Amplitude");
+
+    // The HTTP request kit.
+    HttpKit::registerMipsoTypes("Daxum", 4, 0);
 
     // View models: the sort/filter proxy model and its elements.
     qmlRegisterType<qqsfpm::QQmlSortFilterProxyModel>("Daxum", 4, 0, "SortFilterProxyModel");

@@ -1,0 +1,265 @@
+#include "outgoingrequest.h"
+
+#include "cachecontrol.h"
+#include "localfile.h"
+#include "networkactivityindicator.h"
+#include "replyvalues.h"
+#include "request.h"
+#include "requestencoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJSEngine>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace HttpKit {
+
+namespace {
+
+const QByteArray contentTypeHeader("Content-Type");
+
+bool sameOrigin(const QUrl& first, const QUrl& second)
+{
+    return first.scheme() == second.scheme() && first.host() == second.host()
+        && first.port(first.scheme() == QLatin1String("https") ? 443 : 80)
+        == second.port(second.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+} // namespace
+
+OutgoingRequest::OutgoingRequest(const QByteArray& method, const QUrl& url, Request* client)
+    : m_client(client)
+    , m_method(method)
+    , m_url(url)
+{
+}
+
+OutgoingRequest::~OutgoingRequest()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        NetworkActivityIndicator::instance()->requestFinished();
+    }
+}
+
+OutgoingRequest* OutgoingRequest::query(const QJSValue& parameters)
+{
+    const QByteArray members = parameters.isString() ? parameters.toString().toUtf8() : urlEncodedMembers(parameters);
+    if (members.isEmpty())
+        return this;
+    const QString existing = m_url.query(QUrl::FullyEncoded);
+    const QString added = QString::fromLatin1(members);
+    m_url.setQuery(existing.isEmpty() ? added : existing + QLatin1Char('&') + added, QUrl::TolerantMode);
+    return this;
+}
+
+OutgoingRequest* OutgoingRequest::type(const QString& contentType)
+{
+    return set(QString::fromLatin1(contentTypeHeader), contentType);
+}
+
+OutgoingRequest* OutgoingRequest::accept(const QString& contentType)
+{
+    return set(QStringLiteral("Accept"), contentType);
+}
+
+OutgoingRequest* OutgoingRequest::set(const QString& name, const QJSValue& value)
+{
+    const QByteArray headerName = name.toLatin1();
+    m_headers.removeIf([&](const auto& header) { return header.first.compare(headerName, Qt::CaseInsensitive) == 0; });
+    m_headers.append({headerName, value.toString().toUtf8()});
+    return this;
+}
+
+OutgoingRequest* OutgoingRequest::send(const QJSValue& data)
+{
+    m_data = data;
+    return this;
+}
+
+OutgoingRequest* OutgoingRequest::field(const QString& name, const QJSValue& value)
+{
+    const QByteArray text = value.isObject() ? jsonText(m_client->engine(), value) : value.toString().toUtf8();
+    m_parts.append({name, text, QString(), QString()});
+    return this;
+}
+
+OutgoingRequest* OutgoingRequest::attach(const QString& name, const QUrl& file, const QString& fileName)
+{
+    const QString path = localFilePath(file);
+    if (path.isEmpty()) {
+        qWarning("HttpRequest: only local files can be attached, not %s", qPrintable(file.toString()));
+        return this;
+    }
+    m_parts.append({name, QByteArray(), path, fileName.isEmpty() ? QFileInfo(path).fileName() : fileName});
+    return this;
+}
+
+OutgoingRequest* OutgoingRequest::timeout(int milliseconds)
+{
+    m_request.setTransferTimeout(milliseconds);
+    return this;
+}
+
+OutgoingRequest* OutgoingRequest::cacheLoad(int loadControl)
+{
+    m_request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                           qBound(int(CacheControl::AlwaysNetwork), loadControl, int(CacheControl::AlwaysCache)));
+    return this;
+}
+
+OutgoingRequest* OutgoingRequest::cacheSave(bool save)
+{
+    m_request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, save);
+    return this;
+}
+
+void OutgoingRequest::end(const QJSValue& callback)
+{
+    m_callback = callback;
+    dispatch();
+}
+
+QJSValue OutgoingRequest::then(const QJSValue& onFulfilled, const QJSValue& onRejected)
+{
+    const QJSValue deferred = m_client->deferred();
+    m_deferred = deferred;
+    if (!dispatch())
+        return QJSValue();
+    QJSValue promise = deferred.property(QStringLiteral("promise"));
+    return promise.property(QStringLiteral("then")).callWithInstance(promise, {onFulfilled, onRejected});
+}
+
+bool OutgoingRequest::dispatch()
+{
+    if (m_reply || m_sent) {
+        qWarning("HttpRequest: a request is sent only once");
+        return false;
+    }
+    m_sent = true;
+
+    QByteArray body;
+    const bool hasBody = !m_data.isUndefined() && !m_data.isNull();
+    if (hasBody && (m_data.isObject() || m_data.isArray()) && !m_data.isCallable()) {
+        if (headerValue(contentTypeHeader).isEmpty())
+            set(QString::fromLatin1(contentTypeHeader), QStringLiteral("application/json"));
+        const bool form = headerValue(contentTypeHeader).startsWith("application/x-www-form-urlencoded");
+        body = form ? urlEncodedMembers(m_data) : jsonText(m_client->engine(), m_data);
+    } else if (hasBody) {
+        if (headerValue(contentTypeHeader).isEmpty())
+            set(QString::fromLatin1(contentTypeHeader), QStringLiteral("text/plain; charset=utf-8"));
+        body = m_data.toString().toUtf8();
+    }
+
+    QNetworkRequest request = m_request;
+    request.setUrl(m_url);
+    m_currentUrl = m_url;
+    const bool multipart = !m_parts.isEmpty();
+    for (const auto& header : std::as_const(m_headers)) {
+        if (!(multipart && header.first.compare(contentTypeHeader, Qt::CaseInsensitive) == 0))
+            request.setRawHeader(header.first, header.second);
+    }
+
+    QNetworkAccessManager* network = m_client->network();
+    if (multipart) {
+        QHttpMultiPart* parts = multiPartBody();
+        m_reply = network->sendCustomRequest(request, m_method, parts);
+        parts->setParent(m_reply);
+    } else if (m_method == "GET") {
+        m_reply = network->get(request);
+    } else if (hasBody) {
+        m_reply = network->sendCustomRequest(request, m_method, body);
+    } else {
+        m_reply = network->sendCustomRequest(request, m_method);
+    }
+
+    setParent(m_client); // kept alive while in flight, deleted with the client
+    NetworkActivityIndicator::instance()->requestStarted();
+    connect(m_reply, &QNetworkReply::redirected, this, &OutgoingRequest::checkRedirect);
+    connect(m_reply, &QNetworkReply::finished, this, &OutgoingRequest::finish);
+    return true;
+}
+
+QByteArray OutgoingRequest::headerValue(const QByteArray& name) const
+{
+    for (const auto& header : m_headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second;
+    }
+    return QByteArray();
+}
+
+QHttpMultiPart* OutgoingRequest::multiPartBody() const
+{
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const Part& part : m_parts) {
+        QHttpPart httpPart;
+        QString disposition = QStringLiteral("form-data; name=\"%1\"").arg(part.name);
+        if (part.filePath.isEmpty()) {
+            httpPart.setBody(part.value);
+        } else {
+            auto* file = new QFile(part.filePath, multiPart);
+            if (!file->open(QIODevice::ReadOnly))
+                qWarning("HttpRequest: cannot read %s", qPrintable(part.filePath));
+            disposition += QStringLiteral("; filename=\"%1\"").arg(part.fileName);
+            httpPart.setHeader(QNetworkRequest::ContentTypeHeader,
+                               QMimeDatabase().mimeTypeForFile(part.filePath).name());
+            httpPart.setBodyDevice(file);
+        }
+        httpPart.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+        multiPart->append(httpPart);
+    }
+    return multiPart;
+}
+
+// Follows a redirect unless it lowers the transport's safety or would carry the
+// caller's credentials to another origin.
+void OutgoingRequest::checkRedirect(const QUrl& target)
+{
+    const QUrl from = m_currentUrl;
+    const bool web = target.scheme() == QLatin1String("https") || target.scheme() == QLatin1String("http");
+    const bool downgrade = from.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
+    const bool credentials = !headerValue("Authorization").isEmpty() || !headerValue("Cookie").isEmpty();
+    if (web && !downgrade && (!credentials || sameOrigin(from, target))) {
+        m_currentUrl = target;
+        emit m_reply->redirectAllowed();
+        return;
+    }
+    qWarning("HttpRequest: redirect to %s refused", qPrintable(target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+    m_reply->abort();
+}
+
+void OutgoingRequest::finish()
+{
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    QJSEngine* engine = m_client->engine();
+    const QJSValue response = responseValue(engine, reply, reply->isOpen() ? reply->readAll() : QByteArray());
+    const QJSValue error = errorValue(engine, reply, response);
+    reply->deleteLater();
+    NetworkActivityIndicator::instance()->requestFinished();
+    deliver(error, response);
+    deleteLater();
+}
+
+void OutgoingRequest::deliver(const QJSValue& error, const QJSValue& response)
+{
+    if (m_callback.isCallable()) {
+        const QJSValue result = m_callback.call({error, response});
+        if (result.isError()) {
+            qWarning().noquote() << "HttpRequest: the callback failed:" << result.toString()
+                                 << result.property(QStringLiteral("stack")).toString();
+        }
+    }
+    if (m_deferred.isObject()) {
+        const QString settle = error.isUndefined() ? QStringLiteral("resolve") : QStringLiteral("reject");
+        m_deferred.property(settle).call({error.isUndefined() ? response : error});
+    }
+}
+
+} // namespace HttpKit

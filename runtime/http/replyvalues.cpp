@@ -1,0 +1,55 @@
+#include "replyvalues.h"
+
+#include "requestencoding.h"
+
+#include <QJSEngine>
+#include <QNetworkReply>
+
+namespace HttpKit {
+
+namespace {
+
+int httpStatus(QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+QJSValue parsedBody(QJSEngine* engine, QNetworkReply* reply, const QString& text)
+{
+    if (text.isEmpty() || !isJsonType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
+        return text;
+    const QJSValue json = engine->globalObject().property(QStringLiteral("JSON"));
+    const QJSValue parsed = json.property(QStringLiteral("parse")).callWithInstance(json, {text});
+    return parsed.isError() ? QJSValue(text) : parsed;
+}
+
+} // namespace
+
+QJSValue responseValue(QJSEngine* engine, QNetworkReply* reply, const QByteArray& data)
+{
+    const QString text = QString::fromUtf8(data);
+    QJSValue header = engine->newObject();
+    for (const auto& pair : reply->rawHeaderPairs())
+        header.setProperty(QString::fromLatin1(pair.first).toLower(), QString::fromLatin1(pair.second));
+
+    QJSValue response = engine->newObject();
+    response.setProperty(QStringLiteral("status"), httpStatus(reply));
+    response.setProperty(QStringLiteral("text"), text);
+    response.setProperty(QStringLiteral("body"), parsedBody(engine, reply, text));
+    response.setProperty(QStringLiteral("header"), header);
+    return response;
+}
+
+QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& response)
+{
+    const int status = httpStatus(reply);
+    if (reply->error() == QNetworkReply::NoError && status < 400)
+        return QJSValue();
+    QJSValue error = engine->newErrorObject(QJSValue::GenericError, reply->errorString());
+    error.setProperty(QStringLiteral("code"), int(reply->error()));
+    error.setProperty(QStringLiteral("status"), status);
+    error.setProperty(QStringLiteral("response"), response);
+    return error;
+}
+
+} // namespace HttpKit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QJSValue>
+
+class QJSEngine;
+class QNetworkReply;
+
+namespace HttpKit {
+
+// The `res` object of a finished reply: `status` (0 when no HTTP reply came),
+// `text`, `body` (parsed when the reply is JSON, else the text) and `header`
+// (lower-case names).
+QJSValue responseValue(QJSEngine* engine, QNetworkReply* reply, const QByteArray& data);
+
+// The `err` object of a failed reply, or undefined when it did not fail: an
+// Error whose text is "Error: " and the network error text, with `code`,
+// `status` and `response`.
+QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& response);
+
+} // namespace HttpKit
