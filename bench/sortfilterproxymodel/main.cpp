@@ -136,14 +136,25 @@ double median(QList<double> times)
     return times.at(times.size() / 2);
 }
 
+// Only the cases whose name contains this text run (all when empty).
+QString selectedCases;
+
 // Both sides run in turns, so that a busy machine slows them alike.
 void report(const char* name, const std::function<void()>& ours, const std::function<void()>& qt, int repetitions = 9)
 {
+    if (!QString::fromUtf8(name).contains(selectedCases))
+        return;
     QList<double> oursTimes;
     QList<double> qtTimes;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
-        oursTimes.append(milliseconds(ours));
-        qtTimes.append(milliseconds(qt));
+        // Alternate which side goes first.
+        if (repetition % 2) {
+            oursTimes.append(milliseconds(ours));
+            qtTimes.append(milliseconds(qt));
+        } else {
+            qtTimes.append(milliseconds(qt));
+            oursTimes.append(milliseconds(ours));
+        }
     }
     const double oursMs = median(oursTimes);
     const double qtMs = median(qtTimes);
@@ -363,6 +374,8 @@ int main(int argc, char** argv)
     QQmlEngine engine;
     DaxumApplication daxum;
     daxum.initialize(&engine);
+    if (argc > 1)
+        selectedCases = QString::fromLocal8Bit(argv[1]);
 
     benchQtBaselines(100000);
     benchExpressions(engine, 1000);

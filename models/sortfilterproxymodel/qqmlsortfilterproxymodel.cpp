@@ -524,6 +524,13 @@ int QQmlSortFilterProxyModel::compareBySortRole(const QModelIndex& sourceLeft, c
     const QAbstractItemModel* source = sourceModel();
     const QVariant left = source->data(sourceLeft, role);
     const QVariant right = source->data(sourceRight, role);
+    if (const std::optional<int> order = compareSameNumbers(left, right))
+        return *order;
+    if (left.typeId() == QMetaType::QString && right.typeId() == QMetaType::QString) {
+        return compareTexts(*static_cast<const QString*>(left.constData()),
+                            *static_cast<const QString*>(right.constData()), sortCaseSensitivity(),
+                            isSortLocaleAware());
+    }
     // The text settings never decide when a number takes part, and reading them
     // costs at every comparison.
     if (isNumber(left) || isNumber(right))

@@ -70,11 +70,6 @@ int compareNumbers(double left, double right)
     return threeWay(left, right);
 }
 
-int compareTexts(const QString& left, const QString& right, Qt::CaseSensitivity caseSensitivity, bool localeAware)
-{
-    const int order = localeAware ? left.localeAwareCompare(right) : left.compare(right, caseSensitivity);
-    return threeWay(order, 0);
-}
 
 // Dates and other ordered values by their order; values without one by text.
 int compareOthers(const QVariant& left, const QVariant& right, Qt::CaseSensitivity caseSensitivity, bool localeAware)
@@ -91,7 +86,36 @@ int compareOthers(const QVariant& left, const QVariant& right, Qt::CaseSensitivi
     return threeWay(left.typeId(), right.typeId());
 }
 
+template <typename T>
+T valueOf(const QVariant& value)
+{
+    return *static_cast<const T*>(value.constData());
+}
+
 } // namespace
+
+std::optional<int> compareSameNumbers(const QVariant& left, const QVariant& right)
+{
+    const int type = left.typeId();
+    if (type != right.typeId())
+        return std::nullopt;
+    switch (type) {
+    case QMetaType::Double:
+        return compareNumbers(valueOf<double>(left), valueOf<double>(right));
+    case QMetaType::Int:
+        return threeWay(valueOf<int>(left), valueOf<int>(right));
+    case QMetaType::LongLong:
+        return threeWay(valueOf<qlonglong>(left), valueOf<qlonglong>(right));
+    default:
+        return std::nullopt;
+    }
+}
+
+int compareTexts(const QString& left, const QString& right, Qt::CaseSensitivity caseSensitivity, bool localeAware)
+{
+    const int order = localeAware ? left.localeAwareCompare(right) : left.compare(right, caseSensitivity);
+    return threeWay(order, 0);
+}
 
 bool isNumber(const QVariant& value)
 {
@@ -101,6 +125,8 @@ bool isNumber(const QVariant& value)
 
 int compareForSort(const QVariant& left, const QVariant& right, Qt::CaseSensitivity caseSensitivity, bool localeAware)
 {
+    if (const std::optional<int> order = compareSameNumbers(left, right))
+        return *order;
     const Kind leftKind = kindOf(left);
     const Kind rightKind = kindOf(right);
     if (const int byRank = threeWay(rank(leftKind), rank(rightKind)))

@@ -2,6 +2,8 @@
 
 #include <QVariant>
 
+#include <optional>
+
 namespace qqsfpm {
 
 // Three-way comparison of two role values for sorting (negative: left first).
@@ -11,6 +13,13 @@ namespace qqsfpm {
 // number, and texts compare with the given case sensitivity or by the locale.
 int compareForSort(const QVariant& left, const QVariant& right,
                    Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive, bool localeAware = false);
+
+// The comparison of two values of one numeric type (the common case, made
+// cheap); nothing for any other pair.
+std::optional<int> compareSameNumbers(const QVariant& left, const QVariant& right);
+
+// Two texts with the given case sensitivity, or by the locale.
+int compareTexts(const QString& left, const QString& right, Qt::CaseSensitivity caseSensitivity, bool localeAware);
 
 // Whether the value holds a number (or a boolean): such values compare by value.
 bool isNumber(const QVariant& value);
