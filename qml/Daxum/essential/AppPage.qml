@@ -73,6 +73,7 @@ MouseArea {
     }
     property real transitionFactor: 0
     property int previousScreenOrientation: 0
+    property bool _beingDestroyed: false
 
     // Owned by the page; it gets a visual parent only in a bar's title slot.
     property Text defaultTitleItem: Text {
@@ -162,6 +163,7 @@ MouseArea {
     }
 
     Component.onDestruction: {
+        _beingDestroyed = true
         const app = typeof getApplication === "function" ? getApplication() : null
         if (!app || app._appIsDestructing)
             return

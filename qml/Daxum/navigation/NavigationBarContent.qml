@@ -174,7 +174,7 @@ Item {
 
         function createBackButtonContent() {
             const previous = backButtonInstance.contentItem
-            backButtonInstance.contentItem = content.backButtonItem ? content.backButtonItem.createObject(null) : null
+            backButtonInstance.contentItem = content.backButtonItem ? content.backButtonItem.createObject(content) : null
             if (previous)
                 previous.destroy()
         }

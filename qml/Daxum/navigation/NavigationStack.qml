@@ -64,8 +64,10 @@ Item {
     function pop(options) {
         if (depth <= 1)
             return undefined
+        // A page that is being destroyed has no say any more.
         const event = { accepted: true }
-        currentPage.willPop(event)
+        if (!currentPage._beingDestroyed)
+            currentPage.willPop(event)
         if (!event.accepted)
             return false
         const removing = currentPage
@@ -73,7 +75,7 @@ Item {
         const page = arguments.length > 0 ? stack.pop(options) : stack.pop()
         if (!page)
             return undefined
-        if (removing._internalIsCurrentStackPage !== undefined)
+        if (removing._internalIsCurrentStackPage !== undefined && !removing._beingDestroyed)
             removing._internalIsCurrentStackPage = false
         if (currentPage && currentPage._internalIsCurrentStackPage !== undefined)
             currentPage._internalIsCurrentStackPage = true
@@ -138,7 +140,7 @@ Item {
     }
 
     onPopped: page => {
-        if (page.objectName === "_Page" && typeof page.popped === "function")
+        if (page.objectName === "_Page" && typeof page.popped === "function" && !page._beingDestroyed)
             page.popped()
     }
 

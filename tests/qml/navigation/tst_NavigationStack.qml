@@ -100,7 +100,8 @@ AppTestCase {
     function test_pushOrder() {
         const stack = createStack(["A"])
         stack.push(loggingPage, { title: "B" })
-        compare(log, ["A:disappeared", "B:appeared", "stack:pushed B", "B:pushed"])
+        // The stack's own reaction (the page's signal) runs before outside handlers.
+        compare(log, ["A:disappeared", "B:appeared", "B:pushed", "stack:pushed B"])
         compare(stack.depth, 2)
         compare(stack.currentPage.depth, 1)
         compare(stack.previousPage.title, "A")
@@ -111,7 +112,7 @@ AppTestCase {
         const stack = createStack(["A", "B"])
         const b = stack.currentPage
         compare(stack.pop(), undefined)
-        compare(log, ["B:willPop", "B:disappeared", "A:appeared", "stack:popped B", "B:popped"])
+        compare(log, ["B:willPop", "B:disappeared", "A:appeared", "B:popped", "stack:popped B"])
         compare(stack.depth, 1)
         verify(!stack.contains(b))
         log = []
@@ -136,7 +137,7 @@ AppTestCase {
     function test_popAllExceptFirst() {
         const stack = createStack(["A", "B", "C", "D"])
         stack.popAllExceptFirst()
-        compare(log, ["D:willPop", "D:disappeared", "A:appeared", "stack:popped D", "D:popped"])
+        compare(log, ["D:willPop", "D:disappeared", "A:appeared", "D:popped", "stack:popped D"])
         compare(stack.depth, 1)
         compare(stack.currentPage.title, "A")
     }
@@ -152,7 +153,7 @@ AppTestCase {
     function test_clearAndPush() {
         const stack = createStack(["A", "B", "C"])
         stack.clearAndPush(loggingPage, { title: "N" })
-        compare(log, ["N:appeared", "stack:pushed N", "N:pushed"])
+        compare(log, ["N:appeared", "N:pushed", "stack:pushed N"])
         compare(stack.depth, 1)
         compare(stack.currentPage.depth, 0)
     }
@@ -185,7 +186,7 @@ AppTestCase {
         compare(stack.navigationBar.titleItem, null)
         verify(!stack.navigationBar.backButtonVisible)
         verify(a.isLeftCol)
-        compare(a.x, 0)
+        compare(a.mapToItem(stack, 0, 0).x, 0)
         compare(a.width, stack.leftColumnWidth)
 
         stack.push(loggingPage, { title: "B" })
@@ -193,7 +194,7 @@ AppTestCase {
         compare(stack.previousPage, null, "the left-column page is not covered")
         verify(!b.canNavigateBack, "first right-column page is top-level")
         tryCompare(stack, "transitioning", false)
-        compare(a.x, 0, "the left-column page does not move")
+        compare(a.mapToItem(stack, 0, 0).x, 0, "the left-column page does not move")
         verify(a.visible)
         compare(b.mapToItem(stack, 0, 0).x, stack.leftColumnWidth)
         stack.push(loggingPage, { title: "C" })
@@ -246,7 +247,10 @@ AppTestCase {
     }
 
     function test_destroyedTopPageRemovesItself() {
-        const stack = createStack(["A", "B", "C"])
+        const stack = createStack([])
+        for (const title of ["A", "B", "C"])
+            stack.push(loggingPage.createObject(testCase, { title: title }))
+        tryCompare(stack, "transitioning", false)
         stack.currentPage.destroy()
         tryCompare(stack, "depth", 2)
         compare(stack.currentPage.title, "B")
