@@ -15,6 +15,17 @@ QVariant plainValue(const QVariant& value)
     return value;
 }
 
+// Inserts the key with its row unless it is there already; one lookup either way.
+bool insertNew(QHash<QString, int>& rowOfKey, const QString& key, int row)
+{
+    const qsizetype sizeBefore = rowOfKey.size();
+    int& slot = rowOfKey[key];
+    if (rowOfKey.size() == sizeBefore)
+        return false;
+    slot = row;
+    return true;
+}
+
 // Stands for a missing key and separates a repeated key from its occurrence number.
 const QChar keyMarker(0);
 
@@ -39,12 +50,13 @@ void QSJsonListModel::setSource(const QVariant& source)
         rows.append(plainValue(element).toMap());
 
     m_source = std::move(list);
-    QVector<QString> keys = keysOf(rows);
+    QHash<QString, int> newIndex;
+    QVector<QString> keys = keysOf(rows, &newIndex);
     const QStringList roleFields = roleFieldsFor(rows);
     if (roleFields != m_roleFields)
         resetTo(std::move(rows), std::move(keys), roleFields);
     else
-        applyDifference(std::move(rows), std::move(keys));
+        applyDifference(std::move(rows), std::move(keys), newIndex);
     emit sourceChanged();
 }
 
@@ -113,27 +125,28 @@ QHash<int, QByteArray> QSJsonListModel::roleNames() const
 
 // The identity of each row: its key, made unique by the occurrence number for
 // repeated keys, so that every row can be matched without merging two rows.
-QVector<QString> QSJsonListModel::keysOf(const Rows& rows) const
+// Fills `index` with the row of each identity when given.
+QVector<QString> QSJsonListModel::keysOf(const Rows& rows, QHash<QString, int>* index) const
 {
     QVector<QString> keys;
     keys.reserve(rows.size());
-    QHash<QString, int> seen;
-    seen.reserve(rows.size());
+    QHash<QString, int> rowOfKey;
+    rowOfKey.reserve(rows.size());
+    QHash<QString, int> repeats;
     for (const QVariantMap& row : rows) {
         const QVariant value = m_keyField.isEmpty() ? QVariant() : row.value(m_keyField);
         QString key = value.isNull() ? QString(keyMarker) : value.toString();
-        auto found = seen.find(key);
-        if (found != seen.end()) {
+        if (!insertNew(rowOfKey, key, keys.size())) {
             const QString base = key;
-            int occurrence = found.value();
+            int& occurrence = repeats[base];
             do {
                 key = base + keyMarker + QString::number(++occurrence);
-            } while (seen.contains(key));
-            seen[base] = occurrence;
+            } while (!insertNew(rowOfKey, key, keys.size()));
         }
-        seen.insert(key, 0);
         keys.append(key);
     }
+    if (index)
+        *index = std::move(rowOfKey);
     return keys;
 }
 
@@ -160,14 +173,9 @@ void QSJsonListModel::resetTo(Rows rows, QVector<QString> keys, const QStringLis
         emit countChanged();
 }
 
-void QSJsonListModel::applyDifference(Rows rows, QVector<QString> keys)
+void QSJsonListModel::applyDifference(const Rows& rows, const QVector<QString>& keys, const QHash<QString, int>& newIndex)
 {
     const int oldCount = m_rows.size();
-    QHash<QString, int> newIndex;
-    newIndex.reserve(keys.size());
-    for (int i = 0; i < keys.size(); ++i)
-        newIndex.insert(keys.at(i), i);
-
     removeVanishedRows(newIndex);
     reorderSurvivors(newIndex, keys.size());
     insertNewRows(rows, keys);

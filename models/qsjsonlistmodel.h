@@ -52,10 +52,10 @@ signals:
 private:
     using Rows = QVector<QVariantMap>;
 
-    QVector<QString> keysOf(const Rows& rows) const;
+    QVector<QString> keysOf(const Rows& rows, QHash<QString, int>* index = nullptr) const;
     QStringList roleFieldsFor(const Rows& rows) const;
     void resetTo(Rows rows, QVector<QString> keys, const QStringList& roleFields);
-    void applyDifference(Rows rows, QVector<QString> keys);
+    void applyDifference(const Rows& rows, const QVector<QString>& keys, const QHash<QString, int>& newIndex);
     void removeVanishedRows(const QHash<QString, int>& newIndex);
     void reorderSurvivors(const QHash<QString, int>& newIndex, int newCount);
     void insertNewRows(const Rows& rows, const QVector<QString>& keys);
