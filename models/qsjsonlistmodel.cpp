@@ -15,6 +15,20 @@ QVariant plainValue(const QVariant& value)
     return value;
 }
 
+// The elements of a JavaScript array converted one by one, so that each is read
+// while it is still in the cache; anything else converts as a whole.
+QVariantList elementsOf(const QJSValue& value)
+{
+    if (!value.isArray())
+        return value.toVariant().toList();
+    const quint32 length = value.property(QStringLiteral("length")).toUInt();
+    QVariantList list;
+    list.reserve(length);
+    for (quint32 i = 0; i < length; ++i)
+        list.append(value.property(i).toVariant());
+    return list;
+}
+
 // Inserts the key with its row unless it is there already; one lookup either way.
 bool insertNew(QHash<QString, int>& rowOfKey, const QString& key, int row)
 {
@@ -43,7 +57,8 @@ QVariant QSJsonListModel::source() const
 
 void QSJsonListModel::setSource(const QVariant& source)
 {
-    QVariantList list = plainValue(source).toList();
+    QVariantList list = source.metaType() == QMetaType::fromType<QJSValue>()
+        ? elementsOf(source.value<QJSValue>()) : source.toList();
     Rows rows;
     rows.reserve(list.size());
     for (const QVariant& element : std::as_const(list))
