@@ -1,0 +1,101 @@
+import QtQuick
+import QtTest
+import Daxum
+import "../fixture"
+
+// The navigation bar row: which items stay in the row and which move into its menu.
+AppTestCase {
+    id: testCase
+    name: "NavigationBarRow"
+
+    Component {
+        id: rowComponent
+        NavigationBarRow {
+            availableWidth: 130
+            NavigationBarItem { title: "one"; contentWidth: 48; padding: 0; showItem: showItemIfRoom }
+            NavigationBarItem { title: "two"; contentWidth: 48; padding: 0; showItem: showItemIfRoom }
+            NavigationBarItem { title: "three"; contentWidth: 48; padding: 0; showItem: showItemIfRoom }
+        }
+    }
+
+    Component {
+        id: barItem
+        NavigationBarItem { contentWidth: 48; padding: 0 }
+    }
+
+    Item {
+        id: slot
+        height: 44
+        width: 400
+    }
+
+    function init() {
+        app.dpScale = 1 / app.dp(1)
+    }
+
+    function cleanup() {
+        app.dpScale = 1
+        useLook("desktop")
+    }
+
+    function titles(items) {
+        return items.map(item => item.title)
+    }
+
+    function shown(row) {
+        return titles(Array.from(row.children))
+    }
+
+    function hidden(row) {
+        return row.hiddenModel ? titles(row.hiddenModel.map(entry => entry.itemRef)) : []
+    }
+
+    function test_overflowIntoMenu() {
+        const row = createTemporaryObject(rowComponent, slot)
+        tryVerify(() => row.hiddenModel !== undefined)
+        compare(shown(row), ["one"])
+        compare(hidden(row), ["two", "three"])
+        compare(row.width, 48 + dp(16) / 3 + 2 * dp(15), "the row is as wide as what it shows")
+    }
+
+    function test_neverAlwaysAndBackInPlace() {
+        const row = createTemporaryObject(rowComponent, slot, { availableWidth: 1000 })
+        tryCompare(row, "hiddenModel", [])
+        compare(shown(row), ["one", "two", "three"])
+        const two = row.children[1]
+        two.showItem = two.showItemNever
+        tryVerify(() => hidden(row).length === 1)
+        compare(shown(row), ["one", "three"])
+        compare(hidden(row), ["two"])
+        two.showItem = two.showItemAlways
+        tryVerify(() => hidden(row).length === 0)
+        compare(shown(row), ["one", "two", "three"], "back at its declared place")
+    }
+
+    function test_leftSlotHasNoRoom() {
+        const row = createTemporaryObject(rowComponent, slot, { availableWidth: 0 })
+        tryVerify(() => hidden(row).length === 3)
+        compare(row.children.length, 0)
+    }
+
+    function test_iosShowsAll() {
+        useLook("ios")
+        const row = createTemporaryQmlObject("import Daxum; NavigationBarRow { availableWidth: 50 }", slot)
+        for (let i = 0; i < 3; i++)
+            row.addItem(barItem, { title: "item" + i })
+        verify(!row.showMoreButton)
+        tryCompare(row, "hiddenModel", [])
+        compare(shown(row), ["item0", "item1", "item2"])
+    }
+
+    function test_invisibleHiddenItemsNeedNoButton() {
+        const row = createTemporaryObject(rowComponent, slot)
+        tryVerify(() => hidden(row).length === 2)
+        verify(row.width > 48, "with the more button")
+        for (const entry of row.hiddenModel)
+            entry.itemRef.visible = false
+        row.hideNavigationBarItems()
+        tryCompare(row, "width", 48)
+        compare(hidden(row), ["two", "three"])
+    }
+}
