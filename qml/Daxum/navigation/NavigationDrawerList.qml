@@ -20,7 +20,8 @@ AppListView {
     model: {
         if (!tabs)
             return []
-        return tabs._navItemListVisible.map(item => ({
+        // An item whose showInDrawer is false keeps its tab but has no row.
+        return tabs._navItemListVisible.filter(item => item.showInDrawer).map(item => ({
             index: item.index,
             text: item.title,
             iconType: item.iconType,

@@ -34,8 +34,68 @@ AppTestCase {
         NavigationBarItem {}
     }
 
+    Component {
+        id: stackComponent
+        NavigationStack {}
+    }
+
+    Component {
+        id: pageComponent
+        AppPage { title: "Page" }
+    }
+
     function cleanup() {
+        useLook("desktop")
         Theme.reset(true)
+    }
+
+    function stackOfTwo() {
+        Theme.stackViewTransitionDuration = 1
+        const stack = createTemporaryObject(stackComponent, app.contentItem)
+        stack.push(pageComponent)
+        stack.push(pageComponent)
+        tryCompare(stack, "transitioning", false)
+        return stack
+    }
+
+    function test_backButtonPops() {
+        const stack = stackOfTwo()
+        const content = stack.navigationBar._content
+        verify(stack.navigationBar.backButtonVisible)
+        compare(content.backButton.parent.parent, content, "in the left slot")
+        mouseClick(content.backButton)
+        compare(stack.depth, 1)
+        verify(!stack.navigationBar.backButtonVisible)
+    }
+
+    function test_titleClickPops_data() {
+        return [
+            { tag: "android title is part of the back button", look: "android", depth: 1 },
+            { tag: "ios title does not react", look: "ios", depth: 2 }
+        ]
+    }
+
+    function test_titleClickPops(data) {
+        useLook(data.look)
+        const stack = stackOfTwo()
+        const bar = stack.navigationBar
+        const title = bar.titleItem
+        mousePress(title, 2, 2)
+        compare(bar.backButtonItemPressed, data.look === "android")
+        mouseRelease(title, 2, 2)
+        compare(stack.depth, data.depth)
+    }
+
+    function test_splitViewInsets() {
+        NativeUtils.setSimulatedEdgeInset(0, 30, 0, 20)
+        const stack = createTemporaryObject(stackComponent, app.contentItem, { splitView: true })
+        stack.push(pageComponent)
+        tryCompare(stack, "transitioning", false)
+        compare(stack.leftColumnBar._content.x, 30, "the left column takes the left inset")
+        compare(stack.leftColumnBar._content.width, stack.leftColumnBar.width - 30)
+        compare(stack.navigationBar._content.x, 0, "the main bar takes the right inset only")
+        compare(stack.navigationBar._content.width, stack.navigationBar.width - 20)
+        NativeUtils.setSimulatedEdgeInset(0, 0, 0, 0)
     }
 
     function bar(properties) {
