@@ -249,7 +249,7 @@ AppTestCase {
     function test_destroyedTopPageRemovesItself() {
         const stack = createStack([])
         for (const title of ["A", "B", "C"])
-            stack.push(loggingPage.createObject(testCase, { title: title }))
+            stack.push(createTemporaryObject(loggingPage, testCase, { title: title }))
         tryCompare(stack, "transitioning", false)
         stack.currentPage.destroy()
         tryCompare(stack, "depth", 2)
