@@ -27,3 +27,15 @@ function(daxum_add_qml_tests dir)
         set_tests_properties(${test_name} PROPERTIES LABELS "qml;${arg_LABELS}")
     endforeach()
 endfunction()
+
+# daxum_add_qml_test_in_zones(FILE ZONES...)
+# Runs one tst_*.qml once more in each further time zone, as "<test>@<zone>".
+function(daxum_add_qml_test_in_zones file)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/tests/qml ${file})
+    string(REGEX REPLACE "\\.qml$" "" test_name "qml/${relative}")
+    foreach(zone IN LISTS ARGN)
+        add_test(NAME ${test_name}@${zone}
+            COMMAND ${DAXUM_TEST_WRAPPER} $<TARGET_FILE:daxum-quicktest> -input ${file})
+        set_tests_properties(${test_name}@${zone} PROPERTIES LABELS "qml" ENVIRONMENT DAXUM_TEST_TZ=${zone})
+    endforeach()
+endfunction()

@@ -2,7 +2,8 @@
 // the way the application object prepares the application's engine, and a
 // QApplication exists so that the widget-based native dialogs can be used; tests
 // answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0,
-// and start the Jira emulator through its type JiraEmulator.
+// start the Jira emulator through its type JiraEmulator and move the application
+// between its states through ApplicationStateDriver.
 #include "daxumapplication.h"
 #include "jiraemulator.h"
 #include "native/nativedialoganswers.h"
@@ -10,9 +11,24 @@
 #include <QApplication>
 #include <QQmlEngine>
 #include <QtQuickTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 #include <vector>
+
+// Delivers an application state change (Qt.ApplicationActive, ...Inactive,
+// ...Hidden, ...Suspended) as the platform would, before the call returns.
+class ApplicationStateDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void setState(int state)
+    {
+        QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationState(state), true);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+};
 
 class DaxumQuickTestSetup : public QObject
 {
@@ -25,10 +41,12 @@ public slots:
         application->initialize(engine);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "NativeDialogAnswers", NativeDialogAnswers::instance());
         qmlRegisterType<JiraEmulator>("DaxumTest", 1, 0, "JiraEmulator");
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "ApplicationStateDriver", &m_stateDriver);
         m_applications.push_back(std::move(application));
     }
 
 private:
+    ApplicationStateDriver m_stateDriver;
     std::vector<std::unique_ptr<DaxumApplication>> m_applications;
 };
 

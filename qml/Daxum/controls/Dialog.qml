@@ -1,0 +1,263 @@
+import QtQuick
+import "../styles"
+
+// The in-app dialog: a dimmed, input-blocking layer over the window with a centred box
+// of title, content and up to two text buttons. The buttons only report the choice;
+// the owner closes the dialog. It closes by itself on a tap outside the box and when
+// the application leaves the foreground, and turns the back key into `canceled`.
+// While open it is the window's current input dialog, so the navigation leaves the
+// back key to it.
+Item {
+    id: dialog
+
+    property alias title: titleText.text
+    readonly property alias titleItem: titleText
+    property bool positiveAction: true
+    property bool negativeAction: true
+    property alias positiveActionLabel: okButton.text
+    property alias negativeActionLabel: cancelButton.text
+    property var mainWindow: null
+    property bool isOpen: false
+    property bool outsideTouchable: true
+    readonly property alias scaleAnimation: scaleAnimation
+    readonly property alias opacityAnimation: opacityAnimation
+    property bool autoSize: false
+    property alias titleDividerVisible: titleDivider.visible
+    property Item backgroundItem: Rectangle {
+        anchors.fill: parent
+        color: Theme.dialog.overlayColor
+    }
+    default property alias contentItems: contentContainerItem.children
+    property real contentWidth: Math.min(dp(280), 0.88 * width)
+    property real contentHeight: Math.min(dp(140), 0.44 * width)
+
+    readonly property var _mainWindow: mainWindow || (typeof getApplication === "function" ? getApplication() : null)
+    readonly property alias absPos: _.absPos
+
+    signal accepted()
+    signal canceled()
+    signal opening()
+    signal closing()
+    signal closed()
+
+    function open() {
+        if (isOpen)
+            return false
+        isOpen = true
+        content.scale = 1
+        return true
+    }
+
+    function close() {
+        if (!isOpen)
+            return false
+        Qt.inputMethod.hide()
+        isOpen = false
+        content.scale = 0
+        return true
+    }
+
+    x: _.absPos.x
+    y: _.absPos.y
+    z: 1
+    width: _mainWindow ? (_mainWindow.contentWidth || _mainWindow.width) : 0
+    height: _mainWindow ? (_mainWindow.contentHeight || _mainWindow.height) : 0
+    opacity: isOpen ? 1 : 0
+    visible: opacity !== 0
+
+    Behavior on opacity {
+        NumberAnimation {
+            id: opacityAnimation
+            duration: Math.floor(150 / 250 * scaleAnimation.duration)
+            easing.type: Easing.InOutQuad
+            onRunningChanged: {
+                if (!running && dialog.opacity === 0)
+                    dialog.closed()
+            }
+        }
+    }
+
+    onIsOpenChanged: {
+        if (isOpen) {
+            _.register()
+            opening()
+        } else {
+            _.unregister()
+            closing()
+        }
+    }
+
+    // The position is taken once, while the dialog still lies at its parent's origin.
+    onVisibleChanged: _.absPos = visible ? mapFromItem(null, 0, 0) : Qt.point(0, 0)
+
+    onBackgroundItemChanged: _.placeBackground()
+    Component.onCompleted: _.placeBackground()
+    Component.onDestruction: _.unregister()
+
+    Item {
+        id: backgroundItemSlot
+        anchors.fill: parent
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            if (dialog.outsideTouchable)
+                dialog.close()
+        }
+    }
+
+    Rectangle {
+        id: content
+        anchors.centerIn: parent
+        width: dialog.contentWidth
+        height: contentContainerItem.height + cancelButton.height
+                + (titleText.visible ? titleText.height : 0) + Theme.dialog.dividerHeight
+        color: Theme.dialog.backgroundColor
+        radius: dp(Theme.dialog.radius)
+        scale: 0
+
+        Behavior on scale {
+            NumberAnimation {
+                id: scaleAnimation
+                duration: 250
+                easing.type: Easing.OutBack
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Column {
+            id: contentColumn
+            width: dialog.contentWidth
+            height: content.height
+
+            AppText {
+                id: titleText
+                width: parent.width
+                visible: text !== ""
+                color: Theme.dialog.titleColor
+                font.pixelSize: sp(Theme.dialog.titleTextSize)
+                font.bold: Theme.dialog.titleBold
+                horizontalAlignment: Theme.isIos ? Text.AlignHCenter : Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                padding: dp(Theme.dialog.defaultContentPadding)
+                bottomPadding: titleDivider.visible ? padding : 0
+
+                Rectangle {
+                    id: titleDivider
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: Theme.dialog.dividerHeight
+                    color: Theme.dialog.dividerColor
+                    visible: Theme.dialog.titleDividerVisible
+                }
+            }
+
+            Item {
+                id: contentContainerItem
+                width: parent.width
+                height: dialog.autoSize ? childrenRect.height : dialog.contentHeight
+            }
+
+            Rectangle {
+                id: buttonDivider
+                width: parent.width
+                height: Theme.dialog.dividerHeight
+                color: Theme.dialog.dividerColor
+            }
+
+            Row {
+                anchors.right: parent.right
+                height: cancelButton.height
+
+                DialogButton {
+                    id: cancelButton
+                    text: qsTr("Cancel")
+                    visible: dialog.negativeAction
+                    enabled: dialog.enabled
+                    width: Theme.isAndroid ? selfWidth : _.buttonWidth
+                    onClicked: dialog.canceled()
+                }
+
+                Rectangle {
+                    id: innerDivider
+                    width: Theme.dialog.dividerHeight
+                    height: parent.height
+                    color: Theme.dialog.dividerColor
+                    visible: _.bothButtons
+                }
+
+                DialogButton {
+                    id: okButton
+                    text: qsTr("OK")
+                    visible: dialog.positiveAction
+                    enabled: dialog.enabled
+                    width: Theme.isAndroid ? selfWidth : _.buttonWidth - (_.bothButtons ? 1 : 0)
+                    onClicked: dialog.accepted()
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: dialog._mainWindow
+        ignoreUnknownSignals: true
+        function onBackButtonPressedGlobally(event) {
+            if (event.accepted || !dialog.isOpen)
+                return
+            if (dialog.negativeAction)
+                dialog.canceled()
+            event.accepted = true
+        }
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (_.leavesApplication(Qt.application.state))
+                dialog.close()
+        }
+    }
+
+    QtObject {
+        id: _
+
+        property point absPos: Qt.point(0, 0)
+        readonly property bool bothButtons: dialog.positiveAction && dialog.negativeAction
+        readonly property real buttonWidth: bothButtons ? dialog.contentWidth / 2 : dialog.contentWidth
+        readonly property var inputDialogSingleton: dialog._mainWindow ? dialog._mainWindow.inputDialogSingleton : null
+
+        // On the desktop another window taking the focus makes the application
+        // inactive; only hiding or suspending it takes the user away from the dialog.
+        function leavesApplication(state) {
+            if (state === Qt.ApplicationActive)
+                return false
+            const desktop = typeof system !== "undefined" && !!system && system.desktopPlatform
+            return !desktop || state === Qt.ApplicationHidden || state === Qt.ApplicationSuspended
+        }
+
+        function register() {
+            if (inputDialogSingleton && !inputDialogSingleton.currentDialog)
+                inputDialogSingleton.currentDialog = dialog
+        }
+
+        function unregister() {
+            if (inputDialogSingleton && inputDialogSingleton.currentDialog === dialog)
+                inputDialogSingleton.currentDialog = null
+        }
+
+        function placeBackground() {
+            const children = Array.prototype.slice.call(backgroundItemSlot.children)
+            for (const child of children) {
+                if (child !== dialog.backgroundItem)
+                    child.parent = null
+            }
+            if (dialog.backgroundItem)
+                dialog.backgroundItem.parent = backgroundItemSlot
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    objectName: "overlayContent"
+    width: 80
+    height: 80
+}

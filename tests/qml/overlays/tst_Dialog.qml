@@ -1,0 +1,285 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+import "../fixture"
+
+// The in-app dialog: its box geometry, opening and closing, buttons, the back key,
+// taps outside the box, leaving the application, its place in the window and its
+// registration as the window's current input dialog.
+AppTestCase {
+    id: testCase
+    name: "Dialog"
+
+    property var log: []
+
+    Component {
+        id: windowComponent
+        QtObject {
+            property real width
+            property real height: 600
+            property var inputDialogSingleton: null
+            signal backButtonPressedGlobally(var event)
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        Dialog {
+            title: "Title"
+            onAccepted: testCase.log.push("accepted")
+            onCanceled: testCase.log.push("canceled")
+            onOpening: testCase.log.push("opening")
+            onClosing: testCase.log.push("closing")
+            onClosed: testCase.log.push("closed")
+        }
+    }
+
+    Component {
+        id: fixedContentComponent
+        Dialog {
+            autoSize: true
+            Column {
+                width: 50
+                Rectangle { width: 50; height: dp(200) }
+            }
+        }
+    }
+
+    Component {
+        id: underlyingComponent
+        MouseArea {
+            property int presses: 0
+            anchors.fill: parent
+            onPressed: presses++
+        }
+    }
+
+    Component {
+        id: holderComponent
+        Item {
+            width: 100
+            height: 100
+        }
+    }
+
+    function init() {
+        log = []
+    }
+
+    function cleanup() {
+        ApplicationStateDriver.setState(Qt.ApplicationActive)
+        useLook("desktop")
+    }
+
+    function box(dialog) {
+        return dialog.titleItem.parent.parent
+    }
+
+    function contentArea(dialog) {
+        return dialog.titleItem.parent.children[1]
+    }
+
+    function buttonRow(dialog) {
+        return dialog.titleItem.parent.children[3]
+    }
+
+    function openAndWait(dialog) {
+        verify(dialog.open())
+        tryCompare(dialog, "opacity", 1)
+    }
+
+    function backEvent() {
+        return { key: Qt.Key_Back, accepted: false }
+    }
+
+    function test_geometry_data() {
+        return [
+            { tag: "narrow", windowWidth: 300, boxWidth: 264, contentHeight: 132 },
+            { tag: "wide", windowWidth: 400, boxWidth: 280, contentHeight: 140 },
+        ]
+    }
+
+    function test_geometry(data) {
+        const window = createTemporaryObject(windowComponent, testCase, { width: dp(data.windowWidth) })
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem, { mainWindow: window, title: "" })
+        compare(dialog.width, dp(data.windowWidth))
+        compare(box(dialog).width, dp(data.boxWidth))
+        fuzzyCompare(contentArea(dialog).height, dp(data.contentHeight), 0.001)
+        fuzzyCompare(box(dialog).height, dp(data.contentHeight) + dp(48) + Theme.dialog.dividerHeight, 0.001)
+    }
+
+    function test_autoSizeTakesTheChildrenHeight() {
+        const dialog = createTemporaryObject(fixedContentComponent, app.contentItem)
+        compare(contentArea(dialog).height, dp(200))
+    }
+
+    function test_openAndClose() {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        verify(!dialog.visible)
+        verify(!dialog.close(), "closing a closed dialog")
+        openAndWait(dialog)
+        verify(!dialog.open(), "opening an open dialog")
+        tryCompare(box(dialog), "scale", 1)
+        verify(dialog.close())
+        tryCompare(dialog, "visible", false)
+        compare(log, ["opening", "closing", "closed"])
+    }
+
+    function test_buttonsReportButDoNotClose() {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        openAndWait(dialog)
+        const row = buttonRow(dialog)
+        const cancel = row.children[0]
+        const ok = row.children[2]
+        mouseClick(ok)
+        mouseClick(cancel)
+        compare(log, ["opening", "accepted", "canceled"])
+        verify(dialog.isOpen)
+    }
+
+    function test_buttonWidths_data() {
+        return [
+            { tag: "both", positive: true, negative: true, cancelWidth: 0.5, okWidth: 0.5, divider: true },
+            { tag: "ok only", positive: true, negative: false, cancelWidth: 1, okWidth: 1, divider: false },
+            { tag: "cancel only", positive: false, negative: true, cancelWidth: 1, okWidth: 1, divider: false },
+        ]
+    }
+
+    function test_buttonWidths(data) {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem, {
+            positiveAction: data.positive,
+            negativeAction: data.negative
+        })
+        openAndWait(dialog)
+        const width = box(dialog).width
+        const row = buttonRow(dialog)
+        compare(row.children[0].width, width * data.cancelWidth)
+        compare(row.children[2].width, width * data.okWidth - (data.divider ? 1 : 0))
+        compare(row.children[1].visible, data.divider)
+        compare(row.children[0].visible, data.negative)
+        compare(row.children[2].visible, data.positive)
+    }
+
+    function test_androidButtonsTakeTheirLabelWidth() {
+        useLook("android")
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        const ok = buttonRow(dialog).children[2]
+        compare(ok.width, ok.selfWidth)
+        verify(ok.width < box(dialog).width / 2)
+    }
+
+    function test_buttonRowWithoutButtons() {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem, {
+            positiveAction: false,
+            negativeAction: false,
+            title: ""
+        })
+        fuzzyCompare(box(dialog).height, dialog.contentHeight + dp(48) + Theme.dialog.dividerHeight, 0.001)
+    }
+
+    function test_backKey_data() {
+        return [
+            { tag: "with cancel", negative: true, open: true, emitted: ["canceled"], accepted: true },
+            { tag: "without cancel", negative: false, open: true, emitted: [], accepted: true },
+            { tag: "closed", negative: true, open: false, emitted: [], accepted: false },
+        ]
+    }
+
+    function test_backKey(data) {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem, { negativeAction: data.negative })
+        if (data.open)
+            openAndWait(dialog)
+        log = []
+        const handled = backEvent()
+        handled.accepted = true
+        app.backButtonPressedGlobally(handled)
+        compare(log, [], "an accepted event is left alone")
+        const event = backEvent()
+        app.backButtonPressedGlobally(event)
+        compare(log, data.emitted)
+        compare(event.accepted, data.accepted)
+        compare(dialog.isOpen, data.open, "the back key never closes the dialog itself")
+    }
+
+    function test_tapOutside_data() {
+        return [
+            { tag: "closes", outsideTouchable: true },
+            { tag: "swallowed", outsideTouchable: false },
+        ]
+    }
+
+    function test_tapOutside(data) {
+        const below = createTemporaryObject(underlyingComponent, app.contentItem)
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem, { outsideTouchable: data.outsideTouchable })
+        openAndWait(dialog)
+        mouseClick(dialog, box(dialog).x + box(dialog).width / 2, box(dialog).y + dp(5))
+        verify(dialog.isOpen, "a tap inside the box is swallowed")
+        mouseClick(dialog, 3, dialog.height - 3)
+        compare(dialog.isOpen, !data.outsideTouchable)
+        compare(below.presses, 0)
+    }
+
+    function test_leavingTheApplication_data() {
+        return [
+            { tag: "inactive", state: Qt.ApplicationInactive, closes: false },
+            { tag: "hidden", state: Qt.ApplicationHidden, closes: true },
+            { tag: "suspended", state: Qt.ApplicationSuspended, closes: true },
+        ]
+    }
+
+    // On the desktop another window taking the focus makes the application inactive.
+    function test_leavingTheApplication(data) {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        openAndWait(dialog)
+        ApplicationStateDriver.setState(data.state)
+        compare(Qt.application.state, data.state)
+        compare(dialog.isOpen, !data.closes)
+        if (data.closes)
+            tryCompare(dialog, "visible", false)
+        compare(log.indexOf("canceled"), -1)
+    }
+
+    function test_disabledButtons() {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem, { enabled: false })
+        const ok = buttonRow(dialog).children[2]
+        verify(!ok.enabled)
+        compare(ok.children[2].color, Theme.dialog.buttonTextColorDisabled)
+    }
+
+    function test_placedAtTheWindowOrigin() {
+        const holder = createTemporaryObject(holderComponent, app.contentItem, { x: 40, y: 70 })
+        const dialog = dialogComponent.createObject(holder)
+        openAndWait(dialog)
+        const origin = dialog.mapToItem(null, 0, 0)
+        compare(Qt.point(origin.x, origin.y), Qt.point(0, 0))
+        compare(dialog.width, app.width)
+        dialog.destroy()
+    }
+
+    function test_registersAsCurrentInputDialog() {
+        compare(InputDialog.currentDialog, null)
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        openAndWait(dialog)
+        compare(InputDialog.currentDialog, dialog)
+        const other = createTemporaryObject(dialogComponent, app.contentItem)
+        openAndWait(other)
+        compare(InputDialog.currentDialog, dialog, "the first open dialog stays registered")
+        other.close()
+        compare(InputDialog.currentDialog, dialog)
+        dialog.close()
+        compare(InputDialog.currentDialog, null)
+
+        const destroyed = dialogComponent.createObject(app.contentItem)
+        openAndWait(destroyed)
+        destroyed.destroy()
+        wait(0)
+        compare(InputDialog.currentDialog, null)
+    }
+
+    function test_fadeFollowsScaleDuration() {
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        dialog.scaleAnimation.duration = 500
+        compare(dialog.opacityAnimation.duration, 300)
+    }
+}
