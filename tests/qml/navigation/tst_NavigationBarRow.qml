@@ -55,7 +55,8 @@ AppTestCase {
         tryVerify(() => row.hiddenModel !== undefined)
         compare(shown(row), ["one"])
         compare(hidden(row), ["two", "three"])
-        compare(row.width, 48 + dp(16) / 3 + 2 * dp(15), "the row is as wide as what it shows")
+        // the row lays its items out when it is polished
+        tryCompare(row, "width", 48 + dp(16) / 3 + 2 * dp(15))
     }
 
     function test_neverAlwaysAndBackInPlace() {
@@ -91,7 +92,7 @@ AppTestCase {
     function test_invisibleHiddenItemsNeedNoButton() {
         const row = createTemporaryObject(rowComponent, slot)
         tryVerify(() => hidden(row).length === 2)
-        verify(row.width > 48, "with the more button")
+        tryVerify(() => row.width > 48, 5000, "with the more button")
         for (const entry of row.hiddenModel)
             entry.itemRef.visible = false
         row.hideNavigationBarItems()
