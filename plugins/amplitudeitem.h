@@ -63,6 +63,6 @@ private:
     bool m_useAdvertisingIdForDeviceId = false;
     QQmlScriptString m_adSupportBlock;
     QString m_userId;
-    QVariant m_userProperties;
+    QVariant m_userProperties = QVariant::fromValue(nullptr);
     AmplitudeClient* m_client = nullptr;
 };

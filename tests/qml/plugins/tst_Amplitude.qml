@@ -38,6 +38,7 @@ TestCase {
         verify(!amplitude.debugOutputEnabled)
         verify(amplitude.pluginIsReady())
         compare(amplitude.serverUrl, "https://api2.amplitude.com/2/httpapi")
+        compare(amplitude.userProperties, null)
     }
 
     function test_startWarnsOnceWithoutKey_data() {
@@ -57,6 +58,25 @@ TestCase {
             ignoreWarning(noKeyWarning)
         tryCompare(amplitude, "loadedCount", 1)
         verify(amplitude.pluginIsReady())
+    }
+
+    // The key travels only encrypted, or to a server on this machine.
+    function test_plainHttpOnlyToLoopback_data() {
+        return [
+            { tag: "remote http", serverUrl: "http://api2.amplitude.com/2/httpapi", refused: true },
+            { tag: "no host", serverUrl: "https:///2/httpapi", refused: true },
+            { tag: "loopback http", serverUrl: "http://127.0.0.1:9/", refused: false },
+            { tag: "localhost http", serverUrl: "http://localhost:9/", refused: false }
+        ]
+    }
+
+    function test_plainHttpOnlyToLoopback(data) {
+        failOnWarning(/Amplitude Plugin/)
+        const amplitude = createTemporaryObject(amplitudeComponent, testCase,
+                                                { apiKey: "0123456789abcdef0123456789abcdef", serverUrl: data.serverUrl })
+        if (data.refused)
+            ignoreWarning(/^Amplitude Plugin: events are sent only over https, not to /)
+        tryCompare(amplitude, "loadedCount", 1)
     }
 
     function test_deviceIdOnlyAfterStart() {
@@ -99,6 +119,9 @@ TestCase {
         amplitude.setUserProperties({ plan: "team" })
         compare(userPropertiesSpy.count, 1)
         compare(amplitude.userProperties.plan, "team")
+        amplitude.userProperties = null
+        amplitude.userProperties = null
+        compare(userPropertiesSpy.count, 2)
     }
 
     function test_revenueNeedsQuantityAndPrice_data() {
