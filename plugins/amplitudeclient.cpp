@@ -184,6 +184,7 @@ void AmplitudeClient::uploadFinished(QNetworkReply* reply, const QJsonArray& bat
         return;
     }
     if (isRetryable(reply)) {
+        qWarning().noquote() << "Amplitude Plugin: sending failed, the events are kept:" << reply->errorString();
         QJsonArray queue = batch;
         for (const QJsonValue& event : std::as_const(m_queue))
             queue.append(event);
