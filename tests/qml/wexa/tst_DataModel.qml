@@ -1,0 +1,144 @@
+import QtQuick
+import QtTest
+import Daxum
+import "../../../app/qml/logic"
+
+// The data model without a Jira: cache, timers, totals and the model refresh.
+TestCase {
+    id: testCase
+    name: "DataModel"
+
+    QtObject {
+        id: testDispatcher
+        signal startWorklog(string tempId, var issueId)
+        signal removeRunningWorklog(string tempId)
+        signal clearCache()
+        function getUrlParameter(url, name) {
+            const match = new RegExp("[?&]" + name + "=([^&#]*)").exec(String(url))
+            return match ? decodeURIComponent(match[1]) : ""
+        }
+    }
+
+    Storage {
+        id: store
+    }
+
+    Component {
+        id: modelComponent
+        DataModel {
+            dispatcher: testDispatcher
+        }
+    }
+
+    readonly property var issue: ({ id: "10", key: "DEMO-1", fields: { summary: "Write the report",
+                                    issuetype: { iconUrl: "/icons/task.png" } } })
+
+    function createModel() {
+        const model = createTemporaryObject(modelComponent, testCase)
+        verify(model)
+        return model
+    }
+
+    function test_emptyStoreNobodySignedIn() {
+        const model = createModel()
+        compare(model.initialized, true)
+        compare(model.loggedIn, false)
+        compare(model.worklogs.count, 0)
+        compare(model.issuesModel.count, 0)
+        compare(model.searchResults.count, 0)
+        compare(model.hasUnsavedWorklogs(), false)
+    }
+
+    function test_timerStartsAtTopAndGoesAway() {
+        const model = createModel()
+        model._issues = { "10": issue }
+        testDispatcher.startWorklog("UNSAVED_a", "10")
+        compare(model.worklogsModel[0].id, "UNSAVED_a")
+        compare(model.worklogsModel[0].tracking, true)
+        compare(model.worklogsModel[0].title, "Write the report")
+        verify(/^<b>DEMO-1<\/b> at \d\d:\d\d$/.test(model.worklogsModel[0].description))
+        verify(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}\+0000$/.test(model.worklogsModel[0].started))
+        tryCompare(model.worklogs, "count", 1)
+        verify(store.getValue("unsavedWorklogs")["UNSAVED_a"] !== undefined)
+
+        testDispatcher.removeRunningWorklog("UNSAVED_a")
+        compare(store.getValue("unsavedWorklogs"), undefined)
+        tryCompare(model.worklogs, "count", 0)
+    }
+
+    function test_totalsCountEveryCachedWorklog() {
+        const model = createModel()
+        const saved = {}
+        const monday = new Date(model.currentDate.getTime())
+        monday.setDate(monday.getDate() - (monday.getDay() + 6) % 7)
+        for (let i = 0; i < 150; ++i) {
+            const started = new Date(monday.getTime() + i * 60000 + 8 * 3600000)
+            saved[String(1000 + i)] = { id: String(1000 + i), issueId: "10", started: started.toISOString().replace("Z", "+0000"),
+                                        timeSpent: "1m", timeSpentSeconds: 60, comment: "" }
+        }
+        model._savedWorklogs = saved
+        model.reloadModels()
+        tryVerify(() => model.worklogsModel.length === 150)
+        tryCompare(model.worklogs, "count", 100)
+        compare(model.getCurrentWeekTotal(), 150 * 60)
+        compare(model.getWorkdayTotal(model.workdayLabel(monday)), 150 * 60)
+        compare(model.getWeekNumber(new Date(2024, 11, 30)), 1)
+    }
+
+    function test_clearCacheResetsSettingsAndForgetsFavourites() {
+        const model = createModel()
+        model.settings.load()
+        model.settings.toggleTimeLinked()
+        model.favorites.setFavorite("10", true)
+        compare(store.getValue("favorites"), ["10"])
+        testDispatcher.clearCache()
+        compare(model.settings.timeLinked, true)
+        compare(store.getValue("timeLinked"), true)
+        compare(store.getValue("favorites"), undefined)
+        compare(model.favorites.isFavorite("10"), false)
+        const twoWeeksAgo = Date.now() - 14 * 86400000
+        verify(Math.abs(model.lastWorklogUpdatedLoadDate.getTime() - twoWeeksAgo) < 60000)
+    }
+
+    function test_authorizationRedirect() {
+        const model = createModel()
+        const state = testDispatcher.getUrlParameter(String(model.authorizationUrl), "state")
+        verify(state.length >= 16)
+        verify(String(model.authorizationUrl).indexOf("redirect_uri=" + encodeURIComponent(model.redirectUri)) > 0)
+        compare(model.authorizationCode("https://localhost:1337/?code=abc&state=wrong"), "")
+        compare(model.authorizationCode("https://localhost:1338/?code=abc&state=" + state), "")
+        compare(model.authorizationCode("http://localhost:1337/?code=abc&state=" + state), "")
+        compare(model.authorizationCode("https://localhost:1337/other?code=abc&state=" + state), "")
+        compare(model.authorizationCode("https://localhost:1337/?code=abc&state=" + state), "abc")
+        // Taken once: the state is renewed.
+        compare(model.authorizationCode("https://localhost:1337/?code=abc&state=" + state), "")
+    }
+
+    SignalSpy {
+        id: favoriteSpy
+        signalName: "favoriteUpdated"
+    }
+
+    function test_favourites() {
+        const model = createModel()
+        favoriteSpy.target = model.favorites
+        favoriteSpy.clear()
+        model._issues = { "10": issue, "11": { id: "11", key: "DEMO-2", fields: { summary: "Fix the printer",
+                          status: { name: "Done", statusCategory: { colorName: "green" } } } } }
+        const favorites = model.favorites
+        favorites.setFavorite("11", true)
+        favorites.setFavorite("11", true)
+        favorites.setFavorite("12", false)
+        compare(favoriteSpy.count, 1)
+        compare(store.getValue("favorites"), ["11"])
+        favorites.setFavorite("10", true)
+        tryCompare(favorites.favoritesModel, "count", 2)
+        const first = favorites.favoritesModel.get(0)
+        compare(first.key, "DEMO-1")
+        compare(first.statusColorName, "gray")
+        compare(favorites.favoritesModel.get(1).statusColorName, "green")
+        favorites.setFavorite("10", false)
+        compare(favorites.favoritesModel.count, 1)
+        compare(favorites.favoritesModel.get(0).summaryText, "Fix the printer")
+    }
+}
