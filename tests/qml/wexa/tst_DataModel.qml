@@ -114,6 +114,14 @@ TestCase {
         compare(model.authorizationCode("https://localhost:1337/?code=abc&state=" + state), "")
     }
 
+    function test_overlappingIssueMergesKeepBoth() {
+        const model = createModel()
+        model.mergeIssues([issue])
+        model.mergeIssues([{ id: "11", key: "DEMO-2", fields: { summary: "Fix the printer" } }])
+        tryCompare(model.issuesModel, "count", 2)
+        compare(Object.keys(store.getValue("issues")).sort(), ["10", "11"])
+    }
+
     SignalSpy {
         id: favoriteSpy
         signalName: "favoriteUpdated"

@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import "../../../app/qml/logic/jql.mjs" as Jql
 
-// JQL built from outside ids and keys: only digits and issue keys get through.
-TestCase {
+// Issue loads, text search, JQL queries, favourite filters and favourite issues
+// against the emulated Jira Cloud; JQL built from outside ids and keys.
+WexaTestCase {
     name: "IssueQueries"
+    mode: "cloud"
 
     function test_issueQuery_data() {
         return [
@@ -20,5 +22,99 @@ TestCase {
 
     function test_issueQuery(data) {
         compare(Jql.issueQuery(data.ids, data.keys), data.jql)
+    }
+
+    function test_queryReadsEveryPage() {
+        const many = []
+        for (let i = 0; i < 120; ++i)
+            many.push({ project: "DEMO", summary: "Chore " + i })
+        seed({ issues: many })
+        createModel()
+        signIn()
+        clearRequests()
+        dispatcher.queryIssues("project = DEMO ORDER BY id ASC")
+        compare(model.searchResults.count, 0)
+        waitForEvent("issuesQueried")
+        compare(requests("/rest/api/3/search/jql").length, 3)
+        compare(model.searchResults.count, 123)
+        compare(model.searchResults.get(0).key, "DEMO-1")
+        compare(model.searchResults.get(0).statusColorName, "yellow")
+        tryVerify(() => model.issuesModel.count === 123)
+    }
+
+    function test_failedQueryLeavesResultsEmpty() {
+        createModel()
+        signIn()
+        dispatcher.searchIssues("report")
+        waitForEvent("issuesSearched")
+        compare(model.searchResults.count, 1)
+        events = []
+        fault("/rest/api/3/search/jql", 400)
+        dispatcher.queryIssues("project = DEMO")
+        const failure = waitForEvent("queryIssuesFailed")
+        compare(events.map(event => event.name), ["issuesQueried", "queryIssuesFailed"])
+        compare(failure.args[1].errorMessages.length, 1)
+        compare(model.searchResults.count, 0)
+    }
+
+    function test_textSearch() {
+        createModel()
+        signIn()
+        dispatcher.doSearch("printer")
+        compare(waitForEvent("issuesSearched").args[0], "printer")
+        compare(model.searchResults.count, 1)
+        const row = model.searchResults.get(0)
+        compare(row.key, "DEMO-2")
+        compare(row.summaryText, "Fix the printer")
+        // A failed search keeps the previous results.
+        events = []
+        fault("/rest/api/2/issue/picker", 500)
+        dispatcher.doSearch("plan")
+        waitForEvent("searchIssuesFailed")
+        compare(events.map(event => event.name), ["issuesSearched", "searchIssuesFailed"])
+        compare(model.searchResults.get(0).key, "DEMO-2")
+        dispatcher.doSearch("")
+        compare(model.searchResults.count, 0)
+    }
+
+    function test_loadIssueByKeyAndInvalidInput() {
+        createModel()
+        signIn()
+        clearRequests()
+        dispatcher.loadIssueByKey("DEMO-3")
+        compare(waitForEvent("issueLoadedByKey").args[0], "DEMO-3")
+        compare(model.getIssueIdForKey("DEMO-3"), issueId("DEMO-3"))
+        events = []
+        dispatcher.loadIssueByKey("DEMO-3) OR key in (X-1")
+        dispatcher.loadIssue("1 OR 1=1")
+        compare(eventsNamed("loadIssueByKeyFailed").length, 1)
+        compare(eventsNamed("loadIssueFailed").length, 1)
+        compare(requests("/rest/api/3/search/jql").length, 1)
+    }
+
+    function test_favouriteFilters() {
+        seed({ filters: [{ name: "My open work", jql: "assignee = currentUser()", owner: "anna" },
+                         { name: "Bert's", jql: "project = DEMO", owner: "bert" }] })
+        createModel()
+        signIn()
+        tryCompare(model.favoriteFilters, "length", 1)
+        const row = model.favoriteFilters[0]
+        compare(row.text, "My open work")
+        compare(row.jql, "assignee = currentUser()")
+        compare(row.cat, "Starred")
+    }
+
+    function test_favouriteIssues() {
+        createModel()
+        signIn()
+        const demo3 = issueId("DEMO-3")
+        compare(model.hasIssue(demo3), false)
+        model.favorites.setFavorite(demo3, true)
+        // Not cached yet: loaded, then listed.
+        tryCompare(model.favorites.favoritesModel, "count", 1, 15000)
+        compare(model.favorites.favoritesModel.get(0).summaryText, "Plan the week")
+        compare(model.favorites.favoritesModel.get(0).statusColorName, "blue-gray")
+        model.favorites.setFavorite(demo3, false)
+        compare(model.favorites.favoritesModel.count, 0)
     }
 }

@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+import "../../../app/qml/logic"
+
+// Base of the time tracker's tests against the Jira emulator: one emulator per test
+// file, a fresh store and emulator for every test, a dispatcher and data model made
+// on demand, sign-in helpers and the emulator's request log.
+TestCase {
+    id: fixture
+
+    // "server" or "cloud" (https, API gateway and authorization server).
+    property string mode: "cloud"
+    readonly property alias emulator: jira
+    readonly property alias store: cacheStore
+    readonly property string password: "correct horse"
+    readonly property string apiToken: "api-token-0001"
+    readonly property int hour: 3600000
+    // Set by init(): the seeded sites, users, issues and worklogs.
+    property var seeded: null
+    property var dispatcher: null
+    property var model: null
+    // Every result signal of the current data model: {name, args}.
+    property var events: []
+
+    JiraEmulator {
+        id: jira
+    }
+
+    Storage {
+        id: cacheStore
+    }
+
+    Component {
+        id: logicComponent
+        Logic {
+            appSettings: null
+            model: null
+        }
+    }
+
+    Component {
+        id: modelComponent
+        DataModel {
+            cloudApiHost: jira.host
+            cloudAuthHost: jira.host
+            oauthClientId: jira.clientId
+            oauthClientSecret: jira.clientSecret
+        }
+    }
+
+    readonly property var resultSignals: ["userLoggedIn", "loginFailed", "issuesQueried", "queryIssuesFailed",
+        "issuesSearched", "searchIssuesFailed", "issueLoaded", "issueLoadedByKey", "loadIssueFailed",
+        "loadIssueByKeyFailed", "worklogSaved", "saveWorklogFailed", "worklogCreated", "createWorklogFailed",
+        "worklogUpdated", "updateWorklogFailed", "worklogDeleted", "deleteWorklogFailed", "reloadWorkLogsFailed"]
+
+    function initTestCase() {
+        verify(jira.start(mode, mode === "cloud"), "the Jira emulator starts")
+    }
+
+    function cleanupTestCase() {
+        jira.stop()
+    }
+
+    function init() {
+        cacheStore.clearAll()
+        for (const secret of ["jiraPassword", "accessToken", "refreshToken"])
+            NativeUtils.clearKeychainValue(secret)
+        jira.control("POST", "reset", {})
+        seeded = seed(baseData())
+        // Changes of the last minute are not reported by Jira; the seed is older.
+        jira.control("POST", "clock", { advance: 2 * 60000 })
+        events = []
+    }
+
+    // Two users (the second one's worklogs must never be kept), one project, three
+    // issues, three worklogs of ours and one of the other user.
+    function baseData() {
+        const now = Date.now()
+        const data = {
+            users: [{ name: "anna", password: password, apiToken: apiToken, accountId: "acc-anna" },
+                    { name: "bert", password: "other", accountId: "acc-bert" }],
+            projects: [{ key: "DEMO", name: "Demo" }],
+            issues: [{ project: "DEMO", summary: "Write the report", status: "In Progress" },
+                     { project: "DEMO", summary: "Fix the printer", status: "Done" },
+                     { project: "DEMO", summary: "Plan the week" }],
+            worklogs: [{ issue: "DEMO-1", author: "anna", started: now - 3 * hour, timeSpentSeconds: 1800,
+                         comment: "drafting", updated: now - 2 * hour },
+                       { issue: "DEMO-1", author: "anna", started: now - 5 * hour, timeSpentSeconds: 3600,
+                         updated: now - 2 * hour },
+                       { issue: "DEMO-2", author: "anna", started: now - 26 * hour, timeSpentSeconds: 900,
+                         updated: now - 20 * hour },
+                       { issue: "DEMO-3", author: "bert", started: now - 4 * hour, timeSpentSeconds: 600,
+                         updated: now - 2 * hour }]
+        }
+        if (mode === "cloud")
+            data.sites = [{ name: "alpha" }, { name: "beta" }]
+        return data
+    }
+
+    function seed(data) {
+        const reply = jira.control("POST", "seed", data)
+        verify(reply && reply.users, JSON.stringify(reply))
+        return reply
+    }
+
+    // A dispatcher and a data model restored from the current store, recording their
+    // result signals.
+    function createModel() {
+        dispatcher = createTemporaryObject(logicComponent, fixture)
+        model = createTemporaryObject(modelComponent, fixture, { dispatcher: dispatcher })
+        verify(model)
+        events = []
+        for (const name of resultSignals) {
+            const signalName = name
+            model[signalName].connect(function (...args) { events.push({ name: signalName, args: args }) })
+        }
+        return model
+    }
+
+    function eventsNamed(name) {
+        return events.filter(event => event.name === name)
+    }
+
+    function waitForEvent(name) {
+        tryVerify(() => eventsNamed(name).length > 0, 15000, "the data model emits " + name)
+        return eventsNamed(name)[0]
+    }
+
+    // --- sign-in ---------------------------------------------------------------------
+
+    function signInServer(secret) {
+        dispatcher.login(false, jira.address, "anna", secret)
+        tryVerify(() => eventsNamed("userLoggedIn").length + eventsNamed("loginFailed").length > 0, 15000)
+    }
+
+    // The authorization page's redirect for the data model's current authorization
+    // address, as the consent page answers it.
+    function authorizationRedirect(account) {
+        const address = String(model.authorizationUrl)
+        const query = address.substring(address.indexOf("?") + 1)
+        const form = { decision: "accept", account: account || seeded.users[0].accountId }
+        for (const pair of query.split("&")) {
+            const parts = pair.split("=")
+            form[parts[0]] = decodeURIComponent(parts[1])
+        }
+        const reply = jira.call("POST", "/authorize", form, true)
+        compare(reply.status, 302, reply.text)
+        return reply.location
+    }
+
+    function signInCloud() {
+        const code = model.authorizationCode(authorizationRedirect())
+        verify(code !== "")
+        dispatcher.oAuthLogin(code)
+        waitForEvent("userLoggedIn")
+    }
+
+    // Signs in through the form or the authorization flow and waits for the first
+    // synchronisation.
+    function signIn() {
+        if (mode === "cloud")
+            signInCloud()
+        else
+            signInServer(password)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+    }
+
+    // --- emulator --------------------------------------------------------------------
+
+    // The logged requests whose path ends with the given path, in order.
+    function requests(path, method) {
+        return jira.control("GET", "requests").filter(entry => entry.path.endsWith(path)
+                                                           && (!method || entry.method === method))
+    }
+
+    function clearRequests() {
+        jira.control("DELETE", "requests")
+    }
+
+    // The next `count` calls of the endpoint answer with the status (or fail).
+    function fault(endpoint, status, count, extra) {
+        const spec = Object.assign({ endpoint: "*" + endpoint, status: status, count: count || 1 }, extra || {})
+        jira.control("POST", "faults", spec)
+    }
+
+    function issueId(key) {
+        return seeded.issues.find(issue => issue.key === key).id
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtTest
+import Daxum
+
+// Jira Cloud sign-in through the authorization code flow, sign-out, site switch and
+// the restore at start, against the emulated Jira Cloud.
+WexaTestCase {
+    name: "AccountFlows"
+    mode: "cloud"
+
+    function test_cloudSignIn() {
+        createModel()
+        clearRequests()
+        signInCloud()
+        const flow = jira.control("GET", "requests").map(entry => entry.method + " " + entry.path.replace(/\/ex\/jira\/[^/]+/, ""))
+        compare(flow.slice(0, 3), ["POST /oauth/token", "GET /oauth/token/accessible-resources", "GET /rest/api/2/myself"])
+        compare(waitForEvent("userLoggedIn").args, [true, "", ""])
+        compare(model.loggedIn, true)
+        compare(model.userProfile.accountId, "acc-anna")
+        compare(model.jiraCloudId, seeded.sites[0].id)
+        compare(model.jiraSiteName, "alpha")
+        compare(model.jiraSiteBaseUrl, "https://alpha" + model.cloudBaseUrl)
+        // The tokens are in the secret store only.
+        verify(NativeUtils.getKeychainValue("accessToken") !== "")
+        verify(NativeUtils.getKeychainValue("refreshToken") !== "")
+        compare(store.getValue("accessToken"), undefined)
+        compare(store.getValue("refreshToken"), undefined)
+        compare(store.getValue("currentCloudId"), seeded.sites[0].id)
+        compare(store.getValue("jiraSites").length, 2)
+        // The first synchronisation: our three worklogs, not the other user's.
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model.worklogs, "count", 3)
+    }
+
+    function test_refusedCodeExchangeReportsFailure_data() {
+        return [
+            { tag: "unknown code", code: "not-a-code", faultStatus: 0 },
+            { tag: "token endpoint fails", code: "", faultStatus: 500 },
+            { tag: "no accessible site", code: "", faultStatus: 0, noSites: true }
+        ]
+    }
+
+    function test_refusedCodeExchangeReportsFailure(data) {
+        createModel()
+        let code = data.code
+        if (code === "")
+            code = model.authorizationCode(authorizationRedirect())
+        if (data.faultStatus)
+            fault("/oauth/token", data.faultStatus)
+        if (data.noSites)
+            fault("/oauth/token/accessible-resources", 200, 1, { body: [] })
+        dispatcher.oAuthLogin(code)
+        const failure = waitForEvent("loginFailed")
+        compare(failure.args[1], true)
+        compare(model.loggedIn, false)
+        compare(eventsNamed("userLoggedIn").length, 0)
+        compare(store.getValue("currentCloudId"), undefined)
+    }
+
+    function test_signOutKeepsFavouritesOnly() {
+        createModel()
+        signIn()
+        model.favorites.setFavorite(issueId("DEMO-2"), true)
+        dispatcher.logout()
+        compare(model.loggedIn, false)
+        compare(model.userProfile, undefined)
+        for (const key of ["accessToken", "refreshToken", "expiresAt", "jiraSites", "currentCloudId", "jiraBaseUrl",
+                           "jiraUser", "jiraPassword", "savedWorklogs", "issues", "unsavedWorklogs"])
+            compare(store.getValue(key), undefined, key)
+        compare(NativeUtils.getKeychainValue("accessToken"), "")
+        compare(NativeUtils.getKeychainValue("refreshToken"), "")
+        compare(store.getValue("favorites"), [issueId("DEMO-2")])
+        tryCompare(model.worklogs, "count", 0)
+        // Signed out: nothing more happens.
+        dispatcher.logout()
+        compare(model.loggedIn, false)
+    }
+
+    function test_siteSwitch() {
+        createModel()
+        signIn()
+        const beta = seeded.sites[1].id
+        dispatcher.changeJiraSite(model.jiraCloudId)
+        compare(model.initialDataLoaded, true)
+        clearRequests()
+        dispatcher.changeJiraSite(beta)
+        compare(model.initialDataLoaded, false)
+        compare(model.searchResults.count, 0)
+        compare(model.jiraCloudId, beta)
+        compare(model.jiraSiteName, "beta")
+        compare(store.getValue("currentCloudId"), beta)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        // The demo data lives on the first site: the second one has no worklogs.
+        tryCompare(model.worklogs, "count", 0)
+        verify(requests("/rest/api/2/worklog/updated").every(entry => entry.path.indexOf("/ex/jira/" + beta + "/") === 0))
+        compare(model.loggedIn, true)
+    }
+
+    function test_restartRestoresTheCacheBeforeAnyReply() {
+        createModel()
+        signIn()
+        tryCompare(model.worklogs, "count", 3)
+        const until = store.getValue("lastWorklogUpdatedLoadDate")
+        verify(until)
+        model.destroy()
+        clearRequests()
+        // Jira answers slowly after the restart: the list must come from the cache.
+        jira.control("POST", "faults", { endpoint: "*/rest/api/2/myself", fault: "latency", delayMs: 2000 })
+        createModel()
+        compare(model.initialized, true)
+        compare(model.loggedIn, true)
+        tryCompare(model.worklogs, "count", 3)
+        compare(requests("/rest/api/2/worklog/updated").length, 0)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        // The incremental synchronisation goes on from the stored load date.
+        const updated = requests("/rest/api/2/worklog/updated")
+        compare(updated.length, 1)
+        compare(Number(updated[0].params.since), new Date(until).getTime())
+        compare(model.worklogs.count, 3)
+    }
+}

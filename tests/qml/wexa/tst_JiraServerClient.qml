@@ -1,0 +1,73 @@
+import QtQuick
+import QtTest
+import Daxum
+
+// Jira Server end to end: basic authentication, sign-in with a good and a wrong
+// password, synchronisation by user key, v2 search with startAt paging, timers.
+WexaTestCase {
+    name: "JiraServerClient"
+    mode: "server"
+
+    function test_signIn_data() {
+        return [
+            { tag: "good password", secret: password, signedIn: true },
+            { tag: "wrong password", secret: "wrong", signedIn: false }
+        ]
+    }
+
+    function test_signIn(data) {
+        createModel()
+        signInServer(data.secret)
+        compare(model.loggedIn, data.signedIn)
+        if (data.signedIn) {
+            compare(waitForEvent("userLoggedIn").args, [false, jira.address, "anna"])
+            compare(store.getValue("jiraBaseUrl"), jira.address)
+            compare(store.getValue("jiraUser"), "anna")
+            compare(store.getValue("jiraPassword"), undefined)
+            compare(NativeUtils.getKeychainValue("jiraPassword"), password)
+            compare(model.jiraSiteName, jira.address.toLowerCase().replace("http://", ""))
+            return
+        }
+        compare(waitForEvent("loginFailed").args, ["Error: Host requires authentication", false, jira.address, "anna"])
+        for (const key of ["jiraBaseUrl", "jiraUser", "jiraPassword"])
+            compare(store.getValue(key), undefined, key)
+        compare(NativeUtils.getKeychainValue("jiraPassword"), "")
+        // The refused credentials are dropped: nothing more goes to that host.
+        clearRequests()
+        dispatcher.loadIssue(issueId("DEMO-1"))
+        dispatcher.reloadWorklogs()
+        wait(200)
+        compare(jira.control("GET", "requests").length, 0)
+    }
+
+    function test_endToEnd() {
+        const many = []
+        for (let i = 0; i < 60; ++i)
+            many.push({ project: "DEMO", summary: "Chore " + i })
+        seed({ issues: many })
+        createModel()
+        signIn()
+        // Jira Server has no account ids: the worklogs are matched by the user's key.
+        tryCompare(model.worklogs, "count", 3)
+        tryVerify(() => model.hasIssue(issueId("DEMO-1")))
+        compare(requests("/rest/api/3/search/jql").length, 0)
+        clearRequests()
+        dispatcher.queryIssues("project = DEMO ORDER BY key ASC")
+        waitForEvent("issuesQueried")
+        const pages = requests("/rest/api/2/search")
+        compare(pages.length, 2)
+        compare(JSON.parse(pages[1].body).startAt, 50)
+        compare(model.searchResults.count, 63)
+        // A timer, saved.
+        dispatcher.startWorklog("UNSAVED_server", issueId("DEMO-1"))
+        dispatcher.saveWorklog("UNSAVED_server", issueId("DEMO-1"), model.runningTimers["UNSAVED_server"].started, 60, "")
+        compare(waitForEvent("worklogSaved").args[0], "UNSAVED_server")
+        tryCompare(model.worklogs, "count", 4)
+        // A restart keeps the sign-in.
+        model.destroy()
+        createModel()
+        compare(model.loggedIn, true)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model.worklogs, "count", 4)
+    }
+}

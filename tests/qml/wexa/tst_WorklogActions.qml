@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import DaxumTest
+
+// Timers and worklogs against the emulated Jira Cloud: start, stop with the 60 s
+// minimum, create, change, delete and their failure signals.
+WexaTestCase {
+    name: "WorklogActions"
+    mode: "cloud"
+
+    function jiraTime(date) {
+        return date.toISOString().replace("Z", "+0000")
+    }
+
+    function test_timerStartsAtTheTop() {
+        createModel()
+        signIn()
+        tryCompare(model.worklogs, "count", 3)
+        dispatcher.startNewWorklog(issueId("DEMO-3"))
+        compare(model.worklogsModel[0].tracking, true)
+        compare(model.worklogsModel[0].title, "Plan the week")
+        tryCompare(model.worklogs, "count", 4)
+        compare(model.worklogs.get(0).tracking, true)
+        compare(Object.keys(store.getValue("unsavedWorklogs")).length, 1)
+    }
+
+    function test_stopPostsAtLeastOneMinute_data() {
+        return [
+            { tag: "20 s", elapsed: 20000, seconds: 60 },
+            { tag: "61.9 s", elapsed: 61900, seconds: 61 }
+        ]
+    }
+
+    function test_stopPostsAtLeastOneMinute(data) {
+        createModel()
+        signIn()
+        const tempId = dispatcher.createTempWorklogId()
+        const started = jiraTime(new Date(Date.now() - data.elapsed))
+        model.runningTimers[tempId] = { id: tempId, issueId: issueId("DEMO-3"), started: started, tracking: true,
+                                        title: "Plan the week", timeSpent: "", timeSpentSeconds: 0 }
+        NativeDialogAnswers.answerNext(true, "done planning")
+        dispatcher.saveRunningWorklog(tempId, issueId("DEMO-3"), started)
+        const saved = waitForEvent("worklogSaved")
+        compare(saved.args[0], tempId)
+        const body = JSON.parse(requests("/worklog", "POST").pop().body)
+        compare(body.timeSpentSeconds, data.seconds)
+        compare(body.comment, "done planning")
+        compare(body.started, started)
+        compare(model.hasUnsavedWorklogs(), false)
+        compare(store.getValue("unsavedWorklogs"), undefined)
+        // Shown once, as a worklog.
+        tryVerify(() => model.worklogsModel.filter(row => row.issueId === issueId("DEMO-3")).length === 1)
+        verify(!model.worklogsModel.some(row => row.tracking))
+    }
+
+    function test_cancelledCommentKeepsTheTimer() {
+        createModel()
+        signIn()
+        dispatcher.startNewWorklog(issueId("DEMO-1"))
+        const timer = model.worklogsModel[0]
+        clearRequests()
+        NativeDialogAnswers.answerNext(false)
+        dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
+        wait(50)
+        compare(requests("/worklog", "POST").length, 0)
+        compare(model.hasUnsavedWorklogs(), true)
+    }
+
+    function test_secondTimerAsksAboutTheLatest() {
+        createModel()
+        signIn()
+        dispatcher.startNewWorklog(issueId("DEMO-1"))
+        NativeDialogAnswers.answerNext(false)
+        dispatcher.startNewWorklog(issueId("DEMO-2"))
+        compare(Object.keys(model.runningTimers).length, 2)
+        // Stop the most recent one (DEMO-2), then the comment dialog.
+        NativeDialogAnswers.answerNext(true)
+        NativeDialogAnswers.answerNext(true, "")
+        dispatcher.startNewWorklog(issueId("DEMO-3"))
+        const saved = waitForEvent("worklogSaved")
+        compare(saved.args[1].issueId, issueId("DEMO-2"))
+        const running = Object.keys(model.runningTimers).map(id => model.runningTimers[id].issueId).sort()
+        compare(running, [issueId("DEMO-1"), issueId("DEMO-3")].sort())
+    }
+
+    function test_actions_data() {
+        return [
+            { tag: "create", action: "create", success: "worklogCreated" },
+            { tag: "create fails", action: "create", fault: 400, failure: "createWorklogFailed" },
+            { tag: "update", action: "update", success: "worklogUpdated" },
+            { tag: "update fails", action: "update", fault: 500, failure: "updateWorklogFailed" },
+            { tag: "delete", action: "delete", success: "worklogDeleted" },
+            { tag: "delete of a gone worklog", action: "delete", fault: 404, success: "worklogDeleted" },
+            { tag: "delete fails", action: "delete", fault: 500, failure: "deleteWorklogFailed" }
+        ]
+    }
+
+    function test_actions(data) {
+        createModel()
+        signIn()
+        tryCompare(model.worklogs, "count", 3)
+        const demo2 = issueId("DEMO-2")
+        const worklogId = seeded.worklogs[2]
+        const started = jiraTime(new Date(Date.now() - 2 * hour))
+        if (data.fault)
+            fault("/rest/api/2/issue/*", data.fault)
+        if (data.action === "create")
+            dispatcher.createWorklog("UNSAVED_new", demo2, started, 1200, "meeting")
+        else if (data.action === "update")
+            dispatcher.updateWorklog(worklogId, demo2, started, 1200, "meeting")
+        else
+            dispatcher.deleteWorklog(demo2, worklogId)
+        const outcome = waitForEvent(data.success || data.failure)
+        compare(events.filter(e => /Created|Updated|Deleted|Failed$/.test(e.name)).length, 1)
+        compare(model.hasUnsavedWorklogs(), false)
+        const saved = () => store.getValue("savedWorklogs")
+        if (data.failure) {
+            verify(String(outcome.args[outcome.args.length - 1]).indexOf("Error: ") === 0)
+            compare(Object.keys(saved()).length, 3)
+            compare(saved()[worklogId].timeSpentSeconds, 900)
+            tryCompare(model.worklogs, "count", 3)
+        } else if (data.action === "delete") {
+            compare(saved()[worklogId], undefined)
+            tryCompare(model.worklogs, "count", 2)
+        } else {
+            const reply = outcome.args[1]
+            compare(reply.timeSpentSeconds, 1200)
+            compare(reply.tracking, false)
+            compare(saved()[reply.id].comment, "meeting")
+            tryVerify(() => model.worklogsModel.some(row => row.id === reply.id && row.timeSpentSeconds === 1200))
+            compare(model.worklogsModel.length, data.action === "create" ? 4 : 3)
+        }
+    }
+}
