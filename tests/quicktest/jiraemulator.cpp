@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -103,8 +104,11 @@ QVariant JiraEmulator::control(const QString& method, const QString& name, const
     return QJsonDocument::fromJson(reply.value(QStringLiteral("text")).toString().toUtf8()).toVariant();
 }
 
-QVariantMap JiraEmulator::call(const QString& method, const QString& path, const QVariant& body, bool form)
+QVariantMap JiraEmulator::call(const QString& method, const QString& path, const QVariant& argument, bool form)
 {
+    // Script objects arrive wrapped; JSON needs plain maps and lists.
+    const QVariant body = argument.canConvert<QJSValue>() && argument.userType() == qMetaTypeId<QJSValue>()
+        ? argument.value<QJSValue>().toVariant() : argument;
     QNetworkAccessManager manager;
     QNetworkRequest request(QUrl(m_address + path));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

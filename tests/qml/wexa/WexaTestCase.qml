@@ -111,6 +111,7 @@ TestCase {
         dispatcher = createTemporaryObject(logicComponent, fixture)
         model = createTemporaryObject(modelComponent, fixture, { dispatcher: dispatcher })
         verify(model)
+        dispatcher.model = model
         events = []
         for (const name of resultSignals) {
             const signalName = name
@@ -183,6 +184,11 @@ TestCase {
     function fault(endpoint, status, count, extra) {
         const spec = Object.assign({ endpoint: "*" + endpoint, status: status, count: count || 1 }, extra || {})
         jira.control("POST", "faults", spec)
+    }
+
+    // Issue merges finish after the synchronisation; timers start on cached issues only.
+    function waitForIssues(keys) {
+        tryVerify(() => keys.every(key => model.hasIssue(issueId(key))), 15000, "issues cached: " + keys)
     }
 
     function issueId(key) {

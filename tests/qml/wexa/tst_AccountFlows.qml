@@ -12,8 +12,9 @@ WexaTestCase {
         createModel()
         clearRequests()
         signInCloud()
-        const flow = jira.control("GET", "requests").map(entry => entry.method + " " + entry.path.replace(/\/ex\/jira\/[^/]+/, ""))
-        compare(flow.slice(0, 3), ["POST /oauth/token", "GET /oauth/token/accessible-resources", "GET /rest/api/2/myself"])
+        // The consent page's answer, then the application's requests.
+        const flow = emulator.control("GET", "requests").map(entry => entry.method + " " + entry.path.replace(/\/ex\/jira\/[^/]+/, ""))
+        compare(flow.slice(1, 4), ["POST /oauth/token", "GET /oauth/token/accessible-resources", "GET /rest/api/2/myself"])
         compare(waitForEvent("userLoggedIn").args, [true, "", ""])
         compare(model.loggedIn, true)
         compare(model.userProfile.accountId, "acc-anna")
@@ -105,7 +106,7 @@ WexaTestCase {
         model.destroy()
         clearRequests()
         // Jira answers slowly after the restart: the list must come from the cache.
-        jira.control("POST", "faults", { endpoint: "*/rest/api/2/myself", fault: "latency", delayMs: 2000 })
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/myself", fault: "latency", delayMs: 2000 })
         createModel()
         compare(model.initialized, true)
         compare(model.loggedIn, true)

@@ -49,7 +49,7 @@ WexaTestCase {
         waitForEvent("issuesSearched")
         compare(model.searchResults.count, 1)
         events = []
-        fault("/rest/api/3/search/jql", 400)
+        fault("/rest/api/3/search/jql", 400, 1, { errorMessages: ["The JQL is not valid."] })
         dispatcher.queryIssues("project = DEMO")
         const failure = waitForEvent("queryIssuesFailed")
         compare(events.map(event => event.name), ["issuesQueried", "queryIssuesFailed"])

@@ -20,15 +20,15 @@ WexaTestCase {
         signInServer(data.secret)
         compare(model.loggedIn, data.signedIn)
         if (data.signedIn) {
-            compare(waitForEvent("userLoggedIn").args, [false, jira.address, "anna"])
-            compare(store.getValue("jiraBaseUrl"), jira.address)
+            compare(waitForEvent("userLoggedIn").args, [false, emulator.address, "anna"])
+            compare(store.getValue("jiraBaseUrl"), emulator.address)
             compare(store.getValue("jiraUser"), "anna")
             compare(store.getValue("jiraPassword"), undefined)
             compare(NativeUtils.getKeychainValue("jiraPassword"), password)
-            compare(model.jiraSiteName, jira.address.toLowerCase().replace("http://", ""))
+            compare(model.jiraSiteName, emulator.address.toLowerCase().replace("http://", ""))
             return
         }
-        compare(waitForEvent("loginFailed").args, ["Error: Host requires authentication", false, jira.address, "anna"])
+        compare(waitForEvent("loginFailed").args, ["Error: Host requires authentication", false, emulator.address, "anna"])
         for (const key of ["jiraBaseUrl", "jiraUser", "jiraPassword"])
             compare(store.getValue(key), undefined, key)
         compare(NativeUtils.getKeychainValue("jiraPassword"), "")
@@ -37,7 +37,7 @@ WexaTestCase {
         dispatcher.loadIssue(issueId("DEMO-1"))
         dispatcher.reloadWorklogs()
         wait(200)
-        compare(jira.control("GET", "requests").length, 0)
+        compare(emulator.control("GET", "requests").length, 0)
     }
 
     function test_endToEnd() {

@@ -15,10 +15,11 @@ WexaTestCase {
     function test_timerStartsAtTheTop() {
         createModel()
         signIn()
+        waitForIssues(["DEMO-2"])
         tryCompare(model.worklogs, "count", 3)
-        dispatcher.startNewWorklog(issueId("DEMO-3"))
+        dispatcher.startNewWorklog(issueId("DEMO-2"))
         compare(model.worklogsModel[0].tracking, true)
-        compare(model.worklogsModel[0].title, "Plan the week")
+        compare(model.worklogsModel[0].title, "Fix the printer")
         tryCompare(model.worklogs, "count", 4)
         compare(model.worklogs.get(0).tracking, true)
         compare(Object.keys(store.getValue("unsavedWorklogs")).length, 1)
@@ -56,6 +57,7 @@ WexaTestCase {
     function test_cancelledCommentKeepsTheTimer() {
         createModel()
         signIn()
+        waitForIssues(["DEMO-1"])
         dispatcher.startNewWorklog(issueId("DEMO-1"))
         const timer = model.worklogsModel[0]
         clearRequests()
@@ -69,6 +71,7 @@ WexaTestCase {
     function test_secondTimerAsksAboutTheLatest() {
         createModel()
         signIn()
+        waitForIssues(["DEMO-1", "DEMO-2"])
         dispatcher.startNewWorklog(issueId("DEMO-1"))
         NativeDialogAnswers.answerNext(false)
         dispatcher.startNewWorklog(issueId("DEMO-2"))
@@ -76,11 +79,12 @@ WexaTestCase {
         // Stop the most recent one (DEMO-2), then the comment dialog.
         NativeDialogAnswers.answerNext(true)
         NativeDialogAnswers.answerNext(true, "")
-        dispatcher.startNewWorklog(issueId("DEMO-3"))
+        dispatcher.startNewWorklog(issueId("DEMO-1"))
         const saved = waitForEvent("worklogSaved")
         compare(saved.args[1].issueId, issueId("DEMO-2"))
-        const running = Object.keys(model.runningTimers).map(id => model.runningTimers[id].issueId).sort()
-        compare(running, [issueId("DEMO-1"), issueId("DEMO-3")].sort())
+        const running = Object.keys(model.runningTimers).map(id => model.runningTimers[id].issueId)
+        compare(running, [issueId("DEMO-1"), issueId("DEMO-1")])
+        compare(NativeDialogAnswers.pendingCount, 0)
     }
 
     function test_actions_data() {

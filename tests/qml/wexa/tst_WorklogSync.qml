@@ -8,7 +8,7 @@ WexaTestCase {
     mode: "cloud"
 
     function advanceClock() {
-        jira.control("POST", "clock", { advance: 2 * 60000 })
+        emulator.control("POST", "clock", { advance: 2 * 60000 })
     }
 
     function test_firstSyncKeepsOwnWorklogsAndLoadsTheirIssues() {
@@ -52,7 +52,7 @@ WexaTestCase {
         signIn()
         tryCompare(model.worklogs, "count", 3)
         const gone = seeded.worklogs[0]
-        const clock = jira.control("GET", "clock")
+        const clock = emulator.control("GET", "clock")
         seed({ deletedWorklogs: [{ worklogId: gone, updatedTime: clock.now }] })
         advanceClock()
         clearRequests()
