@@ -65,6 +65,7 @@ JiraClient {
             return
         }
         const url = call.endpoint.startsWith("http") ? call.endpoint : jiraBaseUrl + call.endpoint
+        call.token = accessToken
         send(call.method, url, call.endpoint, call.body, "Bearer " + accessToken, (res, err) => _handle(call, res, err))
     }
 
@@ -86,6 +87,12 @@ JiraClient {
                 // The new token was refused as well: no second refresh for this request.
                 console.debug("Could not refresh access token, logging out")
                 signOutRequested()
+                return
+            }
+            if (call.token !== accessToken) {
+                // Sent before a refresh that has finished since: the new token is tried.
+                call.refreshed = true
+                _perform(call)
                 return
             }
             _whenRefreshed(success => {
