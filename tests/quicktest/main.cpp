@@ -3,10 +3,14 @@
 // QApplication exists so that the widget-based native dialogs can be used; tests
 // answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0,
 // start the Jira emulator through its type JiraEmulator and move the application
-// between its states through ApplicationStateDriver.
+// between its states through ApplicationStateDriver. Web and mail addresses that a
+// test opens are recorded by the singleton OpenedUrls instead of being opened;
+// TestHttpServer answers HTTP requests on 127.0.0.1.
 #include "daxumapplication.h"
 #include "jiraemulator.h"
 #include "native/nativedialoganswers.h"
+#include "openedurls.h"
+#include "testhttpserver.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -42,6 +46,8 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "NativeDialogAnswers", NativeDialogAnswers::instance());
         qmlRegisterType<JiraEmulator>("DaxumTest", 1, 0, "JiraEmulator");
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "ApplicationStateDriver", &m_stateDriver);
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "OpenedUrls", OpenedUrls::instance());
+        qmlRegisterType<TestHttpServer>("DaxumTest", 1, 0, "TestHttpServer");
         m_applications.push_back(std::move(application));
     }
 

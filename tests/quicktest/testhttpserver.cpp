@@ -1,0 +1,24 @@
+#include "testhttpserver.h"
+
+TestHttpServer::TestHttpServer(QObject* parent)
+    : QObject(parent)
+{
+    if (!m_server.listen())
+        qWarning("TestHttpServer: cannot listen on 127.0.0.1");
+    connect(&m_server, &LoopbackHttpServer::requestReceived, this, &TestHttpServer::requestCountChanged);
+}
+
+int TestHttpServer::requestCount() const
+{
+    return int(m_server.requests().size());
+}
+
+QString TestHttpServer::url(const QString& path) const
+{
+    return m_server.url(path).toString();
+}
+
+void TestHttpServer::respond(const QString& path, int status, const QString& body)
+{
+    m_server.setResponse(path, ScriptedResponse::text(status, body.toUtf8()));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "loopbackhttpserver.h"
+
+#include <QObject>
+#include <QString>
+
+// The loopback HTTP server of the C++ tests for Qt Quick tests: listens on
+// 127.0.0.1 at a free port from its creation and answers each path as scripted.
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int requestCount READ requestCount NOTIFY requestCountChanged)
+
+public:
+    explicit TestHttpServer(QObject* parent = nullptr);
+
+    int requestCount() const;
+
+    Q_INVOKABLE QString url(const QString& path) const;
+    // The plain-text answer for every request of the path from now on.
+    Q_INVOKABLE void respond(const QString& path, int status, const QString& body);
+
+signals:
+    void requestCountChanged();
+
+private:
+    LoopbackHttpServer m_server;
+};
