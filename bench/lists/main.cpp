@@ -1,0 +1,195 @@
+// A list of 10,000 rows over a JSON list model, shown once as an AppListView of
+// SimpleRows and once as a plain ListView with a plain delegate of the same look:
+// time to the first frame, time to scroll from top to bottom frame by frame, and the
+// memory each list adds. Prints each measure and its ratio to the plain list.
+#include "daxumapplication.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kDocument = R"(
+import QtQuick
+import Daxum
+
+App {
+    width: 400
+    height: 800
+
+    readonly property var rows: {
+        const result = []
+        for (let i = 0; i < 10000; ++i)
+            result.push({ id: i, text: "Row " + i, detailText: "Detail of row " + i })
+        return result
+    }
+
+    property Item list: null
+
+    function show(kind) {
+        if (list)
+            list.destroy()
+        list = (kind === "daxum" ? daxumList : plainList).createObject(contentItem)
+    }
+
+    function clear() {
+        if (list)
+            list.destroy()
+        list = null
+    }
+
+    JsonListModel {
+        id: jsonModel
+        keyField: "id"
+        source: rows
+    }
+
+    Component {
+        id: daxumList
+        AppListView {
+            model: jsonModel
+            delegate: SimpleRow {}
+        }
+    }
+
+    Component {
+        id: plainList
+        ListView {
+            anchors.fill: parent
+            model: jsonModel
+            cacheBuffer: 10000
+            delegate: Rectangle {
+                width: ListView.view.width
+                height: Math.max(dp(48), column.height + dp(24))
+                Column {
+                    id: column
+                    x: dp(16)
+                    width: parent.width - 2 * x
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: dp(5)
+                    Text { width: parent.width; text: model.text; elide: Text.ElideRight; font.pixelSize: sp(16) }
+                    Text { width: parent.width; text: model.detailText; wrapMode: Text.WordWrap; font.pixelSize: sp(15) }
+                }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#ccc" }
+            }
+        }
+    }
+}
+)";
+
+struct Result
+{
+    double firstFrameMs = 0;
+    double scrollMs = 0;
+    double memoryKb = 0;
+};
+
+long statusValueKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix(key);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+void waitForFrame(QQuickWindow* window)
+{
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+}
+
+Result measure(QQuickWindow* window, QObject* root, const char* kind)
+{
+    Result result;
+    QMetaObject::invokeMethod(root, "clear");
+    waitForFrame(window);
+    const long memoryBefore = statusValueKb("VmRSS:");
+
+    QElapsedTimer timer;
+    timer.start();
+    QMetaObject::invokeMethod(root, "show", Q_ARG(QVariant, QString::fromLatin1(kind)));
+    waitForFrame(window);
+    result.firstFrameMs = timer.nsecsElapsed() / 1e6;
+    result.memoryKb = statusValueKb("VmRSS:") - memoryBefore;
+
+    auto* list = root->property("list").value<QQuickItem*>();
+    timer.restart();
+    for (;;) {
+        const qreal end = list->property("contentHeight").toReal() + list->property("originY").toReal()
+                          - list->height();
+        const qreal next = std::min(end, list->property("contentY").toReal() + list->height());
+        list->setProperty("contentY", next);
+        waitForFrame(window);
+        if (next >= end)
+            break;
+    }
+    result.scrollMs = timer.nsecsElapsed() / 1e6;
+    return result;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    DaxumApplication daxum;
+    QQmlApplicationEngine engine;
+    daxum.initialize(&engine);
+    engine.loadData(kDocument);
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    window->show();
+    waitForFrame(window);
+
+    // One round of each warms the caches of both; the next rounds are measured.
+    measure(window, window, "plain");
+    measure(window, window, "daxum");
+    const int rounds = 5;
+    std::vector<double> plainFrame, daxumFrame, plainScroll, daxumScroll, plainMemory, daxumMemory;
+    for (int round = 0; round < rounds; ++round) {
+        const Result plain = measure(window, window, "plain");
+        const Result daxumResult = measure(window, window, "daxum");
+        plainFrame.push_back(plain.firstFrameMs);
+        daxumFrame.push_back(daxumResult.firstFrameMs);
+        plainScroll.push_back(plain.scrollMs);
+        daxumScroll.push_back(daxumResult.scrollMs);
+        plainMemory.push_back(plain.memoryKb);
+        daxumMemory.push_back(daxumResult.memoryKb);
+    }
+
+    const auto report = [](const char* name, double plain, double daxumValue, const char* unit) {
+        std::printf("%-22s plain %9.1f %s   AppListView %9.1f %s   ratio %.2f\n", name, plain, unit,
+                    daxumValue, unit, plain > 0 ? daxumValue / plain : 0.0);
+    };
+    std::printf("10000 rows over a JsonListModel, median of %d rounds\n", rounds);
+    report("first frame", median(plainFrame), median(daxumFrame), "ms");
+    report("scroll top to bottom", median(plainScroll), median(daxumScroll), "ms");
+    report("memory added", median(plainMemory), median(daxumMemory), "kB");
+    std::printf("peak resident memory of the run: %ld kB\n", statusValueKb("VmHWM:"));
+    return 0;
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtTest
+import Daxum
+import "../fixture"
+
+// The simple row: filled from its model object; height, visibility, enabled state,
+// badge and disclosure, image before icon, and the selected signal.
+AppTestCase {
+    id: testCase
+    name: "SimpleRow"
+
+    Component {
+        id: listComponent
+        AppListView {
+            width: 300
+            height: 400
+            delegate: SimpleRow {}
+        }
+    }
+
+    Component {
+        id: rowComponent
+        SimpleRow {}
+    }
+
+    Component {
+        id: hiddenParent
+        Column {
+            width: 300
+            visible: false
+            SimpleRow { text: "inside" }
+        }
+    }
+
+    function createList(model) {
+        const list = createTemporaryObject(listComponent, testCase, { model: model })
+        waitForRendering(list)
+        return list
+    }
+
+    function findText(item, text) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.text === text)
+                return child
+            const found = findText(child, text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function test_heightFollowsTexts() {
+        const longText = "A detail text long enough to wrap over several lines of this rather narrow row, "
+                         + "and then some more words so that it surely wraps"
+        const list = createList([{ text: "Title" }, { text: "Title", detailText: longText }])
+        const first = list.itemAtIndex(0)
+        const second = list.itemAtIndex(1)
+        compare(first.height, dp(first.style.minimumHeight))
+        fuzzyCompare(first.textItem.mapToItem(first, 0, 0).y + first.textItem.height / 2, first.height / 2, 1)
+        verify(second.detailTextItem.lineCount > 1)
+        verify(second.height > first.height + second.detailTextItem.height / 2)
+    }
+
+    function test_modelFields_data() {
+        return [
+            { tag: "hidden", element: { text: "x", visible: false },
+              height0: true, enabled: true, disclosure: false, badge: false },
+            { tag: "disabled with badge", element: { text: "x", enabled: false, badgeValue: "3" },
+              height0: false, enabled: false, disclosure: false, badge: true },
+            { tag: "enabled only false disables", element: { text: "x", enabled: 0 },
+              height0: false, enabled: true, disclosure: false, badge: false },
+            { tag: "empty badge hidden", element: { text: "x", badgeValue: "" },
+              height0: false, enabled: true, disclosure: false, badge: false }
+        ]
+    }
+
+    function test_modelFields(data) {
+        const list = createList([data.element])
+        const row = list.itemAtIndex(0)
+        compare(row.height === 0, data.height0)
+        compare(row.enabled, data.enabled)
+        if (!data.enabled)
+            compare(row.textItem.color.toString(), row.style.disabledTextColor.toString())
+        const badgeText = findText(row, "3")
+        compare(!!badgeText && badgeText.parent.visible, data.badge)
+    }
+
+    function test_disclosureNeedsEnabledRow() {
+        const list = createList([{ text: "on" }, { text: "off", enabled: false, badgeValue: "7" }])
+        const enabledRow = list.itemAtIndex(0)
+        const disabledRow = list.itemAtIndex(1)
+        enabledRow.showDisclosure = true
+        disabledRow.showDisclosure = true
+        verify(findText(enabledRow, IconType.angleright).visible)
+        verify(!findText(disabledRow, IconType.angleright).visible)
+        verify(findText(disabledRow, "7").parent.visible)
+    }
+
+    function test_selectedOnlyOnEnabledRows() {
+        const list = createList([{ text: "zero" }, { text: "one" }, { text: "two", enabled: false }])
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'selected' }", testCase)
+        spy.target = list.itemAtIndex(1)
+        mouseClick(list.itemAtIndex(1))
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], 1)
+        spy.clear()
+        spy.target = list.itemAtIndex(2)
+        mouseClick(list.itemAtIndex(2))
+        compare(spy.count, 0)
+    }
+
+    function test_selectedOutsideViewCarriesZero() {
+        const row = createTemporaryObject(rowComponent, testCase, { text: "alone", width: 200 })
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'selected' }", testCase)
+        spy.target = row
+        mouseClick(row)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], 0)
+    }
+
+    function test_imageWinsOverIcon() {
+        const list = createList([{ text: "x", icon: IconType.star, image: Qt.resolvedUrl("../controls/images/wide.png") }])
+        const row = list.itemAtIndex(0)
+        verify(row.image.visible)
+        verify(!row.icon.parent.visible)
+    }
+
+    function test_autoSizedImageSpansBothTexts() {
+        const list = createList([{ text: "Title", detailText: "Detail", image: Qt.resolvedUrl("../controls/images/wide.png") }])
+        const row = list.itemAtIndex(0)
+        compare(row.image.width, row.textItem.height + row.detailTextItem.height + dp(5))
+        row.imageMaxSize = 10
+        tryCompare(row.image, "width", 10)
+    }
+
+    function test_badgeShape() {
+        const row = createTemporaryObject(rowComponent, testCase, { text: "x", badgeValue: "12345" })
+        const badge = findText(row, "12345").parent
+        compare(badge.radius, badge.height / 2)
+        verify(badge.width > badge.height)
+        // The badge never grows taller than the row's content.
+        row.style.badgeFontSize = 200
+        verify(badge.height < row.height)
+        row.style.badgeRadius = 3
+        compare(badge.radius, 3)
+    }
+
+    function test_hiddenParentKeepsHeight() {
+        const column = createTemporaryObject(hiddenParent, testCase)
+        verify(column.children[0].height > 0)
+    }
+
+    function test_nonObjectModelData() {
+        const list = createList(["plain", "strings"])
+        const row = list.itemAtIndex(0)
+        compare(row.item, null)
+        compare(row.text, "")
+    }
+
+    function test_itemChangeRereadsFields() {
+        const row = createTemporaryObject(rowComponent, testCase, { item: { text: "before" } })
+        compare(row.textItem.text, "before")
+        row.item = { text: "after", active: true }
+        compare(row.textItem.text, "after")
+        compare(row.textItem.color.toString(), row.style.activeTextColor.toString())
+    }
+}
