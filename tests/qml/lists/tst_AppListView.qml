@@ -198,6 +198,7 @@ AppTestCase {
         verify(list.headerItem)
         compare(list.currentIndex, -1)
         list.headerItem.textField.forceActiveFocus()
+        tryVerify(() => list.headerItem.textField.activeFocus)
         typeText("ab")
         keyClick(Qt.Key_Return)
         compare(terms, ["a", "ab", "ab", "ab", "ab"])

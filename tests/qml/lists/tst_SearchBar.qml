@@ -54,6 +54,7 @@ AppTestCase {
     function test_returnSignalSequence() {
         const bar = createTemporaryObject(barComponent, testCase)
         bar.textField.forceActiveFocus()
+        tryVerify(() => bar.textField.activeFocus)
         typeText("ab")
         keyClick(Qt.Key_Return)
         const ends = bar.events.filter(event => event === "editingFinished ab")
@@ -71,6 +72,7 @@ AppTestCase {
         const overlay = bar.textField.parent.parent.children[1]
         verify(overlay.visible)
         bar.textField.forceActiveFocus()
+        tryVerify(() => bar.textField.activeFocus)
         verify(!overlay.visible)
     }
 
@@ -80,6 +82,7 @@ AppTestCase {
         verify(!clearButton.visible)
         const unfocusedWidth = bar.textField.width
         bar.textField.forceActiveFocus()
+        tryVerify(() => bar.textField.activeFocus)
         verify(clearButton.visible)
         verify(bar.textField.width < unfocusedWidth)
         mouseClick(clearButton)
@@ -110,6 +113,7 @@ AppTestCase {
         verify(fixture.bar.visible)
         tryCompare(fixture.list, "y", fixture.bar.height)
         fixture.bar.textField.forceActiveFocus()
+        tryVerify(() => fixture.bar.textField.activeFocus)
         fixture.bar.hide()
         verify(fixture.bar.visible)
         tryCompare(fixture.list, "y", 0)
