@@ -17,10 +17,11 @@ AppTestCase {
             property var galleryPhotos: []
             property var pending: []
             property int requests: 0
+            property string thumbnailPath: String(testCase.thumbnail)
             function fetchGalleryPhotos() {
                 const photos = []
                 for (let i = 0; i < 40; i++)
-                    photos.push({ id: "photo" + i, thumbnailPath: String(testCase.thumbnail) })
+                    photos.push({ id: "photo" + i, thumbnailPath: thumbnailPath })
                 galleryPhotos = photos
             }
             function getCachedAssetPath(id, callback) {
@@ -39,12 +40,12 @@ AppTestCase {
         id: pickerComponent
         ImagePicker {
             width: dp(350)
-            height: dp(300)
+            height: dp(600)
         }
     }
 
-    function createPicker(properties) {
-        const gallery = createTemporaryObject(galleryComponent, testCase)
+    function createPicker(properties, galleryProperties) {
+        const gallery = createTemporaryObject(galleryComponent, testCase, galleryProperties || {})
         const picker = createTemporaryObject(pickerComponent, app.contentItem,
                                              Object.assign({ _gallery: gallery }, properties || {}))
         tryCompare(picker, "count", 40)
@@ -150,10 +151,8 @@ AppTestCase {
     }
 
     function test_clickOnAMissingThumbnailReloadsIt() {
-        const setup = createPicker()
+        const setup = createPicker({}, { thumbnailPath: Qt.resolvedUrl("missing.png").toString() })
         const picker = setup.picker
-        setup.gallery.galleryPhotos = [{ id: "missing", thumbnailPath: Qt.resolvedUrl("missing.png").toString() }]
-        tryCompare(picker, "count", 1)
         const clicked = []
         picker.photoClicked.connect(index => clicked.push(index))
         const cell = picker.itemAtIndex(0)
