@@ -95,6 +95,11 @@ WexaTestCase {
         tryCompare(model.worklogs, "count", 0)
         verify(requests("/rest/api/2/worklog/updated").every(entry => entry.path.indexOf("/ex/jira/" + beta + "/") === 0))
         compare(model.loggedIn, true)
+        // Signed out and in again: the first listed site is current.
+        dispatcher.logout()
+        events = []
+        signIn()
+        compare(model.jiraCloudId, seeded.sites[0].id)
     }
 
     function test_restartRestoresTheCacheBeforeAnyReply() {

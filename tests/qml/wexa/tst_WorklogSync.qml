@@ -40,8 +40,9 @@ WexaTestCase {
         const pages = requests("/rest/api/2/worklog/updated")
         compare(pages.length, 2)
         compare(requests("/rest/api/2/worklog/list").length, 2)
-        // The second page asks from where the first one ended.
-        verify(Number(pages[1].params.since) > Number(pages[0].params.since))
+        // The second page asks from where the first one ended: the change time of its
+        // 1000th entry (one older worklog of ours comes first).
+        compare(Number(pages[1].params.since), now - 10 * hour + 998)
         compare(new Date(store.getValue("lastWorklogUpdatedLoadDate")).getTime() >= Number(pages[1].params.since), true)
         tryVerify(() => model.worklogsModel.length === 1008, 15000)
         compare(model.worklogs.count, 100)
