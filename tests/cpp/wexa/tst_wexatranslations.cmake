@@ -1,0 +1,3 @@
+# The application's catalogues as the application carries them, and their sources.
+target_link_libraries(${test_name} PRIVATE wexa_translations)
+target_compile_definitions(${test_name} PRIVATE WEXA_I18N_DIR="${CMAKE_SOURCE_DIR}/app/i18n")

@@ -1,0 +1,206 @@
+#include "mipsotranslation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+// The time tracker's English and German catalogues, compiled into :/i18n and chosen
+// by the translation object; the system language is French (set in main).
+class TestWexaTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void catalogueLanguage_data();
+    void catalogueLanguage();
+    void cataloguesHoldTheSameMessages();
+    void germanKeepsPlaceholdersAndMarkup();
+    void compiledGermanMatchesItsSource();
+    void chosenCatalogueTranslates_data();
+    void chosenCatalogueTranslates();
+    void frenchSystemGetsEnglish();
+
+private:
+    std::unique_ptr<QObject> m_application;
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QString m_previousDir;
+};
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+};
+
+QList<Message> readCatalogueSource(const QString& name)
+{
+    QFile file(QStringLiteral(WEXA_I18N_DIR "/%1.ts").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            messages.append({context, xml.readElementText(), {}});
+        else if (xml.name() == QLatin1String("translation") && !messages.isEmpty())
+            messages.last().translation = xml.readElementText();
+    }
+    return xml.hasError() ? QList<Message>{} : messages;
+}
+
+// The placeholders and HTML tags of a text, sorted.
+QStringList markup(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%\\d|<[^>]+>"));
+    QStringList found;
+    for (const auto& match : pattern.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+void TestWexaTranslations::init()
+{
+    QSettings().clear();
+    m_application = std::make_unique<QObject>();
+    // A folder "i18n" in the current directory would win over the resources.
+    m_workDir = std::make_unique<QTemporaryDir>();
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_workDir->path()));
+}
+
+void TestWexaTranslations::cleanup()
+{
+    m_application.reset();
+    QDir::setCurrent(m_previousDir);
+    m_workDir.reset();
+}
+
+void TestWexaTranslations::catalogueLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << ":/i18n/en_EN.qm" << "en_US";
+    QTest::newRow("German") << ":/i18n/de_DE.qm" << "de_DE";
+}
+
+void TestWexaTranslations::catalogueLanguage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(file));
+    QCOMPARE(translator.language(), language);
+}
+
+void TestWexaTranslations::cataloguesHoldTheSameMessages()
+{
+    const auto english = readCatalogueSource(QStringLiteral("en_EN"));
+    const auto german = readCatalogueSource(QStringLiteral("de_DE"));
+    QVERIFY(!english.isEmpty());
+    QCOMPARE(german.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        QCOMPARE(german.at(i).context, english.at(i).context);
+        QCOMPARE(german.at(i).source, english.at(i).source);
+    }
+}
+
+void TestWexaTranslations::germanKeepsPlaceholdersAndMarkup()
+{
+    const auto german = readCatalogueSource(QStringLiteral("de_DE"));
+    QVERIFY(!german.isEmpty());
+    for (const Message& message : german) {
+        QVERIFY2(!message.translation.isEmpty(), qPrintable(message.context + ": " + message.source));
+        QCOMPARE(markup(message.translation), markup(message.source));
+    }
+}
+
+// Every message of the source made it into the compiled catalogue.
+void TestWexaTranslations::compiledGermanMatchesItsSource()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/de_DE.qm")));
+    const auto german = readCatalogueSource(QStringLiteral("de_DE"));
+    QVERIFY(!german.isEmpty());
+    for (const Message& message : german) {
+        const QString compiled = translator.translate(qPrintable(message.context), qPrintable(message.source));
+        QCOMPARE(compiled, message.translation);
+    }
+}
+
+void TestWexaTranslations::chosenCatalogueTranslates_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("German settings") << "de_DE" << "de_DE" << "SettingsPage" << "Settings" << "Einstellungen";
+    QTest::newRow("Austrian German") << "de_AT" << "de_DE" << "ManageSettingsPage" << "Settings" << "Einstellungen";
+    QTest::newRow("German without country") << "de" << "de_DE" << "SettingsPage" << "Clear Cache?" << "Cache löschen?";
+    QTest::newRow("discard in the editor") << "de_DE" << "de_DE" << "WorklogDetailPage" << "Discard" << "Abbrechen";
+    QTest::newRow("discard in a row") << "de_DE" << "de_DE" << "WorklogMobileDelegate" << "Discard" << "Verwerfen";
+    QTest::newRow("German banner") << "de_DE" << "de_DE" << "LoginPage" << "There was an error signing in%1"
+                                   << "Fehler beim Anmelden%1";
+    QTest::newRow("outside the catalogue") << "de_DE" << "de_DE" << "SettingsPage" << "General" << "General";
+    QTest::newRow("British English") << "en_GB" << "en_EN" << "SettingsPage" << "Clear Cache" << "Clear cache";
+    QTest::newRow("English question") << "en_US" << "en_EN" << "SettingsPage" << "Clear Cache?" << "Clear Cache?";
+    QTest::newRow("French") << "fr_FR" << "en_EN" << "SettingsPage" << "Settings" << "Settings";
+    QTest::newRow("French, English row") << "fr_FR" << "en_EN" << "IssueDetailPage" << "Issue" << "Issues";
+}
+
+void TestWexaTranslations::chosenCatalogueTranslates()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, loaded);
+    QFETCH(QString, context);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+
+    auto* translation = new MipsoTranslation(m_application.get(), false);
+    QVERIFY(translation->selectLanguage(requested));
+    QCOMPARE(translation->activeLanguage(), loaded);
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(key)), shown);
+}
+
+void TestWexaTranslations::frenchSystemGetsEnglish()
+{
+    auto* translation = new MipsoTranslation(m_application.get(), false);
+    QCOMPARE(translation->activeLanguage(), QString("en_EN"));
+    QCOMPARE(QSettings().value("currentLanguage").toString(), QString("fr_FR"));
+    QCOMPARE(QCoreApplication::translate("SettingsPage", "Rate this App"), QString("Rate this app"));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("LC_ALL", "fr_FR.UTF-8");
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationDomain("test.daxum");
+    QCoreApplication::setApplicationName("tst_wexatranslations");
+    TestWexaTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wexatranslations.moc"
