@@ -1,10 +1,9 @@
 #include "mipsotranslation.h"
+#include "temporaryworkingdirectory.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -34,8 +33,7 @@ private:
     void record(MipsoTranslation* translation, const QString& name);
 
     std::unique_ptr<QObject> m_application;
-    std::unique_ptr<QTemporaryDir> m_workDir;
-    QString m_previousDir;
+    std::unique_ptr<TemporaryWorkingDirectory> m_workDir;
     QStringList m_log;
 };
 
@@ -54,15 +52,13 @@ void TestMipsoTranslation::init()
     m_log.clear();
     m_application = std::make_unique<QObject>();
     // A folder "i18n" in the current directory would win over the resources.
-    m_workDir = std::make_unique<QTemporaryDir>();
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_workDir->path()));
+    m_workDir = std::make_unique<TemporaryWorkingDirectory>();
+    QVERIFY(m_workDir->isActive());
 }
 
 void TestMipsoTranslation::cleanup()
 {
     m_application.reset();
-    QDir::setCurrent(m_previousDir);
     m_workDir.reset();
 }
 

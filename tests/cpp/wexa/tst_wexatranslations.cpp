@@ -1,11 +1,10 @@
 #include "mipsotranslation.h"
+#include "temporaryworkingdirectory.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -33,8 +32,7 @@ private slots:
 
 private:
     std::unique_ptr<QObject> m_application;
-    std::unique_ptr<QTemporaryDir> m_workDir;
-    QString m_previousDir;
+    std::unique_ptr<TemporaryWorkingDirectory> m_workDir;
 };
 
 namespace {
@@ -85,15 +83,13 @@ void TestWexaTranslations::init()
     QSettings().clear();
     m_application = std::make_unique<QObject>();
     // A folder "i18n" in the current directory would win over the resources.
-    m_workDir = std::make_unique<QTemporaryDir>();
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_workDir->path()));
+    m_workDir = std::make_unique<TemporaryWorkingDirectory>();
+    QVERIFY(m_workDir->isActive());
 }
 
 void TestWexaTranslations::cleanup()
 {
     m_application.reset();
-    QDir::setCurrent(m_previousDir);
     m_workDir.reset();
 }
 
