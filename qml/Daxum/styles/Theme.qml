@@ -91,7 +91,8 @@ Item {
         // Before the first initTheme the loader has no source yet and is not handed out.
         iconFont = _private.defaultFontInitialized ? _private.iconFontLoader : _private.defaultFont
         androidIconFont = _private.androidIconFontLoader
-        stackViewTransitionDuration = _private.defaultTransitionDuration
+        // Back to the platform's default, and following later platform changes again.
+        stackViewTransitionDuration = Qt.binding(() => _private.defaultTransitionDuration)
         navigationAppDrawer = _private.renew(navigationAppDrawer, _private.navigationAppDrawerComponent)
         appButton = _private.renew(appButton, _private.appButtonComponent)
         dialog = _private.renew(dialog, _private.dialogComponent)

@@ -116,6 +116,11 @@ TestCase {
         verify(Theme.colors !== oldColors)
         compare(Theme.stackViewTransitionDuration, 500)
         compare(resets, 0)
+        Theme.stackViewTransitionDuration = 100
+        Theme.reset(true)
+        compare(Theme.stackViewTransitionDuration, 500)
+        Theme.platform = "android"
+        compare(Theme.stackViewTransitionDuration, 250, "follows the platform after a reset")
     }
 
     function test_replacingColorsChangesAliases() {
