@@ -30,7 +30,7 @@ Item {
     property alias tabPosition: tabs.tabPosition
     readonly property alias drawer: drawer
     readonly property alias tabs: tabs
-    readonly property var drawerListView: drawerList.item
+    readonly property alias drawerListView: drawerList
     property url drawerLogoSource
     property color drawerLogoBackgroundColor: Theme.isDesktop ? Theme.navigationAppDrawer.desktopBaseColor : Theme.colors.tintColor
     property real drawerLogoHeight: dp(80)
@@ -241,12 +241,10 @@ Item {
             color: Theme.navigationAppDrawer.backgroundColor
         }
 
-        // The rows are list rows, made from their own document.
-        Loader {
+        NavigationDrawerList {
             id: drawerList
             anchors.fill: parent
-            source: "NavigationDrawerList.qml"
-            onLoaded: item.navigation = navigation
+            navigation: navigation
         }
 
         Rectangle {

@@ -126,6 +126,11 @@ NavigationBarItem {
         opacity: 0
     }
 
+    Component {
+        id: menuComponent
+        NavigationBarRowMenu {}
+    }
+
     Timer {
         id: visibilityTimer
         interval: 5
@@ -134,8 +139,6 @@ NavigationBarItem {
 
     QtObject {
         id: _private
-
-        property Component menuComponent: null
 
         function byOrder(a, b) {
             if (a.orderNr === undefined || b.orderNr === undefined)
@@ -166,16 +169,9 @@ NavigationBarItem {
             moreButton.visible = buttonNeeded && row.showMoreButton
         }
 
-        // The menu is made from its own document, which needs the list rows.
         function openMenu() {
             if (!row.appWindow)
                 return
-            if (!menuComponent)
-                menuComponent = Qt.createComponent("NavigationBarRowMenu.qml")
-            if (menuComponent.status !== Component.Ready) {
-                console.warn("NavigationBarRow: the overflow menu is not available:", menuComponent.errorString())
-                return
-            }
             const menu = menuComponent.createObject(row.appWindow.contentItem, { model: row.hiddenModel })
             moreButton.enabled = false
             menu.Component.destruction.connect(() => moreButton.enabled = true)

@@ -30,12 +30,35 @@ AppTestCase {
         }
     }
 
+    // The first item has no tab and no row, so the rows stand for tabs 1 and 2.
+    Component {
+        id: navigationComponent
+        Navigation {
+            navigationMode: navigationModeDrawer
+            NavigationItem {
+                title: "Hidden"
+                showItem: false
+                AppPage {}
+            }
+            NavigationItem {
+                title: "Two"
+                badgeValue: "3"
+                AppPage {}
+            }
+            NavigationItem {
+                title: "Three"
+                AppPage {}
+            }
+        }
+    }
+
     function init() {
         app.dpScale = 1 / app.dp(1)
     }
 
     function cleanup() {
         app.dpScale = 1
+        useLook("desktop")
     }
 
     function create(properties) {
@@ -153,5 +176,34 @@ AppTestCase {
         verify(backKey())
         verify(!holder.drawer.isOpen)
         verify(!backKey())
+    }
+
+    function test_drawerRows() {
+        useLook("android")
+        const navigation = createTemporaryObject(navigationComponent, app.contentItem)
+        const list = navigation.drawerListView
+        compare(list.count, 2)
+        list.forceLayout()
+        const two = list.itemAtIndex(0)
+        const three = list.itemAtIndex(1)
+        compare([two.text, three.text], ["Two", "Three"])
+        compare(two.badgeValue, "3")
+        compare(navigation.currentIndex, 1)
+        verify(two.active)
+        verify(!three.active)
+
+        navigation.drawer.open()
+        tryVerify(() => navigation.drawer.x === 0)
+        mouseClick(three)
+        compare(navigation.currentIndex, 2)
+        verify(three.active && !two.active)
+        verify(!navigation.drawer.isOpen, "a selection closes the drawer")
+
+        navigation.getNavigationItem(1).enabled = false
+        verify(!two.enabled, "a row follows its own item")
+        verify(three.enabled)
+        navigation.getNavigationItem(1).title = "Second"
+        list.forceLayout()
+        compare(list.itemAtIndex(0).text, "Second", "rows rebuilt")
     }
 }

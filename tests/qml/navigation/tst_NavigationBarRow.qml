@@ -19,6 +19,16 @@ AppTestCase {
     }
 
     Component {
+        id: buttonRowComponent
+        NavigationBarRow {
+            availableWidth: 130
+            ButtonBarItem { title: "one"; padding: 0; showItem: showItemIfRoom; contentItem: Item { width: 48 } }
+            ButtonBarItem { title: "two"; padding: 0; showItem: showItemIfRoom; contentItem: Item { width: 48 } }
+            ButtonBarItem { title: "three"; padding: 0; showItem: showItemIfRoom; contentItem: Item { width: 48 } }
+        }
+    }
+
+    Component {
         id: barItem
         NavigationBarItem { contentWidth: 48; padding: 0 }
     }
@@ -98,5 +108,50 @@ AppTestCase {
         row.hideNavigationBarItems()
         tryCompare(row, "width", 48)
         compare(hidden(row), ["two", "three"])
+    }
+
+    function openMenu(row) {
+        const button = row.children[0].parent.parent.children[1]
+        tryVerify(() => button.visible && button.enabled)
+        mouseClick(button)
+        const menus = Array.from(app.contentItem.children).filter(item => item.calculateHeight !== undefined)
+        compare(menus.length, 1)
+        verify(!button.enabled, "one menu at a time")
+        return { menu: menus[0], button: button }
+    }
+
+    function menuRows(menu) {
+        return findChildren(menu, row => row.textItem !== undefined && row.selected !== undefined)
+    }
+
+    function findChildren(item, test) {
+        let found = []
+        for (const child of Array.from(item.children)) {
+            if (test(child))
+                found.push(child)
+            found = found.concat(findChildren(child, test))
+        }
+        return found
+    }
+
+    function test_overflowMenu() {
+        const row = createTemporaryObject(buttonRowComponent, slot)
+        tryVerify(() => hidden(row).length === 2)
+        const clicks = []
+        for (const entry of row.hiddenModel)
+            entry.itemRef.clicked.connect(() => clicks.push(entry.itemRef.title))
+        let opened = openMenu(row)
+        const rows = menuRows(opened.menu)
+        compare(rows.map(item => item.text), ["two", "three"])
+        tryCompare(opened.menu.children[1], "opacity", 1)
+        mouseClick(rows[1])
+        compare(clicks, ["three"])
+        tryVerify(() => opened.button.enabled, 5000, "the menu is gone")
+
+        opened = openMenu(row)
+        tryCompare(opened.menu.children[1], "opacity", 1)
+        mouseClick(app.contentItem, 10, app.contentItem.height - 10)
+        tryVerify(() => opened.button.enabled, 5000, "a click outside closes it")
+        compare(clicks, ["three"])
     }
 }
