@@ -1,11 +1,13 @@
 // A list of 10,000 rows over a JSON list model, shown once as an AppListView of
-// SimpleRows and once as a plain ListView with a plain delegate of the same look:
-// time to the first frame, time to scroll from top to bottom frame by frame, and the
-// memory each list adds. Prints each measure and its ratio to the plain list.
+// SimpleRows and once as a plain ListView with a plain delegate of the same look and
+// row height: processor time to the first frame and to scroll from top to bottom one
+// screen per frame (so waiting for the next frame does not count), and the peak
+// memory of a process that shows only one of the two lists. Prints each measure and
+// its ratio to the plain list.
 #include "daxumapplication.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QProcess>
 #include <QEventLoop>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -16,6 +18,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -35,6 +39,15 @@ App {
     }
 
     property Item list: null
+
+    // A row of the same texts, so that the plain rows take its height.
+    SimpleRow {
+        id: probe
+        width: parent.width
+        opacity: 0
+        text: "Row 0"
+        detailText: "Detail of row 0"
+    }
 
     function show(kind) {
         if (list)
@@ -70,7 +83,7 @@ App {
             cacheBuffer: 10000
             delegate: Rectangle {
                 width: ListView.view.width
-                height: Math.max(dp(48), column.height + dp(24))
+                height: probe.height
                 Column {
                     id: column
                     x: dp(16)
@@ -91,8 +104,15 @@ struct Result
 {
     double firstFrameMs = 0;
     double scrollMs = 0;
-    double memoryKb = 0;
 };
+
+double processorMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 long statusValueKb(const char* key)
 {
@@ -121,17 +141,13 @@ Result measure(QQuickWindow* window, QObject* root, const char* kind)
     Result result;
     QMetaObject::invokeMethod(root, "clear");
     waitForFrame(window);
-    const long memoryBefore = statusValueKb("VmRSS:");
-
-    QElapsedTimer timer;
-    timer.start();
+    double start = processorMs();
     QMetaObject::invokeMethod(root, "show", Q_ARG(QVariant, QString::fromLatin1(kind)));
     waitForFrame(window);
-    result.firstFrameMs = timer.nsecsElapsed() / 1e6;
-    result.memoryKb = statusValueKb("VmRSS:") - memoryBefore;
+    result.firstFrameMs = processorMs() - start;
 
     auto* list = root->property("list").value<QQuickItem*>();
-    timer.restart();
+    start = processorMs();
     for (;;) {
         const qreal end = list->property("contentHeight").toReal() + list->property("originY").toReal()
                           - list->height();
@@ -141,7 +157,7 @@ Result measure(QQuickWindow* window, QObject* root, const char* kind)
         if (next >= end)
             break;
     }
-    result.scrollMs = timer.nsecsElapsed() / 1e6;
+    result.scrollMs = processorMs() - start;
     return result;
 }
 
@@ -149,6 +165,16 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// Runs this program again to show and scroll only one kind of list; its peak memory.
+long peakMemoryOfChild(const QString& kind)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), kind});
+    child.waitForFinished(-1);
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    return lines.last().toLong();
 }
 
 } // namespace
@@ -166,11 +192,18 @@ int main(int argc, char** argv)
     window->show();
     waitForFrame(window);
 
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--memory")) {
+        measure(window, window, arguments.at(2).toLatin1().constData());
+        std::printf("%ld\n", statusValueKb("VmHWM:"));
+        return 0;
+    }
+
     // One round of each warms the caches of both; the next rounds are measured.
     measure(window, window, "plain");
     measure(window, window, "daxum");
     const int rounds = 5;
-    std::vector<double> plainFrame, daxumFrame, plainScroll, daxumScroll, plainMemory, daxumMemory;
+    std::vector<double> plainFrame, daxumFrame, plainScroll, daxumScroll;
     for (int round = 0; round < rounds; ++round) {
         const Result plain = measure(window, window, "plain");
         const Result daxumResult = measure(window, window, "daxum");
@@ -178,8 +211,6 @@ int main(int argc, char** argv)
         daxumFrame.push_back(daxumResult.firstFrameMs);
         plainScroll.push_back(plain.scrollMs);
         daxumScroll.push_back(daxumResult.scrollMs);
-        plainMemory.push_back(plain.memoryKb);
-        daxumMemory.push_back(daxumResult.memoryKb);
     }
 
     const auto report = [](const char* name, double plain, double daxumValue, const char* unit) {
@@ -187,9 +218,9 @@ int main(int argc, char** argv)
                     daxumValue, unit, plain > 0 ? daxumValue / plain : 0.0);
     };
     std::printf("10000 rows over a JsonListModel, median of %d rounds\n", rounds);
-    report("first frame", median(plainFrame), median(daxumFrame), "ms");
-    report("scroll top to bottom", median(plainScroll), median(daxumScroll), "ms");
-    report("memory added", median(plainMemory), median(daxumMemory), "kB");
-    std::printf("peak resident memory of the run: %ld kB\n", statusValueKb("VmHWM:"));
+    report("first frame (cpu)", median(plainFrame), median(daxumFrame), "ms");
+    report("scroll to end (cpu)", median(plainScroll), median(daxumScroll), "ms");
+    report("peak memory", peakMemoryOfChild(QStringLiteral("plain")),
+           peakMemoryOfChild(QStringLiteral("daxum")), "kB");
     return 0;
 }

@@ -24,7 +24,8 @@ Item {
     property real imageMaxSize: width / 3
     property bool showDisclosure: style.showDisclosure
     property StyleSimpleRow style: StyleSimpleRow {}
-    readonly property alias image: innerImage
+    // Made only while an image is set, so that long lists stay light.
+    readonly property Item image: innerImage.item
     readonly property alias icon: defaultIcon
     readonly property alias textItem: titleText
     readonly property alias detailTextItem: detailTextItem
@@ -111,7 +112,7 @@ Item {
                 Layout.minimumHeight: 0
             }
 
-            RoundedImage {
+            Loader {
                 id: innerImage
 
                 readonly property real fillHeight: (cell.text !== "" ? titleText.height : 0)
@@ -120,15 +121,19 @@ Item {
                 readonly property real size: Math.min(cell.autoSizeImage ? fillHeight : dp(cell.style.imageSize),
                                                       cell.imageMaxSize)
 
-                source: cell.imageSource
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-                radius: 0
-                visible: cell.imageSource !== ""
+                active: cell.imageSource !== ""
+                visible: active
                 Layout.alignment: Qt.AlignCenter
                 Layout.rowSpan: _.imageRowSpan2 ? 2 : 1
                 Layout.preferredWidth: size
                 Layout.preferredHeight: size
+
+                sourceComponent: RoundedImage {
+                    source: cell.imageSource
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    radius: 0
+                }
             }
 
             // The icon cell; an icon made from a navigation item's component colours
