@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import "../styles"
 import "../utils"
+import "../utils/flickdirection.js" as FlickDirection
 import "ancestors.js" as Ancestors
 
 // The list of the SDK: a ListView with the settings every list shares, a scroll
@@ -24,19 +25,7 @@ ListView {
     property alias backgroundColor: background.color
     property bool showSearch: false
     property bool desktopScrollEnabled: system.desktopPlatform && !isHorizontalFlickableDirection
-    readonly property bool isHorizontalFlickableDirection: {
-        switch (flickableDirection) {
-        case Flickable.AutoFlickDirection:
-            return contentWidth !== width
-        case Flickable.AutoFlickIfNeeded:
-            return contentWidth > width
-        case Flickable.HorizontalFlick:
-        case Flickable.HorizontalAndVerticalFlick:
-            return true
-        default:
-            return false
-        }
-    }
+    readonly property bool isHorizontalFlickableDirection: FlickDirection.isHorizontal(flickableDirection, contentWidth, width)
     property Item navigationAncestor: getNavigationAncestor(appListView)
     readonly property bool isWithinTabNavigation: !!navigationAncestor
         && navigationAncestor.tabPosition === QQC2.TabBar.Footer

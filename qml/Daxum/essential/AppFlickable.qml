@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Daxum
 import "../utils"
+import "../utils/flickdirection.js" as FlickDirection
 
 // A flickable with the platform's feel: vertical, clipped, a density-independent top
 // speed, a short rebound, room for the bottom safe area, wheel scrolling on desktop
@@ -12,19 +13,7 @@ Flickable {
     property bool desktopScrollEnabled: typeof system !== "undefined" && !!system && system.desktopPlatform
                                         && !isHorizontalFlickableDirection
     property bool scrollsToTop: true
-    readonly property bool isHorizontalFlickableDirection: {
-        switch (flickableDirection) {
-        case Flickable.AutoFlickDirection:
-            return contentWidth !== width
-        case Flickable.AutoFlickIfNeeded:
-            return contentWidth > width
-        case Flickable.HorizontalFlick:
-        case Flickable.HorizontalAndVerticalFlick:
-            return true
-        default:
-            return false
-        }
-    }
+    readonly property bool isHorizontalFlickableDirection: FlickDirection.isHorizontal(flickableDirection, contentWidth, width)
     property Item navigationAncestor: getNavigationAncestor(parent)
     readonly property bool isWithinTabNavigation: !!navigationAncestor
                                                   && navigationAncestor.tabPosition === TabBar.Footer
