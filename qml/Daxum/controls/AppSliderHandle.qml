@@ -46,23 +46,11 @@ Item {
                 color: Qt.rgba(0, 0, 0, 0.4)
             }
 
-            Loader {
+            KnobBlurShadow {
                 active: knobContainer.isWasm
-                width: knob.width
-                height: knob.height
-                anchors.horizontalCenter: knob.horizontalCenter
-                y: knob.y + knobContainer.shadowRadius * 0.5
-                sourceComponent: FastBlur {
-                    radius: knobContainer.shadowRadius
-                    transparentBorder: true
-                    visible: root.dropShadow
-                    source: Rectangle {
-                        width: knob.width
-                        height: knob.height
-                        radius: knob.radius
-                        color: Qt.rgba(0, 0, 0, 0.4)
-                    }
-                }
+                knobItem: knob
+                shadowRadius: knobContainer.shadowRadius
+                shown: root.dropShadow
             }
 
             Rectangle {

@@ -145,23 +145,11 @@ Item {
                 }
             }
 
-            Loader {
+            KnobBlurShadow {
                 active: _.isWasm
-                width: knob.width
-                height: knob.height
-                anchors.horizontalCenter: knob.horizontalCenter
-                y: knob.y + knobContainer.shadowRadius * 0.5
-                sourceComponent: FastBlur {
-                    radius: knobContainer.shadowRadius
-                    transparentBorder: true
-                    visible: appSwitch.dropShadow
-                    source: Rectangle {
-                        width: knob.width
-                        height: knob.height
-                        radius: knob.radius
-                        color: Qt.rgba(0, 0, 0, 0.4)
-                    }
-                }
+                knobItem: knob
+                shadowRadius: knobContainer.shadowRadius
+                shown: appSwitch.dropShadow
             }
 
             Rectangle {
