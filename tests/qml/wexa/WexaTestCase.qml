@@ -3,11 +3,14 @@ import QtTest
 import Daxum
 import DaxumTest
 import "../../../app/qml/logic"
+import "../fixture"
 
 // Base of the time tracker's tests against the Jira emulator: one emulator per test
 // file, a fresh store and emulator for every test, a dispatcher and data model made
-// on demand, sign-in helpers and the emulator's request log.
-TestCase {
+// on demand, sign-in helpers and the emulator's request log. Like the application's
+// root, it offers `dataModel`, `logic`, `viewHelper` and `settings` by bare name to the
+// screens a test declares, inside a real application window.
+AppTestCase {
     id: fixture
 
     // "server" or "cloud" (https, API gateway and authorization server).
@@ -24,6 +27,12 @@ TestCase {
     // Every result signal of the current data model: {name, args}.
     property var events: []
 
+    // The application-wide names the screens use.
+    readonly property var dataModel: model
+    readonly property var logic: dispatcher
+    readonly property ViewHelper viewHelper: ViewHelper {}
+    readonly property AppSettings settings: app.settings
+
     JiraEmulator {
         id: jira
     }
@@ -35,7 +44,7 @@ TestCase {
     Component {
         id: logicComponent
         Logic {
-            appSettings: null
+            appSettings: fixture.settings
             model: null
         }
     }
@@ -65,6 +74,7 @@ TestCase {
 
     function init() {
         cacheStore.clearAll()
+        settings.clearAll()
         for (const secret of ["jiraPassword", "accessToken", "refreshToken"])
             NativeUtils.clearKeychainValue(secret)
         jira.control("POST", "reset", {})
