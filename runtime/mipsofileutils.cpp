@@ -110,12 +110,19 @@ QUrl MipsoFileUtils::getUrlByAddingSchemeToFilename(const QString& file)
         text.prepend(QLatin1String("qrc"));
     else if (!text.startsWith(QLatin1String("file:")) && !text.startsWith(QLatin1String("qrc:"))
              && !text.startsWith(QLatin1String("assets:")))
-        text.prepend(QLatin1String("file://"));
+        return QUrl::fromLocalFile(text); // "#", "?" and "%" are part of a file name
     return QUrl(text, QUrl::TolerantMode);
 }
 
 QString MipsoFileUtils::stripSchemeFromUrl(const QUrl& filepath)
 {
+    // Decoded, so that a name with "#", "?" or "%" comes back as it was written.
+    if (filepath.isLocalFile())
+        return filepath.toLocalFile();
+    if (filepath.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + filepath.path(QUrl::FullyDecoded);
+    if (filepath.scheme().isEmpty())
+        return filepath.path(QUrl::FullyDecoded);
     return stripSchemeFromUrl(filepath.toString());
 }
 

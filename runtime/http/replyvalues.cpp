@@ -43,10 +43,23 @@ QJSValue responseValue(QJSEngine* engine, QNetworkReply* reply, const QByteArray
 QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& response)
 {
     const int status = httpStatus(reply);
-    if (reply->error() == QNetworkReply::NoError && status < 400)
-        return QJSValue();
-    QJSValue error = engine->newErrorObject(QJSValue::GenericError, reply->errorString());
-    error.setProperty(QStringLiteral("code"), int(reply->error()));
+    // An HTTP reply whose status line has no number that an HTTP status can have
+    // (such as "2" or "+00") is broken; other schemes (file, qrc, data) have none.
+    const QString scheme = reply->url().scheme();
+    const bool http = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    const bool validStatus = !http || (status >= 100 && status <= 599);
+    QNetworkReply::NetworkError code = reply->error();
+    QString text = reply->errorString();
+    if (code == QNetworkReply::NoError) {
+        if (validStatus && status < 400)
+            return QJSValue();
+        if (!validStatus) {
+            code = QNetworkReply::ProtocolFailure;
+            text = QStringLiteral("Invalid HTTP status %1").arg(status);
+        }
+    }
+    QJSValue error = engine->newErrorObject(QJSValue::GenericError, text);
+    error.setProperty(QStringLiteral("code"), int(code));
     error.setProperty(QStringLiteral("status"), status);
     error.setProperty(QStringLiteral("response"), response);
     return error;

@@ -13,7 +13,8 @@ namespace HttpKit {
 QJSValue responseValue(QJSEngine* engine, QNetworkReply* reply, const QByteArray& data);
 
 // The `err` object of a failed reply, or undefined when it did not fail: an
-// Error whose text is "Error: " and the network error text, with `code`,
+// Error whose text is "Error: " and the network error text (or, for a status
+// line without a valid HTTP status, "Invalid HTTP status" and the number), with `code`,
 // `status` and `response`.
 QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& response);
 

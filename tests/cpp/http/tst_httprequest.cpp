@@ -210,6 +210,8 @@ void tst_HttpRequest::failuresAndPromiseAgree_data()
     QTest::newRow("500") << ScriptedResponse::text(500, "broken") << "" << 500
                          << "Error: Error transferring %1 - server replied: Internal Server Error";
     QTest::newRow("204") << ScriptedResponse::text(204, "") << "" << 204 << "";
+    QTest::newRow("status line without an HTTP status") << ScriptedResponse::text(2, "ok") << "" << 2
+                                                        << "Error: Invalid HTTP status 2";
     QTest::newRow("dropped connection") << ScriptedResponse::dropped() << "" << 0 << "Error: Connection closed";
     QTest::newRow("timeout") << ScriptedResponse::text(200, "late").delayed(5000) << ".timeout(100)" << 0
                              << "Error: Operation canceled";

@@ -23,6 +23,8 @@ private slots:
     void urlWithScheme();
     void stripScheme_data();
     void stripScheme();
+    void localPathRoundTrip_data();
+    void localPathRoundTrip();
     void cropPathAndKeepFilename_data();
     void cropPathAndKeepFilename();
     void absolutePathFromUrlString();
@@ -121,6 +123,25 @@ void TestMipsoFileUtils::stripScheme()
     QCOMPARE(MipsoFileUtils::stripSchemeFromUrl(url), path);
     QCOMPARE(MipsoFileUtils::stripSchemeFromUrl(QUrl(url)), path);
     QCOMPARE(MipsoFileUtils::getFilenameWithoutSchemeAndResourcePath(QUrl(url)), withoutResourcePrefix);
+}
+
+void TestMipsoFileUtils::localPathRoundTrip_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << "/tmp/notes/a.txt";
+    QTest::newRow("url characters") << "/tmp/a#b?c%41 d.png";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/tmp/\xc3\xa4 \xe2\x82\xac.txt");
+}
+
+// A file name with characters that URLs reserve names the same file as a URL and back.
+void TestMipsoFileUtils::localPathRoundTrip()
+{
+    QFETCH(QString, path);
+    const QUrl url = MipsoFileUtils::getUrlByAddingSchemeToFilename(path);
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), path);
+    QCOMPARE(MipsoFileUtils::stripSchemeFromUrl(url), path);
+    QCOMPARE(MipsoFileUtils::getFilenameWithoutSchemeAndResourcePath(url), path);
 }
 
 void TestMipsoFileUtils::cropPathAndKeepFilename_data()
