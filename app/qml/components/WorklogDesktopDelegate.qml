@@ -1,0 +1,172 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Daxum
+
+// The worklog row of the desktop: while the pointer is over the row or its toolbar,
+// a toolbar floating over the row's top edge offers the row's actions. Clicking a
+// saved worklog selects it; a running timer takes no click.
+WorklogDelegate {
+    id: row
+
+    required property int index
+    required property string id
+
+    property real buttonSize: dp(36)
+    readonly property bool toolbarShown: enabled && (containsMouse || toolbarHover.hovered)
+
+    signal selected(int index)
+    signal startPressed(int index)
+    signal addWorklogPressed(int index)
+    signal copyWorklogPressed(int index)
+    signal stopPressed(int index)
+    signal cancelPressed(int index)
+    signal editPressed(int index)
+    signal deletePressed(int index)
+
+    // A running timer keeps the plain background.
+    activeBackgroundColor: tracking ? backgroundColor : Theme.listItem.activeBackgroundColor
+    selectedBackgroundColor: tracking ? backgroundColor : Theme.listItem.selectedBackgroundColor
+    hoverBackgroundColor: tracking ? backgroundColor : viewHelper.setAlpha(Theme.listItem.selectedBackgroundColor, 0.5)
+    cursorShape: tracking ? Qt.ArrowCursor : Qt.PointingHandCursor
+    z: toolbarShown ? 3 : 0
+
+    onClicked: {
+        if (!tracking)
+            selected(index)
+    }
+
+    onToolbarShownChanged: {
+        if (toolbarShown) {
+            fadeIn.restart()
+        } else {
+            fadeIn.stop()
+            toolbar.opacity = 0
+        }
+    }
+
+    component ActionButton: AppButton {
+        property alias toolTipText: toolTip.text
+
+        width: row.buttonSize
+        height: row.buttonSize
+        minimumWidth: row.buttonSize
+        minimumHeight: row.buttonSize
+        horizontalPadding: 0
+        verticalPadding: 0
+        flat: false
+        iconSize: row.buttonIconSize
+        textColor: row.actionButtonTextColor
+        textColorHovered: row.actionButtonTextColorHovered
+        textColorPressed: row.actionButtonTextColorPressed
+        backgroundColor: row.actionButtonBackgroundColor
+        backgroundColorHovered: row.actionButtonBackgroundColorHovered
+        backgroundColorPressed: row.actionButtonBackgroundColorPressed
+
+        DesktopToolTip {
+            id: toolTip
+            active: parent.hovered
+        }
+    }
+
+    // Floats over the row above, so it is drawn and hovered on its own.
+    Rectangle {
+        id: toolbar
+        objectName: "toolbar"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: -(height * 0.5) - row.verticalPadding
+        anchors.rightMargin: row.horizontalPadding * 0.8
+        width: buttons.width + dp(6)
+        height: buttons.height + dp(6)
+        color: row.buttonContainerBackgroundColor
+        border.color: row.buttonContainerBorderColor
+        border.width: row.buttonContainerBorderWidth
+        radius: dp(Theme.appButton.radius)
+        opacity: 0
+        visible: opacity > 0
+        layer.enabled: visible
+        layer.effect: DropShadow {
+            horizontalOffset: dp(2)
+            verticalOffset: dp(2)
+            radius: dp(5)
+            color: "#20000000"
+            transparentBorder: true
+        }
+
+        HoverHandler {
+            id: toolbarHover
+        }
+
+        Row {
+            id: buttons
+            x: dp(3)
+            y: dp(3)
+
+            ActionButton {
+                objectName: "stopButton"
+                visible: row.tracking
+                iconType: IconType.stop
+                toolTipText: qsTr("Stop timer and log work")
+                onClicked: row.stopPressed(row.index)
+            }
+            ActionButton {
+                objectName: "startButton"
+                visible: !row.tracking
+                iconType: IconType.play
+                toolTipText: qsTr("Start new timer")
+                onClicked: row.startPressed(row.index)
+            }
+            ActionButton {
+                objectName: "addButton"
+                visible: !row.tracking
+                iconType: IconType.clocko
+                toolTipText: qsTr("Add worklog")
+                onClicked: row.addWorklogPressed(row.index)
+            }
+            ActionButton {
+                objectName: "copyButton"
+                visible: !row.tracking
+                iconType: IconType.copy
+                toolTipText: qsTr("Copy worklog")
+                onClicked: row.copyWorklogPressed(row.index)
+            }
+            ActionButton {
+                objectName: "favoriteButton"
+                iconType: row.isFavorite ? IconType.star : IconType.staro
+                toolTipText: row.isFavorite ? qsTr("Favorited") : qsTr("Favorite")
+                onClicked: dataModel.favorites.setFavorite(row.issueId, !row.isFavorite)
+            }
+            ActionButton {
+                objectName: "discardButton"
+                visible: row.tracking
+                iconType: IconType.trasho
+                toolTipText: qsTr("Discard timer")
+                onClicked: NativeDialog.confirm(qsTr("Do you really want to discard this running timer?"), "",
+                                                accepted => {
+                                                    if (accepted)
+                                                        row.cancelPressed(row.index)
+                                                })
+            }
+            ActionButton {
+                objectName: "deleteButton"
+                visible: !row.tracking
+                iconType: IconType.trasho
+                toolTipText: qsTr("Delete")
+                onClicked: NativeDialog.confirm(qsTr("Do you really want to delete this worklog?"), "",
+                                                accepted => {
+                                                    if (accepted)
+                                                        row.deletePressed(row.index)
+                                                })
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: fadeIn
+        target: toolbar
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 150
+    }
+}

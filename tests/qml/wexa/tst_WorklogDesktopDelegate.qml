@@ -1,0 +1,171 @@
+import QtQuick
+import QtTest
+import Daxum
+import "../../../app/qml/components"
+
+// The desktop worklog row: the hover toolbar's buttons by row state, keeping the
+// toolbar while the pointer is on it, confirmation before Delete and Discard, the
+// star, and clicks.
+WexaTestCase {
+    id: testCase
+    name: "WorklogDesktopDelegate"
+
+    readonly property var rows: [
+        { id: "UNSAVED_1", issueId: "10001", title: "Write the report", description: "<b>DEMO-1</b> at 09:15",
+          tracking: true, started: "2024-03-05T08:15:00.000+0000", timeSpent: "", imageSrc: "" },
+        { id: "20001", issueId: "10002", title: "Fix the printer", description: "<b>DEMO-2</b> at 08:00",
+          tracking: false, started: "2024-03-05T07:00:00.000+0000", timeSpent: "1h", imageSrc: "" }
+    ]
+
+    Component {
+        id: listComponent
+        ListView {
+            y: 100
+            width: 400
+            height: 400
+            interactive: false
+            model: ListModel {}
+            delegate: WorklogDesktopDelegate {}
+        }
+    }
+
+    SignalSpy {
+        id: signalSpy
+    }
+
+    function createList() {
+        createModel()
+        const list = createTemporaryObject(listComponent, testCase)
+        for (const row of rows)
+            list.model.append(row)
+        tryVerify(() => list.itemAtIndex(1) !== null)
+        waitForRendering(list)
+        return list
+    }
+
+    function toolbarButtons(row) {
+        return ["stopButton", "startButton", "addButton", "copyButton", "favoriteButton", "discardButton",
+                "deleteButton"].filter(name => findChild(row, name).visible)
+    }
+
+    function hover(row) {
+        mouseMove(row, row.width / 4, row.height / 2)
+        tryCompare(findChild(row, "toolbar"), "opacity", 1)
+    }
+
+    // Moves the pointer from the row onto the toolbar button and clicks it.
+    function clickToolbarButton(row, name) {
+        hover(row)
+        const button = findChild(row, name)
+        mouseMove(button, button.width / 2, button.height / 2)
+        mouseClick(button)
+    }
+
+    function test_toolbarByState_data() {
+        return [
+            { tag: "running timer", index: 0, buttons: ["stopButton", "favoriteButton", "discardButton"], width: 114 },
+            { tag: "saved worklog", index: 1,
+              buttons: ["startButton", "addButton", "copyButton", "favoriteButton", "deleteButton"], width: 186 }
+        ]
+    }
+
+    function test_toolbarByState(data) {
+        const list = createList()
+        const row = list.itemAtIndex(data.index)
+        const toolbar = findChild(row, "toolbar")
+        verify(!toolbar.visible)
+        hover(row)
+        tryCompare(toolbar, "opacity", 1)
+        compare(toolbarButtons(row), data.buttons)
+        fuzzyCompare(toolbar.width, dp(data.width), 0.5)
+        compare(row.z, 3)
+        // The pointer may move onto the toolbar above the row; leaving both hides it at once.
+        const onToolbar = toolbar.mapToItem(row, toolbar.width / 2, dp(4))
+        verify(onToolbar.y < 0)
+        mouseMove(row, onToolbar.x, onToolbar.y)
+        verify(row.toolbarShown)
+        mouseMove(testCase, 5, 5)
+        tryVerify(() => !row.toolbarShown)
+        compare(toolbar.opacity, 0)
+        verify(!toolbar.visible)
+        compare(row.z, 0)
+    }
+
+    function test_clicks() {
+        const list = createList()
+        signalSpy.target = list.itemAtIndex(0)
+        signalSpy.signalName = "selected"
+        signalSpy.clear()
+        const timer = list.itemAtIndex(0)
+        compare(timer.cursorShape, Qt.ArrowCursor)
+        mouseClick(timer, 10, timer.height - 5)
+        compare(signalSpy.count, 0)
+        // A running timer keeps the plain background while pressed.
+        verify(Qt.colorEqual(timer.selectedBackgroundColor, timer.backgroundColor))
+        const saved = list.itemAtIndex(1)
+        compare(saved.cursorShape, Qt.PointingHandCursor)
+        signalSpy.target = saved
+        signalSpy.clear()
+        mouseClick(saved, 10, saved.height - 5)
+        compare(signalSpy.count, 1)
+        compare(signalSpy.signalArguments[0][0], 1)
+    }
+
+    function test_confirmation_data() {
+        return [
+            { tag: "discard, cancelled", index: 0, button: "discardButton", signal: "cancelPressed", accept: false },
+            { tag: "discard, confirmed", index: 0, button: "discardButton", signal: "cancelPressed", accept: true },
+            { tag: "delete, cancelled", index: 1, button: "deleteButton", signal: "deletePressed", accept: false },
+            { tag: "delete, confirmed", index: 1, button: "deleteButton", signal: "deletePressed", accept: true }
+        ]
+    }
+
+    function test_confirmation(data) {
+        const list = createList()
+        const row = list.itemAtIndex(data.index)
+        signalSpy.target = row
+        signalSpy.signalName = data.signal
+        signalSpy.clear()
+        answerNextDialog(data.accept)
+        clickToolbarButton(row, data.button)
+        compare(signalSpy.count, data.accept ? 1 : 0)
+        if (data.accept)
+            compare(signalSpy.signalArguments[0][0], data.index)
+    }
+
+    function test_actionSignals_data() {
+        return [
+            { tag: "stop", index: 0, button: "stopButton", signal: "stopPressed" },
+            { tag: "start", index: 1, button: "startButton", signal: "startPressed" },
+            { tag: "add", index: 1, button: "addButton", signal: "addWorklogPressed" },
+            { tag: "copy", index: 1, button: "copyButton", signal: "copyWorklogPressed" }
+        ]
+    }
+
+    function test_actionSignals(data) {
+        const list = createList()
+        const row = list.itemAtIndex(data.index)
+        signalSpy.target = row
+        signalSpy.signalName = data.signal
+        signalSpy.clear()
+        clickToolbarButton(row, data.button)
+        compare(signalSpy.count, 1)
+        compare(signalSpy.signalArguments[0][0], data.index)
+    }
+
+    function test_star() {
+        const list = createList()
+        const row = list.itemAtIndex(1)
+        const star = findChild(row, "favoriteButton")
+        compare(star.toolTipText, "Favorite")
+        compare(star.iconType, IconType.staro)
+        clickToolbarButton(row, "favoriteButton")
+        verify(dataModel.favorites.isFavorite("10002"))
+        compare(star.toolTipText, "Favorited")
+        compare(star.iconType, IconType.star)
+        mouseClick(star)
+        verify(!dataModel.favorites.isFavorite("10002"))
+        // The other row's issue is untouched.
+        verify(!list.itemAtIndex(0).isFavorite)
+    }
+}
