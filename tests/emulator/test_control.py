@@ -46,6 +46,10 @@ class ControlTest(EmulatorCase):
         self.assertEqual(malformed.status, 200)
         with self.assertRaises(ValueError):
             json.loads(malformed.raw)
+        self.control("POST", "faults", {"endpoint": MYSELF, "fault": "huge", "size": 100000})
+        huge = self.call("GET", MYSELF)
+        self.assertEqual((huge.status, len(huge.raw)), (200, 100000))
+        self.assertEqual(set(huge.json), {"padding"})
         self.control("POST", "faults", {"endpoint": MYSELF, "fault": "latency", "delayMs": 50})
         self.assertEqual(self.call("GET", MYSELF).json["name"], "ann")
         self.assertEqual(self.control("GET", "faults").json, [])

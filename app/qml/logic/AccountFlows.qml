@@ -71,14 +71,19 @@ QtObject {
         if (!client)
             return
         client.request("GET", "/rest/api/2/myself", {}, (status, response, err) => {
-            if (status === 200) {
+            const success = status === 200 && _isProfile(response)
+            if (success) {
                 model._profile = response
                 client.store(cache)
             } else {
                 console.debug("Error while loading profile:", status, err)
             }
-            callback(status === 200, response, err)
+            callback(success, response, success ? err : model.replyError(status, err))
         })
+    }
+
+    function _isProfile(response) {
+        return !!response && typeof response === "object" && !!(response.accountId || response.key || response.name)
     }
 
     function loadInitialProfile(isCloudLogin, site, email) {

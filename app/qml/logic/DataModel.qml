@@ -351,6 +351,17 @@ Item {
             _oauthClient.request(method, endpoint, body, callback)
     }
 
+    // The error value of a failed request: the HTTP client's, or, for a reply that
+    // arrived but is not what the request asks for, one that says so.
+    function replyError(status, err) {
+        return err ? err : new Error("Unexpected reply from Jira (status " + status + ")")
+    }
+
+    // Whether a reply is a worklog record (an object with its id).
+    function isWorklog(response) {
+        return !!response && typeof response === "object" && response.id !== undefined && response.id !== null
+    }
+
     function _countRequest() {
         _numRequests += 1
     }

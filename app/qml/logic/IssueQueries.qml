@@ -30,7 +30,7 @@ QtObject {
             model.doRequest("POST", endpoint, body, (status, response, err) => {
                 if (status !== 200 || !response || !Array.isArray(response.issues)) {
                     console.debug("Error:", err)
-                    callback(false, collected, response, err)
+                    callback(false, collected, response, model.replyError(status, err))
                     return
                 }
                 for (const issue of response.issues)
@@ -78,13 +78,13 @@ QtObject {
         console.debug("Search issues with query:", query)
         model.doRequest("GET", "/rest/api/2/issue/picker", { query: query, showSubTasks: true, currentJQL: "" },
                         (status, response, err) => {
-                            if (status === 200) {
+                            if (status === 200 && response && Array.isArray(response.sections)) {
                                 model._syncSearchModel({ action: "syncSearchModel", type: "search", query: query,
                                                              data: { result: response, issues: model._issues } })
                                 return
                             }
                             model.issuesSearched(query)
-                            model.searchIssuesFailed(query, response, err)
+                            model.searchIssuesFailed(query, response, model.replyError(status, err))
                         })
     }
 

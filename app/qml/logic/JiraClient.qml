@@ -22,10 +22,14 @@ QtObject {
             request = HttpRequest.del(url)
         else
             request = HttpRequest.get(url)
+        // Jira's data is always asked of Jira: a reply from the disk cache would be
+        // stale (the same "since" query) and would keep the user's data on disk.
         request = request.accept("application/json")
                          .type("application/json")
                          .set("Accept-Language", "en-US")
                          .set("Authorization", authorization)
+                         .cacheLoad(HttpCacheControl.AlwaysNetwork)
+                         .cacheSave(false)
         if (method === "POST" || method === "PUT")
             request = request.send(body || {})
         else if (method !== "DELETE")
@@ -35,8 +39,18 @@ QtObject {
             model._uncountRequest()
             const status = res ? res.status : 0
             console.debug("[" + logName.replace("REQUEST", "RESPONSE") + "]", status, method, endpoint)
+            if (!err && res && _unreadable(res)) {
+                err = new Error("Jira's reply could not be read (status " + status + ")")
+                res = { status: status, body: undefined, header: res.header, text: res.text }
+            }
             onReply(res || { status: 0, body: undefined }, err)
         })
         model._countRequest()
+    }
+
+    // A reply that says it is JSON but is not: cut short, or not JSON at all.
+    function _unreadable(res) {
+        const type = String((res.header || {})["content-type"] || "")
+        return typeof res.body === "string" && res.body !== "" && /json/i.test(type)
     }
 }

@@ -33,20 +33,23 @@ QtObject {
         model.saveRunningTimers()
         model.worklogsModel.unshift(timer)
         model.worklogsModelChanged()
+        // A refresh computed before the timer existed may still be on its way; the
+        // next one has the timer again.
+        model.scheduleModelRefresh()
     }
 
     function addWorklog(issueId, started, timeSpentSeconds, comment, callback) {
         model.doRequest("POST", "/rest/api/2/issue/" + issueId + "/worklog",
                         { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
                         (status, response, err) => {
-                            const success = status === 201 && !!response
+                            const success = status === 201 && model.isWorklog(response)
                             if (success) {
                                 response.tracking = false
                                 model.putWorklogAndSave(response)
                             } else {
                                 console.debug("Error:", err)
                             }
-                            callback(success, response, err)
+                            callback(success, response, success ? err : model.replyError(status, err))
                         })
     }
 
@@ -79,9 +82,9 @@ QtObject {
         model.doRequest("PUT", "/rest/api/2/issue/" + issueId + "/worklog/" + worklogId,
                         { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
                         (status, response, err) => {
-                            if (status !== 200 || !response) {
+                            if (status !== 200 || !model.isWorklog(response)) {
                                 console.debug(status === 400 ? "Error: Invalid input" : "Error:", status, err)
-                                model.updateWorklogFailed(worklogId, response, err)
+                                model.updateWorklogFailed(worklogId, response, model.replyError(status, err))
                                 return
                             }
                             response.tracking = false
@@ -104,7 +107,7 @@ QtObject {
                                 return
                             }
                             queries.loadIssues([issueId], [], null)
-                            model.deleteWorklogFailed(response, err)
+                            model.deleteWorklogFailed(response, model.replyError(status, err))
                         })
     }
 

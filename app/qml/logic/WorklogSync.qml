@@ -59,7 +59,7 @@ QtObject {
         model.doRequest("GET", "/rest/api/2/worklog/updated", { since: since }, (status, response, err) => {
             if (status !== 200 || !response || !Array.isArray(response.values)) {
                 console.debug("Error:", err)
-                callback(false, response, err)
+                callback(false, response, model.replyError(status, err))
                 return
             }
             const ids = response.values.map(entry => entry.worklogId)
@@ -105,7 +105,7 @@ QtObject {
         model.doRequest("POST", "/rest/api/2/worklog/list", { ids: worklogIds }, (status, response, err) => {
             if (status !== 200 || !Array.isArray(response)) {
                 console.debug("Error:", err)
-                callback(false, response, err)
+                callback(false, response, model.replyError(status, err))
                 return
             }
             if (!model._profile) {

@@ -3,7 +3,8 @@ import fnmatch
 
 from .messages import Reply, jira_error
 
-KINDS = ("status", "drop", "latency", "malformed")
+KINDS = ("status", "drop", "latency", "malformed", "huge")
+HUGE_DEFAULT_BYTES = 8 * 1024 * 1024
 _DEFAULT_MESSAGES = {
     401: "You are not authenticated. Authentication required to perform this operation.",
     403: "You do not have permission to perform this operation.",
@@ -48,9 +49,13 @@ class Faults:
 
 
 def fault_reply(fault, gateway):
-    """The reply of a status or malformed-body fault."""
+    """The reply of a status, malformed-body or huge-body fault."""
     if fault["fault"] == "malformed":
         return Reply(200, b'{"values": [{"worklogId": 1', content_type="application/json;charset=UTF-8")
+    if fault["fault"] == "huge":
+        # Valid JSON of the given size (bytes) that is none of Jira's replies.
+        size = max(16, int(fault.get("size", HUGE_DEFAULT_BYTES)))
+        return Reply(int(fault.get("status", 200)), b'{"padding": "' + b"x" * (size - 15) + b'"}')
     status, headers = fault["status"], {}
     if status == 401:
         headers["WWW-Authenticate"] = 'Bearer realm="jira"' if gateway else 'Basic realm="protected-area"'
