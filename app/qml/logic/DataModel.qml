@@ -315,14 +315,20 @@ Item {
         return date.toLocaleDateString(Qt.locale(), workdayFormat)
     }
 
+    // Whether an address is our redirect address (scheme, host, port, path), whatever
+    // its query.
+    function isRedirectAddress(address) {
+        const expected = _splitUrl(redirectUri)
+        const actual = _splitUrl(String(address))
+        return !!expected && !!actual && expected.origin === actual.origin && expected.path === actual.path
+    }
+
     // The authorization code of a redirect from the Jira Cloud authorization page, or
     // "" when the address is not exactly our redirect address (scheme, host, port,
     // path) or its state is not the one of the current authorization. Each accepted
     // redirect renews the state, so a code is taken once.
     function authorizationCode(redirectUrl) {
-        const expected = _splitUrl(redirectUri)
-        const actual = _splitUrl(String(redirectUrl))
-        if (!expected || !actual || expected.origin !== actual.origin || expected.path !== actual.path)
+        if (!isRedirectAddress(redirectUrl))
             return ""
         const state = dispatcher ? dispatcher.getUrlParameter(redirectUrl, "state") : ""
         const code = dispatcher ? dispatcher.getUrlParameter(redirectUrl, "code") : ""

@@ -1,0 +1,50 @@
+import QtQuick
+import Daxum
+
+// A first-use hint: one button, an optional (animated) image above a centred text.
+// It stays open on a tap outside; its owner closes it on `accepted`.
+Dialog {
+    id: hintDialog
+
+    property url imageSource
+    property alias text: hintText.text
+    property alias textFormat: hintText.textFormat
+
+    negativeAction: false
+    outsideTouchable: false
+    autoSize: true
+
+    Column {
+        width: hintDialog.contentWidth
+        spacing: dp(16)
+
+        AnimatedImage {
+            width: parent.width
+            fillMode: Image.PreserveAspectFit
+            source: hintDialog.imageSource
+            visible: hintDialog.imageSource.toString() !== ""
+            playing: hintDialog.isOpen
+        }
+
+        // Above a text without an image.
+        Item {
+            width: 1
+            height: 1
+            visible: hintDialog.imageSource.toString() === ""
+        }
+
+        AppText {
+            id: hintText
+            width: hintDialog.contentWidth - dp(32)
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: sp(14)
+        }
+
+        Item {
+            width: 1
+            height: 1
+        }
+    }
+}

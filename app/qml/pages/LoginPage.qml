@@ -1,0 +1,340 @@
+import QtQuick
+import Daxum
+import "../components"
+import "../logic"
+
+// The sign-in screen in front of the application while nobody is signed in: the
+// Jira Cloud authorization view on the first tab, the Jira Server form on the second.
+// It raises the sign-in and shows what the data model reports back.
+AppPage {
+    id: loginPage
+
+    property bool isCloudLogin: true
+    // Builds that are not published start with the local Jira emulator's address.
+    readonly property string developmentSite: "http://127.0.0.1:8080"
+    readonly property string _modeName: isCloudLogin ? "cloud" : "server"
+
+    useSafeArea: false
+
+    // Enables the sign-in button exactly when every field holds at least one character.
+    function validateForm() {
+        const valid = [siteInput, usernameInput, passwordInput].every(field => field.text !== null && field.text.length > 0)
+        loginButton.enabled = valid
+        return valid
+    }
+
+    function setLoginFailed(failed, errorMessage) {
+        if (!failed) {
+            inputIncorrectDisplay.shown = false
+            return
+        }
+        if (errorMessage) {
+            logic.logEvent("Shown CustomFailedLoginMessage", { error: errorMessage })
+            inputIncorrectDisplay.customErrorMessage = errorMessage
+        } else {
+            inputIncorrectDisplay.customErrorMessage = ""
+        }
+        inputIncorrectDisplay.shown = true
+        errorFadeoutTimer.restart()
+    }
+
+    function _selectMode(cloud) {
+        isCloudLogin = cloud
+        logic.logEvent("Clicked SwitchJiraTypeButton", { type: _modeName })
+    }
+
+    function _formChanged() {
+        setLoginFailed(false)
+        validateForm()
+    }
+
+    function _signIn() {
+        logic.logEvent("Clicked LoginButton", { page: "LoginPage", type: _modeName })
+        Qt.inputMethod.hide()
+        passwordVisibilityToggle.selected = false
+        const typedSite = siteInput.text
+        const site = !isCloudLogin && !typedSite.startsWith("http") ? "https://" + typedSite : typedSite
+        loginButton.enabled = false
+        logic.logEvent("Started Login", { type: _modeName, loginUrl: typedSite, loginUser: usernameInput.text })
+        logic.login(isCloudLogin, site, usernameInput.text, passwordInput.text)
+    }
+
+    Component.onCompleted: {
+        if (!system.publishBuild)
+            siteInput.text = developmentSite
+        logic.logEvent("Opened LoginPage")
+    }
+
+    Connections {
+        target: dataModel
+
+        function onUserLoggedIn(isCloudLogin, site, email) {
+            loginPage.validateForm()
+            loginPage.setLoginFailed(false)
+        }
+
+        function onLoginFailed(error, isCloudLogin, site, email) {
+            loginPage.validateForm()
+            loginPage.setLoginFailed(true, error)
+            // The server refused the user name and password.
+            if (error === "Error: Host requires authentication")
+                jiraApiTokenInfoDialog.open()
+        }
+    }
+
+    AppTabBar {
+        id: tabBar
+        y: Theme.statusBarHeight
+        width: parent.width
+
+        AppTabButton {
+            text: qsTr("Jira Cloud")
+            onClicked: loginPage._selectMode(true)
+        }
+
+        AppTabButton {
+            text: qsTr("Jira Server")
+            onClicked: loginPage._selectMode(false)
+        }
+    }
+
+    // Leaving the Jira Cloud tab destroys the authorization view; coming back starts anew.
+    Loader {
+        anchors.fill: parent
+        anchors.topMargin: tabBar.y + tabBar.height
+        active: loginPage.isCloudLogin
+        sourceComponent: OAuthLoginPage {}
+    }
+
+    AppFlickable {
+        id: formFlickable
+        anchors.fill: parent
+        anchors.topMargin: tabBar.y
+        anchors.bottomMargin: app.keyboardHeight
+        visible: !loginPage.isCloudLogin
+        contentWidth: width
+        contentHeight: formColumn.height + formColumn.anchors.topMargin + dp(40)
+        interactive: contentHeight > height
+
+        Column {
+            id: formColumn
+            width: loginPage.width * 0.8
+            anchors.top: parent.top
+            anchors.topMargin: dp(80)
+            anchors.horizontalCenter: parent.horizontalCenter
+            state: app.keyboardVisible ? "up" : ""
+
+            states: State {
+                name: "up"
+                PropertyChanges {
+                    target: formColumn
+                    anchors.topMargin: dp(10)
+                }
+            }
+
+            transitions: Transition {
+                NumberAnimation {
+                    property: "anchors.topMargin"
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            AppText {
+                text: qsTr("Welcome,")
+                color: Theme.colors.textColor
+                font.bold: true
+                font.pixelSize: sp(Theme.listItem.fontSizeText + 10)
+            }
+
+            Item {
+                width: 1
+                height: dp(10)
+            }
+
+            AppText {
+                width: parent.width
+                text: qsTr("Sign in to your %1 Account to continue:").arg(qsTr("Jira Server"))
+                color: Theme.colors.secondaryTextColor
+                font.pixelSize: sp(Theme.listItem.fontSizeDetailText)
+                wrapMode: Text.WordWrap
+            }
+
+            Item {
+                width: 1
+                height: dp(40)
+            }
+
+            LoginTextField {
+                id: siteInput
+                objectName: "siteInput"
+                width: parent.width
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase | Qt.ImhNoPredictiveText | Qt.ImhUrlCharactersOnly
+                placeholderText: qsTr("%1 URL").arg(qsTr("Jira Server"))
+                EnterKey.type: Qt.EnterKeyNext
+                onAccepted: usernameInput.forceActiveFocus()
+                onTextChanged: loginPage._formChanged()
+            }
+
+            Item {
+                width: 1
+                height: dp(20)
+            }
+
+            LoginTextField {
+                id: usernameInput
+                objectName: "usernameInput"
+                width: parent.width
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase | Qt.ImhNoPredictiveText
+                placeholderText: qsTr("Username")
+                EnterKey.type: Qt.EnterKeyNext
+                onAccepted: passwordInput.forceActiveFocus()
+                onTextChanged: loginPage._formChanged()
+            }
+
+            Item {
+                width: 1
+                height: dp(20)
+            }
+
+            LoginTextField {
+                id: passwordInput
+                objectName: "passwordInput"
+                width: parent.width
+                echoMode: passwordVisibilityToggle.selected ? TextInput.Normal : TextInput.Password
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                placeholderText: qsTr("Password / Token")
+                EnterKey.type: Qt.EnterKeySend
+                rightPadding: dp(30)
+                onAccepted: {
+                    if (loginPage.validateForm())
+                        loginPage._signIn()
+                }
+                onTextChanged: loginPage._formChanged()
+
+                IconButton {
+                    id: passwordVisibilityToggle
+                    anchors.right: parent.right
+                    anchors.rightMargin: -dp(10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    toggle: true
+                    iconType: selected ? IconType.eyeslash : IconType.eye
+                }
+            }
+
+            Item {
+                width: 1
+                height: dp(20)
+            }
+
+            AppButton {
+                id: loginButton
+                objectName: "loginButton"
+                text: qsTr("Sign In")
+                flat: false
+                minimumWidth: formColumn.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                enabled: false
+                onClicked: loginPage._signIn()
+            }
+
+            Item {
+                width: 1
+                height: dp(20)
+            }
+
+            AppButton {
+                text: qsTr("Problems signing in?")
+                flat: true
+                anchors.horizontalCenter: parent.horizontalCenter
+                onClicked: {
+                    logic.logEvent("Clicked LoginIssueButton", { page: "LoginPage", type: loginPage._modeName })
+                    logic.contactUs("Login Issue")
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: inputIncorrectDisplay
+        objectName: "inputIncorrectDisplay"
+
+        property string customErrorMessage: ""
+        property bool shown: false
+
+        z: 99
+        width: parent.width
+        height: errorText.height + dp(26) + Theme.statusBarHeight
+        color: viewHelper.jiraRed
+        opacity: shown ? 1 : 0
+        y: shown ? 0 : -height
+
+        Behavior on opacity {
+            NumberAnimation { duration: 250 }
+        }
+
+        Behavior on y {
+            enabled: Theme.isInitialized
+            NumberAnimation { duration: 250 }
+        }
+
+        AppText {
+            id: errorText
+            objectName: "errorText"
+            y: Theme.statusBarHeight + dp(13)
+            width: parent.width - dp(40)
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: "white"
+            font.pixelSize: sp(14)
+            wrapMode: Text.WordWrap
+            // The fillers are not translated.
+            text: qsTr("There was an error signing in%1").arg(inputIncorrectDisplay.customErrorMessage !== ""
+                                                             ? ":\n" + inputIncorrectDisplay.customErrorMessage
+                                                             : ", please try again.")
+        }
+    }
+
+    Timer {
+        id: errorFadeoutTimer
+        objectName: "errorFadeoutTimer"
+        interval: 3000
+        onTriggered: loginPage.setLoginFailed(false)
+    }
+
+    Dialog {
+        id: jiraApiTokenInfoDialog
+        objectName: "jiraApiTokenInfoDialog"
+        title: qsTr("Password or API Token?")
+        positiveActionLabel: qsTr("Got it")
+        negativeAction: false
+        autoSize: true
+        onAccepted: close()
+
+        Column {
+            width: jiraApiTokenInfoDialog.contentWidth
+            spacing: dp(16)
+
+            Item {
+                width: 1
+                height: 1
+            }
+
+            AppText {
+                width: jiraApiTokenInfoDialog.contentWidth - dp(32)
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                textFormat: Text.RichText
+                font.pixelSize: sp(14)
+                text: qsTr("There was an error signing in. Please make sure to enter correct login credentials.\n<br/><br/><b>Note:</b> Login with password is available only for older Jira accounts. New accounts require to enter an API token instead. You can manage tokens with your atlassian account here: <a href='https://id.atlassian.com/manage/api-tokens'>https://id.atlassian.com/manage/api-tokens</a>")
+                onLinkActivated: link => NativeUtils.openUrl(link)
+            }
+
+            Item {
+                width: 1
+                height: 1
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import Daxum
+import "../components"
+import "../logic"
+
+// The Jira Cloud tab of the sign-in page: the authorization server's pages in a web
+// view, whose redirect back to the application carries the authorization code. Only
+// our own redirect address with the state of the current authorization is taken.
+Item {
+    id: oAuthLoginPage
+
+    anchors.fill: parent
+    anchors.bottomMargin: NativeUtils.safeAreaInsets.bottom
+
+    // A fresh authorization page without the cookies of an earlier account.
+    function reset() {
+        webView.deleteAllCookies()
+        webView.url = ""
+        webView.url = dataModel.authorizationUrl
+    }
+
+    function _loadFailed(address, errorString) {
+        console.debug("-- FAILED:", address, errorString)
+        // No error page of the web engine is ever shown.
+        webView.visible = false
+        if (!dataModel.isRedirectAddress(address))
+            return
+        logic.logEvent("Clicked LoginButton", { page: "LoginPage", type: "cloud" })
+        logic.logEvent("Started Login", { type: "cloud" })
+        if (logic.getUrlParameter(address, "error") === "access_denied") {
+            reset()
+            return
+        }
+        // "" for a redirect that does not belong to the current authorization; the
+        // sign-in then fails visibly.
+        const code = dataModel.authorizationCode(address)
+        console.debug("Got authorization code for state:", logic.getUrlParameter(address, "state"))
+        logic.oAuthLogin(code)
+    }
+
+    Component.onCompleted: {
+        if (!dataModel.loggedIn)
+            reset()
+    }
+
+    AuthorizationView {
+        id: webView
+        anchors.fill: parent
+        url: dataModel.authorizationUrl
+        browser: authorizationBrowser
+
+        onLoadEvent: (status, url, errorString) => {
+            if (status === AuthorizationView.Started) {
+                console.debug("-- Loading:", url)
+            } else if (status === AuthorizationView.Succeeded) {
+                console.debug("-- Loaded:", url)
+                visible = true
+                loadingArea.loading = false
+            } else {
+                oAuthLoginPage._loadFailed(String(url), errorString)
+            }
+        }
+    }
+
+    // Shown from creation until the first page has loaded.
+    MouseArea {
+        id: loadingArea
+
+        property bool loading: true
+
+        anchors.fill: parent
+        enabled: loading
+        opacity: loading ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 300 }
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: dp(140)
+            height: width
+            radius: dp(20)
+            color: "#e0ffffff"
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: "#99ffffff"
+            }
+
+            AppActivityIndicator {
+                anchors.fill: parent
+                iconSize: parent.width * 0.3
+                color: Theme.colors.textColor
+                animationDuration: 1200
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Daxum
+
+// Stands in for the page until it is built.
+AppPage {
+    title: qsTr("More")
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtTest
+import Daxum
+import "../../../app/qml" as Wexa
+
+// Base of the tests that run the whole application: its root document made from its
+// file as the program loads it, against the Jira emulator, with a stand-in for the web
+// view of the Jira Cloud sign-in. The window gets the keyboard focus.
+WexaTestCase {
+    id: mainFixture
+
+    property var main: null
+    Component {
+        id: mainComponent
+        Wexa.Main {
+            authorizationBrowser: browserStandIn
+        }
+    }
+
+    Component {
+        id: browserStandIn
+        AuthorizationStandIn {}
+    }
+
+    // A new application window on the current store, initialised and focused; its data
+    // model talks to the emulator.
+    function createMain() {
+        main = createTemporaryObject(mainComponent, mainFixture)
+        verify(main)
+        main.dataModel.cloudApiHost = emulator.host
+        main.dataModel.cloudAuthHost = emulator.host
+        main.dataModel.oauthClientId = emulator.clientId
+        main.dataModel.oauthClientSecret = emulator.clientSecret
+        main.requestActivate()
+        tryVerify(() => main.active, 5000, "the application window has the focus")
+        tryCompare(main.dataModel, "initialized", true, 15000)
+        return main
+    }
+
+    function navigation() {
+        return childNamed(main.contentItem, "_Navigation")
+    }
+
+    // The sign-in page, while it is shown.
+    function loginPage() {
+        const loader = Array.from(main.contentItem.children).find(item => !!item.item && item.item.isCloudLogin !== undefined)
+        return loader ? loader.item : null
+    }
+
+    function childNamed(item, name) {
+        return Array.from(item.children).find(child => child.objectName === name) || null
+    }
+}
