@@ -3,9 +3,9 @@
 // QApplication exists so that the widget-based native dialogs can be used; tests
 // answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0,
 // start the Jira emulator through its type JiraEmulator and move the application
-// between its states through ApplicationStateDriver. Web and mail addresses that a
-// test opens are recorded by the singleton OpenedUrls instead of being opened;
-// TestHttpServer answers HTTP requests on 127.0.0.1.
+// between its states through ApplicationStateDriver. Web and mail addresses and
+// local files that a test opens are recorded by the singleton OpenedUrls instead of
+// being opened; TestHttpServer answers HTTP requests on 127.0.0.1.
 #include "daxumapplication.h"
 #include "jiraemulator.h"
 #include "native/nativedialoganswers.h"

@@ -6,7 +6,7 @@ OpenedUrls* OpenedUrls::instance()
 {
     static OpenedUrls* urls = [] {
         auto* created = new OpenedUrls;
-        for (const char* scheme : {"http", "https", "mailto"})
+        for (const char* scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), created, "handle");
         return created;
     }();
