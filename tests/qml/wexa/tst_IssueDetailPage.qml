@@ -73,6 +73,7 @@ WexaTestCase {
 
     function test_timeTracking(data) {
         const issueId = seedIssue({ timeoriginalestimate: data.estimate }, data.logged)
+        createModel()
         signIn()
         loadIssue(issueId)
         const page = openIssue(issueId)
@@ -94,6 +95,7 @@ WexaTestCase {
     function test_fillsInWhenTheIssueArrives() {
         const issueId = seedIssue({ components: ["Printing", "Reports"], assignee: "bert", reporter: "anna",
                                     priority: "High", description: "Paper jams.\n\nSee <the> log." })
+        createModel()
         signIn()
         const page = openIssue(issueId)
         compare(findChild(page, "componentsSection").text, "-")
@@ -128,6 +130,7 @@ WexaTestCase {
 
     function test_descriptionLinks(data) {
         const issueId = seedIssue({ description: "Read the notes." })
+        createModel()
         signIn()
         loadIssue(issueId)
         const description = findChild(openIssue(issueId), "description")
@@ -167,6 +170,7 @@ WexaTestCase {
     }
 
     function test_startTimer() {
+        createModel()
         signIn()
         const demo3 = issueId("DEMO-3")
         loadIssue(demo3)

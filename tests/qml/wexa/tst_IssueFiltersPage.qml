@@ -41,6 +41,7 @@ WexaTestCase {
         seed({ filters: [{ name: "Team board", jql: "project = DEMO", owner: "anna" },
                          { name: "Printer trouble", jql: "summary ~ printer", owner: "anna" },
                          { name: "Bert's own", jql: "project = DEMO", owner: "bert" }] })
+        createModel()
         signIn()
         tryCompare(dataModel.favoriteFilters, "length", 2, 15000)
         const list = filtersStack().currentPage.filterList
@@ -60,6 +61,7 @@ WexaTestCase {
 
     // No issue was viewed: "Viewed recently" finds nothing and says so once it has the answer.
     function test_viewedRecentlyRunsItsQuery() {
+        createModel()
         signIn()
         const stack = filtersStack()
         const filters = stack.currentPage
