@@ -158,12 +158,7 @@ AppPage {
         contentWidth: page.width - dp(40)
         contentHeight: content.height + dp(40)
 
-        QQC2.ScrollBar.vertical: QQC2.ScrollBar {
-            visible: Theme.isDesktop
-            width: viewHelper.scrollBarWidth
-            rightPadding: dp(1)
-            policy: flickable.contentHeight > flickable.height ? QQC2.ScrollBar.AlwaysOn : QQC2.ScrollBar.AsNeeded
-        }
+        QQC2.ScrollBar.vertical: DesktopScrollBar {}
 
         Column {
             id: content
@@ -350,7 +345,7 @@ AppPage {
         sourceComponent: Item {
             RoundedIconButton {
                 id: addWorklogButton
-                objectName: "addWorklogButton"
+                objectName: "addWorklogRoundButton"
                 anchors.right: parent.right
                 anchors.rightMargin: dp(8)
                 anchors.bottom: parent.bottom
@@ -364,7 +359,7 @@ AppPage {
             }
 
             RoundedIconButton {
-                objectName: "startTimerButton"
+                objectName: "startTimerRoundButton"
                 anchors.right: parent.right
                 anchors.rightMargin: dp(8)
                 anchors.bottom: parent.bottom

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import Daxum
+import "../components"
 
 // The user's starred Jira filters followed by the built-in JQL filters; a chosen
 // filter opens the list of its issues.
@@ -82,11 +83,6 @@ AppPage {
             }
         }
 
-        QQC2.ScrollBar.vertical: QQC2.ScrollBar {
-            visible: Theme.isDesktop
-            width: viewHelper.scrollBarWidth
-            rightPadding: dp(1)
-            policy: filterList.contentHeight > filterList.height ? QQC2.ScrollBar.AlwaysOn : QQC2.ScrollBar.AsNeeded
-        }
+        QQC2.ScrollBar.vertical: DesktopScrollBar {}
     }
 }

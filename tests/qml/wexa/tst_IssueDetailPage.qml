@@ -30,6 +30,7 @@ WexaTestCase {
     property var navigation: null
 
     function cleanup() {
+        useLook("desktop")
         OpenedUrls.clear()
     }
 
@@ -169,16 +170,29 @@ WexaTestCase {
         compare(RichText.descriptionHtml(data.issue), data.html)
     }
 
-    function test_startTimer() {
+    // The desktop's button and the touch form's round button both start the timer and
+    // show the worklog list.
+    function test_startTimer_data() {
+        return [{ tag: "desktop", look: "desktop", button: "startTimerButton" },
+                { tag: "touch", look: "ios", button: "startTimerRoundButton" }]
+    }
+
+    function test_startTimer(data) {
+        useLook(data.look)
         createModel()
         signIn()
         const demo3 = issueId("DEMO-3")
         loadIssue(demo3)
         const page = openIssue(demo3)
         const stack = page.navigationStack
-        const button = findChild(page, "startTimerButton")
-        tryCompare(button, "visible", true)
-        mouseClick(button)
+        const button = findChild(page, data.button)
+        verify(button.visible)
+        if (data.look === "desktop") {
+            mouseClick(button)
+        } else {
+            tryCompare(button, "opacity", 1)
+            mouseClick(button.backgroundItem)
+        }
         tryVerify(() => Object.values(dataModel.runningTimers).some(timer => String(timer.issueId) === demo3), 15000,
                   "a timer runs on the issue")
         tryCompare(stack, "depth", 1)
