@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../../../app/qml/pages"
 
 // The filters page against the emulated Jira Server: starred filters before the
@@ -95,5 +96,24 @@ WexaTestCase {
         tryCompare(stack, "depth", 1)
         compare(filters.filterList.currentIndex, -1)
         verify(!row(filters.filterList, 0).active)
+    }
+
+    // A failed query is reported once, with Jira's message, and the list explains it is empty.
+    function test_failedQueryShowsError() {
+        createModel()
+        signIn()
+        const stack = filtersStack()
+        const dialogs = []
+        const record = dialog => dialogs.push({ title: dialog.text, text: dialog.informativeText })
+        NativeDialogAnswers.answering.connect(record)
+        fault("/rest/api/2/search", 400, 1, { body: { errorMessages: ["The JQL is not valid."], errors: {} } })
+        answerNextDialog(true)
+        stack.currentPage.openFilter(0)
+        const listPage = stack.currentPage
+        tryCompare(dialogs, "length", 1, 15000)
+        NativeDialogAnswers.answering.disconnect(record)
+        compare(dialogs[0], { title: "Error", text: "Could not load issues:\nThe JQL is not valid." })
+        verify(listPage.initiallyLoaded)
+        verify(findChild(listPage.resultList.emptyView, "issueListEmptyView").visible)
     }
 }
