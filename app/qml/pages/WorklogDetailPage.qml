@@ -1,0 +1,787 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Daxum
+import "../components"
+import "../logic/jiratime.mjs" as JiraTime
+import "../logic/worklogtime.mjs" as WorklogTime
+
+// One worklog to create, change or delete, and the place to start a timer or a
+// further worklog on its issue. The desktop form types date, time and time spent;
+// the touch form chooses them on wheels. In linked mode a change of the time spent
+// moves the start so that the end of the work stays where it was.
+AppPage {
+    id: page
+
+    // The worklog record being edited; a temporary one is made when the page is
+    // pushed without one.
+    property var worklog: null
+    property var issueId
+    readonly property var issue: dataModel.issues[issueId]
+    readonly property bool isNewWorklog: !worklog || logic.isTempWorklog(worklog) || worklog.id === ""
+    // A new worklog counts as edited from the start.
+    property bool edited: isNewWorklog
+    readonly property bool isTouchInput: !Theme.isDesktop
+    // Follows the stored setting until the page changes it; never written back.
+    property bool isTimeLinked: dataModel.settings.timeLinked
+    property alias adjustStartTime: page.isTimeLinked
+    // Anchor of linked mode: its start plus its time spent is the end kept fixed.
+    property date linkedDate: new Date()
+    property int linkedTimeSpentSeconds: 0
+
+    readonly property bool _fieldsFilled: startDateText.text !== "" && startTimeText.text !== ""
+                                          && spentTimeText.text !== ""
+    readonly property bool _offersActions: !edited && !isNewWorklog
+    readonly property var _eventPage: ({ page: "WorklogDetailPage" })
+    readonly property string _issueKey: issue ? issue.key : ""
+    // True while the fields are filled from the worklog; no linked adjustment then.
+    property bool _filling: false
+    // The desktop calendar was opened by this page and has not answered yet.
+    property bool _calendarOpen: false
+
+    title: isNewWorklog ? qsTr("Add Worklog") : qsTr("Worklog")
+
+    leftBarItem: isTouchInput && edited ? _discardBarItem : null
+    rightBarItem: NavigationBarRow {
+        showMoreButton: !page.edited
+
+        ActivityIndicatorBarItem {
+            showItem: showItemAlways
+            visible: dataModel.loading
+        }
+
+        TextButtonBarItem {
+            text: qsTr("Save")
+            title: text
+            showItem: showItemAlways
+            visible: page.isTouchInput && page.edited
+            enabled: page._fieldsFilled
+            onClicked: page.save()
+        }
+
+        TextButtonBarItem {
+            text: qsTr("Delete This Worklog")
+            title: text
+            color: viewHelper.jiraBlue
+            showItem: showItemNever
+            visible: page.isTouchInput
+            enabled: page._offersActions
+            onClicked: {
+                if (!page._offersActions)
+                    return
+                logic.logEvent("Clicked DeleteWorklogButton", page._eventPage)
+                page.deleteWorklog()
+            }
+        }
+
+        TextButtonBarItem {
+            text: qsTr("Open issue in browser")
+            title: text
+            color: viewHelper.jiraBlue
+            showItem: showItemNever
+            enabled: page._offersActions
+            onClicked: {
+                if (!page._offersActions)
+                    return
+                logic.logEvent("Clicked OpenIssueInBrowserButton", page._eventPage)
+                page.openIssueInBrowser()
+            }
+        }
+    }
+
+    property Item _discardBarItem: TextButtonBarItem {
+        text: qsTr("Discard")
+        title: text
+        enabled: page._fieldsFilled
+        onClicked: page.discard()
+    }
+
+    Component.onCompleted: {
+        if (!isTouchInput)
+            logic.showEditWorklogHint()
+        if (worklog)
+            _fillFromWorklog()
+        if (isNewWorklog && !isTouchInput)
+            Qt.callLater(_focusTimeSpent)
+    }
+
+    onPushed: {
+        if (worklog)
+            return
+        worklog = {
+            id: logic.createTempWorklogId(),
+            issueId: issueId,
+            timeSpentSeconds: 60,
+            started: WorklogTime.startedText(new Date(Date.now() - 60000)),
+            comment: ""
+        }
+        _fillFromWorklog()
+    }
+
+    onIsCurrentStackPageChanged: {
+        if (isCurrentStackPage)
+            logic.logEvent("Opened WorklogDetailPage")
+    }
+
+    onIsTimeLinkedChanged: {
+        if (isTimeLinked)
+            Qt.callLater(_anchorAtShownValues)
+    }
+
+    // --- actions ---------------------------------------------------------------------
+
+    function save() {
+        startTimeText.text = WorklogTime.withLeadingZero(startTimeText.text)
+        const start = WorklogTime.parseStart(startTimeText.text, _shownDateText())
+        if (!start) {
+            _hint(qsTr("Provide a valid date and time."))
+            return
+        }
+        const seconds = getTimeSpentSecondsInput()
+        // The action carries a 32-bit number of seconds.
+        if (seconds <= 0 || seconds > 2147483647) {
+            _hint(qsTr("Provide the time spent."))
+            return
+        }
+        adjustStartTimeIfNeeded()
+        const started = WorklogTime.startedText(start)
+        const comment = commentText.text
+        if (isNewWorklog)
+            logic.createWorklog(worklog.id, worklog.issueId, started, seconds, comment)
+        else
+            logic.updateWorklog(worklog.id, worklog.issueId, started, seconds, comment)
+        _releaseFocus()
+        edited = false
+    }
+
+    function discard() {
+        if (isNewWorklog) {
+            navigationStack.pop()
+            return
+        }
+        _releaseFocus()
+        startDateText.text = startDateText.initialText
+        startTimeText.text = startTimeText.initialText
+        spentTimeText.text = spentTimeText.initialText
+        commentText.text = commentText.initialText
+        _setAnchor(_worklogStart(), worklog.timeSpentSeconds)
+        edited = false
+    }
+
+    function deleteWorklog() {
+        logic.deleteWorklog(issueId, worklog.id)
+        navigationStack.pop()
+    }
+
+    function startTimer() {
+        logic.startNewWorklog(issueId)
+        navigationStack.popAllExceptFirst()
+        _showWorklogEntry()
+    }
+
+    function addWorklog() {
+        navigationStack.push(Qt.resolvedUrl("WorklogDetailPage.qml"), { issueId: issueId })
+    }
+
+    function openIssueInBrowser() {
+        NativeUtils.openUrl(dataModel.jiraSiteBaseUrl + "/browse/" + _issueKey)
+    }
+
+    // --- time spent and linked start ---------------------------------------------------
+
+    function getTimeSpentSecondsInput() {
+        return WorklogTime.timeSpentSeconds(spentTimeText.text)
+    }
+
+    // Moves the start so that anchor start + anchor time spent stays the end.
+    function adjustStartTimeIfNeeded() {
+        if (!isTimeLinked || _filling)
+            return
+        _showStart(WorklogTime.linkedStart(linkedDate, linkedTimeSpentSeconds, getTimeSpentSecondsInput()))
+    }
+
+    function _showStart(start) {
+        startTimeText.text = WorklogTime.timeText(start)
+        startDateText.text = _startDateFieldText(start)
+    }
+
+    // The date field shows the time as well on touch devices, where it is the only
+    // start field shown.
+    function _startDateFieldText(start) {
+        const date = WorklogTime.dateText(start)
+        return isTouchInput ? date + " " + WorklogTime.timeText(start) : date
+    }
+
+    // The date part of the date field: what the user sees is what is saved.
+    function _shownDateText() {
+        return startDateText.text.split(" ")[0]
+    }
+
+    function _shownStart() {
+        return WorklogTime.parseStart(WorklogTime.withLeadingZero(startTimeText.text), _shownDateText())
+    }
+
+    function _worklogStart() {
+        return JiraTime.parseJiraDate(worklog.started)
+    }
+
+    function _setAnchor(start, seconds) {
+        linkedDate = start
+        linkedTimeSpentSeconds = seconds
+    }
+
+    // Linking starts from the start and time spent the fields show.
+    function _anchorAtShownValues() {
+        const start = _shownStart()
+        if (start)
+            _setAnchor(start, getTimeSpentSecondsInput())
+    }
+
+    function _fillFromWorklog() {
+        const start = _worklogStart()
+        _setAnchor(start, worklog.timeSpentSeconds)
+        startDateText.initialText = _startDateFieldText(start)
+        startTimeText.initialText = WorklogTime.timeText(start)
+        spentTimeText.initialText = viewHelper.formatTime(worklog.timeSpentSeconds)
+        commentText.initialText = worklog.comment || ""
+        _filling = true
+        for (const field of [startDateText, startTimeText, spentTimeText, commentText])
+            field.text = field.initialText
+        _filling = false
+    }
+
+    // --- helpers -----------------------------------------------------------------------
+
+    // "Today", or the short weekday and "MMM d", with ", yy" outside the current year.
+    function _wheelDayText(day) {
+        const today = new Date()
+        if (day.toDateString() === today.toDateString())
+            return qsTr("Today")
+        const format = day.getFullYear() === today.getFullYear() ? "ddd MMM d" : "ddd MMM d, yy"
+        return day.toLocaleString(startDatePicker.datePicker.locale, format)
+    }
+
+    function _hint(text) {
+        NativeDialog.confirm(qsTr("Hint"), text, null, false)
+    }
+
+    function _error(text, response, err) {
+        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), null, false)
+    }
+
+    function _releaseFocus() {
+        for (const field of [startDateText, startTimeText, spentTimeText, commentText])
+            field.focus = false
+        page.forceActiveFocus()
+    }
+
+    function _focusTimeSpent() {
+        spentTimeText.selectAll()
+        spentTimeText.forceActiveFocus()
+    }
+
+    // The root's navigation; its entry 0 holds the worklog list.
+    function _rootNavigation() {
+        return typeof navigation !== "undefined" ? navigation : null
+    }
+
+    function _showWorklogEntry() {
+        const rootNavigation = _rootNavigation()
+        if (rootNavigation)
+            rootNavigation.currentIndex = 0
+    }
+
+    function _worklogEntryShown() {
+        const rootNavigation = _rootNavigation()
+        return !rootNavigation || rootNavigation.currentIndex === 0
+    }
+
+    function _openStartPicker() {
+        commentText.focus = false
+        const start = _shownStart() || new Date()
+        startDatePicker.shownMinute = start.getMinutes()
+        startDatePicker.datePicker.setDate(start)
+        startDatePicker.open()
+    }
+
+    // Whole minutes of the time spent shown, as the duration wheels hold them.
+    function _shownMinutes() {
+        return Math.max(0, Math.floor(getTimeSpentSecondsInput() / 60))
+    }
+
+    function _openTimeSpentPicker() {
+        commentText.focus = false
+        timeSpentPicker.datePicker.setDuration(_shownMinutes())
+        timeSpentPicker.open()
+    }
+
+    function _openCalendar() {
+        const day = WorklogTime.parseDate(startDateText.text)
+        _calendarOpen = true
+        if (day)
+            NativeUtils.displayDatePicker(day)
+        else
+            NativeUtils.displayDatePicker()
+    }
+
+    function _openDesktopTimePicker() {
+        if (desktopTimePicker.isOpen)
+            return
+        const time = WorklogTime.parseTime(WorklogTime.withLeadingZero(startTimeText.text))
+        const start = new Date()
+        if (time)
+            start.setHours(time.hours, time.minutes, 0, 0)
+        desktopTimePicker.datePicker.setDate(start)
+        desktopTimePicker.open()
+    }
+
+    function _openDesktopTimeSpentPicker() {
+        if (desktopTimeSpentPicker.isOpen)
+            return
+        // The result starts at the shown value too, so that OK on any other value
+        // changes it and OK on this one leaves the text alone.
+        desktopTimeSpentPicker.countDownDuration = _shownMinutes()
+        desktopTimeSpentPicker.datePicker.setDuration(_shownMinutes())
+        desktopTimeSpentPicker.open()
+    }
+
+    // A text the user chose in a picker that differs from the field's.
+    function _chooseStartText(field, text) {
+        if (field.text === text)
+            return
+        field.text = text
+        isTimeLinked = false
+        edited = true
+    }
+
+    function _chooseTimeSpent(minutes) {
+        const text = viewHelper.formatTime(minutes * 60)
+        if (spentTimeText.text !== text)
+            spentTimeText.text = text
+    }
+
+    Connections {
+        target: dataModel
+
+        function onWorklogCreated(tempId, response) {
+            if (page.worklog && tempId === page.worklog.id && !page._worklogEntryShown())
+                page.navigationStack.popAllExceptFirst()
+        }
+
+        function onCreateWorklogFailed(tempId, response, err) {
+            if (page.worklog && tempId === page.worklog.id)
+                page._error(qsTr("Could not add worklog:"), response, err)
+        }
+
+        function onWorklogUpdated(worklogId, response) {
+            if (!page.worklog || worklogId !== page.worklog.id)
+                return
+            page.worklog = response
+            const start = page._worklogStart()
+            startDateText.initialText = page._startDateFieldText(start)
+            startTimeText.initialText = WorklogTime.timeText(start)
+            spentTimeText.initialText = viewHelper.formatTime(response.timeSpentSeconds)
+            commentText.initialText = response.comment || ""
+            logic.reloadWorklogs()
+        }
+
+        function onUpdateWorklogFailed(worklogId, response, err) {
+            if (page.worklog && worklogId === page.worklog.id)
+                page._error(qsTr("Could not save worklog:"), response, err)
+        }
+    }
+
+    Connections {
+        target: NativeUtils
+        enabled: !page.isTouchInput && page._calendarOpen
+
+        function onDatePickerFinished(accepted, date) {
+            page._calendarOpen = false
+            if (accepted)
+                page._chooseStartText(startDateText, WorklogTime.dateText(date))
+        }
+    }
+
+    // --- form --------------------------------------------------------------------------
+
+    // One of the editor's four fields: the page's look, its keys and the edited test.
+    component EditorField: AppTextField {
+        id: field
+
+        // The text the field starts from; the page is edited once the text differs.
+        property string initialText: ""
+        // Shown on the desktop while the pointer is over the field.
+        property string toolTipText: ""
+
+        Layout.fillWidth: true
+        font.pixelSize: sp(16)
+        implicitHeight: font.pixelSize * 2.5
+        backgroundColor: viewHelper.jiraNeutral20
+        selectedTextColor: "white"
+        radius: dp(Theme.appButton.radius)
+        hoverEnabled: !page.isTouchInput
+        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase | Qt.ImhNoPredictiveText
+
+        onTextChanged: {
+            if (!page._filling && text !== initialText)
+                page.edited = true
+        }
+        onAccepted: {
+            if (!page.isTouchInput)
+                page.save()
+        }
+        Keys.onEscapePressed: page.discard()
+        // Escape and Back belong to the field, not to the application's back shortcuts.
+        Keys.onShortcutOverride: event => {
+            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
+                event.accepted = true
+        }
+
+        DesktopToolTip {
+            active: field.hovered && field.toolTipText !== ""
+            text: field.toolTipText
+        }
+    }
+
+    component FieldButton: IconButton {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.height
+        height: parent.height
+        size: dp(21)
+        color: viewHelper.jiraNeutral300
+        visible: !page.isTouchInput
+        enabled: !page.isTouchInput
+    }
+
+    component FieldLabel: AppText {
+        Layout.fillWidth: true
+        color: Theme.colors.secondaryTextColor
+    }
+
+    component LinkToggle: ToggleIconButton {
+        Layout.minimumWidth: spentTimeText.height
+        Layout.minimumHeight: spentTimeText.height
+        Layout.preferredWidth: spentTimeText.height
+        Layout.preferredHeight: spentTimeText.height
+        selected: page.isTimeLinked
+        iconType: selected ? IconType.link : IconType.unlink
+        onClicked: page.isTimeLinked = !page.isTimeLinked
+
+        DesktopToolTip {
+            active: parent.hovered
+            text: qsTr("Adjust Time Started automatically when changing Time Spent")
+        }
+    }
+
+    AppFlickable {
+        id: flickable
+        anchors.fill: parent
+        anchors.bottomMargin: NativeUtils.safeAreaInsets.bottom
+        contentWidth: width
+        contentHeight: content.height
+        flickableDirection: Flickable.VerticalFlick
+
+        ScrollBar.vertical: ScrollBar {
+            parent: flickable.parent
+            anchors.top: flickable.top
+            anchors.bottom: flickable.bottom
+            anchors.right: flickable.right
+            anchors.rightMargin: dp(1)
+            visible: !page.isTouchInput
+            policy: flickable.contentHeight > flickable.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            width: viewHelper.scrollBarWidth
+        }
+
+        // A click below the form writes into the comment.
+        MouseArea {
+            y: content.height - dp(20)
+            width: flickable.width
+            height: Math.max(flickable.height, content.height) - y
+            onClicked: commentText.forceActiveFocus()
+        }
+
+        Column {
+            id: content
+            x: dp(20)
+            width: flickable.width - dp(40)
+            topPadding: dp(20)
+            bottomPadding: dp(20)
+            spacing: page.isTouchInput ? dp(25) : dp(40)
+
+            IssueHeader {
+                id: issueHeader
+                width: parent.width
+                issueId: page.issue ? page.issue.id : ""
+                key: page._issueKey
+                summary: page.issue ? page.issue.fields.summary : ""
+                iconSource: page.issue && page.issue.fields.issuetype
+                            ? viewHelper.getIssueIcon(page.issue.fields.issuetype.iconUrl) : ""
+                statusText: page.issue && page.issue.fields.status ? page.issue.fields.status.name : ""
+                statusColor: page.issue && page.issue.fields.status && page.issue.fields.status.statusCategory
+                             ? page.issue.fields.status.statusCategory.colorName : ""
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    logic.logEvent("Clicked IssueHeader", page._eventPage)
+                    page.navigationStack.push(Qt.resolvedUrl("IssueDetailPage.qml"), { issueId: page.issue ? page.issue.id : page.issueId })
+                }
+
+                DesktopToolTip {
+                    active: issueHeader.containsMouse
+                    text: qsTr("Click to open issue")
+                }
+            }
+
+            GridLayout {
+                width: parent.width
+                columns: page.isTouchInput ? 1 : 2
+                rowSpacing: page.isTouchInput ? dp(3) : dp(5)
+                columnSpacing: dp(15)
+
+                FieldLabel {
+                    text: qsTr("Date Started:")
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: dp(5)
+
+                    EditorField {
+                        id: startDateText
+                        objectName: "startDateText"
+                        clickEnabled: page.isTouchInput
+                        rightPadding: page.isTouchInput ? leftPadding : height
+                        toolTipText: qsTr("Enter Date Started in <b>%1</b> format").arg(dataModel.fullDateFormat.toLowerCase())
+                        onTextChanged: {
+                            if (activeFocus)
+                                page.isTimeLinked = false
+                        }
+                        onClicked: page._openStartPicker()
+
+                        FieldButton {
+                            iconType: IconType.calendar
+                            onClicked: page._openCalendar()
+                        }
+                    }
+
+                    LinkToggle {
+                        visible: page.isTouchInput
+                    }
+                }
+
+                FieldLabel {
+                    visible: !page.isTouchInput
+                    text: qsTr("Time Started:")
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: !page.isTouchInput
+                    spacing: dp(5)
+
+                    EditorField {
+                        id: startTimeText
+                        objectName: "startTimeText"
+                        rightPadding: height
+                        toolTipText: qsTr("Enter Time Started in <b>%1</b> format").arg(dataModel.fullTimeFormat.toLowerCase())
+                        onTextChanged: {
+                            if (activeFocus)
+                                page.isTimeLinked = false
+                        }
+
+                        FieldButton {
+                            iconType: IconType.clocko
+                            onClicked: page._openDesktopTimePicker()
+                        }
+                    }
+
+                    LinkToggle {}
+                }
+
+                FieldLabel {
+                    Layout.topMargin: page.isTouchInput ? dp(7) : 0
+                    text: qsTr("Time Spent:")
+                }
+
+                EditorField {
+                    id: spentTimeText
+                    objectName: "spentTimeText"
+                    clickEnabled: page.isTouchInput
+                    rightPadding: page.isTouchInput ? leftPadding : height
+                    toolTipText: qsTr("Enter Time Spent in <b>%1</b> format").arg("Xh Ym")
+                    onTextChanged: page.adjustStartTimeIfNeeded()
+                    onClicked: page._openTimeSpentPicker()
+
+                    FieldButton {
+                        iconType: IconType.clocko
+                        onClicked: page._openDesktopTimeSpentPicker()
+                    }
+                }
+
+                FieldLabel {
+                    Layout.topMargin: page.isTouchInput ? dp(7) : 0
+                    text: qsTr("Comment:")
+                }
+
+                EditorField {
+                    id: commentText
+                    objectName: "commentText"
+                    Component.onCompleted: ensureVisible(0)
+                    onHeightChanged: {
+                        if (flickable.contentHeight > flickable.height)
+                            flickable.contentY = flickable.contentHeight - flickable.height
+                    }
+                }
+            }
+
+            Flow {
+                width: parent.width
+                spacing: dp(10)
+                visible: !page.isTouchInput
+
+                AppButton {
+                    text: qsTr("Save")
+                    visible: page.edited
+                    enabled: page._fieldsFilled
+                    backgroundColorHovered: viewHelper.jiraBlueHover
+                    onClicked: {
+                        logic.logEvent("Clicked SaveButton", page._eventPage)
+                        page.save()
+                    }
+                }
+
+                AppButton {
+                    text: qsTr("Discard")
+                    flat: true
+                    visible: page.edited
+                    onClicked: {
+                        logic.logEvent("Clicked DiscardButton", page._eventPage)
+                        page.discard()
+                    }
+                }
+
+                AppButton {
+                    text: qsTr("Start Timer")
+                    visible: page._offersActions
+                    backgroundColorHovered: viewHelper.jiraBlueHover
+                    onClicked: {
+                        logic.logEvent("Clicked StartTimerButton", page._eventPage)
+                        page.startTimer()
+                    }
+                }
+
+                AppButton {
+                    text: qsTr("Add Worklog")
+                    visible: page._offersActions
+                    backgroundColorHovered: viewHelper.jiraBlueHover
+                    onClicked: {
+                        logic.logEvent("Clicked AddWorklogButton", page._eventPage)
+                        page.addWorklog()
+                    }
+                }
+
+                AppButton {
+                    text: qsTr("Delete Worklog")
+                    flat: true
+                    visible: page._offersActions
+                    onClicked: {
+                        logic.logEvent("Clicked DeleteWorklogButton", page._eventPage)
+                        NativeDialog.confirm(qsTr("Do you really want to delete this worklog?"), "", accepted => {
+                            if (accepted)
+                                page.deleteWorklog()
+                        }, true)
+                    }
+                }
+            }
+        }
+    }
+
+    // Round floating buttons of the touch form, in front of all content.
+    Item {
+        anchors.fill: parent
+        anchors.margins: dp(8)
+        z: 1
+        visible: page.isTouchInput && page._offersActions
+
+        RoundedIconButton {
+            id: addWorklogButton
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: dp(8)
+            iconItem.iconType: IconType.clocko
+            iconItem.color: viewHelper.jiraNeutral20
+            backgroundItem.color: pressed ? viewHelper.jiraNeutral90 : viewHelper.jiraNeutral
+            textItem.text: qsTr("Add Worklog for %1").arg(page._issueKey)
+            onClicked: {
+                logic.logEvent("Clicked AddWorklogButton", page._eventPage)
+                page.addWorklog()
+            }
+        }
+
+        RoundedIconButton {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: dp(8)
+            targetBottomMargin: dp(16) + addWorklogButton.height
+            showAnimationDelay: 0
+            iconItem.iconType: IconType.play
+            iconItem.size: dp(20)
+            iconXOffset: dp(2)
+            textItem.text: qsTr("Start Timer for %1").arg(page._issueKey)
+            onClicked: {
+                logic.logEvent("Clicked StartTimerButton", page._eventPage)
+                page.startTimer()
+            }
+        }
+    }
+
+    // --- pickers -----------------------------------------------------------------------
+
+    // Touch: start date and time; the minute wheel moves in steps of 5 minutes.
+    DatePickerOverlay {
+        id: startDatePicker
+
+        // The start's exact minute, kept while the minute wheel stays on its step.
+        property int shownMinute: 0
+
+        datePicker.datePickerMode: datePicker.dateTimeMode
+        datePicker.minuteInterval: 5
+        datePicker.dateTumbler: ({
+            width: dp(175),
+            formatDelegateText: (index, itemData) => page._wheelDayText(new Date(itemData))
+        })
+
+        onPickerFinished: {
+            const chosen = new Date(selectedDate.getTime())
+            if (chosen.getMinutes() === shownMinute - shownMinute % 5)
+                chosen.setMinutes(shownMinute)
+            startTimeText.text = WorklogTime.timeText(chosen)
+            startDateText.text = WorklogTime.dateText(chosen) + " " + WorklogTime.timeText(chosen)
+            page.isTimeLinked = false
+        }
+    }
+
+    // Touch: time spent in hours (0 to 74) and minutes.
+    DatePickerOverlay {
+        id: timeSpentPicker
+        datePicker.datePickerMode: datePicker.countDownMode
+        datePicker.hourTumbler: ({ width: dp(80), formatDelegateText: (index, itemData) => index + " h" })
+        datePicker.minuteTumbler: ({ width: dp(80), formatDelegateText: (index, itemData) => index + " m" })
+        datePicker.hourText: ({ width: 0, text: "" })
+        datePicker.minuteText: ({ width: 0, text: "" })
+        onPickerFinished: spentTimeText.text = viewHelper.formatTime(countDownDuration * 60)
+    }
+
+    TimePickerOverlay {
+        id: desktopTimePicker
+        datePicker.datePickerMode: datePicker.timeMode
+        onSelectedTimeChanged: page._chooseStartText(startTimeText, WorklogTime.timeText(selectedTime))
+    }
+
+    TimePickerOverlay {
+        id: desktopTimeSpentPicker
+        datePicker.datePickerMode: datePicker.countDownMode
+        onCountDownDurationChanged: page._chooseTimeSpent(countDownDuration)
+    }
+}

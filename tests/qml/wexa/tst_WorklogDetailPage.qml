@@ -1,0 +1,371 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+import "../../../app/qml/logic/jiratime.mjs" as JiraTime
+
+// The worklog editor against the emulated Jira Server, in the desktop form (typed
+// fields, buttons) and the touch form (wheels, bar items): what save sends or refuses,
+// linked start, discard and delete.
+WexaTestCase {
+    id: testCase
+    name: "WorklogDetailPage"
+    mode: "server"
+
+    readonly property url pageUrl: Qt.resolvedUrl("../../../app/qml/pages/WorklogDetailPage.qml")
+    // The native dialogs shown: {text, informativeText}.
+    property var dialogs: []
+    property var stack: null
+
+    Connections {
+        target: NativeDialogAnswers
+
+        function onAnswering(dialog) {
+            testCase.dialogs.push({ text: dialog.text, informativeText: dialog.informativeText })
+        }
+    }
+
+    Component {
+        id: stackComponent
+        NavigationStack {
+            AppPage {
+                title: "first"
+            }
+        }
+    }
+
+    // Signed in with the issues cached, a stack to push the editor on and an empty
+    // request log; the first step of every test.
+    function prepare() {
+        dialogs = []
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1", "DEMO-2"])
+        stack = createTemporaryObject(stackComponent, testCase)
+        clearRequests()
+    }
+
+    // The editor goes before the data model it reads, and no reply is left to arrive
+    // after the model has gone.
+    function cleanup() {
+        if (stack) {
+            stack.destroy()
+            stack = null
+            wait(0)
+        }
+        if (model)
+            tryVerify(() => !model.loading, 15000)
+        useLook("desktop")
+    }
+
+    function findItem(item, test) {
+        if (test(item))
+            return item
+        for (const child of Array.prototype.slice.call(item.children)) {
+            const found = findItem(child, test)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function field(page, name) {
+        return findItem(page, item => item.objectName === name)
+    }
+
+    function textOf(page, name) {
+        return field(page, name).text
+    }
+
+    // Types into the field as a person does: focus, select all, keys.
+    function typeInto(page, name, text) {
+        const target = field(page, name)
+        target.forceActiveFocus()
+        target.selectAll()
+        if (text === "")
+            keyClick(Qt.Key_Delete)
+        else
+            typeText(text)
+    }
+
+    // A shown button, laid out where a click finds it.
+    function button(root, text) {
+        const found = findItem(root, item => item.text === text && item.clicked !== undefined && item.visible)
+        verify(found, "a button " + text)
+        waitForItemPolished(found.parent)
+        return found
+    }
+
+    // A saved worklog of the cache, as the worklog list hands it over.
+    function savedWorklog(key) {
+        const row = model.worklogsModel.find(entry => entry.issueId === issueId(key) && !entry.tracking)
+        verify(row, "a cached worklog of " + key)
+        return row
+    }
+
+    function openEditor(properties) {
+        stack.push(pageUrl, properties)
+        const page = stack.currentPage
+        tryVerify(() => page.isCurrentStackPage && page.worklog !== null && !stack.transitioning)
+        return page
+    }
+
+    function jiraStarted(year, month, day, hours, minutes) {
+        return JiraTime.jiraTimestamp(new Date(year, month - 1, day, hours, minutes))
+    }
+
+    function bodyOf(entry) {
+        return JSON.parse(entry.body)
+    }
+
+    // --- save ------------------------------------------------------------------------
+
+    function test_updateSendsTheTypedValues() {
+        prepare()
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        compare(page.title, "Worklog")
+        verify(!page.edited)
+        typeInto(page, "startDateText", "05.03.2024")
+        typeInto(page, "startTimeText", "9:15")
+        typeInto(page, "spentTimeText", "1 hour 30 minutes")
+        typeInto(page, "commentText", "reviewed")
+        verify(page.edited)
+        mouseClick(button(page, "Save"))
+        compare(textOf(page, "startTimeText"), "09:15")
+        verify(!page.edited)
+        const updated = waitForEvent("worklogUpdated")
+        const sent = requests("/worklog/" + worklog.id, "PUT")
+        compare(sent.length, 1)
+        compare(bodyOf(sent[0]), { started: "2024-03-05T08:15:00.000+0000", timeSpentSeconds: 5400, comment: "reviewed" })
+        tryCompare(page, "worklog", updated.args[1])
+    }
+
+    function test_refusedSaveSendsNothing_data() {
+        return [
+            { tag: "no unit", time: "10:00", spent: "45", hint: "Provide the time spent." },
+            { tag: "clock form", time: "10:00", spent: "1:30", hint: "Provide the time spent." },
+            { tag: "weeks", time: "10:00", spent: "1w", hint: "Provide the time spent." },
+            { tag: "empty", time: "10:00", spent: "", hint: "Provide the time spent." },
+            { tag: "negative", time: "10:00", spent: "-1h", hint: "Provide the time spent." },
+            { tag: "no colon", time: "905", spent: "1h", hint: "Provide a valid date and time." },
+            { tag: "point", time: "9.05", spent: "1h", hint: "Provide a valid date and time." }
+        ]
+    }
+
+    function test_refusedSaveSendsNothing(data) {
+        prepare()
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        page.isTimeLinked = false
+        typeInto(page, "startTimeText", data.time)
+        typeInto(page, "spentTimeText", data.spent)
+        answerNextDialog(true)
+        keyClick(Qt.Key_Return)
+        compare(dialogs.length, 1)
+        compare(dialogs[0].text, "Hint")
+        compare(dialogs[0].informativeText, data.hint)
+        verify(page.edited)
+        compare(textOf(page, "startTimeText"), data.time)
+        wait(100)
+        compare(requests("/worklog").filter(entry => entry.method !== "GET").length, 0)
+    }
+
+    function test_newWorklogIsCreated() {
+        prepare()
+        const page = openEditor({ issueId: issueId("DEMO-2") })
+        compare(page.title, "Add Worklog")
+        verify(page.isNewWorklog)
+        verify(page.edited)
+        verify(logic.isTempWorklog(page.worklog))
+        compare(textOf(page, "spentTimeText"), "1m")
+        page.isTimeLinked = false
+        typeInto(page, "startDateText", "01.01.2025")
+        typeInto(page, "startTimeText", "00:30")
+        typeInto(page, "spentTimeText", "2h")
+        mouseClick(button(page, "Save"))
+        const created = waitForEvent("worklogCreated")
+        compare(created.args[0], page.worklog.id)
+        const sent = requests("/issue/" + issueId("DEMO-2") + "/worklog", "POST")
+        compare(sent.length, 1)
+        compare(bodyOf(sent[0]).started, "2024-12-31T23:30:00.000+0000")
+        compare(bodyOf(sent[0]).timeSpentSeconds, 7200)
+    }
+
+    // --- linked start ----------------------------------------------------------------
+
+    function test_linkedStartKeepsTheEnd() {
+        prepare()
+        const copy = { id: logic.createTempWorklogId(), issueId: issueId("DEMO-2"), comment: "",
+                       started: jiraStarted(2024, 3, 5, 10, 0), timeSpentSeconds: 3600 }
+        const page = openEditor({ worklog: copy, issueId: copy.issueId })
+        verify(page.isTimeLinked)
+        typeInto(page, "spentTimeText", "1h 30m")
+        compare(textOf(page, "startTimeText"), "09:30")
+        typeInto(page, "spentTimeText", "2h")
+        compare(textOf(page, "startTimeText"), "09:00")
+        typeInto(page, "spentTimeText", "")
+        compare(textOf(page, "startTimeText"), "11:00")
+        typeInto(page, "spentTimeText", "11h")
+        compare(textOf(page, "startTimeText"), "00:00")
+        typeInto(page, "spentTimeText", "11h 30m")
+        compare(textOf(page, "startTimeText"), "23:30")
+        compare(textOf(page, "startDateText"), "04.03.2024")
+
+        // A typed start ends linked mode for this page only.
+        typeInto(page, "startDateText", "05.03.2024")
+        verify(!page.isTimeLinked)
+        typeInto(page, "startTimeText", "08:00")
+        typeInto(page, "spentTimeText", "3h")
+        compare(textOf(page, "startTimeText"), "08:00")
+        verify(model.settings.timeLinked)
+
+        // Linked again, from the start and time spent shown.
+        mouseClick(findItem(page, item => item.selected !== undefined && item.iconType === IconType.unlink
+                                          && item.visible))
+        verify(page.isTimeLinked)
+        wait(0)
+        typeInto(page, "spentTimeText", "4h")
+        compare(textOf(page, "startTimeText"), "07:00")
+    }
+
+    function test_linkedModeFollowsTheSetting() {
+        prepare()
+        model.settings.toggleTimeLinked()
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        verify(!page.isTimeLinked)
+        const start = textOf(page, "startTimeText")
+        typeInto(page, "spentTimeText", "5h")
+        compare(textOf(page, "startTimeText"), start)
+    }
+
+    // --- discard and delete ----------------------------------------------------------
+
+    function test_escapeDiscards() {
+        prepare()
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        const initial = ["startDateText", "startTimeText", "spentTimeText", "commentText"].map(name => textOf(page, name))
+        typeInto(page, "spentTimeText", "7h")
+        typeInto(page, "commentText", "changed")
+        verify(page.edited)
+        keyClick(Qt.Key_Escape)
+        verify(!page.edited)
+        compare(["startDateText", "startTimeText", "spentTimeText", "commentText"].map(name => textOf(page, name)), initial)
+        compare(stack.depth, 2, "Escape in a field does not leave the page")
+        typeInto(page, "spentTimeText", "3h")
+        verify(textOf(page, "startTimeText") !== initial[1], "linked from the worklog's start again")
+    }
+
+    function test_deleteAsksOnTheDesktop_data() {
+        return [
+            { tag: "cancelled", answer: false, deletes: false },
+            { tag: "confirmed", answer: true, deletes: true }
+        ]
+    }
+
+    function test_deleteAsksOnTheDesktop(data) {
+        prepare()
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        answerNextDialog(data.answer)
+        mouseClick(button(page, "Delete Worklog"))
+        compare(dialogs[0].text, "Do you really want to delete this worklog?")
+        compare(stack.depth, data.deletes ? 1 : 2)
+        if (data.deletes)
+            waitForEvent("worklogDeleted")
+        else
+            wait(100)
+        compare(requests("/worklog/" + worklog.id, "DELETE").length, data.deletes ? 1 : 0)
+    }
+
+    function test_failedUpdateShowsTheError() {
+        prepare()
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        fault("/worklog/" + worklog.id, 400, 1, { body: { errorMessages: ["Worklog is locked", "Try later"] } })
+        typeInto(page, "spentTimeText", "2h")
+        answerNextDialog(true)
+        keyClick(Qt.Key_Return)
+        waitForEvent("updateWorklogFailed")
+        tryCompare(dialogs, "length", 1)
+        compare(dialogs[0].text, "Error")
+        compare(dialogs[0].informativeText, "Could not save worklog:\nWorklog is locked,Try later")
+        verify(!page.edited)
+        compare(textOf(page, "spentTimeText"), "2h")
+    }
+
+    // --- touch form ------------------------------------------------------------------
+
+    function wheel(picker, key) {
+        const row = picker.children[0]
+        tryVerify(() => row.visible, 5000, "the wheels are built")
+        return Array.prototype.slice.call(row.children).find(child => child.tumblerKey === key)
+    }
+
+    function openSheet(page, fieldName) {
+        mouseClick(field(page, fieldName))
+        const sheet = findItem(app.contentItem, item => item.pickerFinished !== undefined && item.visible)
+        verify(sheet, "a wheel sheet opens")
+        tryVerify(() => sheet.contentItem.y === sheet.height - sheet.modalHeight)
+        return sheet
+    }
+
+    function test_touchFormSavesFromTheWheels() {
+        prepare()
+        useLook("ios")
+        const copy = { id: logic.createTempWorklogId(), issueId: issueId("DEMO-2"), comment: "",
+                       started: jiraStarted(2024, 3, 5, 10, 2), timeSpentSeconds: 3600 }
+        const page = openEditor({ worklog: copy, issueId: copy.issueId })
+        compare(textOf(page, "startDateText"), "05.03.2024 10:02")
+        verify(!field(page, "startTimeText").visible)
+
+        // Time spent on the duration wheels, the start following it.
+        let sheet = openSheet(page, "spentTimeText")
+        compare(sheet.countDownDuration, 60)
+        wheel(sheet.datePicker, "hour").currentIndex = 2
+        wheel(sheet.datePicker, "minute").currentIndex = 15
+        mouseClick(button(sheet, "Done"))
+        compare(textOf(page, "spentTimeText"), "2h 15m")
+        compare(textOf(page, "startDateText"), "05.03.2024 08:47")
+        tryCompare(sheet, "visible", false)
+
+        // A start wheel turned and cancelled changes nothing.
+        sheet = openSheet(page, "startDateText")
+        wheel(sheet.datePicker, "hour").currentIndex = 6
+        mouseClick(button(sheet, "Cancel"))
+        tryCompare(sheet, "visible", false)
+        compare(textOf(page, "startDateText"), "05.03.2024 08:47")
+        verify(page.isTimeLinked)
+
+        // "Done" keeps the exact minute while the minute wheel stays, and ends linking.
+        sheet = openSheet(page, "startDateText")
+        wheel(sheet.datePicker, "hour").currentIndex = 7
+        mouseClick(button(sheet, "Done"))
+        compare(textOf(page, "startDateText"), "05.03.2024 07:47")
+        verify(!page.isTimeLinked)
+        tryCompare(sheet, "visible", false)
+
+        mouseClick(button(stack.navigationBar, "Save"))
+        waitForEvent("worklogCreated")
+        const sent = requests("/issue/" + issueId("DEMO-2") + "/worklog", "POST")
+        compare(bodyOf(sent[0]).started, "2024-03-05T06:47:00.000+0000")
+        compare(bodyOf(sent[0]).timeSpentSeconds, 8100)
+    }
+
+    function test_touchMenuDeletesWithoutAsking() {
+        prepare()
+        useLook("android")
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        tryVerify(() => page.rightBarItem.allItems.length > 0)
+        const entry = page.rightBarItem.allItems.find(item => item.title === "Delete This Worklog")
+        verify(entry.enabled)
+        entry.clicked()
+        compare(dialogs.length, 0)
+        compare(stack.depth, 1)
+        waitForEvent("worklogDeleted")
+        compare(requests("/worklog/" + worklog.id, "DELETE").length, 1)
+    }
+}
