@@ -41,6 +41,8 @@ WexaTestCase {
         createModel()
         signIn()
         waitForIssues(["DEMO-1", "DEMO-2"])
+        // The rows come from the model updater, after the synchronisation.
+        tryVerify(() => model.worklogsModel.length === 3, 15000, "the worklog rows are built")
         stack = createTemporaryObject(stackComponent, testCase)
         clearRequests()
     }
