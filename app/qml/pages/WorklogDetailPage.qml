@@ -482,16 +482,7 @@ AppPage {
         contentHeight: content.height
         flickableDirection: Flickable.VerticalFlick
 
-        ScrollBar.vertical: ScrollBar {
-            parent: flickable.parent
-            anchors.top: flickable.top
-            anchors.bottom: flickable.bottom
-            anchors.right: flickable.right
-            anchors.rightMargin: dp(1)
-            visible: !page.isTouchInput
-            policy: flickable.contentHeight > flickable.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            width: viewHelper.scrollBarWidth
-        }
+        ScrollBar.vertical: DesktopScrollBar {}
 
         // A click below the form writes into the comment.
         MouseArea {
