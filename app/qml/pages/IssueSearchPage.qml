@@ -1,6 +1,171 @@
+import QtQuick
 import Daxum
+import "../components"
 
-// Stands in for the page until it is built.
+// Issue search: the recently viewed issues while the field is empty, the issue
+// picker's answers for two or more typed characters, 500 ms after the last keystroke.
 AppPage {
+    id: searchPage
+
+    // The query of the recently viewed issues; its answers are recognised by it too.
+    readonly property string recentIssuesJql: "issuekey in issueHistory()"
+    // Show the recent issues when the page is pushed and when the field is emptied.
+    property bool searchInitially: true
+    // An issue chosen before it was cached; its page opens once it has loaded.
+    property var selectedIssueKey: undefined
+
+    readonly property alias searchBar: searchBar
+    readonly property alias resultList: issueList
+
     title: qsTr("Search")
+
+    rightBarItem: ActivityIndicatorBarItem {
+        visible: dataModel.loading
+    }
+
+    onPushed: prepare()
+    onPopped: logic.clearSearchResults()
+    onIsCurrentStackPageChanged: {
+        if (isCurrentStackPage)
+            logic.logEvent("Opened IssueSearchPage")
+    }
+
+    function prepare() {
+        issueList.initiallyLoaded = false
+        issueList.forceActiveFocus()
+        searchBar.textField.forceActiveFocus()
+        searchBar.text = ""
+        // The recent issues asked for below must not be cleared by a search for the
+        // text just removed.
+        searchDelay.stop()
+        logic.clearSearchResults()
+        if (searchInitially)
+            logic.queryIssues(recentIssuesJql)
+    }
+
+    function chooseIssue(key) {
+        logic.logEvent("Clicked SearchResult", { page: "IssueSearchPage" })
+        logic.loadIssueByKey(key)
+        const issueId = dataModel.getIssueIdForKey(key)
+        if (issueId !== undefined) {
+            selectedIssueKey = undefined
+            showIssue(issueId)
+        } else {
+            selectedIssueKey = key
+        }
+    }
+
+    function showIssue(issueId) {
+        const stack = navigationStack
+        while (stack.depth > 0 && stack.currentPage !== searchPage) {
+            const depth = stack.depth
+            stack.pop()
+            // A page that refuses to go ends the walk.
+            if (stack.depth === depth)
+                return
+        }
+        stack.popAllExceptFirstAndPush(Qt.resolvedUrl("IssueDetailPage.qml"), { issueId: issueId })
+    }
+
+    function _textChanged() {
+        if (searchInitially && issueList.initiallyLoaded && searchBar.text === "") {
+            // A pending search for the text just removed would clear the recent issues.
+            searchDelay.stop()
+            logic.queryIssues(recentIssuesJql)
+        } else {
+            searchDelay.restart()
+        }
+    }
+
+    function _answerArrived() {
+        issueList.initiallyLoaded = true
+        issueList.positionViewAtBeginning()
+    }
+
+    function _showError(text, response, err) {
+        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), null, false)
+    }
+
+    Timer {
+        id: searchDelay
+        interval: 500
+        onTriggered: {
+            const text = searchBar.text
+            logic.doSearch(text)
+            if (text.length > 1) {
+                issueList.startedSearch()
+                logic.logEvent("Searched Worklogs", { page: "IssueSearchPage" })
+            }
+        }
+    }
+
+    Connections {
+        target: dataModel
+
+        function onIssuesSearched(query) {
+            if (query === searchBar.text)
+                searchPage._answerArrived()
+        }
+        function onSearchIssuesFailed(query, response, err) {
+            if (query === searchBar.text)
+                searchPage._showError(qsTr("Could not search for issues:"), response, err)
+        }
+        function onIssuesQueried(jql) {
+            if (jql === searchPage.recentIssuesJql)
+                searchPage._answerArrived()
+        }
+        function onQueryIssuesFailed(jql, response, err) {
+            if (jql === searchPage.recentIssuesJql)
+                searchPage._showError(qsTr("Could not load recent issues:"), response, err)
+        }
+        function onIssueLoadedByKey(key) {
+            if (searchPage.selectedIssueKey === undefined || key !== searchPage.selectedIssueKey)
+                return
+            searchPage.selectedIssueKey = undefined
+            searchPage.showIssue(dataModel.getIssueIdForKey(key))
+        }
+        function onWorklogCreated(tempId, response) {
+            searchBar.text = ""
+            issueList.currentIndex = -1
+            issueList.initiallyLoaded = false
+        }
+    }
+
+    Connections {
+        target: searchPage.navigationStack
+        function onPopped(page) {
+            if (searchPage.navigationStack.depth === 1)
+                issueList.currentIndex = -1
+        }
+    }
+
+    SearchBar {
+        id: searchBar
+        z: 3
+        placeHolderText: qsTr("Search issue")
+        barBackgroundColor: Theme.isIos ? Theme.navigationBar.backgroundColor : inputBackgroundColor
+        inputBackgroundColor: "#efefef"
+        textColor: Theme.listItem.textColor
+        placeHolderColor: Theme.listItem.detailTextColor
+        iconColor: Theme.listItem.detailTextColor
+        textField.inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        onTextChanged: searchPage._textChanged()
+    }
+
+    SearchIssueListView {
+        id: issueList
+        anchors.top: searchBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        splitViewActive: !!searchPage.navigationStack && searchPage.navigationStack.splitViewActive
+        onSelectedIssue: key => searchPage.chooseIssue(key)
+        // Scrolling by hand closes the on-screen keyboard.
+        onDraggingChanged: {
+            if (!dragging)
+                return
+            searchBar.textField.focus = false
+            forceActiveFocus()
+            Qt.inputMethod.hide()
+        }
+    }
 }

@@ -1,0 +1,156 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+import "../../../app/qml/pages"
+
+// The issue search page against the emulated Jira: one picker request for the text
+// typed last, the recent issues at once when the field is emptied after an answer,
+// and the detail page of a chosen issue, at once or once the issue has loaded.
+WexaTestCase {
+    id: testCase
+    name: "IssueSearchPage"
+    mode: "server"
+
+    readonly property string recentJql: "issuekey in issueHistory()"
+    property Item stack: null
+    // The id of the issue nobody has looked at yet.
+    property string fenceId
+
+    Component {
+        id: stackComponent
+        NavigationStack {
+            IssueSearchPage {}
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // Signed in, with an issue nobody has looked at yet and one viewed recently, and
+    // the page showing the answer of its recent-issues query.
+    function openPage() {
+        fenceId = seed({ issues: [{ project: "DEMO", summary: "Paint the fence" }],
+                         history: [{ user: "anna", issue: "DEMO-2" }] }).issues[0].id
+        createModel()
+        signIn()
+        stack = createTemporaryObject(stackComponent, testCase)
+        tryCompare(stack, "depth", 1)
+        const page = stack.currentPage
+        tryCompare(page.resultList, "initiallyLoaded", true, 15000)
+        tryCompare(dataModel.searchResults, "count", 1, 15000)
+        compare(requests("/search", "POST").length > 0, true)
+        return page
+    }
+
+    // The page goes before the data model it shows.
+    function cleanup() {
+        if (stack) {
+            stack.destroy()
+            wait(0)
+        }
+    }
+
+    function type(page, text) {
+        tryVerify(() => page.searchBar.textField.activeFocus, 5000, "the search field has the focus")
+        typeText(text)
+    }
+
+    function answersFor(query) {
+        return eventsNamed("issuesSearched").filter(event => event.args[0] === query)
+    }
+
+    function test_one_picker_request_for_the_last_text() {
+        const page = openPage()
+        clearRequests()
+        type(page, "pa")
+        typeText("i")
+        typeText("n")
+        compare(page.searchBar.text, "pain")
+        tryVerify(() => answersFor("pain").length === 1, 15000, "the picker's answer arrives")
+        // Long enough for any further search to have been sent.
+        wait(700)
+        const pickerRequests = requests("/rest/api/2/issue/picker")
+        compare(pickerRequests.length, 1, JSON.stringify(pickerRequests))
+        compare(pickerRequests[0].params.query, "pain")
+        tryCompare(dataModel.searchResults, "count", 1)
+        compare(page.resultList.itemAtIndex(0).key, "DEMO-4")
+    }
+
+    function test_one_character_requests_nothing() {
+        const page = openPage()
+        clearRequests()
+        type(page, "p")
+        wait(700)
+        compare(requests("/rest/api/2/issue/picker").length, 0)
+        compare(dataModel.searchResults.count, 1, "the list keeps the recent issues")
+    }
+
+    function test_emptied_field_asks_for_recent_issues_at_once() {
+        const page = openPage()
+        type(page, "fence")
+        tryVerify(() => answersFor("fence").length === 1, 15000)
+        const queries = createTemporaryObject(spyComponent, testCase, { target: logic, signalName: "queryIssues" })
+        clearRequests()
+
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        keyClick(Qt.Key_Backspace)
+        compare(page.searchBar.text, "")
+        compare(queries.count, 1, "asked without waiting")
+        compare(queries.signalArguments[0][0], recentJql)
+
+        // A keystroke and its removal within the delay: the recent issues again, and no
+        // late search for the removed text clears them.
+        tryCompare(dataModel.searchResults, "count", 1, 15000)
+        typeText("f")
+        keyClick(Qt.Key_Backspace)
+        compare(queries.count, 2)
+        wait(700)
+        compare(requests("/rest/api/2/issue/picker").length, 0)
+        tryCompare(dataModel.searchResults, "count", 1, 15000)
+    }
+
+    function test_uncached_issue_opens_once_loaded() {
+        const page = openPage()
+        verify(!dataModel.hasIssue(fenceId))
+        type(page, "fence")
+        tryVerify(() => answersFor("fence").length === 1, 15000)
+        tryCompare(dataModel.searchResults, "count", 1)
+        page.resultList.forceLayout()
+        mouseClick(page.resultList.itemAtIndex(0))
+
+        compare(page.selectedIssueKey, "DEMO-4")
+        compare(stack.depth, 1, "nothing opens before the issue is loaded")
+        tryCompare(stack, "depth", 2, 15000)
+        compare(stack.currentPage.issueId, fenceId)
+        verify(dataModel.hasIssue(fenceId))
+        compare(page.selectedIssueKey, undefined)
+        compare(page.resultList.currentIndex, 0)
+    }
+
+    function test_cached_issue_opens_at_once() {
+        const page = openPage()
+        waitForIssues(["DEMO-1"])
+        type(page, "report")
+        tryVerify(() => answersFor("report").length === 1, 15000)
+        tryCompare(dataModel.searchResults, "count", 1)
+        page.resultList.forceLayout()
+        clearRequests()
+        mouseClick(page.resultList.itemAtIndex(0))
+
+        compare(stack.depth, 2)
+        compare(stack.currentPage.issueId, issueId("DEMO-1"))
+        tryVerify(() => requests("/search", "POST").length === 1, 15000, "the issue is refreshed")
+    }
+
+    function test_failed_search_shows_an_error() {
+        const page = openPage()
+        fault("/rest/api/2/issue/picker", 500)
+        answerNextDialog(true)
+        type(page, "printer")
+        tryVerify(() => eventsNamed("searchIssuesFailed").length === 1, 15000)
+        compare(NativeDialogAnswers.pendingCount, 0, "the error dialog was shown")
+    }
+}
