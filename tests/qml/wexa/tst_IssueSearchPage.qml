@@ -112,6 +112,21 @@ WexaTestCase {
         tryCompare(dataModel.searchResults, "count", 1, 15000)
     }
 
+    function test_created_worklog_empties_the_search() {
+        const page = openPage()
+        type(page, "fence")
+        tryVerify(() => answersFor("fence").length === 1, 15000)
+        page.resultList.currentIndex = 0
+        const queries = createTemporaryObject(spyComponent, testCase, { target: logic, signalName: "queryIssues" })
+
+        dataModel.worklogCreated("UNSAVED_0", {})
+        compare(page.searchBar.text, "")
+        compare(queries.count, 1, "an answer had arrived: the recent issues at once")
+        compare(page.resultList.currentIndex, -1)
+        compare(page.resultList.initiallyLoaded, false, "the empty view waits for the next answer")
+        tryCompare(page.resultList, "initiallyLoaded", true, 15000)
+    }
+
     function test_uncached_issue_opens_once_loaded() {
         const page = openPage()
         verify(!dataModel.hasIssue(fenceId))
