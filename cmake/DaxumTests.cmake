@@ -39,3 +39,19 @@ function(daxum_add_qml_test_in_zones file)
         set_tests_properties(${test_name}@${zone} PROPERTIES LABELS "qml" ENVIRONMENT DAXUM_TEST_TZ=${zone})
     endforeach()
 endfunction()
+
+# daxum_add_python_tests(DIR LABEL [ENVIRONMENT NAME=VALUE...])
+# One CTest test "LABEL/test_<name>" per DIR/test_<name>.py, run by Python's
+# unittest in DIR.
+function(daxum_add_python_tests dir label)
+    cmake_parse_arguments(arg "" "" "ENVIRONMENT" ${ARGN})
+    file(GLOB test_files CONFIGURE_DEPENDS ${dir}/test_*.py)
+    foreach(test_file IN LISTS test_files)
+        get_filename_component(test_module ${test_file} NAME_WE)
+        add_test(NAME ${label}/${test_module}
+            COMMAND ${DAXUM_TEST_WRAPPER} ${Python3_EXECUTABLE} -m unittest -v ${test_module}
+            WORKING_DIRECTORY ${dir})
+        set_tests_properties(${label}/${test_module} PROPERTIES LABELS ${label}
+            ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${arg_ENVIRONMENT}")
+    endforeach()
+endfunction()

@@ -5,6 +5,7 @@
 #include "mipsoscheduler.h"
 #include "mipsotranslation.h"
 #include "mipsourlinterceptor.h"
+#include "offlinedatabases.h"
 #include "system.h"
 #include "zmstepdriver.h"
 
@@ -68,6 +69,10 @@ void DaxumApplication::initialize(QQmlEngine* engine)
 void DaxumApplication::initializeEngine(QQmlEngine* engine, const char* uri)
 {
     m_engine = engine;
+    // Before any QML opens them: a damaged local database starts empty instead of
+    // failing every read and write; `Storage` reports it.
+    setContextProperty(QStringLiteral("damagedOfflineDatabases"),
+                       OfflineDatabases::setAsideDamaged(engine->offlineStoragePath()));
     m_system = new System(engine, this);
     if (!m_preservePlatformFonts)
         installApplicationFont();

@@ -27,6 +27,9 @@ Item {
     readonly property bool initialized: _initialized
     readonly property bool initialDataLoaded: _initialDataLoaded
     readonly property bool reloadingWorklogs: _reloadingWorklogs
+    // The cache could not be read at start and was started empty: nobody is signed in
+    // and nothing is cached.
+    readonly property bool cacheWasReset: _cacheWasReset
     readonly property bool isTouchInput: !(typeof system !== "undefined" && system && system.desktopPlatform)
     readonly property date currentDate: _currentDate
     readonly property string workdayFormat: "dddd dd.MM."
@@ -91,6 +94,7 @@ Item {
     property bool _initialized: false
     property bool _initialDataLoaded: false
     property bool _reloadingWorklogs: false
+    property bool _cacheWasReset: false
     property var _profile: undefined
     property var _issues: ({})
     property var _savedWorklogs: ({})
@@ -115,6 +119,10 @@ Item {
 
     Storage {
         id: cacheStorage
+        onStorageError: errorData => {
+            if (errorData && errorData.code === 12)
+                dataModel._cacheWasReset = true
+        }
     }
 
     JiraServerClient {

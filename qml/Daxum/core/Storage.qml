@@ -13,8 +13,9 @@ Item {
     property bool logOutputStorageEnabled: false
     property bool clearAllAtStartup: false
 
-    // errorData: {code, message, requestType}; code 10 for reads, 11 for writes.
-    // Texts name the key only, never the value.
+    // errorData: {code, message, requestType}; code 10 for reads, 11 for writes, 12
+    // (request type "open", at creation) when the database could not be read at the
+    // application's start and was started empty. Texts name the key only, never the value.
     signal storageError(var errorData)
 
     onStorageError: errorData => {
@@ -88,6 +89,8 @@ Item {
         }
         if (clearAllAtStartup)
             clearAll()
+        if (_private.wasSetAside())
+            _private.fail(12, "the database could not be read and was started empty", "open")
     }
 
     QtObject {
@@ -110,6 +113,12 @@ Item {
             if (!state.database)
                 state.database = LocalStorage.openDatabaseSync(name(), "1.0", "StorageDatabase", 100000)
             return state.database
+        }
+
+        // The application object moves a damaged database aside before QML runs.
+        function wasSetAside() {
+            return typeof damagedOfflineDatabases !== "undefined" && !!damagedOfflineDatabases
+                    && damagedOfflineDatabases.indexOf(name()) >= 0
         }
 
         function log() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The SQLite databases of the QML offline storage (LocalStorage, and `Storage` on
+// it) in the folder "Databases" under an engine's offline storage path.
+namespace OfflineDatabases {
+
+// Moves every database file that SQLite cannot open, or whose integrity check
+// fails, aside to "<file>.damaged" (with its journal files; an older copy there is
+// replaced), so that the next open starts an empty database instead of every read
+// and write failing. A database that another process holds locked is left alone.
+// Warns once for each and returns the names of the databases moved aside.
+QStringList setAsideDamaged(const QString& offlineStoragePath);
+
+} // namespace OfflineDatabases
