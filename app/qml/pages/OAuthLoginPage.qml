@@ -45,6 +45,7 @@ Item {
 
     AuthorizationView {
         id: webView
+        objectName: "webView"
         anchors.fill: parent
         url: dataModel.authorizationUrl
         browser: authorizationBrowser
@@ -65,6 +66,7 @@ Item {
     // Shown from creation until the first page has loaded.
     MouseArea {
         id: loadingArea
+        objectName: "loadingArea"
 
         property bool loading: true
 

@@ -54,4 +54,31 @@ MainTestCase {
         keyClick(Qt.Key_Backspace)
         compare(field.text, "anna")
     }
+
+    function hint(title) {
+        return Array.from(main.contentItem.children).find(item => item.title === title && item.isOpen !== undefined)
+    }
+
+    function test_firstUseHints() {
+        createMain()
+        const chain = ["Swipe Worklogs", "Swipe Timers", "Favorite Issues"].map(hint)
+        main.dataModel.worklogCreated("UNSAVED_1", {})
+        for (let i = 0; i < chain.length; ++i) {
+            verify(chain[i].isOpen, chain[i].title + " is open")
+            chain[i].accepted()
+            verify(!chain[i].isOpen)
+        }
+        main.dataModel.worklogSaved("UNSAVED_2", {})
+        verify(chain.every(dialog => !dialog.isOpen), "the swipe hints come once")
+        main.logic.clearCacheAndReload()
+        main.dataModel.worklogSaved("UNSAVED_3", {})
+        verify(chain[0].isOpen, "again after the cache was cleared")
+
+        const editing = hint("Editing Worklogs")
+        main.logic.showEditWorklogHint()
+        verify(editing.isOpen)
+        editing.accepted()
+        main.logic.showEditWorklogHint()
+        verify(!editing.isOpen, "the editing hint comes once")
+    }
 }

@@ -1,0 +1,140 @@
+import QtQuick
+import QtTest
+import Daxum
+import "../../../app/qml/pages"
+
+// The sign-in form: the address it completes, when it can be sent, and how it shows
+// what the data model reports back.
+WexaTestCase {
+    id: testCase
+    name: "LoginPage"
+    mode: "server"
+
+    property var page: null
+    property SignalSpy loginSpy: SignalSpy { signalName: "login" }
+
+    Component {
+        id: authorizationBrowser
+        AuthorizationStandIn {}
+    }
+
+    Component {
+        id: pageComponent
+        LoginPage {
+            width: 400
+            height: 700
+        }
+    }
+
+    function createPage() {
+        createModel()
+        loginSpy.clear()
+        loginSpy.target = dispatcher
+        page = createTemporaryObject(pageComponent, testCase)
+        mouseClick(findChild(page, "_AppTabBar").itemAt(1))
+        verify(!page.isCloudLogin)
+        return page
+    }
+
+    function field(name) {
+        return findChild(page, name)
+    }
+
+    function fillForm(site, user, secret) {
+        field("siteInput").text = site
+        field("usernameInput").text = user
+        field("passwordInput").text = secret
+    }
+
+    function banner() {
+        return findChild(page, "inputIncorrectDisplay")
+    }
+
+    function bannerText() {
+        return findChild(page, "errorText").text
+    }
+
+    function test_siteAddress_data() {
+        return [
+            { tag: "no scheme", typed: "jira.local:8080", sent: "https://jira.local:8080" },
+            { tag: "http kept", typed: "http://jira.local:8080/jira/", sent: "http://jira.local:8080/jira/" },
+            { tag: "https kept", typed: "https://jira.local/", sent: "https://jira.local/" },
+            { tag: "host beginning with http", typed: "httpjira.local", sent: "httpjira.local" },
+            { tag: "scheme in capitals", typed: "HTTPS://jira.local", sent: "https://HTTPS://jira.local" },
+        ]
+    }
+
+    function test_siteAddress(data) {
+        createPage()
+        fillForm(data.typed, "anna", password)
+        mouseClick(field("loginButton"))
+        compare(loginSpy.count, 1)
+        compare(loginSpy.signalArguments[0][0], false)
+        compare(loginSpy.signalArguments[0][1], data.sent)
+        compare(loginSpy.signalArguments[0][2], "anna")
+        compare(loginSpy.signalArguments[0][3], password)
+        verify(!field("loginButton").enabled, "disabled while the sign-in runs")
+    }
+
+    function test_formIsComplete() {
+        createPage()
+        verify(!field("loginButton").enabled, "user name and password are empty at start")
+        fillForm("jira.local", "anna", "")
+        verify(!field("loginButton").enabled)
+        field("passwordInput").forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(loginSpy.count, 0, "Return in an incomplete form sends nothing")
+        field("passwordInput").text = " "
+        verify(field("loginButton").enabled, "blanks count as characters")
+        keyClick(Qt.Key_Return)
+        compare(loginSpy.count, 1, "Return in the password field signs in")
+        compare(loginSpy.signalArguments[0][3], " ")
+    }
+
+    function test_refusedPassword() {
+        createPage()
+        fillForm(emulator.address, "anna", "wrong")
+        mouseClick(field("loginButton"))
+        waitForEvent("loginFailed")
+        tryCompare(banner(), "opacity", 1)
+        compare(bannerText(), "There was an error signing in:\nError: Host requires authentication")
+        verify(findChild(page, "jiraApiTokenInfoDialog").isOpen, "the API token hint opens")
+        verify(field("loginButton").enabled, "the form can be sent again")
+        const fadeout = findChild(page, "errorFadeoutTimer")
+        verify(fadeout.running)
+        compare(fadeout.interval, 3000)
+        tryCompare(banner(), "opacity", 0, 10000, "the banner fades by itself")
+    }
+
+    function test_failureTexts_data() {
+        return [
+            { tag: "other error", error: "Error: Connection refused",
+              text: "There was an error signing in:\nError: Connection refused" },
+            { tag: "near miss", error: "Error: Host requires authentication.",
+              text: "There was an error signing in:\nError: Host requires authentication." },
+            { tag: "no text", error: "", text: "There was an error signing in, please try again." },
+        ]
+    }
+
+    function test_failureTexts(data) {
+        createPage()
+        model.loginFailed(data.error, false, "", "")
+        compare(bannerText(), data.text)
+        tryCompare(banner(), "opacity", 1)
+        verify(!findChild(page, "jiraApiTokenInfoDialog").isOpen, "only the exact refusal opens the hint")
+        findChild(page, "errorFadeoutTimer").stop()
+        field("usernameInput").text = "a"
+        tryCompare(banner(), "opacity", 0, 5000, "typing hides the banner")
+    }
+
+    function test_signInHidesBanner() {
+        createPage()
+        fillForm(emulator.address, "anna", password)
+        model.loginFailed("Error: Connection refused", false, "", "")
+        tryCompare(banner(), "opacity", 1)
+        findChild(page, "errorFadeoutTimer").stop()
+        mouseClick(field("loginButton"))
+        waitForEvent("userLoggedIn")
+        tryCompare(banner(), "opacity", 0)
+    }
+}
