@@ -69,6 +69,12 @@ export function parseDate(text) {
     return validDay(year, month, day) ? new Date(year, month - 1, day) : null
 }
 
+// The local day of a date that came from a native date (a QDate), which reaches
+// JavaScript as midnight UTC of that day.
+export function calendarDay(date) {
+    return new Date(date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate())
+}
+
 // The local start of "HH:mm" and "dd.MM.yyyy", or null when either does not fit.
 export function parseStart(timeText, dateText) {
     const time = parseTime(timeText)

@@ -398,7 +398,7 @@ AppPage {
         function onDatePickerFinished(accepted, date) {
             page._calendarOpen = false
             if (accepted)
-                page._chooseStartText(startDateText, WorklogTime.dateText(date))
+                page._chooseStartText(startDateText, WorklogTime.dateText(WorklogTime.calendarDay(date)))
         }
     }
 

@@ -298,6 +298,110 @@ WexaTestCase {
         compare(textOf(page, "spentTimeText"), "2h")
     }
 
+    // --- desktop pickers and actions --------------------------------------------------
+
+    function openDialogOf(name) {
+        let overlay = null
+        tryVerify(() => (overlay = findItem(app.contentItem, item => item.datePicker !== undefined && item.isOpen === true)) !== null,
+                  5000, "a wheel dialog opens for " + name)
+        tryVerify(() => findItem(overlay, item => item.text === "OK" && item.visible) !== null)
+        return overlay
+    }
+
+    function fieldButton(page, name) {
+        return findItem(field(page, name), item => item.iconType !== undefined && item.clicked !== undefined
+                                                   && item.visible)
+    }
+
+    function test_desktopPickersFillTheFields() {
+        prepare()
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+
+        // The calendar opens on the field's date; its answer replaces the date.
+        typeInto(page, "startDateText", "05.03.2024")
+        page.isTimeLinked = true
+        page.edited = false
+        answerNextDialog(true, new Date(2024, 2, 7))
+        mouseClick(fieldButton(page, "startDateText"))
+        compare(textOf(page, "startDateText"), "07.03.2024")
+        verify(!page.isTimeLinked)
+        verify(page.edited)
+
+        // The time spent dialog starts at the field's value; OK writes its text.
+        page.isTimeLinked = true
+        typeInto(page, "spentTimeText", "1h 10m")
+        mouseClick(fieldButton(page, "spentTimeText"))
+        let overlay = openDialogOf("the time spent")
+        compare(overlay.datePicker.countDownDuration, 70)
+        wheel(overlay.datePicker, "hour").currentIndex = 3
+        mouseClick(button(overlay, "OK"))
+        tryCompare(overlay, "isOpen", false)
+        compare(textOf(page, "spentTimeText"), "3h 10m")
+        verify(page.isTimeLinked, "a chosen time spent keeps linked mode")
+
+        // The time dialog starts at the field's time; OK replaces it and ends linking.
+        typeInto(page, "startTimeText", "9:40")
+        page.isTimeLinked = true
+        mouseClick(fieldButton(page, "startTimeText"))
+        overlay = openDialogOf("the start time")
+        compare(overlay.datePicker.selectedDate.getHours(), 9)
+        compare(overlay.datePicker.selectedDate.getMinutes(), 40)
+        wheel(overlay.datePicker, "hour").currentIndex = 13
+        mouseClick(button(overlay, "OK"))
+        tryCompare(overlay, "isOpen", false)
+        compare(textOf(page, "startTimeText"), "13:40")
+        verify(!page.isTimeLinked)
+    }
+
+    function pressFloatingButton(page, text) {
+        const floating = findItem(page, item => item.textItem !== undefined && item.iconItem !== undefined
+                                                && item.textItem.text === text)
+        verify(floating, text)
+        tryCompare(floating, "opacity", 1)
+        mouseClick(floating.backgroundItem)
+    }
+
+    function test_startTimerShowsTheList_data() {
+        return [
+            { tag: "desktop", look: "desktop", press: page => mouseClick(button(page, "Start Timer")) },
+            { tag: "touch", look: "ios", press: page => pressFloatingButton(page, "Start Timer for DEMO-1") }
+        ]
+    }
+
+    function test_startTimerShowsTheList(data) {
+        prepare()
+        useLook(data.look)
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        data.press(page)
+        compare(stack.depth, 1)
+        compare(Object.keys(model.runningTimers).length, 1)
+        compare(model.worklogsModel[0].issueId, issueId("DEMO-1"))
+        verify(model.worklogsModel[0].tracking)
+    }
+
+    function test_addWorklogOpensANewEditor_data() {
+        return [
+            { tag: "desktop", look: "desktop", press: page => mouseClick(button(page, "Add Worklog")) },
+            { tag: "touch", look: "android", press: page => pressFloatingButton(page, "Add Worklog for DEMO-1") }
+        ]
+    }
+
+    function test_addWorklogOpensANewEditor(data) {
+        prepare()
+        useLook(data.look)
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        data.press(page)
+        tryCompare(stack, "depth", 3)
+        const added = stack.currentPage
+        tryVerify(() => added.worklog !== null)
+        verify(added.isNewWorklog)
+        compare(added.issueId, worklog.issueId)
+        compare(added.title, "Add Worklog")
+    }
+
     // --- touch form ------------------------------------------------------------------
 
     function wheel(picker, key) {

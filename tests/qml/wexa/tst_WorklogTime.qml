@@ -72,12 +72,21 @@ TestCase {
     }
 
     function test_start(data) {
+        if (new Date(2024, 2, 5).getTimezoneOffset() !== -60)
+            skip("the texts sent are those of Europe/Berlin")
         const start = WorklogTime.parseStart(data.time, data.date)
         compare(start ? WorklogTime.startedText(start) : null, data.started)
     }
 
     function test_startedTextDropsSecondsAndMilliseconds() {
+        if (new Date(2024, 2, 5).getTimezoneOffset() !== -60)
+            skip("the texts sent are those of Europe/Berlin")
         compare(WorklogTime.startedText(new Date(2024, 2, 5, 9, 15, 42, 123)), "2024-03-05T08:15:00.000+0000")
+    }
+
+    // Also west of UTC, where midnight UTC is the evening before.
+    function test_calendarDayOfANativeDate() {
+        compare(WorklogTime.dateText(WorklogTime.calendarDay(new Date(Date.UTC(2024, 2, 7)))), "07.03.2024")
     }
 
     function test_textsOfAStart() {
