@@ -329,6 +329,10 @@
         <translation>Nach Rechts swipen um einen Timer zu stoppen und Zeit zu erfassen. Nach Links swipen um einen Timer abzubrechen.</translation>
     </message>
     <message>
+        <source>The local data could not be read and was started anew. Please sign in again.</source>
+        <translation>Die lokalen Daten konnten nicht gelesen werden und wurden neu angelegt. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
         <source>Wexa</source>
         <translation>Wexa</translation>
     </message>

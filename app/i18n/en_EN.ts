@@ -329,6 +329,10 @@
         <translation>Swipe right to stop a timer and log the spent time. Swipe left to discard a timer.</translation>
     </message>
     <message>
+        <source>The local data could not be read and was started anew. Please sign in again.</source>
+        <translation>The local data could not be read and was started anew. Please sign in again.</translation>
+    </message>
+    <message>
         <source>Wexa</source>
         <translation>Wexa</translation>
     </message>

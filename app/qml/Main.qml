@@ -98,6 +98,14 @@ App {
         NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), null, false)
     }
 
+    // Once every part has completed: a cache that could not be read started empty.
+    Component.onCompleted: Qt.callLater(() => {
+        if (dataModel.cacheWasReset)
+            NativeDialog.confirm(qsTr("Error"),
+                                 qsTr("The local data could not be read and was started anew. Please sign in again."),
+                                 null, false)
+    })
+
     function _selectSearch() {
         navigation.currentIndex = 1
         const stack = navigation.getNavigationItem(1).navigationStack

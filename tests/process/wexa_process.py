@@ -32,9 +32,8 @@ class Wexa:
         self.log = tempfile.NamedTemporaryFile(prefix="wexa-", suffix=".log", delete=False)
         env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"),
                    QT_LOGGING_RULES="qml.debug=true")
-        # The sign-in page's web view (Qt WebEngine) refuses to start as root with its
-        # sandbox, which test containers often are.
         if os.geteuid() == 0:
+            # The web view's browser process refuses to run as root inside its sandbox.
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         self.process = subprocess.Popen([os.environ["WEXA_BINARY"]], stdout=self.log, stderr=subprocess.STDOUT,
                                         env=env)
