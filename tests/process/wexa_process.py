@@ -25,18 +25,23 @@ def database_file(database_name=""):
     return base + ".sqlite"
 
 
+def application_environment(**values):
+    """The environment of a run of the application, with the given variables added."""
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"),
+               QT_LOGGING_RULES="qml.debug=true", **values)
+    if os.geteuid() == 0:
+        # The web view's browser process refuses to run as root inside its sandbox.
+        env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+    return env
+
+
 class Wexa:
     """One run of the binary; its output goes to a file that `output()` reads."""
 
     def __init__(self):
         self.log = tempfile.NamedTemporaryFile(prefix="wexa-", suffix=".log", delete=False)
-        env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"),
-                   QT_LOGGING_RULES="qml.debug=true")
-        if os.geteuid() == 0:
-            # The web view's browser process refuses to run as root inside its sandbox.
-            env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         self.process = subprocess.Popen([os.environ["WEXA_BINARY"]], stdout=self.log, stderr=subprocess.STDOUT,
-                                        env=env)
+                                        env=application_environment())
 
     def output(self):
         with open(self.log.name, encoding="utf-8", errors="replace") as log:
