@@ -28,6 +28,7 @@ AppPage {
 
         RemoteText {
             id: aboutText
+            objectName: "aboutText"
             width: flickable.contentWidth
             lineHeight: 1.2
             lineHeightMode: Text.ProportionalHeight

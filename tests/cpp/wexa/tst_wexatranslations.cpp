@@ -2,8 +2,11 @@
 #include "temporaryworkingdirectory.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTranslator>
@@ -26,6 +29,7 @@ private slots:
     void cataloguesHoldTheSameMessages();
     void germanKeepsPlaceholdersAndMarkup();
     void compiledGermanMatchesItsSource();
+    void everyTextOfTheApplicationIsInBothCatalogues();
     void chosenCatalogueTranslates_data();
     void chosenCatalogueTranslates();
     void frenchSystemGetsEnglish();
@@ -74,6 +78,57 @@ QStringList markup(const QString& text)
         found << match.captured();
     found.sort();
     return found;
+}
+
+// The key of the qsTr call whose argument starts at `at`: string literals, joined by
+// "+" as lupdate reads them, then ")". Anything else gives an empty key.
+QString literalKey(const QString& source, qsizetype at)
+{
+    QString key;
+    for (;;) {
+        while (at < source.size() && source.at(at).isSpace())
+            ++at;
+        if (at >= source.size() || (source.at(at) != u'"' && source.at(at) != u'\''))
+            return {};
+        const QChar quote = source.at(at++);
+        while (at < source.size() && source.at(at) != quote) {
+            QChar character = source.at(at++);
+            if (character == u'\\' && at < source.size()) {
+                character = source.at(at++);
+                if (character == u'n')
+                    character = u'\n';
+            }
+            key.append(character);
+        }
+        ++at;
+        while (at < source.size() && source.at(at).isSpace())
+            ++at;
+        if (at < source.size() && source.at(at) == u')')
+            return key;
+        if (at >= source.size() || source.at(at) != u'+')
+            return {};
+        ++at;
+    }
+}
+
+// The translatable texts of the application's documents, by the document's base name;
+// a call whose argument is not made of string literals has an empty key.
+QList<Message> readApplicationTexts()
+{
+    static const QRegularExpression call(QStringLiteral("\\bqsTr\\("));
+    QList<Message> texts;
+    QDirIterator files(QStringLiteral(WEXA_QML_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js"), QStringLiteral("*.mjs")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString context = QFileInfo(file.fileName()).baseName();
+        const QString source = QString::fromUtf8(file.readAll());
+        for (const auto& match : call.globalMatch(source))
+            texts.append({context, literalKey(source, match.capturedEnd()), {}});
+    }
+    return texts;
 }
 
 } // namespace
@@ -142,6 +197,26 @@ void TestWexaTranslations::compiledGermanMatchesItsSource()
     for (const Message& message : german) {
         const QString compiled = translator.translate(qPrintable(message.context), qPrintable(message.source));
         QCOMPARE(compiled, message.translation);
+    }
+}
+
+// Each text that a document marks for translation has its message in both catalogues,
+// under the document's base name.
+void TestWexaTranslations::everyTextOfTheApplicationIsInBothCatalogues()
+{
+    QSet<QPair<QString, QString>> english;
+    for (const Message& message : readCatalogueSource(QStringLiteral("en_EN")))
+        english.insert({message.context, message.source});
+    QSet<QPair<QString, QString>> german;
+    for (const Message& message : readCatalogueSource(QStringLiteral("de_DE")))
+        german.insert({message.context, message.source});
+    const auto texts = readApplicationTexts();
+    QVERIFY(!texts.isEmpty());
+    for (const Message& text : texts) {
+        const QString where = text.context + ": " + text.source;
+        QVERIFY2(!text.source.isEmpty(), qPrintable(text.context + ": qsTr takes string literals only"));
+        QVERIFY2(english.contains({text.context, text.source}), qPrintable("not in en_EN: " + where));
+        QVERIFY2(german.contains({text.context, text.source}), qPrintable("not in de_DE: " + where));
     }
 }
 
