@@ -186,12 +186,6 @@ AppPage {
             }
         }
 
-        QQC2.ScrollBar.vertical: QQC2.ScrollBar {
-            visible: Theme.isDesktop
-            width: viewHelper.scrollBarWidth
-            anchors.right: parent ? parent.right : undefined
-            anchors.rightMargin: dp(1)
-            policy: listView.contentHeight > listView.height ? QQC2.ScrollBar.AlwaysOn : QQC2.ScrollBar.AsNeeded
-        }
+        QQC2.ScrollBar.vertical: DesktopScrollBar {}
     }
 }
