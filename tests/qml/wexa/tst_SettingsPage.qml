@@ -128,6 +128,13 @@ WexaTestCase {
         compare(stack.currentPage.title, data.title)
     }
 
+    function test_switchSiteRowOpensTheSiteChoice() {
+        const stack = openPage()
+        clickRow(stack, switchSiteRow)
+        tryCompare(stack, "depth", 2)
+        compare(String(stack.currentPage.title), "Choose a Site")
+    }
+
     function test_linkRows_data() {
         return [
             { tag: "website", row: 6, opened: "https://wexa.app" },
