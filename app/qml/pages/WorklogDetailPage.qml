@@ -455,7 +455,6 @@ AppPage {
     }
 
     component FieldLabel: AppText {
-        Layout.fillWidth: true
         color: Theme.colors.secondaryTextColor
     }
 
