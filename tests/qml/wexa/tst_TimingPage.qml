@@ -1,0 +1,312 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+import "../../../app/qml/pages"
+import "../../../app/qml/logic/jiratime.mjs" as JiraTime
+
+// The timing page against the emulated Jira Server: rows grouped by workday with day
+// totals, the row actions of the desktop toolbar and of the touch swipe options with
+// their effect at Jira, closing the editor when its row is deleted, pull to refresh
+// and its failure, the empty list and the start of a copied worklog.
+WexaTestCase {
+    id: testCase
+    name: "TimingPage"
+    mode: "server"
+
+    property bool splitView: false
+    // Texts of the native dialogs shown: "title|text".
+    property var dialogs: []
+    // The pages go before the data model they read.
+    property var views: []
+
+    Component {
+        id: stackComponent
+        NavigationStack {
+            splitView: testCase.splitView
+            leftColumnWidth: 320
+
+            TimingPage {}
+        }
+    }
+
+    Component {
+        id: editorStandIn
+        AppPage {
+            title: "Editor"
+        }
+    }
+
+    Connections {
+        target: NativeDialogAnswers
+        function onAnswering(dialog) {
+            const text = dialog.informativeText !== undefined ? dialog.informativeText : dialog.labelText
+            testCase.dialogs.push(String(dialog.text !== undefined ? dialog.text : dialog.windowTitle) + "|" + text)
+        }
+    }
+
+    function cleanup() {
+        views.forEach(view => view.destroy())
+        views = []
+        useLook("desktop")
+        splitView = false
+        compare(NativeDialogAnswers.pendingCount, 0, "every queued dialog answer was used")
+    }
+
+    // Signs in, shows the page on its stack and waits for the three worklogs of ours.
+    function openPage(look) {
+        useLook(look || "desktop")
+        dialogs = []
+        createModel()
+        signIn()
+        const stack = createTemporaryObject(stackComponent, testCase, { width: testCase.width, height: testCase.height })
+        views.push(stack)
+        const page = stack.currentPage
+        const list = findChild(page, "worklogList")
+        tryCompare(list, "count", 3, 15000)
+        waitForRendering(list)
+        return { stack: stack, page: page, list: list }
+    }
+
+    function rows(list) {
+        const result = []
+        for (let i = 0; i < list.count; ++i)
+            result.push(list.itemAtIndex(i))
+        return result
+    }
+
+    // --- desktop and touch gestures ----------------------------------------------------
+
+    function clickToolbarButton(row, name) {
+        mouseMove(row, row.width / 4, row.height / 2)
+        tryCompare(findChild(row, "toolbar"), "opacity", 1)
+        const button = findChild(row, name)
+        mouseMove(button, button.width / 2, button.height / 2)
+        mouseClick(button)
+    }
+
+    function clickSwipeOption(row, distance, name) {
+        const direction = distance < 0 ? -1 : 1
+        const y = row.height / 2
+        const startX = row.width / 2
+        mousePress(row, startX, y)
+        const dragStart = startX + direction * (Qt.styleHints.startDragDistance + 1)
+        mouseMove(row, dragStart, y)
+        mouseMove(row, dragStart + direction, y)
+        mouseMove(row, dragStart + distance, y)
+        mouseRelease(row, dragStart + distance, y)
+        const side = distance < 0 ? row.rightOption : row.leftOption
+        tryVerify(() => side.width > 0 && Math.abs(row.currentSwipeX) === side.width, 3000)
+        mouseClick(findChild(row, name))
+    }
+
+    function pull(list) {
+        const x = list.width / 2
+        mousePress(list, x, 20)
+        for (let y = 40; y <= 400; y += 40)
+            mouseMove(list, x, y, 20)
+        mouseRelease(list, x, 400)
+    }
+
+    function timerCount() {
+        return Object.keys(model.runningTimers).length
+    }
+
+    // --- tests -------------------------------------------------------------------------
+
+    function test_rowsGroupedByWorkday() {
+        const view = openPage()
+        const ours = baseData().worklogs.filter(worklog => worklog.author === "anna")
+        const labels = ours.map(worklog => model.workdayLabel(new Date(worklog.started)))
+        const expected = []
+        for (const label of labels) {
+            const total = ours.filter((worklog, i) => labels[i] === label)
+                              .reduce((sum, worklog) => sum + worklog.timeSpentSeconds, 0)
+            const heading = label + ", " + viewHelper.formatLongTime(total)
+            if (expected.indexOf(heading) < 0)
+                expected.push(heading)
+        }
+        const headings = Array.from(view.list.contentItem.children)
+                              .filter(item => item.section !== undefined && item.visible)
+                              .sort((a, b) => a.y - b.y).map(item => item.title)
+        compare(headings, expected)
+        // Newest first, each row under its own day.
+        const starts = rows(view.list).map(row => JiraTime.parseJiraDate(row.started).getTime())
+        compare(starts, starts.slice().sort((a, b) => b - a))
+        compare(rows(view.list).map(row => row.title),
+                ["Write the report", "Write the report", "Fix the printer"])
+    }
+
+    function test_desktopToolbarActions() {
+        const view = openPage("desktop")
+        const firstSaved = view.list.itemAtIndex(0)
+        const issue = firstSaved.issueId
+
+        // Start: a running timer on the row's issue, the newest row.
+        clickToolbarButton(firstSaved, "startButton")
+        tryCompare(view.list, "count", 4)
+        tryVerify(() => view.list.itemAtIndex(0) && view.list.itemAtIndex(0).tracking)
+        const timerRow = view.list.itemAtIndex(0)
+        compare(timerRow.issueId, issue)
+
+        // The star of a timer row marks its issue.
+        clickToolbarButton(timerRow, "favoriteButton")
+        verify(model.favorites.isFavorite(issue))
+
+        // Stop: asks for a comment and logs the time at Jira.
+        clearRequests()
+        answerNextDialog(true, "wrapped up")
+        clickToolbarButton(timerRow, "stopButton")
+        tryVerify(() => requests("/issue/" + issue + "/worklog", "POST").length === 1, 15000)
+        const body = JSON.parse(requests("/issue/" + issue + "/worklog", "POST")[0].body)
+        compare(body.comment, "wrapped up")
+        verify(body.timeSpentSeconds >= 60)
+        tryCompare(view.list, "count", 4, 15000)
+        tryVerify(() => timerCount() === 0 && rows(view.list).every(row => !row.tracking), 15000)
+
+        // Discard asks first and then drops the timer without a request.
+        clickToolbarButton(view.list.itemAtIndex(0), "startButton")
+        tryVerify(() => timerCount() === 1 && view.list.itemAtIndex(0).tracking, 15000)
+        clearRequests()
+        answerNextDialog(true)
+        clickToolbarButton(view.list.itemAtIndex(0), "discardButton")
+        tryCompare(view.list, "count", 4)
+        compare(timerCount(), 0)
+        compare(dialogs.pop(), "Do you really want to discard this running timer?|")
+
+        // Delete asks first, then deletes the worklog at Jira.
+        const victim = view.list.itemAtIndex(3)
+        const victimId = victim.id
+        answerNextDialog(true)
+        clickToolbarButton(victim, "deleteButton")
+        compare(dialogs.pop(), "Do you really want to delete this worklog?|")
+        tryVerify(() => requests("/worklog/" + victimId, "DELETE").length === 1, 15000)
+        tryCompare(view.list, "count", 3, 15000)
+        verify(rows(view.list).every(row => row.id !== victimId))
+        compare(requests("/worklog", "POST").length, 0)
+    }
+
+    function test_touchSwipeActions() {
+        const view = openPage("ios")
+        const issue = view.list.itemAtIndex(0).issueId
+
+        clickSwipeOption(view.list.itemAtIndex(0), 250, "startOption")
+        tryVerify(() => timerCount() === 1 && view.list.itemAtIndex(0).tracking, 15000)
+
+        clearRequests()
+        answerNextDialog(true, "from the phone")
+        clickSwipeOption(view.list.itemAtIndex(0), 150, "stopOption")
+        tryVerify(() => requests("/issue/" + issue + "/worklog", "POST").length === 1, 15000)
+        compare(JSON.parse(requests("/issue/" + issue + "/worklog", "POST")[0].body).comment, "from the phone")
+        tryVerify(() => timerCount() === 0, 15000)
+
+        clickSwipeOption(view.list.itemAtIndex(0), 250, "startOption")
+        tryVerify(() => timerCount() === 1 && view.list.itemAtIndex(0).tracking, 15000)
+        clickSwipeOption(view.list.itemAtIndex(0), -250, "discardOption")
+        tryVerify(() => timerCount() === 0)
+
+        // Touch rows delete without a question.
+        tryCompare(view.list, "count", 4, 15000)
+        const victimId = view.list.itemAtIndex(3).id
+        dialogs = []
+        clickSwipeOption(view.list.itemAtIndex(3), -250, "deleteOption")
+        tryVerify(() => requests("/worklog/" + victimId, "DELETE").length === 1, 15000)
+        tryCompare(view.list, "count", 3, 15000)
+        compare(dialogs, [])
+    }
+
+    // The state of a row open in the editor of the right column.
+    function openInSplitView(view, index) {
+        view.stack.push(editorStandIn)
+        view.list.currentIndex = index
+        tryVerify(() => !view.stack.transitioning)
+        verify(view.stack.splitViewActive)
+        tryVerify(() => view.list.itemAtIndex(index).active)
+    }
+
+    function test_deletingTheOpenRowClosesTheEditor() {
+        splitView = true
+        const view = openPage("desktop")
+        openInSplitView(view, 1)
+        const openId = view.list.itemAtIndex(1).id
+        answerNextDialog(true)
+        clickToolbarButton(view.list.itemAtIndex(1), "deleteButton")
+        compare(view.stack.depth, 1)
+        compare(view.list.currentIndex, -1)
+        tryVerify(() => requests("/worklog/" + openId, "DELETE").length === 1, 15000)
+    }
+
+    function test_deletingAnotherRowKeepsTheEditor() {
+        splitView = true
+        const view = openPage("desktop")
+        openInSplitView(view, 0)
+        const openId = view.list.itemAtIndex(0).id
+        const depth = view.stack.depth
+        answerNextDialog(true)
+        clickToolbarButton(view.list.itemAtIndex(2), "deleteButton")
+        tryCompare(view.list, "count", 2, 15000)
+        compare(view.stack.depth, depth)
+        compare(view.list.itemAtIndex(view.list.currentIndex).id, openId)
+        // Going back to the list clears the selection.
+        view.stack.popAllExceptFirst()
+        compare(view.list.currentIndex, -1)
+    }
+
+    function test_pullToRefresh() {
+        const view = openPage("desktop")
+        // A worklog added elsewhere arrives with the next pull.
+        seed({ worklogs: [{ issue: "DEMO-3", author: "anna", started: Date.now() - hour, timeSpentSeconds: 600 }] })
+        emulator.control("POST", "clock", { advance: 2 * 60000 })
+        clearRequests()
+        pull(view.list)
+        tryVerify(() => requests("/worklog/updated").length > 0, 15000)
+        tryCompare(view.list, "count", 4, 15000)
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        compare(view.list.itemAtIndex(0).title, "Plan the week")
+    }
+
+    function test_failedReloadKeepsTheRows() {
+        const view = openPage("desktop")
+        fault("/worklog/updated", 500)
+        answerNextDialog(true)
+        dialogs = []
+        pull(view.list)
+        tryCompare(dialogs, "length", 1, 15000)
+        verify(dialogs[0].startsWith("Error|Could not load worklogs:\n"), dialogs[0])
+        compare(view.list.count, 3)
+    }
+
+    function test_emptyList() {
+        emulator.control("POST", "reset", {})
+        seed({ users: [{ name: "anna", password: password, accountId: "acc-anna" }] })
+        createModel()
+        const stack = createTemporaryObject(stackComponent, testCase, { width: testCase.width, height: testCase.height })
+        views.push(stack)
+        const list = findChild(stack.currentPage, "worklogList")
+        const emptyView = Array.from(list.emptyView.children).find(item => item.headerText !== undefined)
+        // Before the first answer: the refresh indicator, no placeholder.
+        verify(!emptyView.visible)
+        signIn()
+        tryVerify(() => emptyView.visible)
+        compare(emptyView.headerText, "No worklogs right now")
+        compare(list.count, 0)
+    }
+
+    // A copy starts today at the copied worklog's local time of day, under a temporary
+    // id of its own.
+    function test_copyStart() {
+        const view = openPage("desktop")
+        const yesterday = new Date()
+        yesterday.setDate(yesterday.getDate() - 1)
+        yesterday.setHours(1, 30, 15, 0)
+        const copy = view.page.copyOf({ id: "20001", issueId: "10001", timeSpentSeconds: 900, comment: "night shift",
+                                        started: JiraTime.jiraTimestamp(yesterday) })
+        const started = JiraTime.parseJiraDate(copy.started)
+        const today = new Date()
+        compare([started.getFullYear(), started.getMonth(), started.getDate()],
+                [today.getFullYear(), today.getMonth(), today.getDate()])
+        compare([started.getHours(), started.getMinutes(), started.getSeconds()], [1, 30, 15])
+        verify(copy.id.startsWith("UNSAVED_"))
+        compare([copy.issueId, copy.timeSpentSeconds, copy.comment], ["10001", 900, "night shift"])
+    }
+}
