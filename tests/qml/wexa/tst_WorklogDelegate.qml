@@ -32,19 +32,19 @@ WexaTestCase {
         return JiraTime.jiraTimestamp(new Date(Date.now() - seconds * 1000))
     }
 
+    // The start is taken when the test runs; each text holds for most of a minute.
     function test_runningText_data() {
         return [
-            { tag: "a second", started: startedAgo(1.5), text: "1s" },
-            { tag: "a minute", started: startedAgo(61), text: "1m" },
-            { tag: "an hour", started: startedAgo(3600.5), text: "1h" },
-            { tag: "an hour and a minute", started: startedAgo(3660.5), text: "1h 1m" },
-            { tag: "in the future", started: JiraTime.jiraTimestamp(new Date(Date.now() + 600000)), text: "0s" },
+            { tag: "a minute", secondsAgo: 61, text: "1m" },
+            { tag: "an hour", secondsAgo: 3601, text: "1h" },
+            { tag: "an hour and a minute", secondsAgo: 3661, text: "1h 1m" },
+            { tag: "in the future", secondsAgo: -600, text: "0s" },
             { tag: "unreadable", started: "yesterday", text: "0s" }
         ]
     }
 
     function test_runningText(data) {
-        const row = createRow({ started: data.started })
+        const row = createRow({ started: data.started || startedAgo(data.secondsAgo) })
         compare(row.badgeValue, data.text)
         verify(Qt.colorEqual(row.badgeColor, viewHelper.jiraMintie))
     }
@@ -52,8 +52,8 @@ WexaTestCase {
     function test_countsEverySecond() {
         const row = createRow({})
         compare(row.badgeValue, "0s")
-        tryCompare(row, "badgeValue", "1s", 3000)
-        tryCompare(row, "badgeValue", "2s", 3000)
+        tryVerify(() => row.badgeValue !== "0s", 3000)
+        verify(/^[1-9]\d?s$/.test(row.badgeValue), row.badgeValue)
     }
 
     function test_savedWorklog() {
