@@ -78,8 +78,12 @@ WexaTestCase {
     // --- desktop and touch gestures ----------------------------------------------------
 
     function clickToolbarButton(row, name) {
-        mouseMove(row, row.width / 4, row.height / 2)
-        tryCompare(findChild(row, "toolbar"), "opacity", 1)
+        // Rows may still be moving after the list changed; the pointer follows the row.
+        const toolbar = findChild(row, "toolbar")
+        tryVerify(() => {
+            mouseMove(row, row.width / 4, row.height / 2)
+            return toolbar.opacity === 1
+        }, 5000, "the toolbar shows")
         const button = findChild(row, name)
         mouseMove(button, button.width / 2, button.height / 2)
         mouseClick(button)

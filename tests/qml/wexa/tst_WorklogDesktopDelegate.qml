@@ -49,8 +49,12 @@ WexaTestCase {
     }
 
     function hover(row) {
-        mouseMove(row, row.width / 4, row.height / 2)
-        tryCompare(findChild(row, "toolbar"), "opacity", 1)
+        // Rows may still be moving after the list changed; the pointer follows the row.
+        const toolbar = findChild(row, "toolbar")
+        tryVerify(() => {
+            mouseMove(row, row.width / 4, row.height / 2)
+            return toolbar.opacity === 1
+        }, 5000, "the toolbar shows")
     }
 
     // Moves the pointer from the row onto the toolbar button and clicks it.
