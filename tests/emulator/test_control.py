@@ -3,6 +3,7 @@ import base64
 import http.client
 import json
 import os
+import socket
 import ssl
 import subprocess
 import sys
@@ -75,6 +76,26 @@ class ControlTest(EmulatorCase):
         self.control("POST", "reset")
         self.assertEqual(self.call("GET", MYSELF).status, 401)
         self.assertEqual([r["path"] for r in self.control("GET", "requests").json], [MYSELF])
+
+    def test_request_log_counts_the_bytes_on_the_wire(self):
+        self.control("DELETE", "requests")
+        body = json.dumps({"ids": [1, 2, 3]}).encode()
+        sent = (b"POST /rest/api/2/worklog/list HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + self.auth.encode()
+                + b"\r\nContent-Type: application/json\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % len(body)
+                + body)
+        with socket.create_connection(("127.0.0.1", self.server.server_address[1]), timeout=30) as connection:
+            connection.sendall(sent)
+            received = b"".join(iter(lambda: connection.recv(65536), b""))
+        self.assertTrue(received.startswith(b"HTTP/1.1 200"), received[:40])
+        self.call("GET", MYSELF, headers={"X-Filler": "x" * 500})
+        log = self.control("GET", "requests").json
+        self.assertEqual((log[0]["requestBytes"], log[0]["responseBytes"]), (len(sent), len(received)))
+        self.assertGreater(log[1]["requestBytes"], 500)
+        # A dropped connection carries no reply.
+        self.control("POST", "faults", {"endpoint": MYSELF, "fault": "drop"})
+        with self.assertRaises((http.client.RemoteDisconnected, ConnectionError)):
+            self.call("GET", MYSELF)
+        self.assertEqual(self.control("GET", "requests").json[-1]["responseBytes"], 0)
 
 
 class CommandTest(unittest.TestCase):

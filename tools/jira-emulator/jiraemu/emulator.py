@@ -56,9 +56,12 @@ class Emulator:
             with self.store.lock:
                 return self.control.handle(request)
         with self.store.lock:
-            self.request_log.append({
+            # The server adds the reply's size on the wire (status line, headers, body) once it is known.
+            request.log_entry = {
                 "method": request.method, "path": request.path, "query": request.query, "params": request.params,
-                "headers": request.headers, "body": request.body.decode("utf-8", "replace")})
+                "headers": request.headers, "body": request.body.decode("utf-8", "replace"),
+                "requestBytes": request.size, "responseBytes": 0}
+            self.request_log.append(request.log_entry)
             api_path = re.sub(r"^/ex/jira/[^/]+", "", request.path)
             fault = self.faults.take(request.method, request.path) or (
                 self.faults.take(request.method, api_path) if api_path != request.path else None)

@@ -13,6 +13,8 @@ class Request:
         self.headers = headers      # name -> value, names as sent
         self.body = body
         self.root = ""              # scheme://host[:port] as the client addressed us
+        self.size = len(body)       # bytes on the wire: request line, headers and body (set by the server)
+        self.log_entry = None       # this request's entry in the request log, if it is logged
 
     def header(self, name):
         lowered = name.lower()

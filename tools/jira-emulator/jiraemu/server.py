@@ -34,6 +34,7 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length) if length > 0 else b""
         request = Request(self.command, self.path, dict(self.headers.items()), body)
+        request.size += len(self.raw_requestline) + sum(len(k) + len(v) + 4 for k, v in self.headers.items()) + 2
         request.root = "%s://%s" % (self.server.scheme, self.headers.get("Host") or self.server.address_text)
         reply = self.server.emulator.dispatch(request)
         if reply is DROP:
@@ -47,6 +48,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         for name, value in reply.headers.items():
             self.send_header(name, value)
         self.send_header("Content-Length", str(len(reply.body)))
+        if request.log_entry is not None:
+            # The header lines buffered so far, the blank line that ends them, the body.
+            request.log_entry["responseBytes"] = sum(map(len, self._headers_buffer)) + 2 + len(reply.body)
         self.end_headers()
         if self.command != "HEAD":
             self.wfile.write(reply.body)
