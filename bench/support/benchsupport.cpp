@@ -1,0 +1,165 @@
+#include "benchsupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void enterPrivateHome(const QTemporaryDir& home)
+{
+    const auto folder = [&](const char* name) {
+        const QString path = home.filePath(QString::fromLatin1(name));
+        QDir().mkpath(path);
+        return QFile::encodeName(path);
+    };
+    qputenv("HOME", folder("home"));
+    qputenv("XDG_CONFIG_HOME", folder("config"));
+    qputenv("XDG_DATA_HOME", folder("data"));
+    qputenv("XDG_CACHE_HOME", folder("cache"));
+    // A session bus that cannot be reached: without one, D-Bus would start its own
+    // where a display is set and the keychain would wait for a secret service.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus"))));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note)
+{
+    // An empty cell would vanish when the columns are lined up.
+    const auto cell = [](const QString& text) { return text.isEmpty() ? QByteArray("-") : text.toUtf8(); };
+    std::printf("%s\t%s\t%s\t%s\n", cell(what).constData(), cell(value).constData(), cell(baseline).constData(),
+                cell(note).constData());
+    std::fflush(stdout);
+}
+
+JiraEmulator::~JiraEmulator()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool JiraEmulator::start(const QString& mode)
+{
+    const QString script = QStringLiteral(DAXUM_SOURCE_DIR "/tools/jira-emulator/jira_emulator.py");
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("python3"), {script, QStringLiteral("--port"), QStringLiteral("0"),
+                                                QStringLiteral("--mode"), mode});
+    if (!m_process.waitForStarted(10000))
+        return false;
+    while (m_process.state() == QProcess::Running) {
+        if (!m_process.canReadLine() && !m_process.waitForReadyRead(20000))
+            return false;
+        while (m_process.canReadLine()) {
+            const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("Address: ")))
+                m_address = line.mid(9);
+            else if (line == QLatin1String("Ready: yes"))
+                return !m_address.isEmpty();
+        }
+    }
+    return false;
+}
+
+QJsonValue JiraEmulator::control(const QByteArray& method, const QString& name, const QJsonValue& body)
+{
+    return send(method, QStringLiteral("/_emulator/") + name, QByteArray(), body);
+}
+
+QJsonValue JiraEmulator::call(const QByteArray& method, const QString& path, const QString& user,
+                              const QString& password, const QJsonValue& body)
+{
+    return send(method, path, "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64(), body);
+}
+
+// The same headers as the time tracker's Jira clients send.
+QJsonValue JiraEmulator::send(const QByteArray& method, const QString& path, const QByteArray& authorization,
+                              const QJsonValue& body)
+{
+    static QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(m_address + path));
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Accept-Language", "en-US");
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
+    QByteArray data;
+    if (body.isObject())
+        data = QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+    else if (body.isArray())
+        data = QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact);
+    QNetworkReply* reply = manager.sendCustomRequest(request, method, data);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    if (!ok)
+        return QJsonValue(QJsonValue::Undefined);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+Traffic trafficOf(const QJsonArray& log)
+{
+    Traffic traffic;
+    for (const QJsonValue& entry : log) {
+        traffic.requests += 1;
+        traffic.bytes += entry[QLatin1String("requestBytes")].toInteger() + entry[QLatin1String("responseBytes")].toInteger();
+    }
+    return traffic;
+}
+
+} // namespace bench

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the benchmarks share: process measures, medians, a private home for child
+// processes, the table rows they print and the Jira emulator they run against.
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QProcess>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace bench {
+
+// Peak resident set size of this process in KiB (VmHWM), 0 when unknown.
+long peakResidentKb();
+
+double median(std::vector<double> values);
+
+// Points HOME and the XDG folders of this process, and so of its children, into
+// `home`: the storage, settings and keychain file start empty and the user's stay
+// untouched. No session bus (the keychain then uses its file); offscreen unless a
+// display is given.
+void enterPrivateHome(const QTemporaryDir& home);
+
+// Runs the event loop until `done` holds or `timeoutMs` passed; whether it holds.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs);
+
+// One row of the benchmark table, tab separated: what, measured value, baseline,
+// ratio or note. tools/bench.sh lines the rows of all benchmarks up.
+void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note);
+
+// The Jira emulator of tools/jira-emulator as a child process on 127.0.0.1.
+class JiraEmulator
+{
+public:
+    ~JiraEmulator();
+
+    // mode: "server" or "cloud" (plain http). Whether it started.
+    bool start(const QString& mode);
+    QString address() const { return m_address; }
+
+    // A control action under /_emulator/; the parsed reply.
+    QJsonValue control(const QByteArray& method, const QString& name, const QJsonValue& body = QJsonValue());
+    // A REST call with basic authentication; the parsed reply, or undefined on failure.
+    QJsonValue call(const QByteArray& method, const QString& path, const QString& user, const QString& password,
+                    const QJsonValue& body = QJsonValue());
+
+private:
+    QJsonValue send(const QByteArray& method, const QString& path, const QByteArray& authorization,
+                    const QJsonValue& body);
+
+    QProcess m_process;
+    QString m_address;
+};
+
+// Requests and bytes of a stretch of the emulator's request log.
+struct Traffic
+{
+    int requests = 0;
+    qint64 bytes = 0; // sent and received, on the wire
+};
+
+// The traffic of the log entries (as the control action "requests" returns them).
+Traffic trafficOf(const QJsonArray& log);
+
+} // namespace bench

@@ -1,0 +1,57 @@
+#pragma once
+
+// The time tracker's data layer (DataModel with its dispatcher Logic, from the
+// application's compiled documents) in a window-less document, driven from C++.
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+class QQmlEngine;
+
+namespace bench {
+
+class JiraEmulator;
+
+// The user the benchmarks sign in as.
+extern const QString wexaUser;
+extern const QString wexaPassword;
+
+class WexaHarness
+{
+public:
+    // Loads the harness into the engine; whether it loaded.
+    bool load(QQmlEngine& engine);
+
+    // A new data model restored from the store (any earlier one is destroyed).
+    QObject* newModel();
+    QObject* model() const;
+
+    // Calls the harness function `name` (see the document in wexaharness.cpp).
+    QVariant call(const char* name, const QVariantList& arguments = {});
+
+    // Whether the model's synchronisation, requests and issue merges have all ended.
+    bool idle();
+    // Waits until idle() holds; whether it did within timeoutMs.
+    bool waitIdle(int timeoutMs);
+
+private:
+    QPointer<QObject> m_root;
+};
+
+// What prepareCache() seeded on the emulator: an issue and a worklog of the user
+// that are in the cache as well, so that actions on them reach Jira.
+struct CachedTemplates
+{
+    QString issueId;
+    QString worklogId;
+    QString worklogStarted;
+    bool valid() const { return !worklogId.isEmpty(); }
+};
+
+// Writes the store of a signed-in Jira Server user of the emulator with a cache of
+// `worklogs` worklogs (about twenty a day, back from now) and `issues` issues,
+// made from one worklog and one issue of the emulator as templates; the load dates
+// are the emulator's now, so the next synchronisation finds no change.
+CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int worklogs, int issues);
+
+} // namespace bench

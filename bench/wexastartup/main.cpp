@@ -1,0 +1,175 @@
+// Start to the first worklog list from a cache of 10,000 worklogs and 2,000 issues,
+// against a bare Qt Quick window that shows a 100-row ListView, in the same run.
+// Each start is its own process (rounds alternate the order); time runs from
+// starting the process until the first frame that shows the list's rows, memory is
+// the process's peak resident size at that frame. Kinds of start:
+//   qt    the bare window (bench_wexastartup_baseline: QGuiApplication, a plain
+//         ListView of 100 rows);
+//   data  the data layer: a DataModel restored from the cache, its worklog list
+//         model shown by the same plain ListView (also: time until it is filled);
+//   app   the application itself (qml/Main.qml as the entry point loads it), until
+//         a list of the worklogs shows rows; skipped while Main.qml has no data model.
+// The cache is written straight into the store, from one worklog and one issue of
+// the Jira emulator as templates; the emulator answers the start's synchronisation
+// (nothing changed).
+//
+//   bench_wexastartup [rounds]      (default 7)
+#include "benchsupport.h"
+#include "daxumapplication.h"
+#include "startchild.h"
+#include "wexaharness.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtWebView>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char childSwitch[] = "--child";
+constexpr int cachedWorklogs = 10000;
+constexpr int cachedIssues = 2000;
+
+
+
+int childMain(int argc, char* argv[])
+{
+    const QByteArray kind = argv[2];
+    const double launchMs = QByteArray(argv[3]).toDouble();
+    if (kind == "app") {
+        // As the application's entry point prepares Qt.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        qputenv("QT_WEBVIEW_PLUGIN", "webengine");
+        QtWebView::initialize();
+    }
+    QApplication application(argc, argv);
+    DaxumApplication daxum;
+    int result = 0;
+    {
+        QQmlApplicationEngine engine;
+        if (kind == "app") {
+            daxum.setPreservePlatformFonts(true);
+            daxum.initialize(&engine);
+            daxum.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
+            result = startchild::run(engine, launchMs, [&] { engine.load(QUrl(daxum.mainQmlFileName())); });
+        } else {
+            daxum.initialize(&engine);
+            result = startchild::run(engine, launchMs,
+                              [&] { engine.loadData(startchild::dataDocument, QUrl(QStringLiteral("qrc:/qml/BenchStart.qml"))); });
+        }
+    }
+    return result;
+}
+
+struct Sample {
+    double shownMs = 0;
+    double filledMs = 0;
+    double peakKb = 0;
+};
+
+bool runOnce(const QString& kind, Sample& sample)
+{
+    // The bare window is a program of its own that links Qt Quick only.
+    const QString program = kind == QLatin1String("qt")
+        ? QCoreApplication::applicationFilePath() + QStringLiteral("_baseline")
+        : QCoreApplication::applicationFilePath();
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const double launchMs = startchild::monotonicMs();
+    process.start(program, {QString::fromLatin1(childSwitch), kind, QString::number(launchMs, 'f', 3)});
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(120000)) {
+            std::fprintf(stderr, "the %s start did not show its list\n", qPrintable(kind));
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+    }
+    const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
+    process.waitForFinished();
+    sample.shownMs = fields.value(1).toDouble();
+    sample.filledMs = fields.value(3).toDouble();
+    sample.peakKb = fields.value(4).toDouble();
+    return fields.value(0) == "shown";
+}
+
+// Whether qml/Main.qml creates a data model yet.
+bool appHasDataModel()
+{
+    QFile main(QStringLiteral(":/qml/Main.qml"));
+    return main.open(QIODevice::ReadOnly) && main.readAll().contains("DataModel");
+}
+
+int benchMain(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    bench::enterPrivateHome(home);
+    QApplication application(argc, argv);
+    const int rounds = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 7);
+    bench::JiraEmulator jira;
+    if (!jira.start(QStringLiteral("server")))
+        return 1;
+    {
+        DaxumApplication daxum;
+        QQmlApplicationEngine engine;
+        daxum.initialize(&engine);
+        bench::WexaHarness harness;
+        if (!harness.load(engine) || !bench::prepareCache(jira, harness, cachedWorklogs, cachedIssues).valid())
+            return 1;
+    }
+
+    QStringList kinds{QStringLiteral("qt"), QStringLiteral("data")};
+    if (appHasDataModel())
+        kinds << QStringLiteral("app");
+    // One start of each, not counted, fills the disk caches all of them use.
+    Sample sample;
+    for (const QString& kind : kinds) {
+        if (!runOnce(kind, sample))
+            return 1;
+    }
+    QMap<QString, std::vector<double>> shown, filled, peaks;
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < kinds.size(); ++turn) {
+            const QString& kind = kinds.at((round + turn) % kinds.size());
+            if (!runOnce(kind, sample))
+                return 1;
+            shown[kind].push_back(sample.shownMs);
+            filled[kind].push_back(sample.filledMs);
+            peaks[kind].push_back(sample.peakKb);
+        }
+    }
+
+    const double qtShown = bench::median(shown[QStringLiteral("qt")]);
+    const double qtPeak = bench::median(peaks[QStringLiteral("qt")]);
+    const QString baseline = QStringLiteral("%1 ms, %2 MiB").arg(qtShown, 0, 'f', 0).arg(qtPeak / 1024, 0, 'f', 0);
+    const auto row = [&](const QString& kind, const QString& what) {
+        const double kindShown = bench::median(shown[kind]), kindPeak = bench::median(peaks[kind]);
+        bench::printRow(what, QStringLiteral("%1 ms, %2 MiB").arg(kindShown, 0, 'f', 0).arg(kindPeak / 1024, 0, 'f', 0),
+                        baseline, QStringLiteral("x%1 time, x%2 memory").arg(kindShown / qtShown, 0, 'f', 2)
+                                      .arg(kindPeak / qtPeak, 0, 'f', 2));
+    };
+    row(QStringLiteral("data"), QStringLiteral("start to first list, data layer (median of %1)").arg(rounds));
+    bench::printRow(QStringLiteral("  of which: list model filled"),
+                    QStringLiteral("%1 ms").arg(bench::median(filled[QStringLiteral("data")]), 0, 'f', 0), QString(),
+                    QString());
+    if (kinds.contains(QStringLiteral("app")))
+        row(QStringLiteral("app"), QStringLiteral("start to first list, application (median of %1)").arg(rounds));
+    else
+        bench::printRow(QStringLiteral("start to first list, application"), QStringLiteral("-"), baseline,
+                        QStringLiteral("qml/Main.qml has no data model yet"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], childSwitch) == 0)
+        return childMain(argc, argv);
+    return benchMain(argc, argv);
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs the time tracker's against the Jira emulator,
+# printing one table: what was measured, the value, its baseline (a bare Qt
+# program, or the fewest requests for the same result) and the ratio. Windows
+# open in Xvfb when there is no display and xvfb-run is installed, otherwise
+# offscreen. Warnings and the requests per endpoint go to build/bench/bench.log.
+#
+#   tools/bench.sh [--quick]      (--quick: 3 rounds, first sync up to 1,000 worklogs)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${BUILD_DIR:-$root/build}
+BUILD_DIR="$build_dir" "$root/tools/build.sh" >/dev/null
+
+rounds=7
+largest=10000
+if [ "${1:-}" = "--quick" ]; then
+    rounds=3
+    largest=1000
+fi
+
+run=()
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    run=(xvfb-run -a env QT_QPA_PLATFORM=xcb)
+fi
+
+bench_dir="$build_dir/bench"
+log="$bench_dir/bench.log"
+: >"$log"
+{
+    printf 'measure\tWexa\tbaseline\tratio\n'
+    "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_wexalatency" "$rounds" 2>>"$log"
+} | column -t -s $'\t'
+echo "(requests per endpoint and warnings: $log)"
