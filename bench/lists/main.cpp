@@ -4,12 +4,12 @@
 // screen per frame (so waiting for the next frame does not count), and the peak
 // memory of a process that shows only one of the two lists. Prints each measure and
 // its ratio to the plain list.
+#include "benchsupport.h"
 #include "daxumapplication.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QEventLoop>
-#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -114,19 +114,6 @@ double processorMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-long statusValueKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix(key);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
 void waitForFrame(QQuickWindow* window)
 {
     QEventLoop loop;
@@ -161,12 +148,6 @@ Result measure(QQuickWindow* window, QObject* root, const char* kind)
     return result;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Runs this program again to show and scroll only one kind of list; its peak memory.
 long peakMemoryOfChild(const QString& kind)
 {
@@ -195,7 +176,7 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--memory")) {
         measure(window, window, arguments.at(2).toLatin1().constData());
-        std::printf("%ld\n", statusValueKb("VmHWM:"));
+        std::printf("%ld\n", bench::peakResidentKb());
         return 0;
     }
 
@@ -218,8 +199,8 @@ int main(int argc, char** argv)
                     daxumValue, unit, plain > 0 ? daxumValue / plain : 0.0);
     };
     std::printf("10000 rows over a JsonListModel, median of %d rounds\n", rounds);
-    report("first frame (cpu)", median(plainFrame), median(daxumFrame), "ms");
-    report("scroll to end (cpu)", median(plainScroll), median(daxumScroll), "ms");
+    report("first frame (cpu)", bench::median(plainFrame), bench::median(daxumFrame), "ms");
+    report("scroll to end (cpu)", bench::median(plainScroll), bench::median(daxumScroll), "ms");
     report("peak memory", peakMemoryOfChild(QStringLiteral("plain")),
            peakMemoryOfChild(QStringLiteral("daxum")), "kB");
     return 0;

@@ -5,6 +5,7 @@
 // peak resident size at that moment. Prints the medians and the ratios SDK / Qt.
 //
 //   bench_startup [rounds]
+#include "benchsupport.h"
 #include "daxumapplication.h"
 
 #include <QApplication>
@@ -50,19 +51,6 @@ ApplicationWindow {
 }
 )";
 
-// Peak resident set size of this process in KiB (VmHWM), 0 when unknown.
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 // Loads the document and reports "frame <peak KiB>" on stdout at the first frame.
 int runChild(QQmlApplicationEngine& engine, const QString& document)
 {
@@ -78,7 +66,7 @@ int runChild(QQmlApplicationEngine& engine, const QString& document)
             if (reported)
                 return;
             reported = true;
-            std::printf("frame %ld\n", peakResidentKb());
+            std::printf("frame %ld\n", bench::peakResidentKb());
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
@@ -116,26 +104,13 @@ bool runOnce(const QString& side, const QString& document, const QProcessEnviron
     QElapsedTimer timer;
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childSwitch), side, document});
-    while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(60000)) {
-            std::fprintf(stderr, "%s start-up did not show a frame\n", qPrintable(side));
-            process.kill();
-            process.waitForFinished();
-            return false;
-        }
-    }
+    const QList<QByteArray> fields = bench::firstLineOf(process, 60000);
     sample.milliseconds = timer.nsecsElapsed() / 1e6;
-    const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
+    if (fields.isEmpty())
+        std::fprintf(stderr, "%s start-up did not show a frame\n", qPrintable(side));
     sample.peakKb = fields.value(1).toDouble();
     process.waitForFinished();
     return fields.value(0) == "frame";
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 bool writeFile(const QString& path, const char* text)
@@ -183,8 +158,8 @@ int benchMain(int argc, char* argv[])
         }
     }
 
-    const double sdkTime = median(sdkTimes), qtTime = median(qtTimes);
-    const double sdkPeak = median(sdkPeaks), qtPeak = median(qtPeaks);
+    const double sdkTime = bench::median(sdkTimes), qtTime = bench::median(qtTimes);
+    const double sdkPeak = bench::median(sdkPeaks), qtPeak = bench::median(qtPeaks);
     std::printf("start-up, %d rounds (medians)\n", rounds);
     std::printf("  process start to first frame: App %.1f ms, ApplicationWindow %.1f ms, ratio %.2f\n", sdkTime, qtTime,
                 sdkTime / qtTime);

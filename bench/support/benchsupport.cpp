@@ -71,6 +71,18 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
+QList<QByteArray> firstLineOf(QProcess& child, int timeoutMs)
+{
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(timeoutMs)) {
+            child.kill();
+            child.waitForFinished();
+            return {};
+        }
+    }
+    return child.readLine().trimmed().split(' ');
+}
+
 void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note)
 {
     // An empty cell would vanish when the columns are lined up.

@@ -28,6 +28,10 @@ void enterPrivateHome(const QTemporaryDir& home);
 // Runs the event loop until `done` holds or `timeoutMs` passed; whether it holds.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
+// The first line a started child process prints, split at spaces; empty (and the
+// child killed) when none came within timeoutMs.
+QList<QByteArray> firstLineOf(QProcess& child, int timeoutMs);
+
 // One row of the benchmark table, tab separated: what, measured value, baseline,
 // ratio or note. tools/bench.sh lines the rows of all benchmarks up.
 void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note);

@@ -1,7 +1,5 @@
 #include "wexaharness.h"
 
-#include "benchsupport.h"
-
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -175,6 +173,17 @@ bool WexaHarness::waitIdle(int timeoutMs)
 } // namespace bench
 
 namespace bench {
+
+WexaSession::WexaSession(int& argc, char** argv)
+    : m_application(argc, argv)
+{
+    m_daxum.initialize(&m_engine);
+}
+
+bool WexaSession::start()
+{
+    return jira.start(QStringLiteral("server")) && harness.load(m_engine);
+}
 
 CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int worklogCount, int issueCount)
 {

@@ -2,15 +2,18 @@
 
 // The time tracker's data layer (DataModel with its dispatcher Logic, from the
 // application's compiled documents) in a window-less document, driven from C++.
+#include "benchsupport.h"
+
+#include <QApplication>
 #include <QObject>
 #include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
 #include <QVariant>
 
-class QQmlEngine;
+#include "daxumapplication.h"
 
 namespace bench {
-
-class JiraEmulator;
 
 // The user the benchmarks sign in as.
 extern const QString wexaUser;
@@ -36,6 +39,30 @@ public:
 
 private:
     QPointer<QObject> m_root;
+};
+
+// A benchmark of the data layer in this process: a private home, the application
+// objects as the time tracker makes them, the emulator (Jira Server) and the harness.
+class WexaSession
+{
+public:
+    WexaSession(int& argc, char** argv);
+    // Starts the emulator and loads the harness; whether both worked.
+    bool start();
+
+    JiraEmulator jira;
+    WexaHarness harness;
+
+private:
+    struct PrivateHome
+    {
+        PrivateHome() { enterPrivateHome(folder); }
+        QTemporaryDir folder;
+    };
+    PrivateHome m_home;
+    QApplication m_application;
+    DaxumApplication m_daxum;
+    QQmlApplicationEngine m_engine;
 };
 
 // What prepareCache() seeded on the emulator: an issue and a worklog of the user

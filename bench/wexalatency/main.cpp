@@ -6,15 +6,10 @@
 // refresh of the list model (worker script over all rows and back).
 //
 //   bench_wexalatency [rounds] [cached worklogs]      (defaults 7 and 10000)
-#include "benchsupport.h"
-#include "daxumapplication.h"
 #include "wexaharness.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -40,19 +35,14 @@ QString ms(double value)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    bench::enterPrivateHome(home);
-    QApplication application(argc, argv);
-    DaxumApplication daxum;
-    QQmlApplicationEngine engine;
-    daxum.initialize(&engine);
+    bench::WexaSession session(argc, argv);
     const int rounds = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 7);
     const int cached = std::max(1, argc > 2 ? QByteArray(argv[2]).toInt() : 10000);
 
-    bench::JiraEmulator jira;
-    bench::WexaHarness harness;
-    if (!jira.start(QStringLiteral("server")) || !harness.load(engine))
+    if (!session.start())
         return 1;
+    bench::JiraEmulator& jira = session.jira;
+    bench::WexaHarness& harness = session.harness;
     const bench::CachedTemplates cache = bench::prepareCache(jira, harness, cached, std::max(1, cached / 5));
     if (!cache.valid())
         return 1;

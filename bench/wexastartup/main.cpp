@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtWebView>
 
 #include <cstdio>
@@ -82,15 +81,9 @@ bool runOnce(const QString& kind, Sample& sample)
     process.setStandardErrorFile(QProcess::nullDevice());
     const double launchMs = startchild::monotonicMs();
     process.start(program, {QString::fromLatin1(childSwitch), kind, QString::number(launchMs, 'f', 3)});
-    while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(120000)) {
-            std::fprintf(stderr, "the %s start did not show its list\n", qPrintable(kind));
-            process.kill();
-            process.waitForFinished();
-            return false;
-        }
-    }
-    const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
+    const QList<QByteArray> fields = bench::firstLineOf(process, 120000);
+    if (fields.isEmpty())
+        std::fprintf(stderr, "the %s start did not show its list\n", qPrintable(kind));
     process.waitForFinished();
     sample.shownMs = fields.value(1).toDouble();
     sample.filledMs = fields.value(3).toDouble();
@@ -107,21 +100,10 @@ bool appHasDataModel()
 
 int benchMain(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    bench::enterPrivateHome(home);
-    QApplication application(argc, argv);
+    bench::WexaSession session(argc, argv);
     const int rounds = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 7);
-    bench::JiraEmulator jira;
-    if (!jira.start(QStringLiteral("server")))
+    if (!session.start() || !bench::prepareCache(session.jira, session.harness, cachedWorklogs, cachedIssues).valid())
         return 1;
-    {
-        DaxumApplication daxum;
-        QQmlApplicationEngine engine;
-        daxum.initialize(&engine);
-        bench::WexaHarness harness;
-        if (!harness.load(engine) || !bench::prepareCache(jira, harness, cachedWorklogs, cachedIssues).valid())
-            return 1;
-    }
 
     QStringList kinds{QStringLiteral("qt"), QStringLiteral("data")};
     if (appHasDataModel())

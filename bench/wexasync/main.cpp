@@ -14,18 +14,12 @@
 // Prints the rows of the benchmark table; the requests per endpoint go to stderr.
 //
 //   bench_wexasync [largest site]      (default 10000)
-#include "benchsupport.h"
-#include "daxumapplication.h"
 #include "wexaharness.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QQmlApplicationEngine>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QUrlQuery>
 
 #include <cstdio>
 
@@ -211,18 +205,13 @@ bool firstSync(bench::JiraEmulator& jira, bench::WexaHarness& harness, int workl
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    bench::enterPrivateHome(home);
-    QApplication application(argc, argv);
-    DaxumApplication daxum;
-    QQmlApplicationEngine engine;
-    daxum.initialize(&engine);
+    bench::WexaSession session(argc, argv);
     const int largest = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
 
-    bench::JiraEmulator jira;
-    bench::WexaHarness harness;
-    if (!jira.start(QStringLiteral("server")) || !harness.load(engine))
+    if (!session.start())
         return 1;
+    bench::JiraEmulator& jira = session.jira;
+    bench::WexaHarness& harness = session.harness;
 
     if (!firstSync(jira, harness, 1000))
         return 1;
