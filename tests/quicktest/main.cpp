@@ -17,6 +17,10 @@
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
 
+#ifdef DAXUM_QUICKTEST_WEBVIEW
+#include <QtWebView>
+#endif
+
 #include <memory>
 #include <vector>
 
@@ -58,6 +62,13 @@ private:
 
 int main(int argc, char** argv)
 {
+#ifdef DAXUM_QUICKTEST_WEBVIEW
+    // As the time tracker does: the web view's engine is prepared before the
+    // application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QT_WEBVIEW_PLUGIN", "webengine");
+    QtWebView::initialize();
+#endif
     QApplication application(argc, argv);
     DaxumQuickTestSetup setup;
     return quick_test_main_with_setup(argc, argv, "daxum", nullptr, &setup);

@@ -43,6 +43,50 @@ MainTestCase {
         compare(navigation().currentIndex, 0)
     }
 
+    function stackOf(index) {
+        return navigation().getNavigationItem(index).navigationStack
+    }
+
+    function test_backKeysPopDeeperPages() {
+        createMain()
+        signInThroughForm()
+        navigation().currentIndex = 3
+        stackOf(3).push(extraPage)
+        compare(stackOf(3).depth, 2)
+        keyClick(Qt.Key_Escape)
+        tryCompare(stackOf(3), "depth", 1)
+        compare(navigation().currentIndex, 3, "a deeper page is popped first")
+    }
+
+    // The timing page's search button opens the search page at its first page.
+    function test_worklogButtonsSwitchEntries() {
+        createMain()
+        signInThroughForm()
+        const timingPage = stackOf(0).getPage(0)
+        timingPage.moreClicked()
+        compare(navigation().currentIndex, 4)
+        navigation().currentIndex = 1
+        stackOf(1).push(extraPage)
+        const pushedSpy = createTemporaryObject(spyComponent, this, { target: stackOf(1).getPage(0) })
+        navigation().currentIndex = 0
+        timingPage.searchClicked()
+        compare(navigation().currentIndex, 1)
+        tryCompare(stackOf(1), "depth", 1)
+        compare(pushedSpy.count, 1, "the search page hears that it is shown anew")
+    }
+
+    Component {
+        id: extraPage
+        AppPage {}
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {
+            signalName: "pushed"
+        }
+    }
+
     function test_backspaceInTextField() {
         createMain()
         const page = loginPage()
