@@ -6,8 +6,8 @@ import "../../../app/qml/logic/jiratime.mjs" as JiraTime
 
 // The worklog editor against the emulated Jira Server, in the desktop form (typed
 // fields, buttons) and the touch form (wheels, bar items): what save sends or refuses,
-// linked start, discard and delete.
-WexaTestCase {
+// linked start, discard and delete; and inside the whole application.
+MainTestCase {
     id: testCase
     name: "WorklogDetailPage"
     mode: "server"
@@ -400,6 +400,41 @@ WexaTestCase {
         verify(added.isNewWorklog)
         compare(added.issueId, worklog.issueId)
         compare(added.title, "Add Worklog")
+    }
+
+    // --- inside the application ------------------------------------------------------
+
+    // Escape in a field discards instead of going back; a worklog created from another
+    // entry than the worklogs closes the editor.
+    function test_insideTheApplication() {
+        createMain()
+        main.logic.login(false, emulator.address, "anna", password)
+        tryVerify(() => navigation().visible, 15000, "signed in")
+        tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-2")), 15000)
+        tryVerify(() => main.dataModel.worklogsModel.length === 3, 15000)
+        const worklog = main.dataModel.worklogsModel.find(row => row.issueId === issueId("DEMO-2"))
+        navigation().currentIndex = 1
+        const searchStack = navigation().getNavigationItem(1).navigationStack
+        searchStack.push(pageUrl, { worklog: worklog, issueId: worklog.issueId })
+        const page = searchStack.currentPage
+        tryVerify(() => !searchStack.transitioning)
+        const comment = textOf(page, "commentText")
+        typeInto(page, "commentText", "from the search")
+        keyClick(Qt.Key_Escape)
+        compare(navigation().currentIndex, 1)
+        compare(searchStack.depth, 2, "Escape in a field discards and stays")
+        compare(textOf(page, "commentText"), comment)
+        searchStack.pop()
+        tryVerify(() => !searchStack.transitioning)
+
+        searchStack.push(pageUrl, { issueId: issueId("DEMO-2") })
+        const second = searchStack.currentPage
+        tryVerify(() => second.worklog !== null && !searchStack.transitioning)
+        typeInto(second, "spentTimeText", "25m")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => requests("/issue/" + issueId("DEMO-2") + "/worklog", "POST").length === 1, 15000)
+        tryCompare(searchStack, "depth", 1)
+        tryVerify(() => !main.dataModel.loading, 15000)
     }
 
     // --- touch form ------------------------------------------------------------------
