@@ -88,14 +88,15 @@ namespace {
 
 // The visible list view of the worklogs that shows rows: in the bench documents the
 // one named "worklogList", in the application any list whose model is the data
-// model's worklog list.
+// model's worklog list or a proxy of it.
 QQuickItem* shownWorklogList(QQuickItem* item, QObject* worklogs)
 {
     if (!item->isVisible())
         return nullptr;
-    if (item->inherits("QQuickItemView") && item->property("count").toInt() > 0
-        && (item->objectName() == QLatin1String("worklogList")
-            || (worklogs && item->property("model").value<QObject*>() == worklogs)))
+    QObject* model = item->property("model").value<QObject*>();
+    const bool showsWorklogs = item->objectName() == QLatin1String("worklogList")
+        || (worklogs && model && (model == worklogs || model->property("sourceModel").value<QObject*>() == worklogs));
+    if (showsWorklogs && item->inherits("QQuickItemView") && item->property("count").toInt() > 0)
         return item;
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children) {
