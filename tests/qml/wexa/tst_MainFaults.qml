@@ -1,0 +1,69 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+
+// The application's window under faults of the emulated Jira Server: a failed save or
+// delete is told in a dialog that names what failed and why, and the running timer
+// and the listed worklog stay.
+MainTestCase {
+    name: "MainFaults"
+    mode: "server"
+
+    property var dialogTexts: []
+
+    Connections {
+        target: NativeDialogAnswers
+        function onAnswering(dialog) {
+            dialogTexts.push({ title: String(dialog.text), text: String(dialog.informativeText) })
+        }
+    }
+
+    function test_failureDialog_data() {
+        const faults = [
+            { tag: "400 with field errors", spec: { status: 400, errorMessages: [],
+                                                    errors: { timeSpentSeconds: "Time spent must be more than 0" } },
+              reason: "Time spent must be more than 0" },
+            { tag: "500", spec: { status: 500 }, reason: "Internal server error" },
+            { tag: "dropped connection", spec: { fault: "drop", count: 2 }, reason: "Error: " },
+            { tag: "malformed JSON", spec: { fault: "malformed" }, reason: "could not be read" }
+        ]
+        const rows = []
+        for (const fault of faults) {
+            rows.push({ tag: "save, " + fault.tag, action: "save", fault: fault, title: "Could not save worklog:" })
+            rows.push({ tag: "delete, " + fault.tag, action: "delete", fault: fault, title: "Could not delete worklog:" })
+        }
+        return rows
+    }
+
+    function test_failureDialog(data) {
+        createMain()
+        main.logic.login(false, emulator.address, "anna", password)
+        tryCompare(main.dataModel, "initialDataLoaded", true, 15000)
+        tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-1")), 15000)
+        const timerId = "UNSAVED_" + "0".repeat(32)
+        main.logic.startWorklog(timerId, issueId("DEMO-1"))
+        tryCompare(main.dataModel.worklogs, "count", 4)
+        const timer = JSON.stringify(main.dataModel.runningTimers[timerId])
+        const worklogId = String(seeded.worklogs[2])
+
+        emulator.control("POST", "faults", Object.assign({ endpoint: "*/rest/api/2/issue/*",
+                                                           method: data.action === "save" ? "POST" : "DELETE" },
+                                                         data.fault.spec))
+        dialogTexts = []
+        NativeDialogAnswers.answerNext(true)
+        if (data.action === "save")
+            main.logic.saveWorklog(timerId, issueId("DEMO-1"), main.dataModel.runningTimers[timerId].started, 600, "x")
+        else
+            main.logic.deleteWorklog(issueId("DEMO-2"), worklogId)
+        tryCompare(dialogTexts, "length", 1, 20000)
+        compare(dialogTexts[0].title, "Error")
+        const text = dialogTexts[0].text
+        verify(text.startsWith(data.title + "\n"), text)
+        verify(text.indexOf(data.fault.reason) > data.title.length, text)
+
+        compare(JSON.stringify(main.dataModel.runningTimers[timerId]), timer, "the timer runs on")
+        verify(main.dataModel.worklogsModel.some(row => String(row.id) === worklogId), "the worklog stays listed")
+        compare(main.dataModel.worklogs.count, 4)
+    }
+}
