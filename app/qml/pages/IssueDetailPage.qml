@@ -169,6 +169,7 @@ AppPage {
 
             IssueHeader {
                 id: header
+                objectName: "issueHeader"
                 issueId: page.issueId
                 key: page.key
                 summary: page.fields.summary || ""

@@ -119,6 +119,24 @@ WexaTestCase {
         verify(description.text.indexOf("<p>See &lt;the&gt; log.</p>") > 0, description.text)
     }
 
+    // The header and the bar's menu entry, which stands only in the overflow menu, open
+    // the issue's page on the Jira site.
+    function test_openInBrowser() {
+        createModel()
+        signIn()
+        const demo1 = issueId("DEMO-1")
+        loadIssue(demo1)
+        const page = openIssue(demo1)
+        const row = page.rightBarItem
+        tryVerify(() => row.hiddenModel !== undefined && row.hiddenModel.length === 1)
+        const entry = row.hiddenModel[0].itemRef
+        compare(entry.title, "Open issue in browser")
+        entry.clicked()
+        mouseClick(findChild(page, "issueHeader"))
+        const expected = emulator.address + "/browse/DEMO-1"
+        compare(OpenedUrls.urls, [expected, expected])
+    }
+
     function test_descriptionLinks_data() {
         return [
             { tag: "https", link: "https://example.org/spec", opened: "https://example.org/spec" },
