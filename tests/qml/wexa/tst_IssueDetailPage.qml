@@ -216,4 +216,20 @@ WexaTestCase {
         tryCompare(stack, "depth", 1)
         compare(navigation.currentIndex, 0)
     }
+
+    // The worklog editor opens above the page for a new worklog on its issue.
+    function test_addWorklog() {
+        createModel()
+        signIn()
+        const demo2 = issueId("DEMO-2")
+        loadIssue(demo2)
+        const page = openIssue(demo2)
+        const stack = page.navigationStack
+        mouseClick(findChild(page, "addWorklogButton"))
+        compare(stack.depth, 3)
+        const editor = stack.currentPage
+        compare(String(editor.issueId), demo2)
+        verify(editor.isNewWorklog)
+        compare(editor.title, "Add Worklog")
+    }
 }
