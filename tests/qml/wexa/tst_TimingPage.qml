@@ -30,13 +30,6 @@ WexaTestCase {
         }
     }
 
-    Component {
-        id: editorStandIn
-        AppPage {
-            title: "Editor"
-        }
-    }
-
     Connections {
         target: NativeDialogAnswers
         function onAnswering(dialog) {
@@ -219,13 +212,65 @@ WexaTestCase {
         compare(dialogs, [])
     }
 
-    // The state of a row open in the editor of the right column.
+    // Clicks a row: its worklog opens in the editor of the right column.
     function openInSplitView(view, index) {
-        view.stack.push(editorStandIn)
-        view.list.currentIndex = index
-        tryVerify(() => !view.stack.transitioning)
+        const row = view.list.itemAtIndex(index)
+        mouseClick(row, 10, row.height - 5)
+        tryVerify(() => !view.stack.transitioning && view.stack.depth === 2)
+        compare(view.stack.currentPage.worklog.id, row.id)
+        compare(view.list.currentIndex, index)
         verify(view.stack.splitViewActive)
-        tryVerify(() => view.list.itemAtIndex(index).active)
+        tryVerify(() => row.active)
+    }
+
+    function test_rowsOpenTheEditor_data() {
+        return [
+            { tag: "desktop, log work", look: "desktop", button: "addButton", newWorklog: true, selected: false },
+            { tag: "desktop, copy", look: "desktop", button: "copyButton", newWorklog: true, selected: false, copy: true },
+            { tag: "touch, tap", look: "ios", tap: true, newWorklog: false, selected: true },
+            { tag: "touch, edit", look: "ios", distance: -250, option: "editOption", newWorklog: false, selected: true },
+            { tag: "touch, log work", look: "ios", distance: 250, option: "logWorkOption", newWorklog: true,
+              selected: false },
+            { tag: "touch, copy", look: "ios", distance: 250, option: "copyOption", newWorklog: true, selected: false,
+              copy: true }
+        ]
+    }
+
+    function test_rowsOpenTheEditor(data) {
+        splitView = true
+        const view = openPage(data.look)
+        const row = view.list.itemAtIndex(0)
+        const source = { id: row.id, issueId: row.issueId, comment: "drafting" }
+        if (data.button)
+            clickToolbarButton(row, data.button)
+        else if (data.tap)
+            mouseClick(row)
+        else
+            clickSwipeOption(row, data.distance, data.option)
+        tryVerify(() => !view.stack.transitioning && view.stack.depth === 2)
+        const editor = view.stack.currentPage
+        compare(String(editor.issueId), source.issueId)
+        compare(editor.isNewWorklog, data.newWorklog)
+        compare(view.list.currentIndex, data.selected ? 0 : -1)
+        if (data.selected)
+            compare(editor.worklog.id, source.id)
+        if (data.copy) {
+            verify(editor.worklog.id.startsWith("UNSAVED_"))
+            compare(editor.worklog.comment, source.comment)
+        }
+    }
+
+    // After a worklog is created the list shows again, with nothing selected.
+    function test_createdWorklogReturnsToTheList() {
+        splitView = true
+        const view = openPage("desktop")
+        openInSplitView(view, 1)
+        const tempId = dispatcher.createTempWorklogId()
+        dispatcher.createWorklog(tempId, view.list.itemAtIndex(1).issueId,
+                                 JiraTime.jiraTimestamp(new Date(Date.now() - hour)), 600, "more")
+        waitForEvent("worklogCreated")
+        compare(view.stack.depth, 1)
+        tryCompare(view.list, "currentIndex", -1)
     }
 
     function test_deletingTheOpenRowClosesTheEditor() {
@@ -245,11 +290,10 @@ WexaTestCase {
         const view = openPage("desktop")
         openInSplitView(view, 0)
         const openId = view.list.itemAtIndex(0).id
-        const depth = view.stack.depth
         answerNextDialog(true)
         clickToolbarButton(view.list.itemAtIndex(2), "deleteButton")
         tryCompare(view.list, "count", 2, 15000)
-        compare(view.stack.depth, depth)
+        compare(view.stack.depth, 2)
         compare(view.list.itemAtIndex(view.list.currentIndex).id, openId)
         // Going back to the list clears the selection.
         view.stack.popAllExceptFirst()
