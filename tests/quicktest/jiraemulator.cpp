@@ -104,7 +104,8 @@ QVariant JiraEmulator::control(const QString& method, const QString& name, const
     return QJsonDocument::fromJson(reply.value(QStringLiteral("text")).toString().toUtf8()).toVariant();
 }
 
-QVariantMap JiraEmulator::call(const QString& method, const QString& path, const QVariant& argument, bool form)
+QVariantMap JiraEmulator::call(const QString& method, const QString& path, const QVariant& argument, bool form,
+                               const QVariantMap& headers)
 {
     // Script objects arrive wrapped; JSON needs plain maps and lists.
     const QVariant body = argument.canConvert<QJSValue>() && argument.userType() == qMetaTypeId<QJSValue>()
@@ -112,6 +113,8 @@ QVariantMap JiraEmulator::call(const QString& method, const QString& path, const
     QNetworkAccessManager manager;
     QNetworkRequest request(QUrl(m_address + path));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toString().toUtf8());
     QByteArray data;
     if (form) {
         QUrlQuery query;

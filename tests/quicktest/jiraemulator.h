@@ -30,9 +30,10 @@ public:
     // A control action under /_emulator/; the parsed JSON reply.
     Q_INVOKABLE QVariant control(const QString& method, const QString& name, const QVariant& body = QVariant());
     // Any request to the emulator: {status, location, text}. A form body is sent as
-    // application/x-www-form-urlencoded, anything else as JSON. Redirects are not followed.
+    // application/x-www-form-urlencoded, anything else as JSON, with the given extra
+    // headers (such as the application's Authorization). Redirects are not followed.
     Q_INVOKABLE QVariantMap call(const QString& method, const QString& path, const QVariant& body = QVariant(),
-                                 bool form = false);
+                                 bool form = false, const QVariantMap& headers = {});
 
 signals:
     void startedChanged();

@@ -5,7 +5,8 @@
 // start the Jira emulator through its type JiraEmulator and move the application
 // between its states through ApplicationStateDriver. Web and mail addresses and
 // local files that a test opens are recorded by the singleton OpenedUrls instead of
-// being opened; TestHttpServer answers HTTP requests on 127.0.0.1.
+// being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestArtifacts
+// names the files a test leaves in the build tree, such as screenshots.
 #include "daxumapplication.h"
 #include "jiraemulator.h"
 #include "native/nativedialoganswers.h"
@@ -13,6 +14,8 @@
 #include "testhttpserver.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -38,6 +41,21 @@ public:
     }
 };
 
+// The folder of the files tests leave behind for a person to look at.
+class TestArtifacts : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The absolute path of the artefact `name`; its folder exists.
+    Q_INVOKABLE QString path(const QString& name) const
+    {
+        const QDir folder(QStringLiteral(DAXUM_TEST_ARTIFACT_DIR));
+        folder.mkpath(QStringLiteral("."));
+        return folder.filePath(QFileInfo(name).fileName());
+    }
+};
+
 class DaxumQuickTestSetup : public QObject
 {
     Q_OBJECT
@@ -52,11 +70,13 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "ApplicationStateDriver", &m_stateDriver);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "OpenedUrls", OpenedUrls::instance());
         qmlRegisterType<TestHttpServer>("DaxumTest", 1, 0, "TestHttpServer");
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "TestArtifacts", &m_artifacts);
         m_applications.push_back(std::move(application));
     }
 
 private:
     ApplicationStateDriver m_stateDriver;
+    TestArtifacts m_artifacts;
     std::vector<std::unique_ptr<DaxumApplication>> m_applications;
 };
 

@@ -37,6 +37,18 @@ WexaTestCase {
         return main
     }
 
+    // Signs in to the emulated Jira Server through the sign-in page's form.
+    function signInThroughForm() {
+        const page = loginPage()
+        mouseClick(findChild(page, "_AppTabBar").itemAt(1))
+        compare(page.isCloudLogin, false)
+        findChild(page, "siteInput").text = emulator.address
+        findChild(page, "usernameInput").text = "anna"
+        findChild(page, "passwordInput").text = password
+        mouseClick(findChild(page, "loginButton"))
+        tryVerify(() => navigation().visible, 15000, "the navigation is shown after the sign-in")
+    }
+
     function navigation() {
         return childNamed(main.contentItem, "_Navigation")
     }

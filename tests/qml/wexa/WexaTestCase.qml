@@ -146,10 +146,10 @@ AppTestCase {
         tryVerify(() => eventsNamed("userLoggedIn").length + eventsNamed("loginFailed").length > 0, 15000)
     }
 
-    // The authorization page's redirect for the data model's current authorization
-    // address, as the consent page answers it.
-    function authorizationRedirect(account) {
-        const address = String(model.authorizationUrl)
+    // The authorization page's redirect for an authorization address (by default the
+    // data model's current one), as the consent page answers it.
+    function authorizationRedirect(account, authorizationUrl) {
+        const address = String(authorizationUrl || model.authorizationUrl)
         const query = address.substring(address.indexOf("?") + 1)
         const form = { decision: "accept", account: account || seeded.users[0].accountId }
         for (const pair of query.split("&")) {

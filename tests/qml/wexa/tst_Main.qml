@@ -8,17 +8,6 @@ MainTestCase {
     name: "Main"
     mode: "server"
 
-    function signInThroughForm() {
-        const page = loginPage()
-        mouseClick(findChild(page, "_AppTabBar").itemAt(1))
-        compare(page.isCloudLogin, false)
-        findChild(page, "siteInput").text = emulator.address
-        findChild(page, "usernameInput").text = "anna"
-        findChild(page, "passwordInput").text = password
-        mouseClick(findChild(page, "loginButton"))
-        tryVerify(() => navigation().visible, 15000, "the navigation is shown after the sign-in")
-    }
-
     function test_gate() {
         createMain()
         verify(loginPage(), "nobody signed in: the sign-in page")
