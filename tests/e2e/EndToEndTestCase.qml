@@ -100,9 +100,12 @@ MainTestCase {
 
     // Hovers the row until its toolbar is shown; returns the toolbar.
     function hoverRow(row) {
-        mouseMove(row, row.width / 3, row.height / 2)
         const toolbar = findItem(row, item => item.objectName === "toolbar")
-        tryCompare(toolbar, "opacity", 1)
+        // The pointer follows a row that still moves after the list changed.
+        tryVerify(() => {
+            mouseMove(row, row.width / 3, row.height / 2)
+            return toolbar.opacity === 1
+        }, 5000, "the row's toolbar is shown")
         return toolbar
     }
 
@@ -138,7 +141,7 @@ MainTestCase {
     // Saves a screenshot of the window under test-artifacts/ in the build tree.
     function saveScreenshot(name) {
         waitForRendering(main.contentItem)
-        const path = TestArtifacts.path("wexa-" + mode + "-" + name + ".png")
+        const path = TestPaths.artifact("wexa-" + mode + "-" + name + ".png")
         grabImage(main.contentItem).save(path)
         console.info("screenshot:", path)
     }

@@ -5,7 +5,7 @@ import DaxumTest
 
 // The application against an emulated Jira Server, as a user works with it: sign-in
 // through the form, the worklog list, a timer started from the search, editing,
-// copying and deleting worklogs, a favourite issue and the German texts.
+// copying and deleting worklogs, and a favourite issue.
 EndToEndTestCase {
     name: "ServerFlow"
     mode: "server"
@@ -134,17 +134,5 @@ EndToEndTestCase {
         saveScreenshot("filters")
         openEntry(4)
         saveScreenshot("more")
-    }
-
-    function test_german() {
-        verify(translation.selectLanguage("de_DE"))
-        startApp()
-        signInThroughForm()
-        for (const text of ["Suche", "Favoriten", "Mehr"])
-            waitForItem(item => item.text === text, "the entry " + text)
-        compare(findItem(itemNamed("todayTotal"), item => item.font !== undefined && item.font.bold).text, "Heute")
-        openEntry(4)
-        saveScreenshot("german")
-        verify(translation.selectLanguage("en_EN"))
     }
 }

@@ -5,7 +5,7 @@
 // start the Jira emulator through its type JiraEmulator and move the application
 // between its states through ApplicationStateDriver. Web and mail addresses and
 // local files that a test opens are recorded by the singleton OpenedUrls instead of
-// being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestArtifacts
+// being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestPaths
 // names the files a test leaves in the build tree, such as screenshots.
 #include "daxumapplication.h"
 #include "jiraemulator.h"
@@ -41,19 +41,23 @@ public:
     }
 };
 
-// The folder of the files tests leave behind for a person to look at.
-class TestArtifacts : public QObject
+// Folders of the build tree that tests use: the files they leave behind for a person
+// to look at, and the time tracker's compiled translation catalogues.
+class TestPaths : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString translationFolder READ translationFolder CONSTANT)
 
 public:
     // The absolute path of the artefact `name`; its folder exists.
-    Q_INVOKABLE QString path(const QString& name) const
+    Q_INVOKABLE QString artifact(const QString& name) const
     {
         const QDir folder(QStringLiteral(DAXUM_TEST_ARTIFACT_DIR));
         folder.mkpath(QStringLiteral("."));
         return folder.filePath(QFileInfo(name).fileName());
     }
+
+    QString translationFolder() const { return QStringLiteral(DAXUM_TEST_TRANSLATION_DIR); }
 };
 
 class DaxumQuickTestSetup : public QObject
@@ -70,13 +74,13 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "ApplicationStateDriver", &m_stateDriver);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "OpenedUrls", OpenedUrls::instance());
         qmlRegisterType<TestHttpServer>("DaxumTest", 1, 0, "TestHttpServer");
-        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "TestArtifacts", &m_artifacts);
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "TestPaths", &m_paths);
         m_applications.push_back(std::move(application));
     }
 
 private:
     ApplicationStateDriver m_stateDriver;
-    TestArtifacts m_artifacts;
+    TestPaths m_paths;
     std::vector<std::unique_ptr<DaxumApplication>> m_applications;
 };
 
