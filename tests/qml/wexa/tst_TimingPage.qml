@@ -82,7 +82,7 @@ WexaTestCase {
         mouseClick(button)
     }
 
-    function clickSwipeOption(row, distance, name) {
+    function swipe(row, distance) {
         const direction = distance < 0 ? -1 : 1
         const y = row.height / 2
         const startX = row.width / 2
@@ -92,8 +92,22 @@ WexaTestCase {
         mouseMove(row, dragStart + direction, y)
         mouseMove(row, dragStart + distance, y)
         mouseRelease(row, dragStart + distance, y)
+    }
+
+    function swipeOpened(row, distance) {
         const side = distance < 0 ? row.rightOption : row.leftOption
-        tryVerify(() => side.width > 0 && Math.abs(row.currentSwipeX) === side.width, 3000)
+        return side.width > 0 && Math.abs(row.currentSwipeX) === side.width
+    }
+
+    // A list update arriving during the gesture (a refresh after a save) can take the
+    // swipe away from the row; the gesture is then made again on the settled row.
+    function clickSwipeOption(row, distance, name) {
+        for (let attempt = 0; attempt < 5 && !swipeOpened(row, distance); ++attempt) {
+            swipe(row, distance)
+            for (let waited = 0; waited < 1000 && !swipeOpened(row, distance); waited += 50)
+                wait(50)
+        }
+        verify(swipeOpened(row, distance), "the swipe opens the row's options")
         mouseClick(findChild(row, name))
     }
 
@@ -196,6 +210,8 @@ WexaTestCase {
         tryVerify(() => requests("/issue/" + issue + "/worklog", "POST").length === 1, 15000)
         compare(JSON.parse(requests("/issue/" + issue + "/worklog", "POST")[0].body).comment, "from the phone")
         tryVerify(() => timerCount() === 0, 15000)
+        // The saved worklog has taken the timer's place before its row is swiped.
+        tryVerify(() => view.list.count === 4 && !view.list.itemAtIndex(0).tracking, 15000)
 
         clickSwipeOption(view.list.itemAtIndex(0), 250, "startOption")
         tryVerify(() => timerCount() === 1 && view.list.itemAtIndex(0).tracking, 15000)
@@ -309,8 +325,9 @@ WexaTestCase {
         pull(view.list)
         tryVerify(() => requests("/worklog/updated").length > 0, 15000)
         tryCompare(view.list, "count", 4, 15000)
-        tryCompare(model, "reloadingWorklogs", false, 15000)
-        compare(view.list.itemAtIndex(0).title, "Plan the week")
+        // Its issue was not cached: the row takes the summary once the issue is merged.
+        tryVerify(() => view.list.itemAtIndex(0).title === "Plan the week", 15000,
+                  "the new worklog's row names its issue")
     }
 
     function test_failedReloadKeepsTheRows() {
