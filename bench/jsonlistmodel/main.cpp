@@ -4,6 +4,7 @@
 // the new rows, and a QStandardItemModel that is rebuilt. Every contender pays
 // the conversion of the array. Measured on the models alone and with a ListView over them,
 // whose delegates the difference keeps and a reset recreates.
+#include "benchsupport.h"
 #include "qsjsonlistmodel.h"
 
 #include <QAbstractListModel>
@@ -170,17 +171,16 @@ Result measure(const Contender& contender, const QList<QJSValue>& sourceList, QQ
     if (withView)
         view = std::make_unique<ViewOver>(engine, contender.model);
     const int createdBefore = view ? view->created() : 0;
-    QVector<double> times;
+    std::vector<double> times;
     for (int n = 1; n < sourceList.size(); ++n) {
         QElapsedTimer timer;
         timer.start();
         contender.apply(sourceList.at(n));
         if (view)
             view->settle();
-        times.append(timer.nsecsElapsed() / 1e6);
+        times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return {times.at(times.size() / 2), view ? view->created() - createdBefore : 0};
+    return {bench::median(times), view ? view->created() - createdBefore : 0};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Speed of the QML sort/filter proxy model against Qt's QSortFilterProxyModel
 // (or a plain C++ proxy) doing the same work in the same run. Prints the median
 // time of each side and their ratio (SDK time / Qt time).
+#include "benchsupport.h"
 #include "daxumapplication.h"
 #include "sortfilterproxymodel/filters/regexpfilter.h"
 #include "sortfilterproxymodel/filters/valuefilter.h"
@@ -130,12 +131,6 @@ double milliseconds(const std::function<void()>& run)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 // Only the cases whose name contains this text run (all when empty).
 QString selectedCases;
 
@@ -144,20 +139,20 @@ void report(const char* name, const std::function<void()>& ours, const std::func
 {
     if (!QString::fromUtf8(name).contains(selectedCases))
         return;
-    QList<double> oursTimes;
-    QList<double> qtTimes;
+    std::vector<double> oursTimes;
+    std::vector<double> qtTimes;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         // Alternate which side goes first.
         if (repetition % 2) {
-            oursTimes.append(milliseconds(ours));
-            qtTimes.append(milliseconds(qt));
+            oursTimes.push_back(milliseconds(ours));
+            qtTimes.push_back(milliseconds(qt));
         } else {
-            qtTimes.append(milliseconds(qt));
-            oursTimes.append(milliseconds(ours));
+            qtTimes.push_back(milliseconds(qt));
+            oursTimes.push_back(milliseconds(ours));
         }
     }
-    const double oursMs = median(oursTimes);
-    const double qtMs = median(qtTimes);
+    const double oursMs = bench::median(oursTimes);
+    const double qtMs = bench::median(qtTimes);
     std::printf("%-58s SDK %9.2f ms   Qt %9.2f ms   ratio %5.2f\n", name, oursMs, qtMs, oursMs / qtMs);
     std::fflush(stdout);
 }
