@@ -426,8 +426,12 @@ Item {
         saveWorklogs()
     }
 
-    function deleteWorklogFromCache(worklogId) {
+    function dropWorklog(worklogId) {
         delete _savedWorklogs[worklogId]
+    }
+
+    function deleteWorklogFromCache(worklogId) {
+        dropWorklog(worklogId)
         saveWorklogs()
     }
 

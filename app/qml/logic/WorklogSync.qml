@@ -87,10 +87,17 @@ QtObject {
                 callback(false)
                 return
             }
+            // The whole cache is one stored value: written once per page, and only
+            // when the page removed something.
+            let removed = 0
             for (const entry of response.values) {
-                if (model._savedWorklogs[entry.worklogId] !== undefined)
-                    model.deleteWorklogFromCache(String(entry.worklogId))
+                if (model._savedWorklogs[entry.worklogId] !== undefined) {
+                    model.dropWorklog(String(entry.worklogId))
+                    removed += 1
+                }
             }
+            if (removed > 0)
+                model.saveWorklogs()
             _moveForward(response.until, date => model.setLastWorklogDeletedLoadDate(date))
             if (response.lastPage === false && response.until > since) {
                 console.debug("Continue with next page...")
@@ -122,7 +129,8 @@ QtObject {
                 issueIds.push(String(worklog.issueId))
                 kept += 1
             }
-            model.saveWorklogs()
+            if (kept > 0)
+                model.saveWorklogs()
             console.debug("Parsed", kept, "user worklogs")
             for (const id in model._unsavedWorklogs)
                 issueIds.push(String(model._unsavedWorklogs[id].issueId))
