@@ -111,9 +111,15 @@ class ServerRestTest(EmulatorCase):
             "history": [{"user": "ann", "issue": self.issues[1]["id"]}],
             "filters": [{"name": "Mine", "jql": "assignee = currentUser()", "owner": "ann"},
                         {"name": "Bob's", "jql": "assignee = bob", "owner": "bob"}]})
+        # A recent issue is listed under "hs" only, and only when it matches.
+        for query, expected in (("the", {"hs": ["DEMO-2"], "cs": ["DEMO-3", "DEMO-1"]}),
+                                ("printer", {"hs": ["DEMO-2"], "cs": []}),
+                                ("report", {"hs": [], "cs": ["DEMO-1"]})):
+            with self.subTest(query=query):
+                sections = self.call("GET", "/rest/api/2/issue/picker?query=%s&showSubTasks=true&currentJQL=" % query
+                                     ).json["sections"]
+                self.assertEqual({s["id"]: [i["key"] for i in s["issues"]] for s in sections}, expected)
         sections = self.call("GET", "/rest/api/2/issue/picker?query=the&showSubTasks=true&currentJQL=").json["sections"]
-        by_id = {s["id"]: [i["key"] for i in s["issues"]] for s in sections}
-        self.assertEqual(by_id, {"hs": ["DEMO-2"], "cs": ["DEMO-3", "DEMO-1"]})
         self.assertEqual(sections[0]["issues"][0]["summaryText"], "Fix the printer")
         self.assertTrue(sections[0]["issues"][0]["img"])
         filters = self.call("GET", "/rest/api/2/filter/favourite").json

@@ -81,15 +81,24 @@ function jqlRow(issue) {
     }
 }
 
+// The picker lists an issue of the user's history under "hs" and leaves it out of the
+// current search "cs": history first, then the current search, each issue once.
 function pickerRows(result) {
     const sections = result && Array.isArray(result.sections) ? result.sections : []
-    const current = sections.find(section => section.id === "cs")
-    if (!current)
-        return []
-    return (current.issues || []).map(issue => ({
-        id: String(issue.id), key: issue.key, summaryText: issue.summaryText || "",
-        statusName: "", statusColorName: "", img: issue.img || ""
-    }))
+    const rows = []
+    const listed = new Set()
+    for (const sectionId of ["hs", "cs"]) {
+        const section = sections.find(candidate => candidate && candidate.id === sectionId)
+        for (const issue of section && Array.isArray(section.issues) ? section.issues : []) {
+            const id = String(issue.id)
+            if (listed.has(id))
+                continue
+            listed.add(id)
+            rows.push({ id: id, key: issue.key, summaryText: issue.summaryText || "",
+                        statusName: "", statusColorName: "", img: issue.img || "" })
+        }
+    }
+    return rows
 }
 
 export function syncSearchModel(message) {

@@ -79,6 +79,19 @@ WexaTestCase {
         compare(page.resultList.itemAtIndex(0).key, "DEMO-4")
     }
 
+    // Jira lists an issue of the user's history under "hs" only, not again under "cs".
+    function test_recent_issues_come_first() {
+        const page = openPage()
+        type(page, "the")
+        tryVerify(() => answersFor("the").length === 1, 15000, "the picker's answer arrives")
+        tryCompare(dataModel.searchResults, "count", 4)
+        page.resultList.forceLayout()
+        const keys = []
+        for (let i = 0; i < 4; ++i)
+            keys.push(page.resultList.itemAtIndex(i).key)
+        compare(keys, ["DEMO-2", "DEMO-4", "DEMO-3", "DEMO-1"])
+    }
+
     function test_one_character_requests_nothing() {
         const page = openPage()
         clearRequests()

@@ -83,24 +83,35 @@ TestCase {
         compare(issueWorker.reply.model["10"].key, "DEMO-1")
     }
 
+    function pickerRow(id, key, summaryText, img) {
+        return { id: id, key: key, summaryText: summaryText, statusName: "", statusColorName: "", img: img }
+    }
+
+    // The picker lists the user's recent issues under "hs" and the others under "cs":
+    // history first, then the current search, each issue once.
     function test_searchRows() {
         searchWorker.replies = []
         searchWorker.sendMessage({ action: "syncSearchModel", type: "jql", query: "project = DEMO", data: [issue] })
         searchWorker.sendMessage({ action: "syncSearchModel", type: "search", query: "rep", data: {
-            result: { sections: [{ id: "hs", issues: [{ id: 1, key: "H-1" }] },
-                                 { id: "cs", issues: [{ id: 2, key: "C-2", summaryText: "Report", img: "/i.png" }] }] },
+            result: { sections: [{ id: "cs", issues: [{ id: 2, key: "C-2", summaryText: "Report", img: "/i.png" },
+                                                      { id: 1, key: "H-1", summaryText: "Repeat" }] },
+                                 { id: "other", issues: [{ id: 3, key: "O-3" }] },
+                                 { id: "hs", issues: [{ id: 1, key: "H-1", summaryText: "Repeat" }] }] },
             issues: {} } })
-        searchWorker.sendMessage({ action: "syncSearchModel", type: "search", query: "none", data: {
+        searchWorker.sendMessage({ action: "syncSearchModel", type: "search", query: "old", data: {
             result: { sections: [{ id: "hs", issues: [{ id: 1, key: "H-1" }] }] }, issues: {} } })
-        tryVerify(() => searchWorker.replies.length === 3)
+        searchWorker.sendMessage({ action: "syncSearchModel", type: "search", query: "none", data: {
+            result: { sections: [{ id: "hs", issues: [] }] }, issues: {} } })
+        tryVerify(() => searchWorker.replies.length === 4)
         const jql = searchWorker.replies[0]
         compare(jql.type, "jql")
         compare(jql.query, "project = DEMO")
         compare(jql.model, [{ id: "10", key: "DEMO-1", summaryText: "Write the report", statusName: "Done",
                               statusColorName: "gray", img: "/icons/task.png" }])
-        compare(searchWorker.replies[1].model, [{ id: "2", key: "C-2", summaryText: "Report", statusName: "",
-                                                  statusColorName: "", img: "/i.png" }])
-        compare(searchWorker.replies[2].model, [])
+        compare(searchWorker.replies[1].model, [pickerRow("1", "H-1", "Repeat", ""),
+                                                pickerRow("2", "C-2", "Report", "/i.png")])
+        compare(searchWorker.replies[2].model, [pickerRow("1", "H-1", "", "")])
+        compare(searchWorker.replies[3].model, [])
     }
 
     function test_isoWeek_data() {
