@@ -613,6 +613,14 @@
         <translation>Hinweis</translation>
     </message>
     <message>
+        <source>Jira takes a time spent of at most %1 hours.</source>
+        <translation>Jira erlaubt höchstens %1 Stunden benötigte Zeit.</translation>
+    </message>
+    <message>
+        <source>Jira takes no work that starts before 1970.</source>
+        <translation>Jira erlaubt keinen Beginn vor 1970.</translation>
+    </message>
+    <message>
         <source>Open issue in browser</source>
         <translation>Vorgang im Browser öffnen</translation>
     </message>

@@ -613,6 +613,14 @@
         <translation>Hint</translation>
     </message>
     <message>
+        <source>Jira takes a time spent of at most %1 hours.</source>
+        <translation>Jira takes a time spent of at most %1 hours.</translation>
+    </message>
+    <message>
+        <source>Jira takes no work that starts before 1970.</source>
+        <translation>Jira takes no work that starts before 1970.</translation>
+    </message>
+    <message>
         <source>Open issue in browser</source>
         <translation>Open issue in browser</translation>
     </message>

@@ -13,10 +13,41 @@ function pad(value) {
     return String(value).padStart(2, "0")
 }
 
+// Jira keeps a time spent as a 32-bit signed number of seconds.
+export const maximumTimeSpentSeconds = 2147483647
+
+// The number a unit's value begins with, as whole and fraction digits: "1.5" and "1,5"
+// are one and a half, ".5" a half.
+const leadingNumber = /^\s*([+-]?)(\d*)(?:[.,](\d*))?/
+
+// Seconds of one unit's value, exact: 0 when it begins with no number, NaN when it
+// is not a whole number of seconds or a second decimal mark follows the number.
+function valueSeconds(value, unit) {
+    const match = leadingNumber.exec(value === undefined ? "" : value)
+    const whole = match[2]
+    const fraction = (match[3] || "").replace(/0+$/, "")
+    if (whole === "" && (match[3] === undefined || match[3] === ""))
+        return 0
+    if (/^[.,]/.test(value.substring(match[0].length)))
+        return NaN
+    // No unit holds more than seven factors of 2 or 5, so a longer fraction never
+    // gives whole seconds.
+    if (fraction.length > 7)
+        return NaN
+    const scale = Math.pow(10, fraction.length)
+    const fractionSeconds = Number(fraction || "0") * unit
+    if (fractionSeconds % scale !== 0)
+        return NaN
+    const seconds = Number(whole || "0") * unit + fractionSeconds / scale
+    return match[1] === "-" ? -seconds : seconds
+}
+
 // Seconds of a typed time spent. Each unit word is shortened to its letter (only its
 // first occurrence), the text is cut at every letter, and each letter takes the
-// whole number that begins the piece before it; the last value of a letter wins.
-// Letters other than d, h, m and s and a number after the last letter count nothing.
+// number that begins the piece before it; the last value of a letter wins. Letters
+// other than d, h, m and s and a number after the last letter count nothing. A
+// decimal value counts exactly (1.5h is 5400 s); one that gives no whole number of
+// seconds makes the result NaN.
 export function timeSpentSeconds(text) {
     let normalized = String(text === undefined || text === null ? "" : text).toLowerCase()
     for (const [word, letter] of unitWords)
@@ -26,12 +57,19 @@ export function timeSpentSeconds(text) {
     for (let i = 1; i < pieces.length; i += 2)
         values[pieces[i]] = pieces[i - 1]
     let seconds = 0
-    for (const letter in unitSeconds) {
-        const value = parseInt(values[letter], 10)
-        if (!isNaN(value))
-            seconds += value * unitSeconds[letter]
-    }
+    for (const letter in unitSeconds)
+        seconds += valueSeconds(values[letter], unitSeconds[letter])
     return seconds
+}
+
+// Whether Jira can keep a time spent of this many seconds.
+export function inJiraRange(seconds) {
+    return Number.isFinite(seconds) && Math.abs(seconds) <= maximumTimeSpentSeconds
+}
+
+// Whether Jira takes work starting then: from 1970 on.
+export function isJiraStart(date) {
+    return date.getTime() >= 0
 }
 
 // "9:05" becomes "09:05": a zero goes in front while the hour has fewer than two

@@ -132,18 +132,27 @@ AppPage {
 
     function save() {
         startTimeText.text = WorklogTime.withLeadingZero(startTimeText.text)
-        const start = WorklogTime.parseStart(startTimeText.text, _shownDateText())
-        if (!start) {
+        if (!WorklogTime.parseStart(startTimeText.text, _shownDateText())) {
             _hint(qsTr("Provide a valid date and time."))
             return
         }
         const seconds = getTimeSpentSecondsInput()
-        // The action carries a 32-bit number of seconds.
-        if (seconds <= 0 || seconds > 2147483647) {
+        // NaN: a decimal value that is no whole number of seconds.
+        if (!(seconds > 0)) {
             _hint(qsTr("Provide the time spent."))
             return
         }
+        if (!WorklogTime.inJiraRange(seconds)) {
+            _hint(qsTr("Jira takes a time spent of at most %1 hours.")
+                  .arg(Math.floor(WorklogTime.maximumTimeSpentSeconds / 3600)))
+            return
+        }
         adjustStartTimeIfNeeded()
+        const start = WorklogTime.parseStart(startTimeText.text, _shownDateText())
+        if (!start || !WorklogTime.isJiraStart(start)) {
+            _hint(qsTr("Jira takes no work that starts before 1970."))
+            return
+        }
         const started = WorklogTime.startedText(start)
         const comment = commentText.text
         if (isNewWorklog)
@@ -194,10 +203,13 @@ AppPage {
     }
 
     // Moves the start so that anchor start + anchor time spent stays the end.
+    // A time spent that Jira cannot take leaves the start where it is.
     function adjustStartTimeIfNeeded() {
         if (!isTimeLinked || _filling)
             return
-        _showStart(WorklogTime.linkedStart(linkedDate, linkedTimeSpentSeconds, getTimeSpentSecondsInput()))
+        const seconds = getTimeSpentSecondsInput()
+        if (WorklogTime.inJiraRange(seconds))
+            _showStart(WorklogTime.linkedStart(linkedDate, linkedTimeSpentSeconds, seconds))
     }
 
     function _showStart(start) {
@@ -233,8 +245,9 @@ AppPage {
     // Linking starts from the start and time spent the fields show.
     function _anchorAtShownValues() {
         const start = _shownStart()
-        if (start)
-            _setAnchor(start, getTimeSpentSecondsInput())
+        const seconds = getTimeSpentSecondsInput()
+        if (start && WorklogTime.inJiraRange(seconds))
+            _setAnchor(start, seconds)
     }
 
     function _fillFromWorklog() {
@@ -306,7 +319,8 @@ AppPage {
 
     // Whole minutes of the time spent shown, as the duration wheels hold them.
     function _shownMinutes() {
-        return Math.max(0, Math.floor(getTimeSpentSecondsInput() / 60))
+        const seconds = getTimeSpentSecondsInput()
+        return WorklogTime.inJiraRange(seconds) ? Math.max(0, Math.floor(seconds / 60)) : 0
     }
 
     function _openTimeSpentPicker() {

@@ -150,6 +150,9 @@ MainTestCase {
             { tag: "weeks", time: "10:00", spent: "1w", hint: "Provide the time spent." },
             { tag: "empty", time: "10:00", spent: "", hint: "Provide the time spent." },
             { tag: "negative", time: "10:00", spent: "-1h", hint: "Provide the time spent." },
+            { tag: "part of a second", time: "10:00", spent: "0.001h", hint: "Provide the time spent." },
+            { tag: "two decimal marks", time: "10:00", spent: "1.5.3h", hint: "Provide the time spent." },
+            { tag: "beyond Jira", time: "10:00", spent: "999999h", hint: "Jira takes a time spent of at most 596523 hours." },
             { tag: "no colon", time: "905", spent: "1h", hint: "Provide a valid date and time." },
             { tag: "point", time: "9.05", spent: "1h", hint: "Provide a valid date and time." }
         ]
@@ -229,6 +232,39 @@ MainTestCase {
         wait(0)
         typeInto(page, "spentTimeText", "4h")
         compare(textOf(page, "startTimeText"), "07:00")
+    }
+
+    // A time spent Jira cannot keep leaves the linked start alone; one that would move
+    // the start before 1970 is refused; a decimal value counts exactly.
+    function test_linkedStartStaysWithinJira() {
+        prepare()
+        const copy = { id: logic.createTempWorklogId(), issueId: issueId("DEMO-2"), comment: "",
+                       started: jiraStarted(2024, 3, 5, 10, 0), timeSpentSeconds: 3600 }
+        const page = openEditor({ worklog: copy, issueId: copy.issueId })
+        verify(page.isTimeLinked)
+
+        typeInto(page, "spentTimeText", "999999h")
+        compare(textOf(page, "startDateText"), "05.03.2024")
+        answerNextDialog(true)
+        keyClick(Qt.Key_Return)
+        compare(dialogs.map(dialog => dialog.informativeText), ["Jira takes a time spent of at most 596523 hours."])
+
+        typeInto(page, "spentTimeText", "500000h")
+        verify(Number(textOf(page, "startDateText").slice(-4)) < 1970, textOf(page, "startDateText"))
+        answerNextDialog(true)
+        keyClick(Qt.Key_Return)
+        compare(dialogs[1].informativeText, "Jira takes no work that starts before 1970.")
+        compare(requests("/worklog", "POST").length, 0)
+
+        typeInto(page, "spentTimeText", "1.5h")
+        compare(textOf(page, "startTimeText"), "09:30")
+        keyClick(Qt.Key_Return)
+        waitForEvent("worklogCreated")
+        const sent = requests("/issue/" + issueId("DEMO-2") + "/worklog", "POST")
+        compare(sent.length, 1)
+        compare(bodyOf(sent[0]).timeSpentSeconds, 5400)
+        compare(bodyOf(sent[0]).started, jiraStarted(2024, 3, 5, 9, 30))
+        compare(dialogs.length, 2)
     }
 
     function test_linkedModeFollowsTheSetting() {

@@ -23,8 +23,18 @@ TestCase {
             { tag: "weeks are no unit", text: "1w", seconds: 0 },
             { tag: "zero", text: "0s", seconds: 0 },
             { tag: "empty", text: "", seconds: 0 },
-            { tag: "decimal point", text: "1.5h", seconds: 3600 },
-            { tag: "decimal comma", text: "1,5h", seconds: 3600 },
+            { tag: "decimal point", text: "1.5h", seconds: 5400 },
+            { tag: "decimal comma", text: "1,5h", seconds: 5400 },
+            { tag: "fraction alone", text: ".25h", seconds: 900 },
+            { tag: "decimal minutes", text: "1h 2.5m", seconds: 3750 },
+            { tag: "decimal days", text: "1.5 days", seconds: 129600 },
+            { tag: "negative decimal", text: "-1.5h", seconds: -5400 },
+            { tag: "decimal point without fraction", text: "2.h", seconds: 7200 },
+            { tag: "part of a second", text: "0.001h", seconds: NaN },
+            { tag: "decimal seconds", text: "1.5s", seconds: NaN },
+            { tag: "long fraction", text: "1.000000001h", seconds: NaN },
+            { tag: "two decimal marks", text: "1.5.3h", seconds: NaN },
+            { tag: "beyond Jira", text: "999999h", seconds: 3599996400 },
             { tag: "number after the last unit", text: "1h30", seconds: 3600 },
             { tag: "last hours win", text: "1h 2h", seconds: 7200 },
             { tag: "last days win", text: "1 day 2 days", seconds: 172800 },
@@ -40,6 +50,27 @@ TestCase {
 
     function test_timeSpent(data) {
         compare(WorklogTime.timeSpentSeconds(data.text), data.seconds)
+    }
+
+    // A 32-bit signed number of seconds, a start from 1970 on.
+    function test_jiraLimits_data() {
+        return [
+            { tag: "one minute", seconds: 60, inRange: true },
+            { tag: "negative", seconds: -3600, inRange: true },
+            { tag: "largest", seconds: 2147483647, inRange: true },
+            { tag: "one second more", seconds: 2147483648, inRange: false },
+            { tag: "unreadable", seconds: NaN, inRange: false },
+            { tag: "infinite", seconds: Infinity, inRange: false }
+        ]
+    }
+
+    function test_jiraLimits(data) {
+        compare(WorklogTime.inJiraRange(data.seconds), data.inRange)
+    }
+
+    function test_jiraStart() {
+        verify(WorklogTime.isJiraStart(new Date(Date.UTC(1970, 0, 1))))
+        verify(!WorklogTime.isJiraStart(new Date(Date.UTC(1969, 11, 31, 23, 59))))
     }
 
     function test_leadingZero_data() {
