@@ -147,6 +147,10 @@
 <context>
     <name>IssueListPage</name>
     <message>
+        <source>Could not load issues</source>
+        <translation>Vorgänge konnten nicht geladen werden</translation>
+    </message>
+    <message>
         <source>Could not load issues:</source>
         <translation>Vorgänge konnten nicht geladen werden:</translation>
     </message>
@@ -362,6 +366,10 @@
 </context>
 <context>
     <name>SearchIssueListView</name>
+    <message>
+        <source>Could not load issues</source>
+        <translation>Vorgänge konnten nicht geladen werden</translation>
+    </message>
     <message>
         <source>No issues found</source>
         <translation>Keine Vorgänge gefunden</translation>

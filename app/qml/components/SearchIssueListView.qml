@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import Daxum
+import "../logic/richtext.mjs" as RichText
 
 // The issue rows of the data model's search results, shared by the search page and the
 // issue list page. Rows decide nothing: a click selects the row and reports its key.
@@ -11,6 +12,10 @@ AppListView {
     // shows no placeholder.
     property bool initiallyLoaded: false
     property bool splitViewActive: false
+    // The answer for the current query failed; the empty view says so, with the
+    // reason, instead of "No issues found".
+    property bool failed: false
+    property string failureText: ""
 
     signal selectedIssue(string key)
     signal startedSearch()
@@ -33,10 +38,13 @@ AppListView {
     QQC2.ScrollBar.vertical: DesktopScrollBar {}
 
     EmptyView {
+        objectName: "searchEmptyView"
         parent: issueList.emptyView
         visible: issueList.initiallyLoaded
         imageSource: "../../assets/images/empty-issues.png"
-        headerText: qsTr("No issues found")
-        detailText: qsTr("Try modifying your search criteria to search for issue name, description or key.")
+        headerText: issueList.failed ? qsTr("Could not load issues") : qsTr("No issues found")
+        detailText: issueList.failed
+                    ? RichText.escapeHtml(issueList.failureText)
+                    : qsTr("Try modifying your search criteria to search for issue name, description or key.")
     }
 }

@@ -10,6 +10,10 @@ AppPage {
 
     property string query: ""
     property bool initiallyLoaded: false
+    // The query failed; the empty view says so, with the reason, instead of
+    // "No issues were found".
+    property bool failed: false
+    property string failureText: ""
     readonly property alias resultList: resultList
 
     rightBarItem: ActivityIndicatorBarItem {
@@ -18,6 +22,7 @@ AppPage {
 
     onPushed: {
         initiallyLoaded = false
+        failed = false
         logic.queryIssues(query)
     }
 
@@ -40,9 +45,11 @@ AppPage {
                 page.initiallyLoaded = true
         }
         function onQueryIssuesFailed(jql, response, err) {
-            if (jql === page.query)
-                NativeDialog.confirm(qsTr("Error"), qsTr("Could not load issues:") + "\n" + viewHelper.errorMessage(response, err),
-                                     null, false)
+            if (jql !== page.query)
+                return
+            page.failed = true
+            page.failureText = viewHelper.errorMessage(response, err)
+            NativeDialog.confirm(qsTr("Error"), qsTr("Could not load issues:") + "\n" + page.failureText, null, false)
         }
     }
 
@@ -58,8 +65,9 @@ AppPage {
             parent: resultList.emptyView
             visible: page.initiallyLoaded
             imageSource: "../../assets/images/empty-issues.png"
-            headerText: qsTr("No issues were found")
-            detailText: qsTr("No issues for <i>%1</i> found.").arg(RichText.escapeHtml(page.title))
+            headerText: page.failed ? qsTr("Could not load issues") : qsTr("No issues were found")
+            detailText: page.failed ? RichText.escapeHtml(page.failureText)
+                                    : qsTr("No issues for <i>%1</i> found.").arg(RichText.escapeHtml(page.title))
         }
     }
 }

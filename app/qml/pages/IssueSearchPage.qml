@@ -32,6 +32,7 @@ AppPage {
 
     function prepare() {
         issueList.initiallyLoaded = false
+        issueList.failed = false
         issueList.forceActiveFocus()
         searchBar.textField.forceActiveFocus()
         searchBar.text = ""
@@ -68,6 +69,7 @@ AppPage {
     }
 
     function _textChanged() {
+        issueList.failed = false
         if (searchInitially && issueList.initiallyLoaded && searchBar.text === "") {
             // A pending search for the text just removed would clear the recent issues.
             searchDelay.stop()
@@ -79,11 +81,17 @@ AppPage {
 
     function _answerArrived() {
         issueList.initiallyLoaded = true
+        issueList.failed = false
         issueList.positionViewAtBeginning()
     }
 
-    function _showError(text, response, err) {
-        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), null, false)
+    // No rows of an earlier text stay under the current one: the list is emptied and
+    // tells why.
+    function _answerFailed(text, response, err) {
+        logic.clearSearchResults()
+        issueList.failed = true
+        issueList.failureText = viewHelper.errorMessage(response, err)
+        NativeDialog.confirm(qsTr("Error"), text + "\n" + issueList.failureText, null, false)
     }
 
     Timer {
@@ -108,7 +116,7 @@ AppPage {
         }
         function onSearchIssuesFailed(query, response, err) {
             if (query === searchBar.text)
-                searchPage._showError(qsTr("Could not search for issues:"), response, err)
+                searchPage._answerFailed(qsTr("Could not search for issues:"), response, err)
         }
         function onIssuesQueried(jql) {
             if (jql === searchPage.recentIssuesJql)
@@ -116,7 +124,7 @@ AppPage {
         }
         function onQueryIssuesFailed(jql, response, err) {
             if (jql === searchPage.recentIssuesJql)
-                searchPage._showError(qsTr("Could not load recent issues:"), response, err)
+                searchPage._answerFailed(qsTr("Could not load recent issues:"), response, err)
         }
         function onIssueLoadedByKey(key) {
             if (searchPage.selectedIssueKey === undefined || key !== searchPage.selectedIssueKey)

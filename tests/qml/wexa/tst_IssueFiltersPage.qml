@@ -98,7 +98,8 @@ WexaTestCase {
         verify(!row(filters.filterList, 0).active)
     }
 
-    // A failed query is reported once, with Jira's message, and the list explains it is empty.
+    // A failed query is reported once, with Jira's message, and the empty list tells the
+    // failure, not that nothing matched.
     function test_failedQueryShowsError() {
         createModel()
         signIn()
@@ -114,6 +115,8 @@ WexaTestCase {
         NativeDialogAnswers.answering.disconnect(record)
         compare(dialogs[0], { title: "Error", text: "Could not load issues:\nThe JQL is not valid." })
         verify(listPage.initiallyLoaded)
-        verify(findChild(listPage.resultList.emptyView, "issueListEmptyView").visible)
+        const empty = findChild(listPage.resultList.emptyView, "issueListEmptyView")
+        verify(empty.visible)
+        compare([empty.headerText, empty.detailText], ["Could not load issues", "The JQL is not valid."])
     }
 }

@@ -173,12 +173,23 @@ WexaTestCase {
         tryVerify(() => requests("/search", "POST").length === 1, 15000, "the issue is refreshed")
     }
 
+    // The rows shown before do not stay under a text whose search failed; the list
+    // tells the failure instead, until the text changes.
     function test_failed_search_shows_an_error() {
         const page = openPage()
-        fault("/rest/api/2/issue/picker", 500)
+        fault("/rest/api/2/issue/picker", 429)
         answerNextDialog(true)
         type(page, "printer")
         tryVerify(() => eventsNamed("searchIssuesFailed").length === 1, 15000)
         compare(NativeDialogAnswers.pendingCount, 0, "the error dialog was shown")
+        compare(dataModel.searchResults.count, 0)
+        const empty = findChild(page.resultList.emptyView, "searchEmptyView")
+        verify(empty.visible)
+        compare([empty.headerText, empty.detailText], ["Could not load issues", "Rate limit exceeded."])
+
+        // Back in the field after the dialog.
+        page.searchBar.textField.forceActiveFocus()
+        type(page, "s")
+        compare(empty.headerText, "No issues found")
     }
 }
