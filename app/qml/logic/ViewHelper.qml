@@ -103,9 +103,16 @@ QtObject {
             }
             return texts.join(",")
         }
-        if (err)
-            return String(err)
-        return ""
+        return errorText(err)
+    }
+
+    // The text of an error value without its "Error: " prefix, since the dialog or
+    // banner that shows it says already that something failed.
+    function errorText(err) {
+        if (!err)
+            return ""
+        const text = err instanceof Error ? String(err.message) : String(err)
+        return text.replace(/^Error: /, "")
     }
 
     function openIssue(issueId, parentPage) {

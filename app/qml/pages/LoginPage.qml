@@ -290,7 +290,7 @@ AppPage {
             wrapMode: Text.WordWrap
             // The fillers are not translated.
             text: qsTr("There was an error signing in%1").arg(inputIncorrectDisplay.customErrorMessage !== ""
-                                                             ? ":\n" + inputIncorrectDisplay.customErrorMessage
+                                                             ? ":\n" + viewHelper.errorText(inputIncorrectDisplay.customErrorMessage)
                                                              : ", please try again.")
         }
     }

@@ -97,7 +97,7 @@ WexaTestCase {
         mouseClick(field("loginButton"))
         waitForEvent("loginFailed")
         tryCompare(banner(), "opacity", 1)
-        compare(bannerText(), "There was an error signing in:\nError: Host requires authentication")
+        compare(bannerText(), "There was an error signing in:\nHost requires authentication")
         verify(findChild(page, "jiraApiTokenInfoDialog").isOpen, "the API token hint opens")
         verify(field("loginButton").enabled, "the form can be sent again")
         const fadeout = findChild(page, "errorFadeoutTimer")
@@ -109,9 +109,9 @@ WexaTestCase {
     function test_failureTexts_data() {
         return [
             { tag: "other error", error: "Error: Connection refused",
-              text: "There was an error signing in:\nError: Connection refused" },
+              text: "There was an error signing in:\nConnection refused" },
             { tag: "near miss", error: "Error: Host requires authentication.",
-              text: "There was an error signing in:\nError: Host requires authentication." },
+              text: "There was an error signing in:\nHost requires authentication." },
             { tag: "no text", error: "", text: "There was an error signing in, please try again." },
         ]
     }

@@ -25,7 +25,7 @@ MainTestCase {
                                                     errors: { timeSpentSeconds: "Time spent must be more than 0" } },
               reason: "Time spent must be more than 0" },
             { tag: "500", spec: { status: 500 }, reason: "Internal server error" },
-            { tag: "dropped connection", spec: { fault: "drop", count: 2 }, reason: "Error: " },
+            { tag: "dropped connection", spec: { fault: "drop", count: 2 }, reason: "Connection closed" },
             { tag: "malformed JSON", spec: { fault: "malformed" }, reason: "could not be read" }
         ]
         const rows = []
@@ -61,6 +61,7 @@ MainTestCase {
         const text = dialogTexts[0].text
         verify(text.startsWith(data.title + "\n"), text)
         verify(text.indexOf(data.fault.reason) > data.title.length, text)
+        verify(text.indexOf("Error: ") < 0, "the dialog titled Error does not say it again: " + text)
 
         compare(JSON.stringify(main.dataModel.runningTimers[timerId]), timer, "the timer runs on")
         verify(main.dataModel.worklogsModel.some(row => String(row.id) === worklogId), "the worklog stays listed")

@@ -86,8 +86,23 @@ TestCase {
         compare(helper.errorMessage({ errorMessages: [] }, "Error: x"), "")
         compare(helper.errorMessage({ errorMessages: [], errors: { timeSpent: "Time spent is invalid." } }),
                 "Time spent is invalid.")
-        compare(helper.errorMessage(undefined, "Error: Connection refused"), "Error: Connection refused")
         compare(helper.errorMessage(null, undefined), "")
+    }
+
+    // The dialogs and the banner say that something failed: the error's text goes
+    // without its "Error: " prefix, once.
+    function test_errorText_data() {
+        return [
+            { tag: "error value", err: new Error("Host requires authentication"), text: "Host requires authentication" },
+            { tag: "error text", err: "Error: Connection refused", text: "Connection refused" },
+            { tag: "prefix in the error value's text", err: new Error("Error: Connection refused"),
+              text: "Connection refused" },
+            { tag: "other text", err: "Timed out", text: "Timed out" }
+        ]
+    }
+
+    function test_errorText(data) {
+        compare(helper.errorMessage(undefined, data.err), data.text)
     }
 
     function test_setAlpha() {
