@@ -11,6 +11,10 @@
 <context>
     <name>DataModel</name>
     <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; at %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; at %2</translation>
+    </message>
+    <message>
         <source>Starred</source>
         <translation>Starred</translation>
     </message>

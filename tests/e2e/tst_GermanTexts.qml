@@ -22,6 +22,7 @@ EndToEndTestCase {
         for (const text of ["Suche", "Filter", "Favoriten", "Mehr"])
             waitForItem(item => item.text === text, "the entry " + text)
         compare(findItem(itemNamed("todayTotal"), item => item.font !== undefined && item.font.bold).text, "Heute")
+        worklogRow(row => /^<b>DEMO-\d+<\/b> um \d\d:\d\d/.test(row.description), "a row with its issue and time in German")
         openEntry(4)
         waitForItem(item => item.text === "Einstellungen", "the settings row")
         saveScreenshot("german")

@@ -35,6 +35,8 @@ Item {
     readonly property string workdayFormat: "dddd dd.MM."
     readonly property string fullDateFormat: "dd.MM.yyyy"
     readonly property string fullTimeFormat: "HH:mm"
+    // A worklog row's issue key (%1) and start time (%2).
+    readonly property string keyAtTimeFormat: qsTr("<b>%1</b> at %2")
     readonly property Timer secondsTimer: Timer {
         interval: 1000
         repeat: true
@@ -514,7 +516,8 @@ Item {
         _issuesChanged()
         const merged = Object.assign({}, _savedWorklogs, _unsavedWorklogs)
         _refreshGenerations.push(_generation)
-        worklogWorker.sendMessage({ action: "syncModel", data: merged, issues: _issues, dayNames: _dayNames() })
+        worklogWorker.sendMessage({ action: "syncModel", data: merged, issues: _issues, dayNames: _dayNames(),
+                                    keyAtTime: keyAtTimeFormat })
     }
 
     function _dayNames() {

@@ -12,13 +12,22 @@ export function workdayLabel(date, dayNames) {
     return names[date.getDay()] + " " + day + "." + month + "."
 }
 
-function worklogRow(record, issues) {
+const englishKeyAtTime = "<b>%1</b> at %2"
+
+// A worklog row's issue key and start time, in a format translated on the GUI thread
+// (the workers have no translations).
+export function keyAtTime(format, key, worktime) {
+    const text = typeof format === "string" && format !== "" ? format : englishKeyAtTime
+    return text.replace(/%([12])/g, (placeholder, number) => number === "1" ? key : worktime)
+}
+
+function worklogRow(record, issues, keyAtTimeFormat) {
     const started = parseJiraDate(record.started)
     const worktime = localTime(started)
     const issue = issues ? issues[record.issueId] : undefined
     let description = worktime
     if (issue) {
-        description = "<b>" + issue.key + "</b> at " + worktime
+        description = keyAtTime(keyAtTimeFormat, issue.key, worktime)
         if (record.comment)
             description += "<br>" + record.comment
     }
@@ -44,7 +53,7 @@ export function syncModel(message) {
     const records = message.data || {}
     const rows = []
     for (const id in records)
-        rows.push(worklogRow(records[id], message.issues))
+        rows.push(worklogRow(records[id], message.issues, message.keyAtTime))
     rows.sort((a, b) => b._time - a._time)
     const totals = {}
     for (const row of rows) {

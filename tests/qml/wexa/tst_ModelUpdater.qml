@@ -34,9 +34,9 @@ TestCase {
                  tracking: false, comment: comment }
     }
 
-    function sync(records, issues) {
+    function sync(records, issues, keyAtTime) {
         worklogWorker.reply = undefined
-        worklogWorker.sendMessage({ action: "syncModel", data: records, issues: issues })
+        worklogWorker.sendMessage({ action: "syncModel", data: records, issues: issues, keyAtTime: keyAtTime })
         tryVerify(() => worklogWorker.reply !== undefined)
         compare(worklogWorker.reply.action, "syncModelReply")
         return worklogWorker.reply
@@ -70,6 +70,13 @@ TestCase {
         compare(row.title, "")
         compare(row.imageSrc, "")
         compare(row.description, "08:00")
+    }
+
+    // The words between key and time come translated from the GUI thread.
+    function test_translatedDescription() {
+        const row = sync({ "1": worklog("1", "2024-12-09T08:00:00.000+0100", 60, "Notiz") }, { "10": issue },
+                         "%2 Uhr: <b>%1</b>").model[0]
+        compare(row.description, "08:00 Uhr: <b>DEMO-1</b><br>Notiz")
     }
 
     function test_issueMerge() {
