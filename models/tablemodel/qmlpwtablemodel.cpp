@@ -150,19 +150,18 @@ QString QmlPWTableModel::getRoleByColumn(int column) const
 
 void QmlPWTableModel::fetchColumnMetadata()
 {
-    const QString displayRole = QmlPWTableModelColumn::supportedRoleNames().value(Qt::DisplayRole);
+    const QMap<int, QString>& supported = QmlPWTableModelColumn::supportedRoleNames();
     for (int column = 0; column < m_columns.size(); ++column) {
-        QHash<QString, ColumnRoleMetadata> roles;
-        const QMap<int, QString>& supported = QmlPWTableModelColumn::supportedRoleNames();
+        QHash<int, ColumnRoleMetadata> roles;
         for (auto role = supported.cbegin(); role != supported.cend(); ++role) {
             const ColumnRoleMetadata metadata = fetchColumnRoleData(role.value(), m_columns.at(column), column);
             if (metadata.valueType == 0)
                 continue;
-            roles.insert(role.value(), metadata);
+            roles.insert(role.key(), metadata);
             m_roleNames.insert(role.key(), role.value().toLatin1());
         }
         m_columnMetadata.append(roles);
-        m_displayProperties.set(column, roles.value(displayRole).propertyName);
+        m_displayProperties.set(column, roles.value(Qt::DisplayRole).propertyName);
     }
 }
 
@@ -200,17 +199,20 @@ QmlPWTableModelColumn* QmlPWTableModel::columnAt(int column) const
     return m_columns.value(column);
 }
 
-const QmlPWTableModel::ColumnRoleMetadata* QmlPWTableModel::roleMetadata(int column, const QString& roleName) const
+const QmlPWTableModel::ColumnRoleMetadata* QmlPWTableModel::roleMetadata(int column, int role) const
 {
     if (column < 0 || column >= m_columnMetadata.size())
         return nullptr;
-    const auto role = m_columnMetadata.at(column).constFind(roleName);
-    return role == m_columnMetadata.at(column).cend() ? nullptr : &role.value();
+    const auto metadata = m_columnMetadata.at(column).constFind(role);
+    return metadata == m_columnMetadata.at(column).cend() ? nullptr : &metadata.value();
 }
 
 QStringList QmlPWTableModel::availableRoles(int column) const
 {
-    QStringList roles = m_columnMetadata.value(column).keys();
+    QStringList roles;
+    const QList<int> numbers = m_columnMetadata.value(column).keys();
+    for (int number : numbers)
+        roles << QmlPWTableModelColumn::supportedRoleNames().value(number);
     roles.sort();
     return roles;
 }
@@ -244,10 +246,9 @@ QVariant QmlPWTableModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columnCount)
         return {};
-    const QString roleName = QString::fromUtf8(m_roleNames.value(role));
-    const ColumnRoleMetadata* metadata = roleMetadata(column, roleName);
+    const ColumnRoleMetadata* metadata = roleMetadata(column, role);
     if (!metadata) {
-        qmlWarning(this) << "data(): no role named " << qUtf8Printable(roleName) << " at column index " << column
+        qmlWarning(this) << "data(): no role named " << m_roleNames.value(role).constData() << " at column index " << column
                          << ". The available roles for that column are: " << availableRoles(column);
         return {};
     }
@@ -256,6 +257,7 @@ QVariant QmlPWTableModel::data(const QModelIndex& index, int role) const
     const QmlPWTableModelColumn* columnObject = columnAt(column);
     if (!columnObject)
         return {};
+    const QString roleName = QmlPWTableModelColumn::supportedRoleNames().value(role);
     return columnObject->getterAtRole(roleName).call({scriptIndex(row, column)}).toVariant();
 }
 
@@ -271,13 +273,14 @@ bool QmlPWTableModel::setData(const QModelIndex& index, const QVariant& value, i
     const int column = index.column();
     if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columnCount)
         return false;
-    const QString roleName = QString::fromUtf8(m_roleNames.value(role));
-    const ColumnRoleMetadata* metadata = roleMetadata(column, roleName);
+    const ColumnRoleMetadata* metadata = roleMetadata(column, role);
     if (!metadata) {
-        qmlWarning(this) << "setData(): no role named \"" << qUtf8Printable(roleName) << "\" at column index "
-                         << column << ". The available roles for that column are: " << availableRoles(column);
+        qmlWarning(this) << "setData(): no role named \"" << m_roleNames.value(role).constData()
+                         << "\" at column index " << column
+                         << ". The available roles for that column are: " << availableRoles(column);
         return false;
     }
+    const QString roleName = QmlPWTableModelColumn::supportedRoleNames().value(role);
     if (value.metaType().id() != metadata->valueType) {
         const QMetaType type(metadata->valueType);
         if (!value.canConvert(type)) {

@@ -133,7 +133,7 @@ private:
     void resetColumnMetadata(int columnCount);
     // Null when the column list or the gathered metadata lacks the column or role.
     QmlPWTableModelColumn* columnAt(int column) const;
-    const ColumnRoleMetadata* roleMetadata(int column, const QString& roleName) const;
+    const ColumnRoleMetadata* roleMetadata(int column, int role) const;
     QStringList availableRoles(int column) const;
     QJSValue scriptIndex(int row, int column) const;
 
@@ -159,7 +159,7 @@ private:
     QList<QmlPWTableModelColumn*> m_columns;
     int m_rowCount = 0;
     int m_columnCount = 0;
-    QList<QHash<QString, ColumnRoleMetadata>> m_columnMetadata;
+    QList<QHash<int, ColumnRoleMetadata>> m_columnMetadata; // per column, by role number
     QHash<int, QByteArray> m_roleNames;
     TableDisplayProperties m_displayProperties;
     int m_columnAsHeader = -1;

@@ -142,9 +142,10 @@ bool QmlPWTableModel::validateRowShape(const char* function, const QVariant& row
                              << " is not known yet; call updateColumns() after changing the columns";
             return false;
         }
-        const QStringList roleNames = m_columns.at(column)->getters().keys();
-        for (const QString& roleName : roleNames) {
-            const ColumnRoleMetadata* metadata = roleMetadata(column, roleName);
+        const QMap<QString, QJSValue> getters = m_columns.at(column)->getters();
+        for (auto roleName = getters.keyBegin(); roleName != getters.keyEnd(); ++roleName) {
+            const int role = QmlPWTableModelColumn::supportedRoleNames().key(*roleName, -1);
+            const ColumnRoleMetadata* metadata = roleMetadata(column, role);
             if (!metadata || !metadata->isPropertyRole)
                 continue;
             const auto value = rowMap.constFind(metadata->propertyName);
@@ -165,7 +166,7 @@ bool QmlPWTableModel::validateRowShape(const char* function, const QVariant& row
             QVariant converted = *value;
             if (!converted.convert(type)) {
                 qmlWarning(this) << function << ": failed converting value " << qUtf8Printable(debugText(*value)) << " set at column "
-                                 << column << " with role " << quoted(roleName) << " to " << quoted(metadata->valueTypeName);
+                                 << column << " with role " << quoted(*roleName) << " to " << quoted(metadata->valueTypeName);
                 return false;
             }
         }
