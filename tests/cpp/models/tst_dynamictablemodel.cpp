@@ -549,33 +549,34 @@ void TestDynamicTableModel::backupRefusals_data()
     QTest::addColumn<int>("restoreCode");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("unwrittenPath");
+    QTest::addColumn<int>("backupFlagChanges");
 
     const QString file = QStringLiteral("tables/backup.json");
     QTest::newRow("backup while a backup runs") << file << "(model.backup(0, \"\"), model.backup(0, \"\", true, false))"
                                                 << 1 << 0
                                                 << "backup(): can not perform backup because a backup or restore operation is still in progress."
-                                                << QString();
+                                                << QString() << 1;
     QTest::newRow("restore while a backup runs") << file << "(model.backup(0, \"\"), model.restore(false))" << 0 << 1
                                                  << "restore(): can not perform restore because a backup or restore operation is still in progress."
-                                                 << QString();
+                                                 << QString() << 1;
     QTest::newRow("backup without backupFile") << QString() << "model.backup(0, \"\", true, false)" << 2 << 0
-                                               << "backup(): can not perform backup when no backupFile is set." << QString();
+                                               << "backup(): can not perform backup when no backupFile is set." << QString() << 0;
     QTest::newRow("restore without backupFile") << QString() << "model.restore(false)" << 0 << 2
-                                                << "restore(): can not perform restore when no backupFile is set." << QString();
+                                                << "restore(): can not perform restore when no backupFile is set." << QString() << 0;
     QTest::newRow("existing file") << file << "(model.backup(0, \"first\", false, false), model.backup(0, \"second\", false))"
                                    << 3 << 0
                                    << "backup(): can not perform backup because the file already exists. Use the replaceExistingBackup parameter to overwrite the previous backup."
-                                   << QString();
+                                   << QString() << 2;
     const QString outside = QStringLiteral("because backupFile must be a relative path inside the backup location.");
     const QString storage = MipsoFileUtils::storageLocation(MipsoFileUtils::AppDataLocation);
     QTest::newRow("backup to a parent folder") << "tables/../../outside.json" << "model.backup(0, \"\", true, false)" << 5 << 0
                                                << "backup(): can not perform backup " + outside
-                                               << QDir::cleanPath(storage + "../outside.json");
+                                               << QDir::cleanPath(storage + "../outside.json") << 0;
     QTest::newRow("restore from a parent folder") << "../outside.json" << "model.restore(false)" << 0 << 5
-                                                  << "restore(): can not perform restore " + outside << QString();
+                                                  << "restore(): can not perform restore " + outside << QString() << 0;
     const QString absolute = QDir::tempPath() + QStringLiteral("/daxum-table-outside.json");
     QTest::newRow("backup to an absolute path") << absolute << "model.backup(0, \"\", true, false)" << 5 << 0
-                                                << "backup(): can not perform backup " + outside << absolute;
+                                                << "backup(): can not perform backup " + outside << absolute << 0;
 }
 
 void TestDynamicTableModel::backupRefusals()
@@ -586,11 +587,13 @@ void TestDynamicTableModel::backupRefusals()
     QFETCH(int, restoreCode);
     QFETCH(QString, warning);
     QFETCH(QString, unwrittenPath);
+    QFETCH(int, backupFlagChanges);
 
     const auto model = createTable(QStringLiteral("A"), QStringLiteral("backupFile: \"%1\"").arg(backupFile));
     QSignalSpy backupFailed(model.get(), &QmlPWTableModel::backupFailed);
     QSignalSpy restoreFailed(model.get(), &QmlPWTableModel::restoreFailed);
     QSignalSpy restoreInProgress(model.get(), &QmlPWTableModel::restoreInProgressChanged);
+    QSignalSpy backupInProgress(model.get(), &QmlPWTableModel::backupInProgressChanged);
     QTest::ignoreMessage(QtWarningMsg, endingWith(warning));
     run(model.get(), code);
 
@@ -602,6 +605,7 @@ void TestDynamicTableModel::backupRefusals()
     if (restoreCode)
         QCOMPARE(restoreFailed.first().first().toInt(), restoreCode);
     QCOMPARE(restoreInProgress.count(), 0);
+    QCOMPARE(backupInProgress.count(), backupFlagChanges);
 
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
