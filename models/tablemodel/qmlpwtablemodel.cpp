@@ -248,8 +248,8 @@ QVariant QmlPWTableModel::data(const QModelIndex& index, int role) const
         return {};
     const ColumnRoleMetadata* metadata = roleMetadata(column, role);
     if (!metadata) {
-        qmlWarning(this) << "data(): no role named " << m_roleNames.value(role).constData() << " at column index " << column
-                         << ". The available roles for that column are: " << availableRoles(column);
+        qmlWarning(this) << "data(): no role named " << m_roleNames.value(role).constData() << " at column index "
+                         << column << ". The available roles for that column are: " << availableRoles(column);
         return {};
     }
     if (metadata->isPropertyRole)
@@ -284,15 +284,15 @@ bool QmlPWTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (value.metaType().id() != metadata->valueType) {
         const QMetaType type(metadata->valueType);
         if (!value.canConvert(type)) {
-            qmlWarning(this) << "setData(): the value " << qUtf8Printable(debugText(value)) << " set at row " << row << " column " << column
-                             << " with role " << quoted(roleName) << " cannot be converted to "
+            qmlWarning(this) << "setData(): the value " << qUtf8Printable(debugText(value)) << " set at row " << row
+                             << " column " << column << " with role " << quoted(roleName) << " cannot be converted to "
                              << quoted(metadata->valueTypeName);
             return false;
         }
         QVariant converted = value;
         if (!converted.convert(type)) {
-            qmlWarning(this) << "setData(): failed converting value " << qUtf8Printable(debugText(value)) << " set at row " << row
-                             << " column " << column << " with role " << quoted(roleName) << " to "
+            qmlWarning(this) << "setData(): failed converting value " << qUtf8Printable(debugText(value))
+                             << " set at row " << row << " column " << column << " with role " << quoted(roleName) << " to "
                              << quoted(metadata->valueTypeName);
             return false;
         }
