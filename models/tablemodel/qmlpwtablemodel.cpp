@@ -56,8 +56,9 @@ bool QmlPWTableModel::doSetRows(const QVariantList& rows)
         return false;
     }
     if (!m_columnMetadata.isEmpty()) {
+        const QList<PropertyCheck> checks = propertyChecks();
         for (int row = 0; row < rows.size(); ++row) {
-            if (!validateRowShape("setRows()", rows.at(row), row))
+            if (!validateRowShape("setRows()", rows.at(row), row, checks))
                 return false;
         }
     }

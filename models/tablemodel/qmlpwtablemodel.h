@@ -123,6 +123,15 @@ private slots:
 private:
     enum class NewRowOperationFlag { SingleRow, Append };
 
+    // A property role that every new row must fill with a value convertible to
+    // the type the first row had.
+    struct PropertyCheck
+    {
+        int column;
+        QString roleName;
+        ColumnRoleMetadata metadata;
+    };
+
     // Whole row lists: a changed list is kept until completion, then applied.
     void assignRows(const QVariantList& rows);
     bool doSetRows(const QVariantList& rows);
@@ -139,7 +148,9 @@ private:
 
     void doInsert(int rowIndex, const QJSValue& row);
     bool validateNewRow(const char* function, const QJSValue& row, int rowIndex, NewRowOperationFlag mode) const;
-    bool validateRowShape(const char* function, const QVariant& row, int rowIndex) const;
+    QList<PropertyCheck> propertyChecks() const;
+    bool validateRowShape(const char* function, const QVariant& row, int rowIndex,
+                          const QList<PropertyCheck>& checks) const;
     bool validateRowType(const char* function, const QJSValue& row) const;
     bool validateRowIndex(const char* function, const QString& argumentName, int rowIndex) const;
     bool validateInsertIndex(const char* function, int rowIndex) const;

@@ -118,10 +118,26 @@ bool QmlPWTableModel::validateNewRow(const char* function, const QJSValue& row, 
         return false;
     if (singleRow && !validateInsertIndex(function, rowIndex))
         return false;
-    return validateRowShape(function, row.toVariant(), rowIndex);
+    return validateRowShape(function, row.toVariant(), rowIndex, propertyChecks());
 }
 
-bool QmlPWTableModel::validateRowShape(const char* function, const QVariant& row, int rowIndex) const
+QList<QmlPWTableModel::PropertyCheck> QmlPWTableModel::propertyChecks() const
+{
+    QList<PropertyCheck> checks;
+    for (int column = 0; column < m_columns.size(); ++column) {
+        const QMap<QString, QJSValue> getters = m_columns.at(column)->getters();
+        for (auto roleName = getters.keyBegin(); roleName != getters.keyEnd(); ++roleName) {
+            const int role = QmlPWTableModelColumn::supportedRoleNames().key(*roleName, -1);
+            const ColumnRoleMetadata* metadata = roleMetadata(column, role);
+            if (metadata && metadata->isPropertyRole)
+                checks.append({column, *roleName, *metadata});
+        }
+    }
+    return checks;
+}
+
+bool QmlPWTableModel::validateRowShape(const char* function, const QVariant& row, int rowIndex,
+                                       const QList<PropertyCheck>& checks) const
 {
     if (row.metaType() != QMetaType::fromType<QVariantMap>()) {
         qmlWarning(this) << function << ": row manipulation functions do not support complex rows (row index: "
@@ -133,42 +149,37 @@ bool QmlPWTableModel::validateRowShape(const char* function, const QVariant& row
         qmlWarning(this) << function << ": expected " << m_columnCount << " columns, but only got " << rowMap.size();
         return false;
     }
+    // A column added to the list after the metadata was gathered has none until
+    // updateColumns().
+    if (m_columns.size() > m_columnMetadata.size()) {
+        qmlWarning(this) << function << ": the column at index " << m_columnMetadata.size()
+                         << " is not known yet; call updateColumns() after changing the columns";
+        return false;
+    }
 
-    for (int column = 0; column < m_columns.size(); ++column) {
-        // A column added to the list after the metadata was gathered has none
-        // until updateColumns().
-        if (column >= m_columnMetadata.size()) {
-            qmlWarning(this) << function << ": the column at index " << column
-                             << " is not known yet; call updateColumns() after changing the columns";
+    for (const PropertyCheck& check : checks) {
+        const ColumnRoleMetadata& metadata = check.metadata;
+        const auto value = rowMap.constFind(metadata.propertyName);
+        if (value == rowMap.cend()) {
+            qmlWarning(this) << function << ": expected a property named " << quoted(metadata.propertyName)
+                             << " in row at index " << rowIndex << ", but couldn't find one";
             return false;
         }
-        const QMap<QString, QJSValue> getters = m_columns.at(column)->getters();
-        for (auto roleName = getters.keyBegin(); roleName != getters.keyEnd(); ++roleName) {
-            const int role = QmlPWTableModelColumn::supportedRoleNames().key(*roleName, -1);
-            const ColumnRoleMetadata* metadata = roleMetadata(column, role);
-            if (!metadata || !metadata->isPropertyRole)
-                continue;
-            const auto value = rowMap.constFind(metadata->propertyName);
-            if (value == rowMap.cend()) {
-                qmlWarning(this) << function << ": expected a property named " << quoted(metadata->propertyName)
-                                 << " in row at index " << rowIndex << ", but couldn't find one";
-                return false;
-            }
-            if (value->metaType().id() == metadata->valueType)
-                continue;
-            const QMetaType type(metadata->valueType);
-            if (!value->canConvert(type)) {
-                qmlWarning(this) << function << ": expected the property named " << quoted(metadata->propertyName)
-                                 << " to be of type " << quoted(metadata->valueTypeName) << ", but got "
-                                 << quoted(QString::fromLatin1(value->typeName())) << " instead";
-                return false;
-            }
-            QVariant converted = *value;
-            if (!converted.convert(type)) {
-                qmlWarning(this) << function << ": failed converting value " << qUtf8Printable(debugText(*value)) << " set at column "
-                                 << column << " with role " << quoted(*roleName) << " to " << quoted(metadata->valueTypeName);
-                return false;
-            }
+        if (value->metaType().id() == metadata.valueType)
+            continue;
+        const QMetaType type(metadata.valueType);
+        if (!value->canConvert(type)) {
+            qmlWarning(this) << function << ": expected the property named " << quoted(metadata.propertyName)
+                             << " to be of type " << quoted(metadata.valueTypeName) << ", but got "
+                             << quoted(QString::fromLatin1(value->typeName())) << " instead";
+            return false;
+        }
+        QVariant converted = *value;
+        if (!converted.convert(type)) {
+            qmlWarning(this) << function << ": failed converting value " << qUtf8Printable(debugText(*value))
+                             << " set at column " << check.column << " with role " << quoted(check.roleName)
+                             << " to " << quoted(metadata.valueTypeName);
+            return false;
         }
     }
     return true;

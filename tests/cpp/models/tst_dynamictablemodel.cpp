@@ -112,6 +112,7 @@ private slots:
     void rowChecks_data();
     void rowChecks();
     void functionColumnsStillNeedEnoughProperties();
+    void changedColumnsWaitForUpdateColumns();
 
     void backupFileFormat();
     void backupRefusals_data();
@@ -515,6 +516,35 @@ void TestDynamicTableModel::functionColumnsStillNeedEnoughProperties()
     run(model.get(), QStringLiteral("model.appendRow({x: 1, y: 2})"));
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(model->data(model->index(1, 1)), QVariant(-1));
+}
+
+void TestDynamicTableModel::changedColumnsWaitForUpdateColumns()
+{
+    const auto model = create(QStringLiteral(
+        "DynamicTableModelColumn { display: \"name\" }\n"
+        "DynamicTableModelColumn { display: function(index) { return index.row + 10 } }\n"
+        "rows: [{name: \"A\", age: 1}]"));
+    QQmlListProperty<QmlPWTableModelColumn> columns = model->columns();
+    QmlPWTableModelColumn added;
+    added.setDisplay(QJSValue(QStringLiteral("age")));
+    columns.append(&columns, &added);
+    QCOMPARE(model->columnCount(), 2);
+    QTest::ignoreMessage(QtWarningMsg, endingWith(QStringLiteral(
+        "appendRow(): the column at index 2 is not known yet; call updateColumns() after changing the columns")));
+    run(model.get(), QStringLiteral("model.appendRow({name: \"B\", age: 2})"));
+    QCOMPARE(model->rowCount(), 1);
+
+    // The function column is gone from the list: its cells read nothing.
+    columns.removeLast(&columns);
+    columns.removeLast(&columns);
+    QCOMPARE(model->data(model->index(0, 1)), QVariant());
+    QCOMPARE(model->data(model->index(0, 0)), QVariant(QStringLiteral("A")));
+    run(model.get(), QStringLiteral("model.appendRow({name: \"B\", age: 2})"));
+    QCOMPARE(model->rowCount(), 2);
+
+    model->updateColumns();
+    QCOMPARE(model->columnCount(), 1);
+    QCOMPARE(model->data(model->index(1, 0)), QVariant(QStringLiteral("B")));
 }
 
 void TestDynamicTableModel::backupFileFormat()
