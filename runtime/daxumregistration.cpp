@@ -20,6 +20,7 @@
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
 #include "system.h"
+#include "tablemodel/qmlpwtablemodel.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -94,6 +95,10 @@ void DaxumApplication::registerTypes(const char* uri)
     qqsfpm::registerDaxumFilterTypes("Daxum", 4, 0);
     qqsfpm::registerDaxumProxyRoleTypes("Daxum", 4, 0);
     qqsfpm::registerDaxumSorterTypes("Daxum", 4, 0);
+
+    // View models: the dynamic table model and its columns.
+    qmlRegisterType<QmlPWTableModel>("Daxum", 4, 0, "DynamicTableModel");
+    qmlRegisterType<QmlPWTableModelColumn>("Daxum", 4, 0, "DynamicTableModelColumn");
 
     // The list-sync kit.
     QSyncable::registerMipsoTypes("Daxum", 4, 0);
