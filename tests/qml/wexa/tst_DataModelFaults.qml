@@ -43,9 +43,10 @@ WexaTestCase {
         { tag: "401", spec: { status: 401 }, message: "not authenticated" },
         { tag: "403", spec: { status: 403 }, message: "permission" },
         { tag: "404", spec: { status: 404 }, message: "does not exist", succeeds: ["delete"] },
-        { tag: "429 with Retry-After", spec: { status: 429, retryAfter: 1 }, message: "Rate limit" },
+        // Rate limits are waited out three times; the fourth reply counts.
+        { tag: "429 with Retry-After", spec: { status: 429, retryAfter: 0, count: 4 }, message: "Rate limit" },
         { tag: "500", spec: { status: 500 }, message: "Internal server error" },
-        { tag: "503", spec: { status: 503, retryAfter: 1 }, message: "Service Unavailable" },
+        { tag: "503", spec: { status: 503, retryAfter: 0, count: 4 }, message: "Service Unavailable" },
         // Twice: Qt sends a request once more when its connection closes unanswered.
         { tag: "dropped connection", spec: { fault: "drop", count: 2 }, message: "Error" },
         { tag: "latency", spec: { fault: "latency", delayMs: 2500 }, succeeds: Object.keys(actions) },
