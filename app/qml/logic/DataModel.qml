@@ -161,6 +161,7 @@ Item {
         id: _actions
         model: dataModel
         queries: _queries
+        sync: _sync
     }
 
     IssueQueries {

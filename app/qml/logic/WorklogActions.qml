@@ -7,6 +7,20 @@ QtObject {
 
     required property var model
     required property var queries
+    required property var sync
+
+    // Timers whose save is under way: a second save of one waits for the first.
+    property var _savesUnderWay: ({})
+
+    // A save cut short by the end of the program is finished once the user's profile
+    // is known again (start-up, sign-in).
+    property Connections _profileLoads: Connections {
+        target: actions.model
+        function onUserProfileChanged() {
+            if (actions.model.userProfile)
+                actions.finishInterruptedSaves()
+        }
+    }
 
     // tracking: a timer (true) or the placeholder of a worklog being created (false).
     function startTimer(tempId, issueId, tracking) {
@@ -38,6 +52,7 @@ QtObject {
         model.scheduleModelRefresh()
     }
 
+    // callback(success, response, err, status).
     function addWorklog(issueId, started, timeSpentSeconds, comment, callback) {
         model.doRequest("POST", "/rest/api/2/issue/" + issueId + "/worklog",
                         { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
@@ -49,20 +64,82 @@ QtObject {
                             } else {
                                 console.debug("Error:", err)
                             }
-                            callback(success, response, success ? err : model.replyError(status, err))
+                            callback(success, response, success ? err : model.replyError(status, err), status)
                         })
     }
 
+    // What is sent to save a timer is kept with it ("saveInFlight") and stored before
+    // it is sent. A failure that does not say Jira refused the worklog (no reply, a
+    // server error, an unreadable reply) keeps that mark: the worklog may exist, so
+    // the next save of the timer looks for it first and takes it over instead of
+    // sending it twice.
     function save(tempId, issueId, started, timeSpentSeconds, comment) {
-        addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err) => {
+        if (_savesUnderWay[tempId]) {
+            console.debug("The timer is being saved already:", tempId)
+            return
+        }
+        _savesUnderWay[tempId] = true
+        const timer = model._unsavedWorklogs[tempId]
+        if (!timer || !timer.saveInFlight) {
+            _send(tempId, issueId, started, timeSpentSeconds, comment)
+            return
+        }
+        sync.findOwnWorklog(issueId, timer.saveInFlight.started, (success, worklog, response, err) => {
             if (!success) {
+                delete _savesUnderWay[tempId]
                 model.saveWorklogFailed(response, err)
+            } else if (worklog) {
+                console.debug("The timer's worklog reached Jira before:", worklog.id)
+                worklog.tracking = false
+                model.putWorklogAndSave(worklog)
+                _saved(tempId, issueId, worklog)
+            } else {
+                _send(tempId, issueId, started, timeSpentSeconds, comment)
+            }
+        })
+    }
+
+    function _send(tempId, issueId, started, timeSpentSeconds, comment) {
+        _markSave(tempId, { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment })
+        addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err, status) => {
+            if (success) {
+                _saved(tempId, issueId, response)
                 return
             }
-            removeRunningWorklog(tempId)
-            queries.loadIssues([issueId], [], null)
-            model.worklogSaved(tempId, response)
+            delete _savesUnderWay[tempId]
+            if (status >= 400 && status < 500)
+                _markSave(tempId, undefined)
+            model.saveWorklogFailed(response, err)
         })
+    }
+
+    function _saved(tempId, issueId, worklog) {
+        delete _savesUnderWay[tempId]
+        removeRunningWorklog(tempId)
+        queries.loadIssues([issueId], [], null)
+        model.worklogSaved(tempId, worklog)
+    }
+
+    function _markSave(tempId, sent) {
+        const timer = model._unsavedWorklogs[tempId]
+        if (!timer)
+            return
+        if (sent)
+            timer.saveInFlight = sent
+        else
+            delete timer.saveInFlight
+        model.saveRunningTimers()
+    }
+
+    // Sends again, or takes over, the saves that were on their way when the program
+    // ended, with what was sent then.
+    function finishInterruptedSaves() {
+        for (const tempId in model._unsavedWorklogs) {
+            const timer = model._unsavedWorklogs[tempId]
+            const sent = timer ? timer.saveInFlight : undefined
+            if (sent && !_savesUnderWay[tempId])
+                save(tempId, timer.issueId, sent.started, sent.timeSpentSeconds, sent.comment)
+        }
     }
 
     function create(tempId, issueId, started, timeSpentSeconds, comment) {

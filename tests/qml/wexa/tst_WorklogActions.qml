@@ -1,9 +1,11 @@
 import QtQuick
 import QtTest
+import Daxum
 import DaxumTest
 
 // Timers and worklogs against the emulated Jira Cloud: start, stop with the 60 s
-// minimum, create, change, delete and their failure signals.
+// minimum, a save whose outcome stayed unknown, create, change, delete and their
+// failure signals.
 WexaTestCase {
     name: "WorklogActions"
     mode: "cloud"
@@ -85,6 +87,59 @@ WexaTestCase {
         const running = Object.keys(model.runningTimers).map(id => model.runningTimers[id].issueId)
         compare(running, [issueId("DEMO-1"), issueId("DEMO-1")])
         compare(NativeDialogAnswers.pendingCount, 0)
+    }
+
+    // Jira's worklogs of an issue, read with the application's token.
+    function jiraWorklogs(issue) {
+        const reply = emulator.call("GET", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + issue + "/worklog",
+                                    undefined, false, { Authorization: "Bearer " + NativeUtils.getKeychainValue("accessToken") })
+        compare(reply.status, 200, reply.text)
+        return JSON.parse(reply.text).worklogs
+    }
+
+    // A save whose reply was lost or unreadable may have reached Jira: the timer keeps
+    // what was sent, and saving it again takes over the worklog Jira has instead of
+    // sending it twice. A refused save leaves no mark.
+    function test_saveWithUnknownOutcome_data() {
+        return [
+            { tag: "unreadable reply after the worklog was made", spec: { fault: "malformed", afterHandling: true },
+              made: true, marked: true },
+            { tag: "server error after the worklog was made", spec: { status: 502, afterHandling: true },
+              made: true, marked: true },
+            { tag: "server error before", spec: { status: 500 }, made: false, marked: true },
+            { tag: "refused", spec: { status: 400, errors: { timeLogged: "Not now." } }, made: false, marked: false }
+        ]
+    }
+
+    function test_saveWithUnknownOutcome(data) {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-3"])
+        const demo3 = issueId("DEMO-3")
+        const before = jiraWorklogs(demo3).length
+        const tempId = dispatcher.createTempWorklogId()
+        dispatcher.startWorklog(tempId, demo3)
+        const started = model.runningTimers[tempId].started
+        emulator.control("POST", "faults", Object.assign({ endpoint: "*/issue/*/worklog", method: "POST" }, data.spec))
+        dispatcher.saveWorklog(tempId, demo3, started, 600, "once")
+        waitForEvent("saveWorklogFailed")
+        compare(jiraWorklogs(demo3).length, before + (data.made ? 1 : 0))
+        const stored = store.getValue("unsavedWorklogs")[tempId]
+        compare(stored.tracking, true, "the timer runs on")
+        compare(stored.saveInFlight, data.marked ? { started: started, timeSpentSeconds: 600, comment: "once" } : undefined)
+
+        events = []
+        clearRequests()
+        dispatcher.saveWorklog(tempId, demo3, started, 660, "once")
+        const saved = waitForEvent("worklogSaved")
+        const worklogs = jiraWorklogs(demo3)
+        compare(worklogs.length, before + 1, "one worklog")
+        compare(requests("/issue/" + demo3 + "/worklog", "POST").length, data.made ? 0 : 1)
+        compare(saved.args[1].id, worklogs[worklogs.length - 1].id)
+        compare(saved.args[1].timeSpentSeconds, data.made ? 600 : 660)
+        compare(model.hasUnsavedWorklogs(), false)
+        compare(store.getValue("unsavedWorklogs"), undefined)
+        compare(store.getValue("savedWorklogs")[saved.args[1].id].tracking, false)
     }
 
     function test_actions_data() {
