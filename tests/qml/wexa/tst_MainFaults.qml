@@ -24,7 +24,7 @@ MainTestCase {
         const faults = [
             { tag: "400 with field errors", spec: { status: 400, errorMessages: [],
                                                     errors: { timeSpentSeconds: "Time spent must be more than 0" } },
-              reason: "Time spent must be more than 0" },
+              reason: "Time spent must be more than 0", refused: true },
             { tag: "500", spec: { status: 500 }, reason: "Internal server error" },
             { tag: "dropped connection", spec: { fault: "drop", count: 2 }, reason: "Error: " },
             { tag: "malformed JSON", spec: { fault: "malformed" }, reason: "could not be read" }
@@ -63,7 +63,11 @@ MainTestCase {
         verify(text.startsWith(data.title + "\n"), text)
         verify(text.indexOf(data.fault.reason) > data.title.length, text)
 
-        compare(JSON.stringify(main.dataModel.runningTimers[timerId]), timer, "the timer runs on")
+        // A save Jira did not refuse outright may have reached it: the timer keeps what was sent.
+        const running = Object.assign({}, main.dataModel.runningTimers[timerId])
+        compare(!!running.saveInFlight, data.action === "save" && !data.fault.refused)
+        delete running.saveInFlight
+        compare(JSON.stringify(running), timer, "the timer runs on")
         verify(main.dataModel.worklogsModel.some(row => String(row.id) === worklogId), "the worklog stays listed")
         compare(main.dataModel.worklogs.count, 4)
     }
