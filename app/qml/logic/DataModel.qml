@@ -162,6 +162,7 @@ Item {
         model: dataModel
         account: _account
         queries: _queries
+        actions: _actions
     }
 
     WorklogActions {

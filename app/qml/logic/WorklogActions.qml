@@ -12,16 +12,6 @@ QtObject {
     // Timers whose save is under way: a second save of one waits for the first.
     property var _savesUnderWay: ({})
 
-    // A save cut short by the end of the program is finished once the user's profile
-    // is known again (start-up, sign-in).
-    property Connections _profileLoads: Connections {
-        target: actions.model
-        function onUserProfileChanged() {
-            if (actions.model.userProfile)
-                actions.finishInterruptedSaves()
-        }
-    }
-
     // tracking: a timer (true) or the placeholder of a worklog being created (false).
     function startTimer(tempId, issueId, tracking) {
         const issue = model._issues[issueId]
@@ -70,9 +60,9 @@ QtObject {
 
     // What is sent to save a timer is kept with it ("saveInFlight") and stored before
     // it is sent. A failure that does not say Jira refused the worklog (no reply, a
-    // server error, an unreadable reply) keeps that mark: the worklog may exist, so
-    // the next save of the timer looks for it first and takes it over instead of
-    // sending it twice.
+    // server error, an unreadable reply) keeps that mark, noted as reported: the
+    // worklog may exist, so the next save of the timer looks for it first and takes it
+    // over instead of sending it twice.
     function save(tempId, issueId, started, timeSpentSeconds, comment) {
         if (_savesUnderWay[tempId]) {
             console.debug("The timer is being saved already:", tempId)
@@ -84,32 +74,61 @@ QtObject {
             _send(tempId, issueId, started, timeSpentSeconds, comment)
             return
         }
-        sync.findOwnWorklog(issueId, timer.saveInFlight.started, (success, worklog, response, err) => {
-            if (!success) {
-                delete _savesUnderWay[tempId]
-                model.saveWorklogFailed(response, err)
-            } else if (worklog) {
-                console.debug("The timer's worklog reached Jira before:", worklog.id)
-                worklog.tracking = false
-                model.putWorklogAndSave(worklog)
-                _saved(tempId, issueId, worklog)
-            } else {
+        _findSent(tempId, issueId, timer.saveInFlight, (success, response, err) => {
+            if (success)
                 _send(tempId, issueId, started, timeSpentSeconds, comment)
+            else
+                _failed(tempId, response, err)
+        })
+    }
+
+    // Saves that the end of the program cut short are finished with what was sent
+    // then; those whose failure was reported are only taken over if Jira has them.
+    function finishInterruptedSaves() {
+        for (const tempId in model._unsavedWorklogs) {
+            const timer = model._unsavedWorklogs[tempId]
+            const sent = timer ? timer.saveInFlight : undefined
+            if (!sent || _savesUnderWay[tempId])
+                continue
+            if (!sent.reported) {
+                save(tempId, timer.issueId, sent.started, sent.timeSpentSeconds, sent.comment)
+                continue
             }
+            _savesUnderWay[tempId] = true
+            _findSent(tempId, timer.issueId, sent, success => {
+                delete _savesUnderWay[tempId]
+                if (success)
+                    _markSave(tempId, undefined)
+            })
+        }
+    }
+
+    // Takes over the worklog of an earlier save if Jira has it; else
+    // notFound(true), or notFound(false, response, err) when Jira could not be asked.
+    function _findSent(tempId, issueId, sent, notFound) {
+        sync.findOwnWorklog(issueId, sent.started, (success, worklog, response, err) => {
+            if (!success || !worklog) {
+                notFound(success, response, err)
+                return
+            }
+            console.debug("The timer's worklog reached Jira before:", worklog.id)
+            worklog.tracking = false
+            model.putWorklogAndSave(worklog)
+            _saved(tempId, issueId, worklog)
         })
     }
 
     function _send(tempId, issueId, started, timeSpentSeconds, comment) {
-        _markSave(tempId, { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment })
+        const sent = { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment }
+        _markSave(tempId, sent)
         addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err, status) => {
             if (success) {
                 _saved(tempId, issueId, response)
                 return
             }
-            delete _savesUnderWay[tempId]
-            if (status >= 400 && status < 500)
-                _markSave(tempId, undefined)
-            model.saveWorklogFailed(response, err)
+            sent.reported = true
+            _markSave(tempId, status >= 400 && status < 500 ? undefined : sent)
+            _failed(tempId, response, err)
         })
     }
 
@@ -118,6 +137,11 @@ QtObject {
         removeRunningWorklog(tempId)
         queries.loadIssues([issueId], [], null)
         model.worklogSaved(tempId, worklog)
+    }
+
+    function _failed(tempId, response, err) {
+        delete _savesUnderWay[tempId]
+        model.saveWorklogFailed(response, err)
     }
 
     function _markSave(tempId, sent) {
@@ -129,17 +153,6 @@ QtObject {
         else
             delete timer.saveInFlight
         model.saveRunningTimers()
-    }
-
-    // Sends again, or takes over, the saves that were on their way when the program
-    // ended, with what was sent then.
-    function finishInterruptedSaves() {
-        for (const tempId in model._unsavedWorklogs) {
-            const timer = model._unsavedWorklogs[tempId]
-            const sent = timer ? timer.saveInFlight : undefined
-            if (sent && !_savesUnderWay[tempId])
-                save(tempId, timer.issueId, sent.started, sent.timeSpentSeconds, sent.comment)
-        }
     }
 
     function create(tempId, issueId, started, timeSpentSeconds, comment) {

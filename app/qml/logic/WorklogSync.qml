@@ -9,6 +9,7 @@ QtObject {
     required property var model
     required property var account
     required property var queries
+    required property var actions
     // Upper bound of pages read for one issue's worklogs.
     property int maximumPages: 100
 
@@ -29,8 +30,11 @@ QtObject {
     }
 
     // Updated, then deleted worklogs, each whatever the outcome of the one before;
-    // the favourites load beside them.
+    // the favourites load beside them, and, once the user is known, the saves that
+    // the end of the program cut short.
     function startSynchronisation() {
+        if (model._profile)
+            actions.finishInterruptedSaves()
         loadUpdatedWorklogs(() => {
             loadDeletedWorklogs(() => {
                 model.scheduleModelRefresh()

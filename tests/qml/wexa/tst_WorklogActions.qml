@@ -126,7 +126,8 @@ WexaTestCase {
         compare(jiraWorklogs(demo3).length, before + (data.made ? 1 : 0))
         const stored = store.getValue("unsavedWorklogs")[tempId]
         compare(stored.tracking, true, "the timer runs on")
-        compare(stored.saveInFlight, data.marked ? { started: started, timeSpentSeconds: 600, comment: "once" } : undefined)
+        compare(stored.saveInFlight, data.marked ? { started: started, timeSpentSeconds: 600, comment: "once", reported: true }
+                                                 : undefined)
 
         events = []
         clearRequests()
@@ -140,6 +141,52 @@ WexaTestCase {
         compare(model.hasUnsavedWorklogs(), false)
         compare(store.getValue("unsavedWorklogs"), undefined)
         compare(store.getValue("savedWorklogs")[saved.args[1].id].tracking, false)
+    }
+
+    // At the next start a save the program's end cut short is finished (taken over or
+    // sent); one whose failure was told is only taken over if Jira has it.
+    function test_interruptedSaveAtStart_data() {
+        return [
+            { tag: "cut short, made", reported: false, made: true, saved: true, posts: 0 },
+            { tag: "cut short, not made", reported: false, made: false, saved: true, posts: 1 },
+            { tag: "reported, made", reported: true, made: true, saved: true, posts: 0 },
+            { tag: "reported, not made", reported: true, made: false, saved: false, posts: 0 }
+        ]
+    }
+
+    function test_interruptedSaveAtStart(data) {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-3"])
+        const demo3 = issueId("DEMO-3")
+        const tempId = dispatcher.createTempWorklogId()
+        dispatcher.startWorklog(tempId, demo3)
+        const timer = model.runningTimers[tempId]
+        const sent = { started: timer.started, timeSpentSeconds: 600, comment: "once" }
+        if (data.reported)
+            sent.reported = true
+        timer.saveInFlight = sent
+        store.setValue("unsavedWorklogs", { [tempId]: timer })
+        if (data.made)
+            emulator.call("POST", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + demo3 + "/worklog",
+                          { started: sent.started, timeSpentSeconds: 600, comment: "once" }, false,
+                          { Authorization: "Bearer " + NativeUtils.getKeychainValue("accessToken") })
+        const before = jiraWorklogs(demo3).length
+
+        model.destroy()
+        clearRequests()
+        createModel()
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        if (data.saved) {
+            compare(waitForEvent("worklogSaved").args[0], tempId)
+            tryVerify(() => store.getValue("unsavedWorklogs") === undefined, 15000, "no timer is stored")
+        } else {
+            tryVerify(() => !store.getValue("unsavedWorklogs")[tempId].saveInFlight, 15000, "the mark goes")
+            compare(model.runningTimers[tempId].tracking, true, "the timer runs on")
+        }
+        compare(requests("/issue/" + demo3 + "/worklog", "POST").length, data.posts)
+        compare(jiraWorklogs(demo3).length, before + data.posts)
+        compare(eventsNamed("saveWorklogFailed").length, 0)
     }
 
     function test_actions_data() {
