@@ -114,16 +114,16 @@ WexaTestCase {
     function test_saveWithUnknownOutcome(data) {
         createModel()
         signIn()
-        waitForIssues(["DEMO-3"])
-        const demo3 = issueId("DEMO-3")
-        const before = jiraWorklogs(demo3).length
+        waitForIssues(["DEMO-2"])
+        const demo2 = issueId("DEMO-2")
+        const before = jiraWorklogs(demo2).length
         const tempId = dispatcher.createTempWorklogId()
-        dispatcher.startWorklog(tempId, demo3)
+        dispatcher.startWorklog(tempId, demo2)
         const started = model.runningTimers[tempId].started
         emulator.control("POST", "faults", Object.assign({ endpoint: "*/issue/*/worklog", method: "POST" }, data.spec))
-        dispatcher.saveWorklog(tempId, demo3, started, 600, "once")
+        dispatcher.saveWorklog(tempId, demo2, started, 600, "once")
         waitForEvent("saveWorklogFailed")
-        compare(jiraWorklogs(demo3).length, before + (data.made ? 1 : 0))
+        compare(jiraWorklogs(demo2).length, before + (data.made ? 1 : 0))
         const stored = store.getValue("unsavedWorklogs")[tempId]
         compare(stored.tracking, true, "the timer runs on")
         compare(stored.saveInFlight, data.marked ? { started: started, timeSpentSeconds: 600, comment: "once", reported: true }
@@ -131,11 +131,11 @@ WexaTestCase {
 
         events = []
         clearRequests()
-        dispatcher.saveWorklog(tempId, demo3, started, 660, "once")
+        dispatcher.saveWorklog(tempId, demo2, started, 660, "once")
         const saved = waitForEvent("worklogSaved")
-        const worklogs = jiraWorklogs(demo3)
+        const worklogs = jiraWorklogs(demo2)
         compare(worklogs.length, before + 1, "one worklog")
-        compare(requests("/issue/" + demo3 + "/worklog", "POST").length, data.made ? 0 : 1)
+        compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.made ? 0 : 1)
         compare(saved.args[1].id, worklogs[worklogs.length - 1].id)
         compare(saved.args[1].timeSpentSeconds, data.made ? 600 : 660)
         compare(model.hasUnsavedWorklogs(), false)
@@ -157,10 +157,10 @@ WexaTestCase {
     function test_interruptedSaveAtStart(data) {
         createModel()
         signIn()
-        waitForIssues(["DEMO-3"])
-        const demo3 = issueId("DEMO-3")
+        waitForIssues(["DEMO-2"])
+        const demo2 = issueId("DEMO-2")
         const tempId = dispatcher.createTempWorklogId()
-        dispatcher.startWorklog(tempId, demo3)
+        dispatcher.startWorklog(tempId, demo2)
         const timer = model.runningTimers[tempId]
         const sent = { started: timer.started, timeSpentSeconds: 600, comment: "once" }
         if (data.reported)
@@ -168,10 +168,10 @@ WexaTestCase {
         timer.saveInFlight = sent
         store.setValue("unsavedWorklogs", { [tempId]: timer })
         if (data.made)
-            emulator.call("POST", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + demo3 + "/worklog",
+            emulator.call("POST", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + demo2 + "/worklog",
                           { started: sent.started, timeSpentSeconds: 600, comment: "once" }, false,
                           { Authorization: "Bearer " + NativeUtils.getKeychainValue("accessToken") })
-        const before = jiraWorklogs(demo3).length
+        const before = jiraWorklogs(demo2).length
 
         model.destroy()
         clearRequests()
@@ -184,8 +184,8 @@ WexaTestCase {
             tryVerify(() => !store.getValue("unsavedWorklogs")[tempId].saveInFlight, 15000, "the mark goes")
             compare(model.runningTimers[tempId].tracking, true, "the timer runs on")
         }
-        compare(requests("/issue/" + demo3 + "/worklog", "POST").length, data.posts)
-        compare(jiraWorklogs(demo3).length, before + data.posts)
+        compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.posts)
+        compare(jiraWorklogs(demo2).length, before + data.posts)
         compare(eventsNamed("saveWorklogFailed").length, 0)
     }
 
