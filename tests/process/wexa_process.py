@@ -23,10 +23,17 @@ def offline_databases():
     return os.path.join(os.environ["XDG_DATA_HOME"], "Wexa", "QML", "OfflineStorage", "Databases")
 
 
-def database_file(database_name=""):
-    """The file of a `Storage` database, created with its description as the application's would be."""
+def database_path(database_name=""):
+    """The file of a `Storage` database, without its extension."""
     name = IDENTIFIER + "-" + database_name
-    base = os.path.join(offline_databases(), hashlib.md5(name.encode()).hexdigest())
+    return os.path.join(offline_databases(), hashlib.md5(name.encode()).hexdigest())
+
+
+def database_file(database_name=""):
+    """The file of a `Storage` database, created with its description as the application's would be (not while the
+    application may open it: it reads the description)."""
+    name = IDENTIFIER + "-" + database_name
+    base = database_path(database_name)
     os.makedirs(offline_databases(), exist_ok=True)
     with open(base + ".ini", "w") as description:
         description.write("[General]\nDescription=StorageDatabase\nDriver=QSQLITE\nEstimatedSize=100000\n"
@@ -82,7 +89,7 @@ class Wexa:
 
 def stored_timers():
     """The running timers in the application's store."""
-    with sqlite3.connect("file:%s?mode=ro" % database_file(), uri=True) as database:
+    with sqlite3.connect("file:%s.sqlite?mode=ro" % database_path(), uri=True) as database:
         row = database.execute("SELECT value FROM settings WHERE setting='unsavedWorklogs'").fetchone()
     return json.loads(row[0]) if row else {}
 
