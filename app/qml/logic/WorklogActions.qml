@@ -9,7 +9,9 @@ QtObject {
     required property var queries
     required property var sync
 
-    // Timers whose save is under way: a second save of one waits for the first.
+    // Timers whose save is under way, with the cache generation it started in: a
+    // second save of one waits for the first. A sign-out ends the requests it cut
+    // short without an answer; their saves are no longer under way.
     property var _savesUnderWay: ({})
 
     // tracking: a timer (true) or the placeholder of a worklog being created (false).
@@ -64,11 +66,11 @@ QtObject {
     // worklog may exist, so the next save of the timer looks for it first and takes it
     // over instead of sending it twice.
     function save(tempId, issueId, started, timeSpentSeconds, comment) {
-        if (_savesUnderWay[tempId]) {
+        if (_underWay(tempId)) {
             console.debug("The timer is being saved already:", tempId)
             return
         }
-        _savesUnderWay[tempId] = true
+        _savesUnderWay[tempId] = model._generation
         const timer = model._unsavedWorklogs[tempId]
         if (!timer || !timer.saveInFlight) {
             _send(tempId, issueId, started, timeSpentSeconds, comment)
@@ -88,19 +90,23 @@ QtObject {
         for (const tempId in model._unsavedWorklogs) {
             const timer = model._unsavedWorklogs[tempId]
             const sent = timer ? timer.saveInFlight : undefined
-            if (!sent || _savesUnderWay[tempId])
+            if (!sent || _underWay(tempId))
                 continue
             if (!sent.reported) {
                 save(tempId, timer.issueId, sent.started, sent.timeSpentSeconds, sent.comment)
                 continue
             }
-            _savesUnderWay[tempId] = true
+            _savesUnderWay[tempId] = model._generation
             _findSent(tempId, timer.issueId, sent, success => {
                 delete _savesUnderWay[tempId]
                 if (success)
                     _markSave(tempId, undefined)
             })
         }
+    }
+
+    function _underWay(tempId) {
+        return _savesUnderWay[tempId] === model._generation
     }
 
     // Takes over the worklog of an earlier save if Jira has it; else
