@@ -98,9 +98,8 @@ App {
 
     function showStoreWriteFailure(keys) {
         const names = keys.map(key => key === "unsavedWorklogs" ? qsTr("running timers") : qsTr("saved worklogs"))
-        NativeDialog.confirm(qsTr("Error"),
-                             qsTr("These could not be stored on this device: %1. Wexa keeps them while it runs and stores them as soon as it can.")
-                             .arg(names.join(", ")), null, false)
+        const text = qsTr("These could not be stored on this device: %1. Wexa keeps them while it runs and stores them as soon as it can.")
+        NativeDialog.confirm(qsTr("Error"), text.arg(names.join(", ")), null, false)
     }
 
     function showError(text, response, err) {

@@ -165,10 +165,13 @@ QtObject {
                     callback(false, null, response, model.replyError(status, err))
                     return
                 }
-                const found = response.worklogs.find(worklog => isOwnWorklog(worklog)
-                                                     && Math.abs(JiraTime.parseJiraDate(worklog.started).getTime() - time) < 1000)
+                const found = response.worklogs.find(worklog => {
+                    const difference = JiraTime.parseJiraDate(worklog.started).getTime() - time
+                    return isOwnWorklog(worklog) && Math.abs(difference) < 1000
+                })
                 const next = Number(response.startAt || 0) + response.worklogs.length
-                if (!found && response.worklogs.length > 0 && next < Number(response.total) && pageIndex + 1 < maximumPages)
+                const more = response.worklogs.length > 0 && next < Number(response.total)
+                if (!found && more && pageIndex + 1 < maximumPages)
                     page(next, pageIndex + 1)
                 else
                     callback(true, found || null, response, err)

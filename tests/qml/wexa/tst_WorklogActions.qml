@@ -89,10 +89,14 @@ WexaTestCase {
         compare(NativeDialogAnswers.pendingCount, 0)
     }
 
+    function signedHeaders() {
+        return { Authorization: "Bearer " + NativeUtils.getKeychainValue("accessToken") }
+    }
+
     // Jira's worklogs of an issue, read with the application's token.
     function jiraWorklogs(issue) {
         const reply = emulator.call("GET", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + issue + "/worklog",
-                                    undefined, false, { Authorization: "Bearer " + NativeUtils.getKeychainValue("accessToken") })
+                                    undefined, false, signedHeaders())
         compare(reply.status, 200, reply.text)
         return JSON.parse(reply.text).worklogs
     }
@@ -126,8 +130,8 @@ WexaTestCase {
         compare(jiraWorklogs(demo2).length, before + (data.made ? 1 : 0))
         const stored = store.getValue("unsavedWorklogs")[tempId]
         compare(stored.tracking, true, "the timer runs on")
-        compare(stored.saveInFlight, data.marked ? { started: started, timeSpentSeconds: 600, comment: "once", reported: true }
-                                                 : undefined)
+        const sent = { started: started, timeSpentSeconds: 600, comment: "once", reported: true }
+        compare(stored.saveInFlight, data.marked ? sent : undefined)
 
         events = []
         clearRequests()
@@ -169,8 +173,7 @@ WexaTestCase {
         store.setValue("unsavedWorklogs", { [tempId]: timer })
         if (data.made)
             emulator.call("POST", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + demo2 + "/worklog",
-                          { started: sent.started, timeSpentSeconds: 600, comment: "once" }, false,
-                          { Authorization: "Bearer " + NativeUtils.getKeychainValue("accessToken") })
+                          { started: sent.started, timeSpentSeconds: 600, comment: "once" }, false, signedHeaders())
         const before = jiraWorklogs(demo2).length
 
         model.destroy()
