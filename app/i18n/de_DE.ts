@@ -348,6 +348,18 @@
         <source>Worklogs</source>
         <translation>Worklogs</translation>
     </message>
+    <message>
+        <source>These could not be stored on this device: %1. Wexa keeps them while it runs and stores them as soon as it can.</source>
+        <translation>Folgendes konnte auf diesem Gerät nicht gespeichert werden: %1. Wexa behält es, solange es läuft, und speichert es, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>running timers</source>
+        <translation>laufende Timer</translation>
+    </message>
+    <message>
+        <source>saved worklogs</source>
+        <translation>gespeicherte Worklogs</translation>
+    </message>
 </context>
 <context>
     <name>ManageSettingsPage</name>

@@ -348,6 +348,18 @@
         <source>Worklogs</source>
         <translation>Worklogs</translation>
     </message>
+    <message>
+        <source>These could not be stored on this device: %1. Wexa keeps them while it runs and stores them as soon as it can.</source>
+        <translation>These could not be stored on this device: %1. Wexa keeps them while it runs and stores them as soon as it can.</translation>
+    </message>
+    <message>
+        <source>running timers</source>
+        <translation>running timers</translation>
+    </message>
+    <message>
+        <source>saved worklogs</source>
+        <translation>saved worklogs</translation>
+    </message>
 </context>
 <context>
     <name>ManageSettingsPage</name>

@@ -57,6 +57,8 @@ App {
         onSearchIssuesFailed: (query, response, err) => logic.logEvent("Failed Search Issues", { error: err })
         onLoadIssueFailed: (issueId, response, err) => logic.logEvent("Failed Load Issue", { error: err })
         onLoadIssueByKeyFailed: (key, response, err) => logic.logEvent("Failed Load Issue By Key", { error: err })
+        // Told once the action that wrote has finished: the dialog runs its own event loop.
+        onStoreWriteFailed: keys => Qt.callLater(app.showStoreWriteFailure, keys)
     }
     readonly property ViewHelper viewHelper: ViewHelper {}
     readonly property Logic logic: Logic {
@@ -92,6 +94,12 @@ App {
             return
         settings.setValue("firstAddedWorklog", true)
         swipeWorklogsHint.open()
+    }
+
+    function showStoreWriteFailure(keys) {
+        const names = keys.map(key => key === "unsavedWorklogs" ? qsTr("running timers") : qsTr("saved worklogs"))
+        const text = qsTr("These could not be stored on this device: %1. Wexa keeps them while it runs and stores them as soon as it can.")
+        NativeDialog.confirm(qsTr("Error"), text.arg(names.join(", ")), null, false)
     }
 
     function showError(text, response, err) {

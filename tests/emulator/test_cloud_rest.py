@@ -67,6 +67,21 @@ class CloudRestTest(EmulatorCase):
         updated = self.api("GET", "/rest/api/2/worklog/updated?since=0").json
         self.assertEqual([v["worklogId"] for v in updated["values"]], [int(created.json["id"])])
 
+    def test_issue_worklogs_by_start_and_page(self):
+        path = "/rest/api/2/issue/%s/worklog" % self.issues[2]["id"]
+        made = [self.api("POST", path, {"timeSpentSeconds": 60, "started": "2024-06-0%dT08:00:00.000+0000" % day}).json
+                for day in (1, 2, 3)]
+        june2 = 1717315200000  # 2024-06-02T08:00Z
+        cases = [("?startedAfter=%d" % june2, [1, 2], 2),
+                 ("?startedAfter=%d&startedBefore=%d" % (june2, june2 + 1), [1], 1),
+                 ("?startedAfter=1717200000000&startAt=1&maxResults=1", [1], 3)]
+        for query, indexes, total in cases:
+            with self.subTest(query=query):
+                listed = self.api("GET", path + query).json
+                self.assertEqual([w["id"] for w in listed["worklogs"]], [made[i]["id"] for i in indexes])
+                self.assertEqual(listed["total"], total)
+        self.assertJiraError(self.api("GET", path + "?startedAfter=yesterday"), 400)
+
     def test_search_jql_fields_rendering_and_paging(self):
         ids_only = self.search({"jql": "project = DEMO ORDER BY key ASC"}).json
         self.assertEqual(ids_only, {"issues": [{"id": i["id"]} for i in self.issues], "isLast": True})

@@ -54,6 +54,18 @@ class ControlTest(EmulatorCase):
         self.control("POST", "faults", {"endpoint": MYSELF, "fault": "latency", "delayMs": 50})
         self.assertEqual(self.call("GET", MYSELF).json["name"], "ann")
         self.assertEqual(self.control("GET", "faults").json, [])
+        # Carried out first, then the fault meets the reply: the worklog exists, the client saw a failure.
+        path = "/rest/api/2/issue/%s/worklog" % self.issues[0]["id"]
+        count = self.call("GET", path).json["total"]
+        for fault in ({"fault": "malformed"}, {"status": 502}, {"fault": "drop"}):
+            with self.subTest(fault=fault):
+                self.control("POST", "faults", dict(fault, endpoint=path, method="POST", afterHandling=True))
+                try:
+                    self.assertNotEqual(self.call("POST", path, {"timeSpentSeconds": 60}).status, 201)
+                except (http.client.RemoteDisconnected, ConnectionError):
+                    pass
+                count += 1
+                self.assertEqual(self.call("GET", path).json["total"], count)
         for bad in ({"fault": "status"}, {"endpoint": MYSELF, "fault": "explode"}, {"endpoint": MYSELF, "count": 0,
                                                                                    "status": 500}):
             self.assertEqual(self.call("POST", "/_emulator/faults", bad, auth=False).status, 400)

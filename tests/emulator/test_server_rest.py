@@ -46,6 +46,17 @@ class ServerRestTest(EmulatorCase):
         self.assertJiraError(self.call("DELETE", "%s/%s" % (path, worklog["id"])), 404)
         self.assertJiraError(self.call("PUT", "%s/%s" % (path, worklog["id"]), {"comment": "x"}), 404)
 
+    def test_issue_worklogs_are_listed_whole(self):
+        path = "/rest/api/2/issue/%s/worklog" % self.issues[1]["id"]
+        before = self.call("GET", path).json["total"]
+        made = [self.call("POST", path, {"timeSpentSeconds": 60,
+                                         "started": "2024-03-0%dT09:30:00.000+0000" % day}).json for day in (1, 2)]
+        # Jira Server knows no start filter or paging here: everything, in the order it was made.
+        listed = self.call("GET", path + "?startedAfter=1709370000000&maxResults=1").json
+        self.assertEqual((listed["startAt"], listed["total"], listed["maxResults"]), (0, before + 2, before + 2))
+        self.assertEqual([w["id"] for w in listed["worklogs"]][-2:], [w["id"] for w in made])
+        self.assertJiraError(self.call("GET", "/rest/api/2/issue/99999/worklog"), 404)
+
     def test_worklog_errors(self):
         path = "/rest/api/2/issue/%s/worklog" % self.issues[0]["id"]
         cases = [({"comment": "no time"}, "timeLogged"),

@@ -1,12 +1,21 @@
-"""Starts the wexa binary in the test's own home (tests/run-isolated.sh) and finds its local files."""
+"""Starts the wexa binary, a first run in the Qt Quick test runner and the Jira emulator in the test's own home
+(tests/run-isolated.sh), and finds the application's local files."""
+import base64
 import hashlib
+import json
 import os
+import re
 import signal
+import sqlite3
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
+import urllib.request
 
 IDENTIFIER = "net.daxum.wexa"
+SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
 def offline_databases():
@@ -14,10 +23,17 @@ def offline_databases():
     return os.path.join(os.environ["XDG_DATA_HOME"], "Wexa", "QML", "OfflineStorage", "Databases")
 
 
-def database_file(database_name=""):
-    """The file of a `Storage` database, created with its description as the application's would be."""
+def database_path(database_name=""):
+    """The file of a `Storage` database, without its extension."""
     name = IDENTIFIER + "-" + database_name
-    base = os.path.join(offline_databases(), hashlib.md5(name.encode()).hexdigest())
+    return os.path.join(offline_databases(), hashlib.md5(name.encode()).hexdigest())
+
+
+def database_file(database_name=""):
+    """The file of a `Storage` database, created with its description as the application's would be (not while the
+    application may open it: it reads the description)."""
+    name = IDENTIFIER + "-" + database_name
+    base = database_path(database_name)
     os.makedirs(offline_databases(), exist_ok=True)
     with open(base + ".ini", "w") as description:
         description.write("[General]\nDescription=StorageDatabase\nDriver=QSQLITE\nEstimatedSize=100000\n"
@@ -69,3 +85,84 @@ class Wexa:
         finally:
             self.log.close()
             os.unlink(self.log.name)
+
+
+def stored_timers():
+    """The running timers in the application's store."""
+    with sqlite3.connect("file:%s.sqlite?mode=ro" % database_path(), uri=True) as database:
+        row = database.execute("SELECT value FROM settings WHERE setting='unsavedWorklogs'").fetchone()
+    return json.loads(row[0]) if row else {}
+
+
+class JiraEmulator:
+    """The Jira Server emulator with its demo data."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(SOURCE, "tools", "jira-emulator", "jira_emulator.py"), "--port", "0",
+             "--mode", "server", "--demo", "--demo-password", "process-test-secret"],
+            stdout=subprocess.PIPE, text=True)
+        self.values = {}
+        for line in self.process.stdout:
+            name, _, value = line.strip().partition(": ")
+            self.values[name] = value
+            if name == "Ready":
+                break
+
+    def control(self, method, name, body=None):
+        return self.call(method, "/_emulator/" + name, body, signed=False)
+
+    def call(self, method, path, body=None, signed=True):
+        """A request to the emulator, as the demo user when signed; the parsed JSON reply."""
+        headers = {"Content-Type": "application/json"}
+        if signed:
+            secret = "%s:%s" % (self.values["Demo user"], self.values["Demo password"])
+            headers["Authorization"] = "Basic " + base64.b64encode(secret.encode()).decode()
+        data = json.dumps(body).encode() if body is not None else None
+        request = urllib.request.Request(self.values["Address"] + path, data=data, headers=headers, method=method)
+        with urllib.request.urlopen(request) as reply:
+            text = reply.read()
+        return json.loads(text) if text else None
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def share_storage_with_test_runner():
+    """The Qt Quick test runner's storage is the application's: the same folder (the application's configuration,
+    found as qml/config.json under app/, names it)."""
+    data = os.environ["XDG_DATA_HOME"]
+    os.makedirs(os.path.join(data, "Wexa"), exist_ok=True)
+    os.symlink(os.path.join(data, "Wexa"), os.path.join(data, "daxum-quicktest"))
+
+
+def first_run(document, jira, preexec_fn=None):
+    """The Qt Quick test runner with one of the documents here, signed in to the emulator; its output is a pipe of
+    lines."""
+    env = application_environment(WEXA_JIRA=jira.values["Address"], WEXA_USER=jira.values["Demo user"],
+                                  WEXA_PASSWORD=jira.values["Demo password"])
+    return subprocess.Popen([os.environ["QUICKTEST_BINARY"], "-input", os.path.join(SOURCE, "tests", "process",
+                                                                                    document)],
+                            cwd=os.path.join(SOURCE, "app"), env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, preexec_fn=preexec_fn)
+
+
+def read_report(process, word, output):
+    """The JSON value of the next line of the run that reports `word`, or None when the run ended first; every line
+    read is added to `output`."""
+    for line in process.stdout:
+        output.append(line)
+        match = re.search(re.escape(word) + r" (.*)$", line)
+        if match:
+            return json.loads(match.group(1))
+    return None
+
+
+class FirstRunCase(unittest.TestCase):
+    """A test with the Jira emulator whose first run is in the Qt Quick test runner, on the application's storage."""
+
+    def setUp(self):
+        self.jira = JiraEmulator()
+        self.addCleanup(self.jira.stop)
+        share_storage_with_test_runner()

@@ -89,6 +89,9 @@ Item {
     signal worklogDeleted(string worklogId, var response)
     signal deleteWorklogFailed(var response, var err)
     signal reloadWorkLogsFailed(var response, var err)
+    // The store refused to keep these keys ("unsavedWorklogs", "savedWorklogs"): told
+    // once until they are written again.
+    signal storeWriteFailed(var keys)
 
     // --- state -----------------------------------------------------------------------
     property int _numRequests: 0
@@ -118,6 +121,10 @@ Item {
     property int _generation: 0
     property int _mergeGeneration: 0
     property var _refreshGenerations: []
+    // Keys whose last write failed; they are written again from memory until the
+    // store takes them. The user has been told of the current failure.
+    property var _unkeptKeys: []
+    property bool _unkeptTold: false
 
     Storage {
         id: cacheStorage
@@ -157,12 +164,14 @@ Item {
         model: dataModel
         account: _account
         queries: _queries
+        actions: _actions
     }
 
     WorklogActions {
         id: _actions
         model: dataModel
         queries: _queries
+        sync: _sync
     }
 
     IssueQueries {
@@ -227,6 +236,13 @@ Item {
             else
                 dataModel.issuesSearched(reply.query)
         }
+    }
+
+    Timer {
+        interval: 5000
+        repeat: true
+        running: dataModel._unkeptKeys.length > 0
+        onTriggered: dataModel._unkeptKeys.slice().forEach(key => dataModel._keep(key))
     }
 
     Timer {
@@ -408,15 +424,32 @@ Item {
 
     function loadIssuesCache() { _issues = cacheStorage.getValue("issues") || {} }
     function loadWorklogs() { _savedWorklogs = cacheStorage.getValue("savedWorklogs") || {} }
-    function saveWorklogs() { cacheStorage.setValue("savedWorklogs", _savedWorklogs) }
+    function saveWorklogs() { _keep("savedWorklogs") }
     function loadRunningTimers() { _unsavedWorklogs = cacheStorage.getValue("unsavedWorklogs") || {} }
     // With no timer left the key goes.
     function saveRunningTimers() {
-        if (hasUnsavedWorklogs())
-            cacheStorage.setValue("unsavedWorklogs", _unsavedWorklogs)
-        else
-            cacheStorage.clearValue("unsavedWorklogs")
+        _keep("unsavedWorklogs")
         _unsavedWorklogsChanged()
+    }
+
+    // Writes the user's running timers or saved worklogs as memory holds them; whether
+    // the store took them. A refused write is told once and tried again (memory stays
+    // the truth), so a timer leaves the store only with a write that succeeded.
+    function _keep(key) {
+        const value = key === "unsavedWorklogs" ? (hasUnsavedWorklogs() ? _unsavedWorklogs : undefined) : _savedWorklogs
+        const written = (value === undefined ? cacheStorage.clearValue(key) : cacheStorage.setValue(key, value)) === 1
+        const unkept = _unkeptKeys.filter(entry => entry !== key)
+        if (!written)
+            unkept.push(key)
+        _unkeptKeys = unkept
+        if (written && unkept.length === 0) {
+            _unkeptTold = false
+        } else if (!written && !_unkeptTold) {
+            _unkeptTold = true
+            console.warn("The local store refused to keep", key)
+            storeWriteFailed(unkept)
+        }
+        return written
     }
 
     function putWorklog(worklog) {
@@ -479,6 +512,8 @@ Item {
     function clearCache(keepTimers) {
         _generation += 1
         _mergeQueue = []
+        _unkeptKeys = []
+        _unkeptTold = false
         worklogsModel = []
         workdayTotals = {}
         cacheStorage.clearValue("issues")

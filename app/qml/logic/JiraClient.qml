@@ -1,7 +1,8 @@
 import QtQuick
 import Daxum
 
-// What both Jira clients share: building, signing and counting one request.
+// What both Jira clients share: building, signing and counting one request, and
+// waiting out rate limits.
 QtObject {
     id: client
 
@@ -9,6 +10,15 @@ QtObject {
     required property var model
     // Prefix of the request and reply lines in the log.
     property string logName: "REQUEST"
+    // Longest wait for a rate-limited request, and how often one request is retried.
+    property int maximumRetryAfterSeconds: 60
+    property int maximumRateLimitRetries: 3
+
+    property Component _delayComponent: Component {
+        Timer {
+            repeat: false
+        }
+    }
 
     // Sends one request; onReply(res, err) is called once on the GUI thread. Only the
     // method and endpoint are logged: never headers, bodies or tokens.
@@ -52,5 +62,28 @@ QtObject {
     function _unreadable(res) {
         const type = String((res.header || {})["content-type"] || "")
         return typeof res.body === "string" && res.body !== "" && /json/i.test(type)
+    }
+
+    // A rate-limited or unavailable service (429, 503) names its wait: resend() is
+    // called after it (capped), at most maximumRateLimitRetries times per call.
+    // Whether it will be; call keeps the count.
+    function retryWhenLimited(call, res, resend) {
+        if (res.status !== 429 && res.status !== 503)
+            return false
+        const retries = call.rateLimitRetries || 0
+        if (retries >= maximumRateLimitRetries)
+            return false
+        const headers = res.header || res.headers || {}
+        const named = Number(headers["retry-after"] !== undefined ? headers["retry-after"] : headers["Retry-After"])
+        const seconds = Math.min(maximumRetryAfterSeconds, isFinite(named) && named >= 0 ? named : 5)
+        call.rateLimitRetries = retries + 1
+        console.debug("Rate limited, retrying", call.endpoint, "in", seconds, "s")
+        const delay = _delayComponent.createObject(client, { interval: Math.max(1, seconds * 1000) })
+        delay.triggered.connect(() => {
+            delay.destroy()
+            resend()
+        })
+        delay.start()
+        return true
     }
 }

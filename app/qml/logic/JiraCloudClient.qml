@@ -32,20 +32,11 @@ JiraClient {
     readonly property bool signedIn: accessToken !== "" && currentCloudId !== ""
     readonly property string searchEndpoint: "/rest/api/3/search/jql"
 
-    // Longest wait for a rate-limited request, and how often one request is retried.
-    property int maximumRetryAfterSeconds: 60
-    property int maximumRateLimitRetries: 3
-
     // Asks the data model to sign the user out (the policy's forced sign-out).
     signal signOutRequested()
 
     property bool _refreshing: false
     property var _refreshWaiters: []
-    property Component _delayComponent: Component {
-        Timer {
-            repeat: false
-        }
-    }
 
     function authorizationUrl(state) {
         return "https://" + authHost + "/authorize?audience=" + apiHost + "&client_id=" + clientId
@@ -54,8 +45,7 @@ JiraClient {
     }
 
     function request(method, endpoint, body, callback) {
-        _perform({ method: method, endpoint: endpoint, body: body, callback: callback,
-                   refreshed: false, rateLimitRetries: 0 })
+        _perform({ method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false })
     }
 
     function _perform(call) {
@@ -69,16 +59,22 @@ JiraClient {
         send(call.method, url, call.endpoint, call.body, "Bearer " + accessToken, (res, err) => _handle(call, res, err))
     }
 
+    // A request sent again later is dropped when the user signed out meanwhile.
+    function _performWhileSignedIn(call) {
+        if (signedIn)
+            _perform(call)
+    }
+
     function _handle(call, res, err) {
         const status = res.status
         if (status === 200 || status === 201 || status === 204) {
             errorCounter = 0
         } else {
             console.debug("[OAUTH RESPONSE] body:", JSON.stringify(res.body))
-            if (status === 429 || status === 503) {
-                if (_retryLater(call, res))
-                    return
-            } else if (status !== 0 && status !== 400 && status !== 404) {
+            // A rate limit is waited out without counting as a failed reply.
+            if (retryWhenLimited(call, res, () => _performWhileSignedIn(call)))
+                return
+            if (status !== 0 && status !== 400 && status !== 404 && status !== 429 && status !== 503) {
                 errorCounter += 1
             }
         }
@@ -113,26 +109,6 @@ JiraClient {
             return
         }
         call.callback(status, res.body, err)
-    }
-
-    // A rate-limited or unavailable service names its wait; the request is sent again
-    // after it (bounded), without counting as a failed reply.
-    function _retryLater(call, res) {
-        if (call.rateLimitRetries >= maximumRateLimitRetries)
-            return false
-        const headers = res.header || res.headers || {}
-        const named = Number(headers["retry-after"] !== undefined ? headers["retry-after"] : headers["Retry-After"])
-        const seconds = Math.min(maximumRetryAfterSeconds, isFinite(named) && named >= 0 ? named : 5)
-        call.rateLimitRetries += 1
-        console.debug("Rate limited, retrying", call.endpoint, "in", seconds, "s")
-        const delay = _delayComponent.createObject(client, { interval: Math.max(1, seconds * 1000) })
-        delay.triggered.connect(() => {
-            delay.destroy()
-            if (signedIn)
-                _perform(call)
-        })
-        delay.start()
-        return true
     }
 
     // One refresh at a time: requests that meet an expired token while a refresh is

@@ -12,9 +12,21 @@ JiraClient {
     readonly property bool signedIn: jiraBaseUrl !== "" && jiraUser !== "" && jiraPassword !== ""
 
     function request(method, endpoint, body, callback) {
+        _perform({ method: method, endpoint: endpoint, body: body, callback: callback })
+    }
+
+    // Rate limits are waited out; a request whose wait outlasts the sign-in is dropped.
+    function _perform(call) {
         const authorization = "Basic " + Qt.btoa(jiraUser + ":" + jiraPassword)
-        send(method, jiraBaseUrl + endpoint, endpoint, body, authorization,
-             (res, err) => callback(res.status, res.body, err))
+        send(call.method, jiraBaseUrl + call.endpoint, call.endpoint, call.body, authorization, (res, err) => {
+            if (!retryWhenLimited(call, res, () => _performWhileSignedIn(call)))
+                call.callback(res.status, res.body, err)
+        })
+    }
+
+    function _performWhileSignedIn(call) {
+        if (signedIn)
+            _perform(call)
     }
 
     // Jira Server has no /rest/api/3/search/jql.

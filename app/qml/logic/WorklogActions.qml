@@ -8,6 +8,12 @@ QtObject {
 
     required property var model
     required property var queries
+    required property var sync
+
+    // Timers whose save is under way, with the cache generation it started in: a
+    // second save of one waits for the first. A sign-out ends the requests it cut
+    // short without an answer; their saves are no longer under way.
+    property var _savesUnderWay: ({})
 
     // tracking: a timer (true) or the placeholder of a worklog being created (false).
     function startTimer(tempId, issueId, tracking) {
@@ -39,6 +45,7 @@ QtObject {
         model.scheduleModelRefresh()
     }
 
+    // callback(success, response, err, status).
     function addWorklog(issueId, started, timeSpentSeconds, comment, callback) {
         model.doRequest("POST", "/rest/api/2/issue/" + issueId + "/worklog",
                         { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
@@ -50,20 +57,109 @@ QtObject {
                             } else {
                                 console.debug("Error:", err)
                             }
-                            callback(success, response, success ? err : model.replyError(status, err))
+                            callback(success, response, success ? err : model.replyError(status, err), status)
                         })
     }
 
+    // What is sent to save a timer is kept with it ("saveInFlight") and stored before
+    // it is sent. A failure that does not say Jira refused the worklog (no reply, a
+    // server error, an unreadable reply) keeps that mark, noted as reported: the
+    // worklog may exist, so the next save of the timer looks for it first and takes it
+    // over instead of sending it twice.
     function save(tempId, issueId, started, timeSpentSeconds, comment) {
-        addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err) => {
-            if (!success) {
-                model.saveWorklogFailed(response, err)
+        if (_underWay(tempId)) {
+            console.debug("The timer is being saved already:", tempId)
+            return
+        }
+        _savesUnderWay[tempId] = model._generation
+        const timer = model._unsavedWorklogs[tempId]
+        if (!timer || !timer.saveInFlight) {
+            _send(tempId, issueId, started, timeSpentSeconds, comment)
+            return
+        }
+        _findSent(tempId, issueId, timer.saveInFlight, (success, response, err) => {
+            if (success)
+                _send(tempId, issueId, started, timeSpentSeconds, comment)
+            else
+                _failed(tempId, response, err)
+        })
+    }
+
+    // Saves that the end of the program cut short are finished with what was sent
+    // then; those whose failure was reported are only taken over if Jira has them.
+    function finishInterruptedSaves() {
+        for (const tempId in model._unsavedWorklogs) {
+            const timer = model._unsavedWorklogs[tempId]
+            const sent = timer ? timer.saveInFlight : undefined
+            if (!sent || _underWay(tempId))
+                continue
+            if (!sent.reported) {
+                save(tempId, timer.issueId, sent.started, sent.timeSpentSeconds, sent.comment)
+                continue
+            }
+            _savesUnderWay[tempId] = model._generation
+            _findSent(tempId, timer.issueId, sent, success => {
+                delete _savesUnderWay[tempId]
+                if (success)
+                    _markSave(tempId, undefined)
+            })
+        }
+    }
+
+    function _underWay(tempId) {
+        return _savesUnderWay[tempId] === model._generation
+    }
+
+    // Takes over the worklog of an earlier save if Jira has it; else
+    // notFound(true), or notFound(false, response, err) when Jira could not be asked.
+    function _findSent(tempId, issueId, sent, notFound) {
+        sync.findOwnWorklog(issueId, sent.started, (success, worklog, response, err) => {
+            if (!success || !worklog) {
+                notFound(success, response, err)
                 return
             }
-            removeRunningWorklog(tempId)
-            queries.loadIssues([issueId], [], null)
-            model.worklogSaved(tempId, response)
+            console.debug("The timer's worklog reached Jira before:", worklog.id)
+            worklog.tracking = false
+            model.putWorklogAndSave(worklog)
+            _saved(tempId, issueId, worklog)
         })
+    }
+
+    function _send(tempId, issueId, started, timeSpentSeconds, comment) {
+        const sent = { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment }
+        _markSave(tempId, sent)
+        addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err, status) => {
+            if (success) {
+                _saved(tempId, issueId, response)
+                return
+            }
+            sent.reported = true
+            _markSave(tempId, status >= 400 && status < 500 ? undefined : sent)
+            _failed(tempId, response, err)
+        })
+    }
+
+    function _saved(tempId, issueId, worklog) {
+        delete _savesUnderWay[tempId]
+        removeRunningWorklog(tempId)
+        queries.loadIssues([issueId], [], null)
+        model.worklogSaved(tempId, worklog)
+    }
+
+    function _failed(tempId, response, err) {
+        delete _savesUnderWay[tempId]
+        model.saveWorklogFailed(response, err)
+    }
+
+    function _markSave(tempId, sent) {
+        const timer = model._unsavedWorklogs[tempId]
+        if (!timer)
+            return
+        if (sent)
+            timer.saveInFlight = sent
+        else
+            delete timer.saveInFlight
+        model.saveRunningTimers()
     }
 
     function create(tempId, issueId, started, timeSpentSeconds, comment) {

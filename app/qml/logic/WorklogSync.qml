@@ -1,4 +1,5 @@
 import QtQuick
+import "jiratime.mjs" as JiraTime
 
 // Start-up restore and the incremental synchronisation of the signed-in user's
 // worklogs: updated and deleted worklogs since the load dates, page by page.
@@ -8,6 +9,9 @@ QtObject {
     required property var model
     required property var account
     required property var queries
+    required property var actions
+    // Upper bound of pages read for one issue's worklogs.
+    property int maximumPages: 100
 
     function restoreAtStart() {
         if (account.restore()) {
@@ -26,8 +30,11 @@ QtObject {
     }
 
     // Updated, then deleted worklogs, each whatever the outcome of the one before;
-    // the favourites load beside them.
+    // the favourites load beside them, and, once the user is known, the saves that
+    // the end of the program cut short.
     function startSynchronisation() {
+        if (model._profile)
+            actions.finishInterruptedSaves()
         loadUpdatedWorklogs(() => {
             loadDeletedWorklogs(() => {
                 model.scheduleModelRefresh()
@@ -142,6 +149,35 @@ QtObject {
             }
             queries.loadIssues(missing, [], () => callback(true, response, err))
         })
+    }
+
+    // The signed-in user's worklog of the issue that started at that time (to the
+    // second), if Jira has one: callback(success, worklog or null, response, err).
+    // Jira Cloud lists only the worklogs around that start; Jira Server lists all.
+    function findOwnWorklog(issueId, started, callback) {
+        const time = JiraTime.parseJiraDate(started).getTime()
+        const query = { startedAfter: time - 60000, startedBefore: time + 60000 }
+        const page = (startAt, pageIndex) => {
+            query.startAt = startAt
+            model.doRequest("GET", "/rest/api/2/issue/" + issueId + "/worklog", query, (status, response, err) => {
+                if (status !== 200 || !response || !Array.isArray(response.worklogs)) {
+                    console.debug("Error:", err)
+                    callback(false, null, response, model.replyError(status, err))
+                    return
+                }
+                const found = response.worklogs.find(worklog => {
+                    const difference = JiraTime.parseJiraDate(worklog.started).getTime() - time
+                    return isOwnWorklog(worklog) && Math.abs(difference) < 1000
+                })
+                const next = Number(response.startAt || 0) + response.worklogs.length
+                const more = response.worklogs.length > 0 && next < Number(response.total)
+                if (!found && more && pageIndex + 1 < maximumPages)
+                    page(next, pageIndex + 1)
+                else
+                    callback(true, found || null, response, err)
+            })
+        }
+        page(0, 0)
     }
 
     // The signed-in user's own worklogs: by account id where Jira gives one (Cloud),

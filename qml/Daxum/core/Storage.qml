@@ -60,6 +60,7 @@ Item {
         return 1
     }
 
+    // Returns 1 when the key is gone, undefined when the store refused the change.
     function clearValue(key) {
         const name = String(key)
         try {
@@ -67,7 +68,9 @@ Item {
         } catch (error) {
             _private.warnDatabaseError(name, error)
             _private.fail(11, "clearValue for key '" + name + "' failed", "clearValue")
+            return undefined
         }
+        return 1
     }
 
     function clearAll() {

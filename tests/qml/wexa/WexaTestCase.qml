@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.LocalStorage
 import QtTest
 import Daxum
 import DaxumTest
@@ -62,7 +63,8 @@ AppTestCase {
     readonly property var resultSignals: ["userLoggedIn", "loginFailed", "issuesQueried", "queryIssuesFailed",
         "issuesSearched", "searchIssuesFailed", "issueLoaded", "issueLoadedByKey", "loadIssueFailed",
         "loadIssueByKeyFailed", "worklogSaved", "saveWorklogFailed", "worklogCreated", "createWorklogFailed",
-        "worklogUpdated", "updateWorklogFailed", "worklogDeleted", "deleteWorklogFailed", "reloadWorkLogsFailed"]
+        "worklogUpdated", "updateWorklogFailed", "worklogDeleted", "deleteWorklogFailed", "reloadWorkLogsFailed",
+        "storeWriteFailed"]
 
     function initTestCase() {
         verify(jira.start(mode, mode === "cloud"), "the Jira emulator starts")
@@ -176,6 +178,23 @@ AppTestCase {
         else
             signInServer(password)
         tryCompare(model, "initialDataLoaded", true, 15000)
+    }
+
+    // The application's store refuses every change, as on a full disk, or takes them
+    // again. Clearing the store ends the refusal.
+    function refuseStoreWrites(refuse) {
+        const identifier = String(system.getConfigValue("identifier") || "")
+        const database = LocalStorage.openDatabaseSync(identifier + "-", "1.0", "StorageDatabase", 100000)
+        database.transaction(tx => {
+            for (const change of ["INSERT", "UPDATE", "DELETE"]) {
+                const trigger = "refuse" + change
+                if (refuse)
+                    tx.executeSql("CREATE TRIGGER IF NOT EXISTS " + trigger + " BEFORE " + change
+                                  + " ON settings BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                else
+                    tx.executeSql("DROP TRIGGER IF EXISTS " + trigger)
+            }
+        })
     }
 
     // --- emulator --------------------------------------------------------------------

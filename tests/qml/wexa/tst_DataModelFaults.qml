@@ -6,7 +6,8 @@ import DaxumTest
 // produce. After each: the expected result signal, a failure that carries a text
 // explaining it, the running timers and the cached worklogs as they were, nothing
 // but worklog records in the cache, and the same action succeeding once the fault
-// is gone.
+// is gone. Every action that changes the user's work against a store that refuses
+// writes: told once, kept in memory, stored once the store takes writes again.
 WexaTestCase {
     name: "DataModelFaults"
     mode: "server"
@@ -43,9 +44,10 @@ WexaTestCase {
         { tag: "401", spec: { status: 401 }, message: "not authenticated" },
         { tag: "403", spec: { status: 403 }, message: "permission" },
         { tag: "404", spec: { status: 404 }, message: "does not exist", succeeds: ["delete"] },
-        { tag: "429 with Retry-After", spec: { status: 429, retryAfter: 1 }, message: "Rate limit" },
+        // Rate limits are waited out three times; the fourth reply counts.
+        { tag: "429 with Retry-After", spec: { status: 429, retryAfter: 0, count: 4 }, message: "Rate limit" },
         { tag: "500", spec: { status: 500 }, message: "Internal server error" },
-        { tag: "503", spec: { status: 503, retryAfter: 1 }, message: "Service Unavailable" },
+        { tag: "503", spec: { status: 503, retryAfter: 0, count: 4 }, message: "Service Unavailable" },
         // Twice: Qt sends a request once more when its connection closes unanswered.
         { tag: "dropped connection", spec: { fault: "drop", count: 2 }, message: "Connection closed" },
         { tag: "latency", spec: { fault: "latency", delayMs: 2500 }, succeeds: Object.keys(actions) },
@@ -168,5 +170,50 @@ WexaTestCase {
             perform(action)
             compare(finish(action), "success")
         }
+    }
+
+    function test_storeWriteFailure_data() {
+        return ["start", "save", "create", "update", "delete"].map(action => ({ tag: action, action: action }))
+    }
+
+    function test_storeWriteFailure(data) {
+        createModel()
+        signInServer(password)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        waitForIssues(["DEMO-1", "DEMO-2"])
+        dispatcher.startWorklog(runningTimerId, issueId("DEMO-2"))
+        if (data.action === "save")
+            dispatcher.startWorklog(stoppedTimerId, issueId("DEMO-1"))
+        const storedBefore = { timers: JSON.stringify(store.getValue("unsavedWorklogs")),
+                               worklogs: JSON.stringify(store.getValue("savedWorklogs")) }
+        events = []
+
+        refuseStoreWrites(true)
+        if (data.action === "start")
+            dispatcher.startWorklog(stoppedTimerId, issueId("DEMO-1"))
+        else
+            perform(data.action)
+        const success = { start: "", save: "worklogSaved", create: "worklogCreated", update: "worklogUpdated",
+                          delete: "worklogDeleted" }[data.action]
+        if (success)
+            waitForEvent(success)
+        // A second change in the same failure is not told again.
+        dispatcher.startWorklog("UNSAVED_" + "3".repeat(32), issueId("DEMO-2"))
+        const told = eventsNamed("storeWriteFailed")
+        compare(told.length, 1, "told once")
+        // Timers are written first when the action starts or ends one.
+        const firstRefused = data.action === "update" || data.action === "delete" ? "savedWorklogs" : "unsavedWorklogs"
+        compare(told[0].args[0], [firstRefused])
+        compare(JSON.stringify(store.getValue("unsavedWorklogs")), storedBefore.timers, "the store is unchanged")
+        compare(JSON.stringify(store.getValue("savedWorklogs")), storedBefore.worklogs, "the store is unchanged")
+        verify(model.runningTimers[runningTimerId] && model.runningTimers["UNSAVED_" + "3".repeat(32)],
+               "the timers are kept in memory")
+        compare(!!model.runningTimers[stoppedTimerId], data.action === "start")
+
+        refuseStoreWrites(false)
+        tryVerify(() => JSON.stringify(store.getValue("unsavedWorklogs")) === JSON.stringify(model.runningTimers)
+                  && JSON.stringify(store.getValue("savedWorklogs")) === JSON.stringify(model._savedWorklogs),
+                  15000, "stored once the store takes writes")
+        compare(eventsNamed("storeWriteFailed").length, 1)
     }
 }

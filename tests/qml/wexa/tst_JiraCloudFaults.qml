@@ -122,6 +122,11 @@ WexaTestCase {
         }
         if (timerBefore !== undefined)
             compare(JSON.stringify(model.runningTimers[runningTimerId]), timerBefore)
+        // A save the sign-out cut short is finished once the same user is back.
+        if (expected === "signed out" && action === "save") {
+            compare(waitForEvent("worklogSaved").args[0], stoppedTimerId)
+            compare(requests("/issue/" + issueId("DEMO-1") + "/worklog", "POST").length, 2)
+        }
         if (expected === "failure" && action === "save") {
             events = []
             perform(action)

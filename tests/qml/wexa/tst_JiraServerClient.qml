@@ -3,7 +3,8 @@ import QtTest
 import Daxum
 
 // Jira Server end to end: basic authentication, sign-in with a good and a wrong
-// password, synchronisation by user key, v2 search with startAt paging, timers.
+// password, synchronisation by user key, v2 search with startAt paging, timers, rate
+// limits.
 WexaTestCase {
     name: "JiraServerClient"
     mode: "server"
@@ -69,5 +70,29 @@ WexaTestCase {
         compare(model.loggedIn, true)
         tryCompare(model, "initialDataLoaded", true, 15000)
         tryCompare(model.worklogs, "count", 4)
+    }
+
+    // 429 and 503 are waited out as Retry-After says, three times at most; the caller
+    // hears only the last reply.
+    function test_rateLimits_data() {
+        return [
+            { tag: "429 once", status: 429, count: 1, retryAfter: 1, loaded: true, searches: 2 },
+            { tag: "503 three times", status: 503, count: 3, retryAfter: 0, loaded: true, searches: 4 },
+            { tag: "429 throughout", status: 429, count: 10, retryAfter: 0, loaded: false, searches: 4 }
+        ]
+    }
+
+    function test_rateLimits(data) {
+        createModel()
+        signIn()
+        clearRequests()
+        events = []
+        fault("/rest/api/2/search", data.status, data.count, { retryAfter: data.retryAfter })
+        dispatcher.loadIssue(issueId("DEMO-1"))
+        tryVerify(() => eventsNamed("issueLoaded").length + eventsNamed("loadIssueFailed").length > 0, 15000)
+        compare(eventsNamed("issueLoaded").length, data.loaded ? 1 : 0)
+        compare(eventsNamed("loadIssueFailed").length, data.loaded ? 0 : 1)
+        compare(requests("/rest/api/2/search").length, data.searches)
+        compare(model.loggedIn, true)
     }
 }

@@ -5,7 +5,8 @@ import DaxumTest
 
 // The application's window under faults of the emulated Jira Server: a failed save or
 // delete is told in a dialog that names what failed and why, and the running timer
-// and the listed worklog stay.
+// and the listed worklog stay. A store that refuses writes is told once, naming what
+// it could not keep.
 MainTestCase {
     name: "MainFaults"
     mode: "server"
@@ -23,7 +24,7 @@ MainTestCase {
         const faults = [
             { tag: "400 with field errors", spec: { status: 400, errorMessages: [],
                                                     errors: { timeSpentSeconds: "Time spent must be more than 0" } },
-              reason: "Time spent must be more than 0" },
+              reason: "Time spent must be more than 0", refused: true },
             { tag: "500", spec: { status: 500 }, reason: "Internal server error" },
             { tag: "dropped connection", spec: { fault: "drop", count: 2 }, reason: "Connection closed" },
             { tag: "malformed JSON", spec: { fault: "malformed" }, reason: "could not be read" }
@@ -63,8 +64,34 @@ MainTestCase {
         verify(text.indexOf(data.fault.reason) > data.title.length, text)
         verify(text.indexOf("Error: ") < 0, "the dialog titled Error does not say it again: " + text)
 
-        compare(JSON.stringify(main.dataModel.runningTimers[timerId]), timer, "the timer runs on")
+        // A save Jira did not refuse outright may have reached it: the timer keeps what was sent.
+        const running = Object.assign({}, main.dataModel.runningTimers[timerId])
+        compare(!!running.saveInFlight, data.action === "save" && !data.fault.refused)
+        delete running.saveInFlight
+        compare(JSON.stringify(running), timer, "the timer runs on")
         verify(main.dataModel.worklogsModel.some(row => String(row.id) === worklogId), "the worklog stays listed")
         compare(main.dataModel.worklogs.count, 4)
+    }
+
+    function test_storeWriteFailureDialog() {
+        createMain()
+        main.logic.login(false, emulator.address, "anna", password)
+        tryCompare(main.dataModel, "initialDataLoaded", true, 15000)
+        tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-1")), 15000)
+        refuseStoreWrites(true)
+        dialogTexts = []
+        NativeDialogAnswers.answerNext(true)
+        const timerId = "UNSAVED_" + "0".repeat(32)
+        main.logic.startWorklog(timerId, issueId("DEMO-1"))
+        main.logic.startWorklog("UNSAVED_" + "1".repeat(32), issueId("DEMO-1"))
+        tryCompare(dialogTexts, "length", 1, 5000)
+        compare(dialogTexts[0].title, "Error")
+        compare(dialogTexts[0].text, "These could not be stored on this device: running timers. "
+                                     + "Wexa keeps them while it runs and stores them as soon as it can.")
+        compare(Object.keys(main.dataModel.runningTimers).length, 2)
+        compare(store.getValue("unsavedWorklogs"), undefined)
+        refuseStoreWrites(false)
+        tryVerify(() => Object.keys(store.getValue("unsavedWorklogs") || {}).length === 2, 15000, "stored at last")
+        compare(dialogTexts.length, 1)
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
 import QtTest
+import Daxum
 import DaxumTest
 
 // Timers and worklogs against the emulated Jira Cloud: start, stop with the 60 s
-// minimum, create, change, delete and their failure signals.
+// minimum, a save whose outcome stayed unknown, create, change, delete and their
+// failure signals.
 WexaTestCase {
     name: "WorklogActions"
     mode: "cloud"
@@ -85,6 +87,109 @@ WexaTestCase {
         const running = Object.keys(model.runningTimers).map(id => model.runningTimers[id].issueId)
         compare(running, [issueId("DEMO-1"), issueId("DEMO-1")])
         compare(NativeDialogAnswers.pendingCount, 0)
+    }
+
+    function signedHeaders() {
+        return { Authorization: "Bearer " + NativeUtils.getKeychainValue("accessToken") }
+    }
+
+    // Jira's worklogs of an issue, read with the application's token.
+    function jiraWorklogs(issue) {
+        const reply = emulator.call("GET", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + issue + "/worklog",
+                                    undefined, false, signedHeaders())
+        compare(reply.status, 200, reply.text)
+        return JSON.parse(reply.text).worklogs
+    }
+
+    // A save whose reply was lost or unreadable may have reached Jira: the timer keeps
+    // what was sent, and saving it again takes over the worklog Jira has instead of
+    // sending it twice. A refused save leaves no mark.
+    function test_saveWithUnknownOutcome_data() {
+        return [
+            { tag: "unreadable reply after the worklog was made", spec: { fault: "malformed", afterHandling: true },
+              made: true, marked: true },
+            { tag: "server error after the worklog was made", spec: { status: 502, afterHandling: true },
+              made: true, marked: true },
+            { tag: "server error before", spec: { status: 500 }, made: false, marked: true },
+            { tag: "refused", spec: { status: 400, errors: { timeLogged: "Not now." } }, made: false, marked: false }
+        ]
+    }
+
+    function test_saveWithUnknownOutcome(data) {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-2"])
+        const demo2 = issueId("DEMO-2")
+        const before = jiraWorklogs(demo2).length
+        const tempId = dispatcher.createTempWorklogId()
+        dispatcher.startWorklog(tempId, demo2)
+        const started = model.runningTimers[tempId].started
+        emulator.control("POST", "faults", Object.assign({ endpoint: "*/issue/*/worklog", method: "POST" }, data.spec))
+        dispatcher.saveWorklog(tempId, demo2, started, 600, "once")
+        waitForEvent("saveWorklogFailed")
+        compare(jiraWorklogs(demo2).length, before + (data.made ? 1 : 0))
+        const stored = store.getValue("unsavedWorklogs")[tempId]
+        compare(stored.tracking, true, "the timer runs on")
+        const sent = { started: started, timeSpentSeconds: 600, comment: "once", reported: true }
+        compare(stored.saveInFlight, data.marked ? sent : undefined)
+
+        events = []
+        clearRequests()
+        dispatcher.saveWorklog(tempId, demo2, started, 660, "once")
+        const saved = waitForEvent("worklogSaved")
+        const worklogs = jiraWorklogs(demo2)
+        compare(worklogs.length, before + 1, "one worklog")
+        compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.made ? 0 : 1)
+        compare(saved.args[1].id, worklogs[worklogs.length - 1].id)
+        compare(saved.args[1].timeSpentSeconds, data.made ? 600 : 660)
+        compare(model.hasUnsavedWorklogs(), false)
+        compare(store.getValue("unsavedWorklogs"), undefined)
+        compare(store.getValue("savedWorklogs")[saved.args[1].id].tracking, false)
+    }
+
+    // At the next start a save the program's end cut short is finished (taken over or
+    // sent); one whose failure was told is only taken over if Jira has it.
+    function test_interruptedSaveAtStart_data() {
+        return [
+            { tag: "cut short, made", reported: false, made: true, saved: true, posts: 0 },
+            { tag: "cut short, not made", reported: false, made: false, saved: true, posts: 1 },
+            { tag: "reported, made", reported: true, made: true, saved: true, posts: 0 },
+            { tag: "reported, not made", reported: true, made: false, saved: false, posts: 0 }
+        ]
+    }
+
+    function test_interruptedSaveAtStart(data) {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-2"])
+        const demo2 = issueId("DEMO-2")
+        const tempId = dispatcher.createTempWorklogId()
+        dispatcher.startWorklog(tempId, demo2)
+        const timer = model.runningTimers[tempId]
+        const sent = { started: timer.started, timeSpentSeconds: 600, comment: "once" }
+        if (data.reported)
+            sent.reported = true
+        timer.saveInFlight = sent
+        store.setValue("unsavedWorklogs", { [tempId]: timer })
+        if (data.made)
+            emulator.call("POST", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + demo2 + "/worklog",
+                          { started: sent.started, timeSpentSeconds: 600, comment: "once" }, false, signedHeaders())
+        const before = jiraWorklogs(demo2).length
+
+        model.destroy()
+        clearRequests()
+        createModel()
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        if (data.saved) {
+            compare(waitForEvent("worklogSaved").args[0], tempId)
+            tryVerify(() => store.getValue("unsavedWorklogs") === undefined, 15000, "no timer is stored")
+        } else {
+            tryVerify(() => !store.getValue("unsavedWorklogs")[tempId].saveInFlight, 15000, "the mark goes")
+            compare(model.runningTimers[tempId].tracking, true, "the timer runs on")
+        }
+        compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.posts)
+        compare(jiraWorklogs(demo2).length, before + data.posts)
+        compare(eventsNamed("saveWorklogFailed").length, 0)
     }
 
     function test_actions_data() {

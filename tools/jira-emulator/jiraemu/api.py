@@ -11,6 +11,7 @@ from .messages import Reply, jira_error
 from .shapes import View
 
 PAGE_LIMIT = 1000          # worklog/updated, worklog/deleted and worklog/list
+ISSUE_WORKLOG_LIMIT = 5000  # the worklogs of one issue per page (Jira Cloud)
 SETTLE_MS = 60 * 1000      # worklog changes of the last minute are not reported yet
 NOT_AUTHENTICATED = "You are not authenticated. Authentication required to perform this operation."
 NO_ISSUE = "Issue does not exist or you do not have permission to see it."
@@ -33,6 +34,7 @@ class JiraApi:
             ("GET", r"worklog/updated", "read:jira-work", self.worklogs_updated),
             ("GET", r"worklog/deleted", "read:jira-work", self.worklogs_deleted),
             ("POST", r"worklog/list", "read:jira-work", self.worklog_list),
+            ("GET", r"issue/([^/]+)/worklog", "read:jira-work", self.issue_worklogs),
             ("POST", r"issue/([^/]+)/worklog", "write:jira-work", self.worklog_create),
             ("PUT", r"issue/([^/]+)/worklog/(\d+)", "write:jira-work", self.worklog_update),
             ("DELETE", r"issue/([^/]+)/worklog/(\d+)", "write:jira-work", self.worklog_delete),
@@ -223,6 +225,33 @@ class JiraApi:
             else:
                 values["comment"] = comment
         return values, (jira_error(400, [], errors) if errors else None)
+
+    def issue_worklogs(self, ctx, issue_ref):
+        """The worklogs of an issue in the order they were made. Jira Cloud pages them (startAt, maxResults) and
+        filters them by start (startedAfter, startedBefore: milliseconds); Jira Server lists all of them at once."""
+        issue = self.store.find_issue(issue_ref, ctx.site)
+        if issue is None:
+            return jira_error(404, [NO_ISSUE])
+        found = sorted((w for w in self.store.worklogs.values() if w["issueId"] == issue["id"]),
+                       key=lambda w: int(w["id"]))
+        start, limit = 0, len(found)
+        if self.store.mode == "cloud":
+            params = ctx.request.params
+            numbers = {}
+            for name, default in (("startAt", 0), ("maxResults", ISSUE_WORKLOG_LIMIT), ("startedAfter", None),
+                                  ("startedBefore", None)):
+                value = params.get(name) or default
+                if value is not None and not re.fullmatch(r"-?\d+", str(value)):
+                    return jira_error(400, ["The parameter '%s' must be a number." % name])
+                numbers[name] = None if value is None else int(value)
+            if numbers["startedAfter"] is not None:
+                found = [w for w in found if w["started"] >= numbers["startedAfter"]]
+            if numbers["startedBefore"] is not None:
+                found = [w for w in found if w["started"] < numbers["startedBefore"]]
+            start, limit = max(0, numbers["startAt"]), max(1, min(ISSUE_WORKLOG_LIMIT, numbers["maxResults"]))
+        page = found[start:start + limit]
+        return Reply(200, {"startAt": start, "maxResults": limit, "total": len(found),
+                           "worklogs": [ctx.view.worklog(w) for w in page]})
 
     def worklog_create(self, ctx, body, issue_ref):
         issue = self.store.find_issue(issue_ref, ctx.site)

@@ -65,6 +65,11 @@ class Emulator:
             api_path = re.sub(r"^/ex/jira/[^/]+", "", request.path)
             fault = self.faults.take(request.method, request.path) or (
                 self.faults.take(request.method, api_path) if api_path != request.path else None)
+        handled = None
+        if fault is not None and fault.get("afterHandling"):
+            # The request is carried out; the fault then meets its reply (a save whose outcome the client never learns).
+            with self.store.lock:
+                handled = self._route(request)
         if fault is not None:
             if fault["fault"] == "drop":
                 return DROP
@@ -72,6 +77,8 @@ class Emulator:
                 time.sleep(int(fault.get("delayMs", 1000)) / 1000)
             else:
                 return fault_reply(fault, api_path != request.path)
+        if handled is not None:
+            return handled
         with self.store.lock:
             return self._route(request)
 

@@ -24,7 +24,8 @@ class Faults:
         self.pending = []
 
     def add(self, spec):
-        """spec: endpoint (glob on the path), method (optional), count, fault and its values."""
+        """spec: endpoint (glob on the path), method (optional), count, fault and its values; afterHandling: the
+        request is carried out before the fault meets its reply."""
         if not isinstance(spec, dict) or not isinstance(spec.get("endpoint"), str):
             raise FaultError("endpoint (a path pattern such as /rest/api/2/issue/*/worklog) is required")
         kind = spec.get("fault", "status")
