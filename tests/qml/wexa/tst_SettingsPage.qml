@@ -202,15 +202,19 @@ WexaTestCase {
         ]
     }
 
-    // Run once more against a real Secret Service, whose every call waits for its
-    // answer: the sign-out started by the row completes, and the rows it rebuilds (the
-    // site list is emptied) are not deleted under the row's own handler.
+    // The sign-out waits until the row's click handler has returned: the rows it
+    // rebuilds (the site list is emptied) must not be deleted under that handler, which
+    // an event loop run by the secret store during the sign-out would do. Run once more
+    // against a real Secret Service: the sign-out completes.
     function test_logoutAsksFirst(data) {
         const stack = openPage()
         if (data.timer)
             startTimer()
         answerNextDialog(data.accept)
+        let signedInWhenTheClickIsHandled = null
+        rowAt(stack, logoutRow).selected.connect(() => signedInWhenTheClickIsHandled = dataModel.loggedIn)
         clickRow(stack, logoutRow)
+        compare(signedInWhenTheClickIsHandled, true)
         compare(questions.length, 1)
         compare(questions[0].title, "Logout?")
         compare(questions[0].text, data.timer ? timersWarning : "")
