@@ -83,6 +83,7 @@ AppPage {
             if (!isCloudLogin && loginPage.isCloudLogin) {
                 // A stored Jira Server sign-in was refused: the form offers it again.
                 loginPage.isCloudLogin = false
+                tabBar.currentIndex = 1
                 siteInput.text = site
                 usernameInput.text = email
             }

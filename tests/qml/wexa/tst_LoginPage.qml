@@ -169,11 +169,17 @@ WexaTestCase {
         verify(page.isCloudLogin)
         model.loginFailed("Error: Host requires authentication", false, emulator.address, "anna")
         verify(!page.isCloudLogin)
+        compare(findChild(page, "_AppTabBar").currentIndex, 1)
         compare(field("siteInput").text, emulator.address)
         compare(field("usernameInput").text, "anna")
         compare(field("passwordInput").text, "")
         tryCompare(banner(), "opacity", 1)
-        fillForm(emulator.address, "anna", password)
+        const hint = findChild(page, "jiraApiTokenInfoDialog")
+        verify(hint.isOpen)
+        hint.close()
+        tryCompare(hint, "visible", false)
+        field("passwordInput").text = password
+        verify(field("loginButton").enabled)
         mouseClick(field("loginButton"))
         waitForEvent("userLoggedIn")
     }
