@@ -46,9 +46,9 @@ void ExtraCertificates::trust(const QList<QSslCertificate>& authorities)
 
 bool ExtraCertificates::trusts(const QVariant& certificateError) const
 {
-    if (m_authorities.isEmpty() || !certificateError.canConvert<QWebEngineCertificateError>())
+    if (m_authorities.isEmpty() || certificateError.metaType() != QMetaType::fromType<QWebEngineCertificateError>())
         return false;
-    const auto error = certificateError.value<QWebEngineCertificateError>();
+    const auto& error = *static_cast<const QWebEngineCertificateError*>(certificateError.constData());
     return error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid
         && trustsChain(error.certificateChain(), error.url().host());
 }

@@ -26,7 +26,7 @@ class tst_ExtraCertificates : public QObject
                                    m_dir.filePath(name + "-key.pem"), "-out", certificate, "-addext",
                                    "subjectAltName=IP:127.0.0.1,DNS:localhost" });
         if (!openssl.waitForFinished() || openssl.exitCode() != 0)
-            return {};
+            return QSslCertificate();
         return QSslCertificate::fromPath(certificate).value(0);
     }
 
