@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <mutex>
 
@@ -38,13 +39,13 @@ Keychain::Keychain(const QString& service)
     : m_service(service)
 {
     if (auto* application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, this, &Keychain::finishWrites);
+        connect(application, &QCoreApplication::aboutToQuit, this, &Keychain::finishWritesBeforeQuit);
 }
 
 Keychain::~Keychain()
 {
     if (QCoreApplication::instance())
-        finishWrites();
+        finishWritesBeforeQuit();
 }
 
 bool Keychain::usesFileStore() const
@@ -101,11 +102,30 @@ QString Keychain::value(const QString& key)
 
 void Keychain::finishWrites()
 {
-    if (m_writes.empty())
+    waitForWrites(-1);
+}
+
+// At quit the wait is bounded: a store that asks to be unlocked by a prompt nobody
+// answers must not keep the ended application running.
+void Keychain::finishWritesBeforeQuit()
+{
+    if (m_gaveUp || waitForWrites(quitTimeoutMs))
         return;
+    m_gaveUp = true;
+    qWarning().noquote() << QStringLiteral("NativeUtils: the secret store did not take %1 keychain values before "
+                                           "the application ended.").arg(m_writes.size());
+}
+
+bool Keychain::waitForWrites(int timeoutMs)
+{
+    if (m_writes.empty())
+        return true;
     QEventLoop loop;
     connect(this, &Keychain::writesFinished, &loop, &QEventLoop::quit);
+    if (timeoutMs >= 0)
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
+    return m_writes.empty();
 }
 
 void Keychain::enqueue(Write write)

@@ -15,7 +15,7 @@
 // made: the caller (often a QML signal handler) never waits in an event loop of its
 // own, which would let the objects whose handler is running be deleted under it.
 // A read first lets every earlier write finish, so it answers what was last written;
-// writes still pending when the application quits are finished before it ends.
+// writes still pending when the application quits are given some seconds to finish.
 class Keychain : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,10 @@ public:
 
     // Waits until every write made so far has reached the store.
     void finishWrites();
+    // The same, for at most quitTimeoutMs, once.
+    void finishWritesBeforeQuit();
+
+    static constexpr int quitTimeoutMs = 10000;
 
     bool usesFileStore() const;
     static QString fileStorePath();
@@ -46,6 +50,8 @@ private:
         bool removal = false;
     };
 
+    // Whether every write has finished within the time (-1: no limit).
+    bool waitForWrites(int timeoutMs);
     void enqueue(Write write);
     void startNextWrite();
     void writeToFileStore(const Write& write);
@@ -58,4 +64,6 @@ private:
     bool m_useFileStore = false;
     std::deque<Write> m_writes;
     bool m_writing = false;
+    // The wait at quit ran out; the destruction does not wait once more.
+    bool m_gaveUp = false;
 };
