@@ -5,6 +5,7 @@ import os
 import re
 import signal
 import sqlite3
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -82,7 +83,6 @@ class JiraEmulator:
     def _tls(self):
         if "Certificate" not in self.values:
             return None
-        import ssl
         return ssl.create_default_context(cafile=self.values["Certificate"])
 
     def paths(self):
