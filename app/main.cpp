@@ -1,10 +1,12 @@
 // Entry point of the Wexa time tracker.
 #include "daxumapplication.h"
+#include "extracertificates.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QtWebView>
 
@@ -25,10 +27,14 @@ int main(int argc, char* argv[])
 
     daxumApplication.setPreservePlatformFonts(true);
 
+    ExtraCertificates extraCertificates;
+    extraCertificates.loadFromEnvironment();
+
     int result = 0;
     {
         QQmlApplicationEngine engine;
         daxumApplication.initialize(&engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("extraCertificates"), &extraCertificates);
         daxumApplication.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
         engine.load(QUrl(daxumApplication.mainQmlFileName()));
         result = QApplication::exec();

@@ -258,6 +258,12 @@
 &lt;br/&gt;&lt;br/&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Anmeldung mit Passwort funktioniert nur für ältere Jira Accounts. Neue Accounts benötigen einen API Token zur Anmeldung. Ein neuer Token kann unter folgendem Link angelegt und verwaltet werden: &lt;a href='https://id.atlassian.com/manage/api-tokens'&gt;https://id.atlassian.com/manage/api-tokens&lt;/a&gt;</translation>
     </message>
     <message>
+        <source>There was an error signing in. Please make sure to enter correct login credentials.
+&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Note:&lt;/b&gt; Jira Server accepts the user name and password of your account on that server. If they work in the browser but not here, please ask your Jira administrator.</source>
+        <translation>Fehler beim Anmelden. Bitte die Anmeldedaten erneut prüfen.
+&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Jira Server akzeptiert Benutzername und Passwort des Kontos auf diesem Server. Funktionieren sie im Browser, aber nicht hier, bitte an den Jira-Administrator wenden.</translation>
+    </message>
+    <message>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
@@ -393,6 +399,25 @@
     <message>
         <source>Try modifying your search criteria to search for issue name, description or key.</source>
         <translation>Versuchen Sie, die Suchkriterien zu ändern um nach einem Vorgang, Namen, Beschreibung oder Schlüssel zu suchen.</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthLoginPage</name>
+    <message>
+        <source>Jira Cloud sign-in is not set up in this build: it has no OAuth client id.</source>
+        <translation>Die Anmeldung bei Jira Cloud ist in dieser Version nicht eingerichtet: Es fehlt die OAuth-Client-ID.</translation>
+    </message>
+    <message>
+        <source>The Jira Cloud sign-in page could not be loaded:</source>
+        <translation>Die Anmeldeseite von Jira Cloud konnte nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,12 @@
 &lt;br/&gt;&lt;br/&gt;&lt;b&gt;Note:&lt;/b&gt; Login with password is available only for older Jira accounts. New accounts require to enter an API token instead. You can manage tokens with your atlassian account here: &lt;a href='https://id.atlassian.com/manage/api-tokens'&gt;https://id.atlassian.com/manage/api-tokens&lt;/a&gt;</translation>
     </message>
     <message>
+        <source>There was an error signing in. Please make sure to enter correct login credentials.
+&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Note:&lt;/b&gt; Jira Server accepts the user name and password of your account on that server. If they work in the browser but not here, please ask your Jira administrator.</source>
+        <translation>There was an error signing in. Please make sure to enter correct login credentials.
+&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Note:&lt;/b&gt; Jira Server accepts the user name and password of your account on that server. If they work in the browser but not here, please ask your Jira administrator.</translation>
+    </message>
+    <message>
         <source>Username</source>
         <translation>Username</translation>
     </message>
@@ -393,6 +399,25 @@
     <message>
         <source>Try modifying your search criteria to search for issue name, description or key.</source>
         <translation>Try modifying your search criteria to search for issue name, description or key.</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthLoginPage</name>
+    <message>
+        <source>Jira Cloud sign-in is not set up in this build: it has no OAuth client id.</source>
+        <translation>Jira Cloud sign-in is not set up in this build: it has no OAuth client id.</translation>
+    </message>
+    <message>
+        <source>The Jira Cloud sign-in page could not be loaded:</source>
+        <translation>The Jira Cloud sign-in page could not be loaded:</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "keychain.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <mutex>
 
@@ -15,8 +17,8 @@
 
 namespace {
 
-// QtKeychain works asynchronously; the keychain answers synchronously, so each job
-// runs in a local event loop (as a dialog would; a store may ask to be unlocked).
+// Reads answer synchronously, so a read job runs in a local event loop (as a dialog
+// would; a store may ask to be unlocked).
 void runToEnd(QKeychain::Job& job)
 {
     job.setAutoDelete(false);
@@ -36,6 +38,14 @@ void runToEnd(QKeychain::Job& job)
 Keychain::Keychain(const QString& service)
     : m_service(service)
 {
+    if (auto* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &Keychain::finishWritesBeforeQuit);
+}
+
+Keychain::~Keychain()
+{
+    if (QCoreApplication::instance())
+        finishWritesBeforeQuit();
 }
 
 bool Keychain::usesFileStore() const
@@ -69,21 +79,17 @@ bool Keychain::secretStoreFailed(int error, const QString& message)
 
 void Keychain::setValue(const QString& key, const QString& value)
 {
-    if (!m_useFileStore) {
-        QKeychain::WritePasswordJob job(m_service);
-        job.setKey(key);
-        job.setTextData(value);
-        runToEnd(job);
-        if (!secretStoreFailed(job.error(), job.errorString()))
-            return;
-    }
-    QJsonObject values = readFileStore();
-    values.insert(key, value);
-    writeFileStore(values);
+    enqueue({ key, value, false });
+}
+
+void Keychain::remove(const QString& key)
+{
+    enqueue({ key, QString(), true });
 }
 
 QString Keychain::value(const QString& key)
 {
+    finishWrites();
     if (!m_useFileStore) {
         QKeychain::ReadPasswordJob job(m_service);
         job.setKey(key);
@@ -94,20 +100,93 @@ QString Keychain::value(const QString& key)
     return readFileStore().value(key).toString();
 }
 
-void Keychain::remove(const QString& key)
+void Keychain::finishWrites()
 {
-    if (!m_useFileStore) {
-        QKeychain::DeletePasswordJob job(m_service);
-        job.setKey(key);
-        runToEnd(job);
-        if (!secretStoreFailed(job.error(), job.errorString()))
-            return;
+    waitForWrites(-1);
+}
+
+// At quit the wait is bounded: a store that asks to be unlocked by a prompt nobody
+// answers must not keep the ended application running.
+void Keychain::finishWritesBeforeQuit()
+{
+    if (m_gaveUp || waitForWrites(quitTimeoutMs))
+        return;
+    m_gaveUp = true;
+    qWarning().noquote() << QStringLiteral("NativeUtils: the secret store did not take %1 keychain values before "
+                                           "the application ended.").arg(m_writes.size());
+}
+
+bool Keychain::waitForWrites(int timeoutMs)
+{
+    if (m_writes.empty())
+        return true;
+    QEventLoop loop;
+    connect(this, &Keychain::writesFinished, &loop, &QEventLoop::quit);
+    if (timeoutMs >= 0)
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return m_writes.empty();
+}
+
+void Keychain::enqueue(Write write)
+{
+    if (m_useFileStore && m_writes.empty()) {
+        writeToFileStore(write);
+        return;
     }
+    m_writes.push_back(std::move(write));
+    startNextWrite();
+}
+
+// One job at a time, so that a later write of a key never overtakes an earlier one.
+void Keychain::startNextWrite()
+{
+    if (m_writing)
+        return;
+    while (m_useFileStore && !m_writes.empty()) {
+        writeToFileStore(m_writes.front());
+        m_writes.pop_front();
+    }
+    if (m_writes.empty()) {
+        emit writesFinished();
+        return;
+    }
+    const Write& write = m_writes.front();
+    QKeychain::Job* job = nullptr;
+    if (write.removal) {
+        auto* removal = new QKeychain::DeletePasswordJob(m_service);
+        removal->setKey(write.key);
+        job = removal;
+    } else {
+        auto* writing = new QKeychain::WritePasswordJob(m_service);
+        writing->setKey(write.key);
+        writing->setTextData(write.value);
+        job = writing;
+    }
+    job->setAutoDelete(true);
+    m_writing = true;
+    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* finished) {
+        m_writing = false;
+        const Write done = std::move(m_writes.front());
+        m_writes.pop_front();
+        if (secretStoreFailed(finished->error(), finished->errorString()))
+            writeToFileStore(done);
+        startNextWrite();
+    });
+    job->start();
+}
+
+void Keychain::writeToFileStore(const Write& write)
+{
     QJsonObject values = readFileStore();
-    if (values.contains(key)) {
-        values.remove(key);
-        writeFileStore(values);
+    if (write.removal) {
+        if (!values.contains(write.key))
+            return;
+        values.remove(write.key);
+    } else {
+        values.insert(write.key, write.value);
     }
+    writeFileStore(values);
 }
 
 QJsonObject Keychain::readFileStore() const

@@ -1,26 +1,60 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
+
+#include <deque>
 
 // The application's secret values. They live in the desktop's secret store
 // (Secret Service or KWallet, through QtKeychain) under the given service name.
 // Where no secret store answers, they live in a file of the application's data
 // folder that only the user may read (mode 0600), and one warning says so.
-class Keychain
+//
+// Writes and removals return at once and reach the store in the order they were
+// made: the caller (often a QML signal handler) never waits in an event loop of its
+// own, which would let the objects whose handler is running be deleted under it.
+// A read first lets every earlier write finish, so it answers what was last written;
+// writes still pending when the application quits are given some seconds to finish.
+class Keychain : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit Keychain(const QString& service);
+    ~Keychain() override;
 
     void setValue(const QString& key, const QString& value);
     // The empty text when the key has no value.
     QString value(const QString& key);
     void remove(const QString& key);
 
+    // Waits until every write made so far has reached the store.
+    void finishWrites();
+    // The same, for at most quitTimeoutMs, once.
+    void finishWritesBeforeQuit();
+
+    static constexpr int quitTimeoutMs = 10000;
+
     bool usesFileStore() const;
     static QString fileStorePath();
 
+signals:
+    void writesFinished();
+
 private:
+    struct Write
+    {
+        QString key;
+        QString value;
+        bool removal = false;
+    };
+
+    // Whether every write has finished within the time (-1: no limit).
+    bool waitForWrites(int timeoutMs);
+    void enqueue(Write write);
+    void startNextWrite();
+    void writeToFileStore(const Write& write);
     bool secretStoreFailed(int error, const QString& message);
 
     QJsonObject readFileStore() const;
@@ -28,4 +62,8 @@ private:
 
     QString m_service;
     bool m_useFileStore = false;
+    std::deque<Write> m_writes;
+    bool m_writing = false;
+    // The wait at quit ran out; the destruction does not wait once more.
+    bool m_gaveUp = false;
 };

@@ -4,21 +4,12 @@ import signal
 import time
 import unittest
 
-from wexa_process import FirstRunCase, Wexa, first_run, read_report, stored_timers
+from wexa_process import FirstRunCase, Wexa, start_timer_and_kill, stored_timers
 
 
 class KilledTimerTest(FirstRunCase):
-    def run_first_start(self):
-        first = first_run("RunningTimer.qml", self.jira)
-        output = []
-        timer = read_report(first, "TIMER RUNNING", output)
-        first.send_signal(signal.SIGKILL)
-        first.wait(timeout=10)
-        self.assertIsNotNone(timer, "the first start reported no running timer:\n" + "".join(output))
-        return timer
-
     def test_timer_survives_sigkill(self):
-        timer = self.run_first_start()
+        timer = start_timer_and_kill(self, self.jira)
         self.assertEqual(stored_timers()[timer["id"]]["started"], timer["started"])
 
         self.jira.control("DELETE", "requests")

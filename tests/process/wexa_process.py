@@ -7,6 +7,7 @@ import os
 import re
 import signal
 import sqlite3
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -54,10 +55,10 @@ def application_environment(**values):
 class Wexa:
     """One run of the binary; its output goes to a file that `output()` reads."""
 
-    def __init__(self):
+    def __init__(self, cwd=None, **environment):
         self.log = tempfile.NamedTemporaryFile(prefix="wexa-", suffix=".log", delete=False)
         self.process = subprocess.Popen([os.environ["WEXA_BINARY"]], stdout=self.log, stderr=subprocess.STDOUT,
-                                        env=application_environment())
+                                        cwd=cwd, env=application_environment(**environment))
 
     def output(self):
         with open(self.log.name, encoding="utf-8", errors="replace") as log:
@@ -87,27 +88,42 @@ class Wexa:
             os.unlink(self.log.name)
 
 
+def stored_value(key):
+    """A value of the application's cache (its `Storage` database), None when absent."""
+    path = database_path() + ".sqlite"
+    if not os.path.exists(path):
+        return None
+    with sqlite3.connect("file:%s?mode=ro" % path, uri=True) as database:
+        row = database.execute("SELECT value FROM settings WHERE setting=?", (key,)).fetchone()
+    return json.loads(row[0]) if row else None
+
+
 def stored_timers():
     """The running timers in the application's store."""
-    with sqlite3.connect("file:%s.sqlite?mode=ro" % database_path(), uri=True) as database:
-        row = database.execute("SELECT value FROM settings WHERE setting='unsavedWorklogs'").fetchone()
-    return json.loads(row[0]) if row else {}
+    return stored_value("unsavedWorklogs") or {}
 
 
 class JiraEmulator:
-    """The Jira Server emulator with its demo data."""
+    """The Jira emulator with its demo data; `values` holds the lines it printed (address, demo user, ...)."""
 
-    def __init__(self):
-        self.process = subprocess.Popen(
-            [sys.executable, os.path.join(SOURCE, "tools", "jira-emulator", "jira_emulator.py"), "--port", "0",
-             "--mode", "server", "--demo", "--demo-password", "process-test-secret"],
-            stdout=subprocess.PIPE, text=True)
+    def __init__(self, mode="server", password="process-test-secret", port=0, https=False, cert_dir=None):
+        arguments = [sys.executable, os.path.join(SOURCE, "tools", "jira-emulator", "jira_emulator.py"),
+                     "--port", str(port), "--mode", mode, "--demo", "--demo-password", password]
+        if https:
+            arguments.append("--https")
+        if cert_dir:
+            arguments += ["--cert-dir", cert_dir]
+        self.process = subprocess.Popen(arguments, stdout=subprocess.PIPE, text=True)
         self.values = {}
         for line in self.process.stdout:
             name, _, value = line.strip().partition(": ")
             self.values[name] = value
             if name == "Ready":
                 break
+
+    @property
+    def port(self):
+        return int(self.values["Address"].rsplit(":", 1)[1])
 
     def control(self, method, name, body=None):
         return self.call(method, "/_emulator/" + name, body, signed=False)
@@ -120,9 +136,17 @@ class JiraEmulator:
             headers["Authorization"] = "Basic " + base64.b64encode(secret.encode()).decode()
         data = json.dumps(body).encode() if body is not None else None
         request = urllib.request.Request(self.values["Address"] + path, data=data, headers=headers, method=method)
-        with urllib.request.urlopen(request) as reply:
+        with urllib.request.urlopen(request, context=self._tls()) as reply:
             text = reply.read()
         return json.loads(text) if text else None
+
+    def _tls(self):
+        if "Certificate" not in self.values:
+            return None
+        return ssl.create_default_context(cafile=self.values["Certificate"])
+
+    def paths(self):
+        return [entry["path"] for entry in self.control("GET", "requests")]
 
     def stop(self):
         self.process.terminate()
@@ -157,6 +181,19 @@ def read_report(process, word, output):
         if match:
             return json.loads(match.group(1))
     return None
+
+
+def start_timer_and_kill(testcase, jira):
+    """The application's real window, in the test runner, signs in to the emulated Jira Server, starts a timer and is
+    killed; returns the timer ({id, started, issueId})."""
+    first = first_run("RunningTimer.qml", jira)
+    output = []
+    timer = read_report(first, "TIMER RUNNING", output)
+    first.send_signal(signal.SIGKILL)
+    first.wait(timeout=10)
+    if timer is None:
+        testcase.fail("the first start reported no running timer:\n" + "".join(output))
+    return timer
 
 
 class FirstRunCase(unittest.TestCase):

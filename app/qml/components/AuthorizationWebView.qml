@@ -7,6 +7,16 @@ WebView {
 
     signal loadEvent(int status, url url, string errorString)
 
+    // The web engine the web view shows its pages in, where it is one (Linux).
+    readonly property var _engineView: {
+        const items = webView.children
+        for (let index = 0; index < items.length; ++index) {
+            if (typeof items[index].certificateError === "function")
+                return items[index]
+        }
+        return null
+    }
+
     onLoadingChanged: loadRequest => {
         if (loadRequest.status === WebView.LoadStartedStatus)
             loadEvent(AuthorizationView.Started, loadRequest.url, "")
@@ -14,5 +24,17 @@ WebView {
             loadEvent(AuthorizationView.Succeeded, loadRequest.url, "")
         else if (loadRequest.status === WebView.LoadFailedStatus)
             loadEvent(AuthorizationView.Failed, loadRequest.url, loadRequest.errorString)
+    }
+
+    // A refused certificate stays refused unless it leads to an authority trusted for
+    // this run (the application's `extraCertificates`).
+    Connections {
+        target: webView._engineView
+        function onCertificateError(error) {
+            if (typeof extraCertificates !== "undefined" && extraCertificates.trusts(error))
+                error.acceptCertificate()
+            else
+                error.rejectCertificate()
+        }
     }
 }

@@ -117,10 +117,29 @@ QtObject {
         cache.clearValue("unsavedWorklogsOwner")
     }
 
+    // A Jira Server account is its address and user name, known also before its
+    // profile could be read; a Jira Cloud account is its site and account id.
     function accountIdentity() {
+        if (serverClient.signedIn)
+            return serverClient.jiraBaseUrl + "|" + serverClient.jiraUser.toLowerCase()
         const profile = model._profile || {}
-        const site = serverClient.signedIn ? serverClient.jiraBaseUrl : cloudClient.currentCloudId
-        return site + "|" + (profile.accountId || profile.key || profile.name || "")
+        return cloudClient.currentCloudId + "|" + (profile.accountId || profile.key || profile.name || "")
+    }
+
+    // Jira Server refused the stored password (it was changed, or the server is a new
+    // one at the same address).
+    function storedPasswordRefused(err) {
+        return serverClient.signedIn && !!err && err.status === 401
+    }
+
+    // Signs out, keeping the running timers for the same account, and hands the
+    // address and user name to the sign-in page with the refusal.
+    function signInAgain(err) {
+        const site = serverClient.jiraBaseUrl
+        const user = serverClient.jiraUser
+        console.debug("The stored password was refused, signing in again")
+        logout(true)
+        model.loginFailed(String(err), false, site, user)
     }
 
     function _loginFailed(error, isCloudLogin, site, email) {

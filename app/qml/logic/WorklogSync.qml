@@ -26,7 +26,33 @@ QtObject {
     function loadData() {
         if (!model._loggedIn)
             return
-        account.loadProfile(() => startSynchronisation())
+        account.loadProfile((success, response, err) => {
+            if (!success && account.storedPasswordRefused(err)) {
+                account.signInAgain(err)
+                return
+            }
+            startSynchronisation()
+        })
+    }
+
+    // One synchronisation at a time: a reload asked for while one runs (the window is
+    // activated during the first one after a sign-in) ends with it instead of asking
+    // Jira for every page a second time. Each run has its number; 0 is none.
+    property int _runningChain: 0
+    property int _lastChain: 0
+
+    function _beginChain() {
+        _lastChain += 1
+        _runningChain = _lastChain
+        return _runningChain
+    }
+
+    // Whether the run was still the current one; it is over either way.
+    function _endChain(chain) {
+        if (chain !== _runningChain)
+            return false
+        _runningChain = 0
+        return true
     }
 
     // Updated, then deleted worklogs, each whatever the outcome of the one before;
@@ -35,10 +61,14 @@ QtObject {
     function startSynchronisation() {
         if (model._profile)
             actions.finishInterruptedSaves()
+        const chain = _beginChain()
         loadUpdatedWorklogs(() => {
             loadDeletedWorklogs(() => {
+                const current = _endChain(chain)
                 model.scheduleModelRefresh()
                 model._initialDataLoaded = true
+                if (current)
+                    model._reloadingWorklogs = false
             })
         })
         queries.loadFavouriteFilters(null)
@@ -48,15 +78,20 @@ QtObject {
     function reload() {
         console.debug("Reload worklogs")
         model._reloadingWorklogs = true
+        if (_runningChain !== 0)
+            return
+        const chain = _beginChain()
         loadUpdatedWorklogs((success, response, err) => {
             if (!success) {
-                model._reloadingWorklogs = false
+                if (_endChain(chain))
+                    model._reloadingWorklogs = false
                 model.reloadWorkLogsFailed(response, err)
                 return
             }
             loadDeletedWorklogs(() => {
                 model.scheduleModelRefresh()
-                model._reloadingWorklogs = false
+                if (_endChain(chain))
+                    model._reloadingWorklogs = false
             })
         })
     }

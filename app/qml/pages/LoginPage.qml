@@ -38,6 +38,12 @@ AppPage {
         errorFadeoutTimer.restart()
     }
 
+    // Whether the address is that of a Jira Cloud site, which takes API tokens.
+    function isJiraCloudAddress(site) {
+        const host = String(site).replace(/^[A-Za-z][A-Za-z0-9+.-]*:\/\//, "").split(/[\/:?#]/)[0].toLowerCase()
+        return dataModel.cloudBaseUrl !== "" && host.endsWith(dataModel.cloudBaseUrl.toLowerCase())
+    }
+
     function _selectMode(cloud) {
         isCloudLogin = cloud
         logic.logEvent("Clicked SwitchJiraTypeButton", { type: _modeName })
@@ -74,11 +80,20 @@ AppPage {
         }
 
         function onLoginFailed(error, isCloudLogin, site, email) {
+            if (!isCloudLogin && loginPage.isCloudLogin) {
+                // A stored Jira Server sign-in was refused: the form offers it again.
+                loginPage.isCloudLogin = false
+                tabBar.currentIndex = 1
+                siteInput.text = site
+                usernameInput.text = email
+            }
             loginPage.validateForm()
             loginPage.setLoginFailed(true, error)
             // The server refused the user name and password.
-            if (error === "Error: Host requires authentication")
+            if (error === "Error: Host requires authentication") {
+                jiraApiTokenInfoDialog.jiraCloud = isCloudLogin || loginPage.isJiraCloudAddress(site)
                 jiraApiTokenInfoDialog.open()
+            }
         }
     }
 
@@ -305,6 +320,10 @@ AppPage {
     Dialog {
         id: jiraApiTokenInfoDialog
         objectName: "jiraApiTokenInfoDialog"
+
+        // Jira Cloud sites take API tokens; a Jira Server takes its own passwords.
+        property bool jiraCloud: false
+
         title: qsTr("Password or API Token?")
         positiveActionLabel: qsTr("Got it")
         negativeAction: false
@@ -321,13 +340,16 @@ AppPage {
             }
 
             AppText {
+                objectName: "credentialsHintText"
                 width: jiraApiTokenInfoDialog.contentWidth - dp(32)
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 textFormat: Text.RichText
                 font.pixelSize: sp(14)
-                text: qsTr("There was an error signing in. Please make sure to enter correct login credentials.\n<br/><br/><b>Note:</b> Login with password is available only for older Jira accounts. New accounts require to enter an API token instead. You can manage tokens with your atlassian account here: <a href='https://id.atlassian.com/manage/api-tokens'>https://id.atlassian.com/manage/api-tokens</a>")
+                text: jiraApiTokenInfoDialog.jiraCloud
+                      ? qsTr("There was an error signing in. Please make sure to enter correct login credentials.\n<br/><br/><b>Note:</b> Login with password is available only for older Jira accounts. New accounts require to enter an API token instead. You can manage tokens with your atlassian account here: <a href='https://id.atlassian.com/manage/api-tokens'>https://id.atlassian.com/manage/api-tokens</a>")
+                      : qsTr("There was an error signing in. Please make sure to enter correct login credentials.\n<br/><br/><b>Note:</b> Jira Server accepts the user name and password of your account on that server. If they work in the browser but not here, please ask your Jira administrator.")
                 onLinkActivated: link => NativeUtils.openUrl(link)
             }
 

@@ -12,6 +12,12 @@ Item {
     anchors.fill: parent
     anchors.bottomMargin: NativeUtils.safeAreaInsets.bottom
 
+    // Without the application's registration at the authorization server nothing can
+    // be signed in to.
+    readonly property bool configured: dataModel.oauthClientId !== ""
+    // Why the authorization page is not shown ("" while nothing failed).
+    property string loadFailure: ""
+
     // A fresh authorization page without the cookies of an earlier account.
     function reset() {
         webView.deleteAllCookies()
@@ -19,12 +25,22 @@ Item {
         webView.url = dataModel.authorizationUrl
     }
 
+    function retry() {
+        loadFailure = ""
+        loadingArea.loading = true
+        reset()
+    }
+
     function _loadFailed(address, errorString) {
         console.debug("-- FAILED:", address, errorString)
         // No error page of the web engine is ever shown.
         webView.visible = false
-        if (!dataModel.isRedirectAddress(address))
+        if (!dataModel.isRedirectAddress(address)) {
+            // The authorization server cannot be reached, or its page was refused.
+            loadingArea.loading = false
+            loadFailure = errorString !== "" ? errorString : qsTr("Unknown error")
             return
+        }
         logic.logEvent("Clicked LoginButton", { page: "LoginPage", type: "cloud" })
         logic.logEvent("Started Login", { type: "cloud" })
         if (logic.getUrlParameter(address, "error") === "access_denied") {
@@ -39,7 +55,7 @@ Item {
     }
 
     Component.onCompleted: {
-        if (!dataModel.loggedIn)
+        if (configured && !dataModel.loggedIn)
             reset()
     }
 
@@ -57,6 +73,7 @@ Item {
                 console.debug("-- Loaded:", url)
                 visible = true
                 loadingArea.loading = false
+                oAuthLoginPage.loadFailure = ""
             } else {
                 oAuthLoginPage._loadFailed(String(url), errorString)
             }
@@ -68,7 +85,7 @@ Item {
         id: loadingArea
         objectName: "loadingArea"
 
-        property bool loading: true
+        property bool loading: oAuthLoginPage.configured
 
         anchors.fill: parent
         enabled: loading
@@ -98,6 +115,34 @@ Item {
                 color: Theme.colors.textColor
                 animationDuration: 1200
             }
+        }
+    }
+
+    // Said on the tab instead of a spinner that never ends.
+    Column {
+        objectName: "unavailableMessage"
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        spacing: dp(20)
+        visible: !oAuthLoginPage.configured || oAuthLoginPage.loadFailure !== ""
+
+        AppText {
+            objectName: "unavailableText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.colors.secondaryTextColor
+            text: !oAuthLoginPage.configured
+                  ? qsTr("Jira Cloud sign-in is not set up in this build: it has no OAuth client id.")
+                  : qsTr("The Jira Cloud sign-in page could not be loaded:") + "\n" + oAuthLoginPage.loadFailure
+        }
+
+        AppButton {
+            objectName: "retryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: oAuthLoginPage.configured
+            text: qsTr("Try Again")
+            onClicked: oAuthLoginPage.retry()
         }
     }
 }

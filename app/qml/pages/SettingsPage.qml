@@ -12,6 +12,7 @@ AppPage {
     property url websiteUrl: "https://wexa.app"
     readonly property string shareText: "Check out Wexa, the best Jira mobile app to track time, log work, "
                                          + "and view time reports of your Jira cloud & Jira server account!"
+    readonly property string runningWorklogsWarning: qsTr("Warning: You have running worklogs, which will be lost.")
     // Clicks on the version line; the fifth shows the SDK and Qt versions.
     property int versionClicks: 0
 
@@ -49,14 +50,16 @@ AppPage {
         actions[position]()
     }
 
+    // Running timers go with the cache; the question says so when there are any.
     function clearCache() {
+        let text = qsTr("This clears all locally loaded data and reloads it from Jira. Your favorite issues will also be forgotten.")
+        if (dataModel.hasUnsavedWorklogs())
+            text += "\n\n" + runningWorklogsWarning
         logEvent("Clicked ClearCacheButton")
-        NativeDialog.confirm(qsTr("Clear Cache?"),
-                             qsTr("This clears all locally loaded data and reloads it from Jira. Your favorite issues will also be forgotten."),
-                             accepted => {
-                                 if (accepted)
-                                     logic.clearCacheAndReload()
-                             }, true)
+        NativeDialog.confirm(qsTr("Clear Cache?"), text, accepted => {
+            if (accepted)
+                logic.clearCacheAndReload()
+        }, true)
     }
 
     function openSettings() {
@@ -65,8 +68,7 @@ AppPage {
     }
 
     function confirmLogout() {
-        const text = dataModel.hasUnsavedWorklogs()
-            ? qsTr("Warning: You have running worklogs, which will be lost.") : ""
+        const text = dataModel.hasUnsavedWorklogs() ? runningWorklogsWarning : ""
         logEvent("Clicked LogoutButton")
         NativeDialog.confirm(qsTr("Logout?"), text, accepted => {
             logEvent(accepted ? "Logged Out" : "Canceled Logout")
@@ -120,8 +122,11 @@ AppPage {
         section.delegate: SimpleSection {}
         model: prepareArraySections(page.settingsModel)
 
+        // The action runs once the row's handler has returned: its questions wait in
+        // an event loop, and what follows (a sign-out empties the site list) may
+        // rebuild the rows, which must not happen under a running handler.
         delegate: SimpleRow {
-            onSelected: index => page.rowSelected(index)
+            onSelected: index => Qt.callLater(page.rowSelected, index)
         }
 
         header: Column {

@@ -74,6 +74,9 @@ MouseArea {
     property real transitionFactor: 0
     property int previousScreenOrientation: 0
     property bool _beingDestroyed: false
+    // The window, taken at creation: once it is being destroyed, its functions cannot
+    // be called any more.
+    readonly property var _app: typeof getApplication === "function" ? getApplication() : null
 
     // Owned by the page; it gets a visual parent only in a bar's title slot.
     property Text defaultTitleItem: Text {
@@ -164,8 +167,7 @@ MouseArea {
 
     Component.onDestruction: {
         _beingDestroyed = true
-        const app = typeof getApplication === "function" ? getApplication() : null
-        if (!app || app._appIsDestructing)
+        if (!_app || _app._appIsDestructing)
             return
         const stack = navigationStack
         if (!stack || stack.currentPage !== page)

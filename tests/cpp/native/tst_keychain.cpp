@@ -5,6 +5,7 @@
 #include "native/nativeutils.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -47,6 +48,25 @@ private slots:
         // A second application run reads what the first one stored.
         NativeUtils later(nullptr, nullptr);
         QCOMPARE(later.getKeychainValue("other"), QString("kept"));
+    }
+
+    // A write returns without running an event loop, in which an object whose
+    // deletion is pending (a QML row whose handler made the call) would be deleted.
+    void writesRunNoEventLoop()
+    {
+        NativeUtils utils(nullptr, nullptr);
+        QTest::failOnWarning(QRegularExpression("NativeUtils: keychain access failed"));
+        QPointer<QObject> pending = new QObject;
+        pending->deleteLater();
+        utils.setKeychainValue("client_accessToken", "written");
+        QVERIFY(pending);
+        utils.clearKeychainValue("other_key");
+        QVERIFY(pending);
+        // A read answers what was written last.
+        QCOMPARE(utils.getKeychainValue("client_accessToken"), QString("written"));
+        utils.clearKeychainValue("client_accessToken");
+        QCOMPARE(utils.getKeychainValue("client_accessToken"), QString());
+        QTRY_VERIFY(!pending);
     }
 
     void secretsStayOutOfPlainFiles()

@@ -26,6 +26,23 @@ AppTestCase {
         NavigationStack {}
     }
 
+    Component {
+        id: windowComponent
+        App {
+            AppPage {}
+        }
+    }
+
+    // A page destroyed with its window calls nothing of the window, whose functions
+    // cannot run any more: no warning on every quit.
+    function test_destroyedWithItsWindow() {
+        failOnWarning(/invalid context/)
+        const window = windowComponent.createObject(testCase)
+        verify(window)
+        window.destroy()
+        wait(0)
+    }
+
     function init() {
         Theme.stackViewTransitionDuration = 10
     }

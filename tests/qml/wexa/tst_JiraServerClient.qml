@@ -95,4 +95,33 @@ WexaTestCase {
         compare(requests("/rest/api/2/search").length, data.searches)
         compare(model.loggedIn, true)
     }
+
+    // The password stored at the last sign-in is refused at the next start (it was
+    // changed): nothing more is asked of Jira with it, the user is asked to sign in
+    // again, and the running timer is back once the same account has signed in.
+    function test_refusedStoredPasswordAsksToSignInAgain() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        dispatcher.startWorklog("UNSAVED_kept", issueId("DEMO-1"))
+        model.destroy()
+        NativeUtils.setKeychainValue("jiraPassword", "changed since")
+        clearRequests()
+        createModel()
+        compare(model.loggedIn, true, "signed in from the store")
+        compare(waitForEvent("loginFailed").args, ["Error: Host requires authentication", false, emulator.address, "anna"])
+        compare(model.loggedIn, false)
+        tryCompare(model, "loading", false)
+        compare(requests("/rest/api/2/myself").length, 1)
+        compare(requests("/rest/api/2/worklog/updated").length, 0)
+        for (const key of ["jiraBaseUrl", "jiraUser"])
+            compare(store.getValue(key), undefined, key)
+        compare(NativeUtils.getKeychainValue("jiraPassword"), "")
+        compare(store.getValue("unsavedWorklogs")["UNSAVED_kept"].issueId, issueId("DEMO-1"))
+        events = []
+        signInServer(password)
+        compare(model.loggedIn, true)
+        verify(model.runningTimers["UNSAVED_kept"], "the timer is back")
+        tryCompare(model, "initialDataLoaded", true, 15000)
+    }
 }

@@ -98,7 +98,9 @@ WexaTestCase {
         waitForEvent("loginFailed")
         tryCompare(banner(), "opacity", 1)
         compare(bannerText(), "There was an error signing in:\nHost requires authentication")
-        verify(findChild(page, "jiraApiTokenInfoDialog").isOpen, "the API token hint opens")
+        const hint = findChild(page, "jiraApiTokenInfoDialog")
+        verify(hint.isOpen, "the credentials hint opens")
+        compare(hint.jiraCloud, false, "a Jira Server is not sent to Atlassian's API tokens")
         verify(field("loginButton").enabled, "the form can be sent again")
         const fadeout = findChild(page, "errorFadeoutTimer")
         verify(fadeout.running)
@@ -136,5 +138,49 @@ WexaTestCase {
         mouseClick(field("loginButton"))
         waitForEvent("userLoggedIn")
         tryCompare(banner(), "opacity", 0)
+    }
+
+    // Atlassian's API tokens are named only for Jira Cloud sites.
+    function test_credentialsHintByKindOfSite_data() {
+        return [
+            { tag: "Jira Server", site: "https://jira.example.com", cloud: false, link: false },
+            { tag: "server named like a cloud site", site: "https://atlassian.net.example.com", cloud: false, link: false },
+            { tag: "Jira Cloud site", site: "https://acme.atlassian.net", cloud: false, link: true },
+            { tag: "Jira Cloud site with a path", site: "https://ACME.atlassian.net/jira", cloud: false, link: true },
+            { tag: "Jira Cloud sign-in", site: "", cloud: true, link: true }
+        ]
+    }
+
+    function test_credentialsHintByKindOfSite(data) {
+        createPage()
+        model.loginFailed("Error: Host requires authentication", data.cloud, data.site, "anna")
+        const hint = findChild(page, "jiraApiTokenInfoDialog")
+        verify(hint.isOpen)
+        const text = findChild(hint, "credentialsHintText").text
+        compare(text.indexOf("id.atlassian.com/manage/api-tokens") >= 0, data.link, text)
+        compare(text.indexOf("Jira Server accepts the user name and password") >= 0, !data.link, text)
+    }
+
+    // A stored Jira Server sign-in that the server refuses at start brings the page
+    // with its address and user name on the Jira Server tab.
+    function test_refusedStoredSignInIsOfferedAgain() {
+        createModel()
+        page = createTemporaryObject(pageComponent, testCase)
+        verify(page.isCloudLogin)
+        model.loginFailed("Error: Host requires authentication", false, emulator.address, "anna")
+        verify(!page.isCloudLogin)
+        compare(findChild(page, "_AppTabBar").currentIndex, 1)
+        compare(field("siteInput").text, emulator.address)
+        compare(field("usernameInput").text, "anna")
+        compare(field("passwordInput").text, "")
+        tryCompare(banner(), "opacity", 1)
+        const hint = findChild(page, "jiraApiTokenInfoDialog")
+        verify(hint.isOpen)
+        hint.close()
+        tryCompare(hint, "visible", false)
+        field("passwordInput").text = password
+        verify(field("loginButton").enabled)
+        mouseClick(field("loginButton"))
+        waitForEvent("userLoggedIn")
     }
 }

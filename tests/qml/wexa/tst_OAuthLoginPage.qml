@@ -117,4 +117,42 @@ WexaTestCase {
         compare(codeSpy.count, 0)
         compare(browser.cookieRemovals, 1)
     }
+
+    // When the page cannot come, the tab says why instead of turning its wheel.
+    function test_unreachableAuthorizationPageOffersRetry() {
+        createPage()
+        const overlay = findChild(page, "loadingArea")
+        const message = findChild(page, "unavailableMessage")
+        verify(!message.visible)
+        failLoad(model.authorizationUrl)
+        verify(!overlay.loading)
+        tryCompare(overlay, "visible", false)
+        verify(message.visible)
+        compare(findChild(page, "unavailableText").text,
+                "The Jira Cloud sign-in page could not be loaded:\nConnection refused")
+        const retry = findChild(page, "retryButton")
+        verify(retry.visible)
+        mouseClick(retry)
+        verify(!message.visible)
+        verify(overlay.loading)
+        compare(browser.cookieRemovals, 2)
+        compare(browser.addresses.slice(-2), ["", String(model.authorizationUrl)], "the page is asked for again")
+        browser.loadEvent(AuthorizationView.Succeeded, model.authorizationUrl, "")
+        verify(!overlay.loading)
+        verify(findChild(page, "webView").visible)
+    }
+
+    function test_withoutClientIdTheTabSaysSo() {
+        createModel()
+        model.oauthClientId = ""
+        const container = createTemporaryObject(pageComponent, testCase)
+        page = container.children[0]
+        browser = findChild(page, "webView").browserItem
+        compare(browser.cookieRemovals, 0, "no authorization is started")
+        verify(!findChild(page, "loadingArea").visible)
+        verify(findChild(page, "unavailableMessage").visible)
+        compare(findChild(page, "unavailableText").text,
+                "Jira Cloud sign-in is not set up in this build: it has no OAuth client id.")
+        verify(!findChild(page, "retryButton").visible)
+    }
 }

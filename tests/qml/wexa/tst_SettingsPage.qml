@@ -77,10 +77,15 @@ WexaTestCase {
         return list.itemAtIndex(position)
     }
 
+    // Clicks the row and waits until its action has run (it runs after the click's
+    // handler).
     function clickRow(stack, position) {
         const row = rowAt(stack, position)
         verify(row.visible && row.height > 0, "row " + position + " is shown")
+        const selected = spyOn(row, "selected")
         mouseClick(row)
+        compare(selected.count, 1)
+        wait(0)
     }
 
     function spyOn(target, signalName) {
@@ -152,24 +157,40 @@ WexaTestCase {
         compare(stack.depth, 1)
     }
 
+    readonly property string clearCacheText: "This clears all locally loaded data and reloads it from Jira. "
+                                             + "Your favorite issues will also be forgotten."
+    readonly property string timersWarning: "Warning: You have running worklogs, which will be lost."
+
+    function startTimer() {
+        waitForIssues(["DEMO-1"])
+        logic.startNewWorklog(issueId("DEMO-1"))
+        verify(dataModel.hasUnsavedWorklogs())
+    }
+
+    // Clearing the cache also ends the running timers: the question says so then.
     function test_clearCacheAsksFirst_data() {
         return [
-            { tag: "OK", accept: true, cleared: 1 },
-            { tag: "Cancel", accept: false, cleared: 0 }
+            { tag: "OK", accept: true, cleared: 1, timer: false },
+            { tag: "Cancel", accept: false, cleared: 0, timer: false },
+            { tag: "OK with a running timer", accept: true, cleared: 1, timer: true },
+            { tag: "Cancel with a running timer", accept: false, cleared: 0, timer: true }
         ]
     }
 
     function test_clearCacheAsksFirst(data) {
         const stack = openPage()
+        if (data.timer)
+            startTimer()
         const cleared = spyOn(logic, "clearCache")
         const reloaded = spyOn(logic, "reloadWorklogs")
         answerNextDialog(data.accept)
         clickRow(stack, clearCacheRow)
         compare(questions.length, 1)
         compare(questions[0].title, "Clear Cache?")
-        verify(questions[0].text.startsWith("This clears all locally loaded data"))
+        compare(questions[0].text, data.timer ? clearCacheText + "\n\n" + timersWarning : clearCacheText)
         compare(cleared.count, data.cleared)
         compare(reloaded.count, data.cleared)
+        compare(dataModel.hasUnsavedWorklogs(), data.timer && !data.accept)
         tryCompare(dataModel, "loading", false, 15000)
     }
 
@@ -181,19 +202,31 @@ WexaTestCase {
         ]
     }
 
+    // The sign-out waits until the row's click handler has returned: the rows it
+    // rebuilds (the site list is emptied) must not be deleted under that handler, which
+    // an event loop run by the secret store during the sign-out would do. Run once more
+    // against a real Secret Service: the sign-out completes.
     function test_logoutAsksFirst(data) {
         const stack = openPage()
-        if (data.timer) {
-            waitForIssues(["DEMO-1"])
-            logic.startNewWorklog(issueId("DEMO-1"))
-            verify(dataModel.hasUnsavedWorklogs())
-        }
+        if (data.timer)
+            startTimer()
         answerNextDialog(data.accept)
+        let signedInWhenTheClickIsHandled = null
+        rowAt(stack, logoutRow).selected.connect(() => signedInWhenTheClickIsHandled = dataModel.loggedIn)
         clickRow(stack, logoutRow)
+        compare(signedInWhenTheClickIsHandled, true)
         compare(questions.length, 1)
         compare(questions[0].title, "Logout?")
-        compare(questions[0].text, data.timer ? "Warning: You have running worklogs, which will be lost." : "")
+        compare(questions[0].text, data.timer ? timersWarning : "")
         compare(dataModel.loggedIn, !data.accept)
+        if (!data.accept)
+            return
+        compare(dataModel.hasUnsavedWorklogs(), false)
+        for (const key of ["currentCloudId", "jiraSites", "expiresAt", "unsavedWorklogs", "savedWorklogs", "issues"])
+            compare(store.getValue(key), undefined, key)
+        compare(NativeUtils.getKeychainValue("accessToken"), "")
+        compare(NativeUtils.getKeychainValue("refreshToken"), "")
+        compare(listOf(stack).count, 9)
     }
 
     function test_header() {

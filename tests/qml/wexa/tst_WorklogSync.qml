@@ -93,4 +93,23 @@ WexaTestCase {
         tryCompare(model, "reloadingWorklogs", false, 15000)
         tryCompare(model.worklogs, "count", 4)
     }
+
+    // A reload asked for while the first synchronisation runs (the window activated
+    // right after the sign-in) ends with it: every page is asked for once.
+    function test_reloadDuringTheFirstSyncJoinsIt() {
+        createModel()
+        signInCloud()
+        verify(!model.initialDataLoaded, "the first synchronisation runs")
+        dispatcher.reloadWorklogs()
+        compare(model.reloadingWorklogs, true)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        compare(model.reloadingWorklogs, false)
+        tryCompare(model, "loading", false, 15000)
+        for (const path of ["/rest/api/2/worklog/updated", "/rest/api/2/worklog/deleted", "/rest/api/2/worklog/list"])
+            compare(requests(path).length, 1, path)
+        // Afterwards a reload runs again.
+        dispatcher.reloadWorklogs()
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        compare(requests("/rest/api/2/worklog/updated").length, 2)
+    }
 }

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Writes the time tracker's qml/config.json for a run against the emulator in Jira Cloud mode: the built-in
+configuration with the emulator as authorization server and API gateway (its sites are <site>.localhost on its port)
+and the OAuth client id and secret the emulator was started with. The file is readable by its owner only.
+
+    cloud_config.py BUILT_IN_CONFIG EMULATOR_ADDRESS CLIENT_ID CLIENT_SECRET TARGET
+"""
+import json
+import os
+import sys
+import urllib.parse
+
+
+def cloud_config(built_in, address, client_id, client_secret):
+    host = urllib.parse.urlsplit(address).netloc
+    config = dict(built_in)
+    config.update(jiraCloudAuthHost=host, jiraCloudApiHost=host,
+                  jiraCloudSiteDomain=".localhost:%d" % urllib.parse.urlsplit(address).port,
+                  jiraOAuthClientId=client_id, jiraOAuthClientSecret=client_secret)
+    return config
+
+
+def main(argv):
+    source, address, client_id, client_secret, target = argv
+    with open(source) as built_in:
+        config = cloud_config(json.load(built_in), address, client_id, client_secret)
+    os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
+    descriptor = os.open(target, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(descriptor, "w") as out:
+        json.dump(config, out, indent=2)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
