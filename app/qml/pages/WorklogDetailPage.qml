@@ -431,9 +431,10 @@ AppPage {
                 page.save()
         }
         Keys.onEscapePressed: page.discard()
-        // Escape and Back belong to the field, not to the application's back shortcuts.
+        // Escape and Back belong to the field, not to the application's back shortcuts,
+        // except while an overlay (a picker) is open over the page: they close it then.
         Keys.onShortcutOverride: event => {
-            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
+            if ((event.key === Qt.Key_Escape || event.key === Qt.Key_Back) && !app.modalVisible)
                 event.accepted = true
         }
 
