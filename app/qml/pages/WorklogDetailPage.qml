@@ -368,9 +368,12 @@ AppPage {
                 page.navigationStack.popAllExceptFirst()
         }
 
+        // A failed change is still the user's unsaved edit: Save and Discard come back.
         function onCreateWorklogFailed(tempId, response, err) {
-            if (page.worklog && tempId === page.worklog.id)
-                page._error(qsTr("Could not add worklog:"), response, err)
+            if (!page.worklog || tempId !== page.worklog.id)
+                return
+            page.edited = true
+            page._error(qsTr("Could not add worklog:"), response, err)
         }
 
         function onWorklogUpdated(worklogId, response) {
@@ -386,8 +389,10 @@ AppPage {
         }
 
         function onUpdateWorklogFailed(worklogId, response, err) {
-            if (page.worklog && worklogId === page.worklog.id)
-                page._error(qsTr("Could not save worklog:"), response, err)
+            if (!page.worklog || worklogId !== page.worklog.id)
+                return
+            page.edited = true
+            page._error(qsTr("Could not save worklog:"), response, err)
         }
     }
 
