@@ -56,6 +56,14 @@ AppTestCase {
     }
 
     Component {
+        id: hoveredComponent
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+    }
+
+    Component {
         id: holderComponent
         Item {
             width: 100
@@ -340,5 +348,25 @@ AppTestCase {
         compare(app.inputDialogSingleton.currentDialog, null)
         verifyClickReaches(target, app.contentItem.width / 2, app.contentItem.height / 2)
         verifyClickReaches(target, 3, app.contentItem.height - 3)
+    }
+
+    // Under an open dialog the window shows no hover state (a row's hover buttons).
+    function test_hoverStaysWithTheDialog() {
+        const below = createTemporaryObject(hoveredComponent, app.contentItem)
+        tryVerify(() => {
+            mouseMove(below, 20, 20)
+            return below.containsMouse
+        }, 5000, "the pointer is over the window's content")
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        openAndWait(dialog)
+        mouseMove(below, 30, 30)
+        mouseMove(below, 40, 40)
+        tryVerify(() => !below.containsMouse, 5000, "the dialog takes the hover")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        tryVerify(() => {
+            mouseMove(below, 50, 50)
+            return below.containsMouse
+        }, 5000, "the content is hovered again once the dialog is gone")
     }
 }
