@@ -38,6 +38,8 @@ AppPage {
     property bool _filling: false
     // The desktop calendar was opened by this page and has not answered yet.
     property bool _calendarOpen: false
+    readonly property bool _overlayOpen: app.modalVisible
+                                         || (!!InputDialog.currentDialog && InputDialog.currentDialog.isOpen)
 
     title: isNewWorklog ? qsTr("Add Worklog") : qsTr("Worklog")
 
@@ -437,9 +439,9 @@ AppPage {
         }
         Keys.onEscapePressed: page.discard()
         // Escape and Back belong to the field, not to the application's back shortcuts,
-        // except while an overlay (a picker) is open over the page: they close it then.
+        // except while an overlay (a picker, a dialog) is open over the page: it takes them.
         Keys.onShortcutOverride: event => {
-            if ((event.key === Qt.Key_Escape || event.key === Qt.Key_Back) && !app.modalVisible)
+            if ((event.key === Qt.Key_Escape || event.key === Qt.Key_Back) && !page._overlayOpen)
                 event.accepted = true
         }
 

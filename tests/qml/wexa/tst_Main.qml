@@ -102,6 +102,28 @@ MainTestCase {
         tryCompare(stack, "depth", 1)
     }
 
+    // The editor's first-use hint has no Cancel: Escape in a field under it neither
+    // discards the new worklog nor leaves the page; the hint's own button closes it.
+    function test_escapeUnderTheEditorHintKeepsThePage() {
+        createMain()
+        signInThroughForm()
+        const issue = issueId("DEMO-1")
+        tryVerify(() => main.dataModel.hasIssue(issue), 15000)
+        navigation().currentIndex = 1
+        const stack = stackOf(1)
+        stack.push(Qt.resolvedUrl("../../../app/qml/pages/WorklogDetailPage.qml"), { issueId: issue })
+        tryVerify(() => stack.depth === 2 && !stack.transitioning)
+        const editorHint = hint("Editing Worklogs")
+        tryVerify(() => editorHint.isOpen, 5000, "the first-use hint is shown")
+        const field = findChild(stack.currentPage, "spentTimeText")
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        wait(0)
+        compare(stack.depth, 2, "the new worklog stays")
+        verify(stack.currentPage.edited)
+        verify(editorHint.isOpen)
+    }
+
     // The timing page's search button opens the search page at its first page.
     function test_worklogButtonsSwitchEntries() {
         createMain()

@@ -424,6 +424,8 @@ MainTestCase {
     // entry than the worklogs closes the editor.
     function test_insideTheApplication() {
         createMain()
+        // Without the first-use hint, which would take Escape while it is open.
+        main.settings.setValue("firstWorklogEdit", true)
         main.logic.login(false, emulator.address, "anna", password)
         tryVerify(() => navigation().visible, 15000, "signed in")
         tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-2")), 15000)
