@@ -80,8 +80,13 @@ App {
     minimumHeight: Theme.isDesktop ? dp(400) : 0
     title: qsTr("Wexa")
 
-    // On the first page of an entry the back keys lead to the worklogs.
+    // On the first page of an entry the back keys lead to the worklogs. An open overlay
+    // (overflow menu, picker, dialog, picture) takes them first, and only it closes.
     function backClicked() {
+        if (_overlayOpen()) {
+            backButtonPressedGlobally({ key: Qt.Key_Back, accepted: false })
+            return
+        }
         const stack = navigation.currentNavigationItem ? navigation.currentNavigationItem.navigationStack : null
         if (!stack || stack.depth === 1)
             navigation.currentIndex = 0
@@ -113,6 +118,11 @@ App {
                                  qsTr("The local data could not be read and was started anew. Please sign in again."),
                                  null, false)
     })
+
+    function _overlayOpen() {
+        const dialog = inputDialogSingleton ? inputDialogSingleton.currentDialog : null
+        return modalVisible || (!!dialog && dialog.isOpen) || PictureViewer.isOpen
+    }
 
     function _selectSearch() {
         navigation.currentIndex = 1

@@ -38,16 +38,19 @@ Rectangle {
         NumberAnimation { duration: header.animationDuration }
     }
 
+    // At least 48 dp wide, wider where a value such as "22h 15m" needs it: a total is
+    // never broken over two lines.
     component Total: Column {
         property alias heading: headingText.text
         property alias value: valueText.text
 
-        width: dp(48)
+        width: Math.max(dp(48), headingText.implicitWidth, valueText.implicitWidth)
         spacing: dp(9)
 
         AppText {
             id: headingText
             width: parent.width
+            wrapMode: Text.NoWrap
             font.pixelSize: sp(13)
             font.bold: true
             color: header.textColor
@@ -56,6 +59,7 @@ Rectangle {
             id: valueText
             objectName: "value"
             width: parent.width
+            wrapMode: Text.NoWrap
             font.pixelSize: sp(13)
             color: header.textColor
         }

@@ -13,6 +13,9 @@ WorklogDelegate {
 
     property real buttonSize: dp(36)
     readonly property bool toolbarShown: enabled && (containsMouse || toolbarHover.hovered)
+    // The list's visible top edge in the row's coordinates; read only while the toolbar
+    // shows, so that scrolling does not wake every row.
+    readonly property real visibleTop: toolbarShown && ListView.view ? ListView.view.contentY - y : -Infinity
 
     signal selected(int index)
     signal startPressed(int index)
@@ -68,13 +71,14 @@ WorklogDelegate {
         }
     }
 
-    // Floats over the row above, so it is drawn and hovered on its own.
+    // Floats over the row above, so it is drawn and hovered on its own; it never rises
+    // above the list's visible top, where the list would cut it off (the first row).
     Rectangle {
         id: toolbar
         objectName: "toolbar"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: -(height * 0.5) - row.verticalPadding
+        anchors.topMargin: Math.max(-(height * 0.5) - row.verticalPadding, row.visibleTop)
         anchors.rightMargin: row.horizontalPadding * 0.8
         width: buttons.width + dp(6)
         height: buttons.height + dp(6)

@@ -38,6 +38,8 @@ AppPage {
     property bool _filling: false
     // The desktop calendar was opened by this page and has not answered yet.
     property bool _calendarOpen: false
+    readonly property bool _overlayOpen: app.modalVisible
+                                         || (!!InputDialog.currentDialog && InputDialog.currentDialog.isOpen)
 
     title: isNewWorklog ? qsTr("Add Worklog") : qsTr("Worklog")
 
@@ -382,9 +384,12 @@ AppPage {
                 page.navigationStack.popAllExceptFirst()
         }
 
+        // A failed change is still the user's unsaved edit: Save and Discard come back.
         function onCreateWorklogFailed(tempId, response, err) {
-            if (page.worklog && tempId === page.worklog.id)
-                page._error(qsTr("Could not add worklog:"), response, err)
+            if (!page.worklog || tempId !== page.worklog.id)
+                return
+            page.edited = true
+            page._error(qsTr("Could not add worklog:"), response, err)
         }
 
         function onWorklogUpdated(worklogId, response) {
@@ -400,8 +405,10 @@ AppPage {
         }
 
         function onUpdateWorklogFailed(worklogId, response, err) {
-            if (page.worklog && worklogId === page.worklog.id)
-                page._error(qsTr("Could not save worklog:"), response, err)
+            if (!page.worklog || worklogId !== page.worklog.id)
+                return
+            page.edited = true
+            page._error(qsTr("Could not save worklog:"), response, err)
         }
     }
 
@@ -445,9 +452,10 @@ AppPage {
                 page.save()
         }
         Keys.onEscapePressed: page.discard()
-        // Escape and Back belong to the field, not to the application's back shortcuts.
+        // Escape and Back belong to the field, not to the application's back shortcuts,
+        // except while an overlay (a picker, a dialog) is open over the page: it takes them.
         Keys.onShortcutOverride: event => {
-            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
+            if ((event.key === Qt.Key_Escape || event.key === Qt.Key_Back) && !page._overlayOpen)
                 event.accepted = true
         }
 

@@ -99,8 +99,10 @@ Item {
         anchors.fill: parent
     }
 
+    // Takes the pointer's hover too: the window below shows no hover state under it.
     MouseArea {
         anchors.fill: parent
+        hoverEnabled: true
         onClicked: {
             if (dialog.outsideTouchable)
                 dialog.close()

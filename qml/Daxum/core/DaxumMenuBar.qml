@@ -40,6 +40,8 @@ MenuBar {
         }
     }
 
+    // Only the user's choice selects a platform: the check marks follow the Theme's
+    // flags, and a platform set in code is left as it is.
     Menu {
         title: "Theme: " + (Theme.isIos ? "iOS" : (Theme.isAndroid ? "Android" : "Desktop"))
 
@@ -49,7 +51,7 @@ MenuBar {
             checkable: true
             checked: Theme.isIos
             enabled: !checked
-            onCheckedChanged: checked => { if (checked) menuBar.selectPlatform("ios") }
+            onTriggered: menuBar.selectPlatform("ios")
         }
         Action {
             text: "Android"
@@ -57,7 +59,7 @@ MenuBar {
             checkable: true
             checked: Theme.isAndroid
             enabled: !checked
-            onCheckedChanged: checked => { if (checked) menuBar.selectPlatform("android") }
+            onTriggered: menuBar.selectPlatform("android")
         }
         Action {
             text: "Desktop"
@@ -65,11 +67,9 @@ MenuBar {
             checkable: true
             checked: Theme.isDesktop
             enabled: !checked
-            onCheckedChanged: checked => {
-                if (checked) {
-                    const desktop = typeof system !== "undefined" && system && system.desktopPlatform
-                    menuBar.selectPlatform(desktop ? Qt.platform.os : "windows")
-                }
+            onTriggered: {
+                const desktop = typeof system !== "undefined" && system && system.desktopPlatform
+                menuBar.selectPlatform(desktop ? Qt.platform.os : "windows")
             }
         }
     }

@@ -79,6 +79,13 @@ NavigationBarItem {
     onVisibleChanged: {
         if (visible)
             Qt.callLater(hideNavigationBarItems)
+        else
+            _private.closeMenu()
+    }
+    // A menu whose row has left the bar (its page was popped or covered) goes too.
+    onParentChanged: {
+        if (!parent)
+            _private.closeMenu()
     }
 
     Component.onCompleted: {
@@ -108,6 +115,8 @@ NavigationBarItem {
         ButtonBarItem {
             id: moreButton
             visible: false
+            // One menu at a time.
+            enabled: !_private.menu
             contentItem: AppIcon {
                 anchors.centerIn: parent
                 iconType: Theme.isAndroid ? "more_vert" : IconType.ellipsisv
@@ -139,6 +148,9 @@ NavigationBarItem {
 
     QtObject {
         id: _private
+
+        // The open overflow menu; null again once it is destroyed.
+        property Item menu: null
 
         function byOrder(a, b) {
             if (a.orderNr === undefined || b.orderNr === undefined)
@@ -172,9 +184,14 @@ NavigationBarItem {
         function openMenu() {
             if (!row.appWindow)
                 return
-            const menu = menuComponent.createObject(row.appWindow.contentItem, { model: row.hiddenModel })
-            moreButton.enabled = false
-            menu.Component.destruction.connect(() => moreButton.enabled = true)
+            // Shown in the window, owned by the row: it goes when the row is destroyed
+            // (it could not run a line of its own after that).
+            menu = menuComponent.createObject(row, { parent: row.appWindow.contentItem, model: row.hiddenModel })
+        }
+
+        function closeMenu() {
+            if (menu)
+                menu.close()
         }
     }
 }

@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Daxum
+import "../controls" as Controls
 
 // The overflow menu of a navigation bar row: the hidden items as list rows in a panel
 // at the top right of the window. It fades in, and fades out and goes away after a
-// click outside or a selection.
+// click outside, a selection or the back key. While shown it is an entry of the
+// window's modal stack, so the back key closes the menu and leaves the page alone.
 Item {
     id: menu
 
@@ -14,8 +16,16 @@ Item {
     anchors.fill: parent
     z: 1
 
+    // A menu closed before it was ever drawn has nothing to fade out.
     function close() {
-        panel.opacity = 0
+        if (_.closing)
+            return
+        _.closing = true
+        stackEntry.remove()
+        if (panel.opacity === 0)
+            menu.destroy()
+        else
+            panel.opacity = 0
     }
 
     // Rows from the bottom up go to scrolling while the column is taller than 3/4 of the window.
@@ -26,15 +36,22 @@ Item {
         return height
     }
 
+    Component.onCompleted: {
+        stackEntry.add()
+        stackEntry.raise()
+    }
+
+    Component.onDestruction: stackEntry.remove()
+
+    // Takes every click beside the panel until the menu starts to go.
     MouseArea {
         anchors.fill: parent
+        enabled: !_.closing
         onClicked: menu.close()
     }
 
     Item {
         id: panel
-
-        property bool shown: false
 
         anchors.top: parent.top
         anchors.right: parent.right
@@ -50,10 +67,8 @@ Item {
             NumberAnimation { duration: 150 }
         }
 
-        onVisibleChanged: {
-            if (visible)
-                shown = true
-            else if (shown)
+        onOpacityChanged: {
+            if (opacity === 0 && _.closing)
                 menu.destroy()
         }
 
@@ -117,5 +132,28 @@ Item {
                 flickable: flickable
             }
         }
+    }
+
+    Controls.ModalStackEntry {
+        id: stackEntry
+        control: menu
+        app: _.app
+    }
+
+    Connections {
+        target: _.app
+        function onBackButtonPressedGlobally(event) {
+            if (event.accepted || !stackEntry.isActive)
+                return
+            menu.close()
+            event.accepted = true
+        }
+    }
+
+    QtObject {
+        id: _
+
+        readonly property var app: typeof getApplication === "function" ? getApplication() : null
+        property bool closing: false
     }
 }

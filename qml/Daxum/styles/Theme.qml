@@ -18,7 +18,9 @@ Item {
     readonly property bool isOSX: platform === "osx"
     readonly property bool isLinux: platform === "linux"
     readonly property bool isWasm: platform === "wasm"
-    readonly property bool isDesktop: isWindows || isOSX || isLinux || isWasm
+    // Read from `platform` itself: over the other flags a change between two desktop
+    // platforms would pass through false while the flags update one by one.
+    readonly property bool isDesktop: ["windows", "osx", "linux", "wasm"].indexOf(platform) >= 0
     readonly property bool isPortrait: !!app && !!app.portrait
 
     property real contentPadding: isAndroid ? 16 : 15

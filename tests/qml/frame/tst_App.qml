@@ -54,6 +54,7 @@ TestCase {
     function cleanup() {
         Theme.app = null
         Theme.reset(true)
+        Theme.platform = Qt.platform.os
     }
 
     function test_startOrder() {
@@ -69,6 +70,64 @@ TestCase {
         compare(app.uiScale, 2)
         app.Theme.reset()
         compare(startLog.length, 3, "a full reset runs initTheme again")
+    }
+
+    function themeMenu(app) {
+        for (let i = 0; i < app.menuBar.count; i++) {
+            const menu = app.menuBar.menuAt(i)
+            if (menu.title.startsWith("Theme: "))
+                return menu
+        }
+        return null
+    }
+
+    // A platform set in code is the platform read back, with exactly its own flag, even
+    // with the development menu, whose check marks follow the flags.
+    function test_platformSetInCodeStays_data() {
+        return [
+            { tag: "wasm", platform: "wasm", flag: "isWasm", desktop: true },
+            { tag: "windows", platform: "windows", flag: "isWindows", desktop: true },
+            { tag: "osx", platform: "osx", flag: "isOSX", desktop: true },
+            { tag: "ios", platform: "ios", flag: "isIos", desktop: false },
+            { tag: "android", platform: "android", flag: "isAndroid", desktop: false },
+        ]
+    }
+
+    function test_platformSetInCodeStays(data) {
+        failOnWarning(/[Bb]inding loop/)
+        const app = createTemporaryObject(appComponent, null)
+        verify(app.menuBar !== null)
+        Theme.platform = "linux"
+        Theme.platform = data.platform
+        wait(0)
+        compare(Theme.platform, data.platform)
+        for (const flag of ["isAndroid", "isWinPhone", "isIos", "isWindows", "isOSX", "isLinux", "isWasm"])
+            compare(Theme[flag], flag === data.flag, flag)
+        compare(Theme.isDesktop, data.desktop)
+        Theme.platform = "linux"
+        wait(0)
+        compare(Theme.platform, "linux")
+        verify(!Theme.isWasm && Theme.isLinux)
+    }
+
+    // The menu's actions still choose the platform when the user triggers them.
+    function test_themeMenuSelectsPlatform() {
+        const app = createTemporaryObject(appComponent, null)
+        Theme.platform = Qt.platform.os
+        const menu = themeMenu(app)
+        const actions = {}
+        for (let i = 0; i < menu.count; i++)
+            actions[menu.actionAt(i).text] = menu.actionAt(i)
+        verify(actions["Desktop"].checked && !actions["Desktop"].enabled)
+        actions["iOS"].trigger()
+        compare(Theme.platform, "ios")
+        verify(actions["iOS"].checked && !actions["Desktop"].checked)
+        compare(menu.title, "Theme: iOS")
+        actions["Desktop"].trigger()
+        compare(Theme.platform, "linux")
+        verify(actions["Desktop"].checked && !actions["iOS"].checked)
+        Theme.platform = "android"
+        verify(actions["Android"].checked && !actions["iOS"].checked, "the marks follow a platform set in code")
     }
 
     function test_modalStackBackClosesTopOnly() {

@@ -206,4 +206,41 @@ AppTestCase {
         list.forceLayout()
         compare(list.itemAtIndex(0).text, "Second", "rows rebuilt")
     }
+
+    // However the drawer closes, its shade and catcher leave the content to the clicks.
+    function test_closedDrawerLeavesNothingBehind_data() {
+        return [
+            { tag: "back key", way: "back key" },
+            { tag: "tap beside", way: "tap beside" },
+            { tag: "close", way: "close" },
+            { tag: "toggle", way: "toggle" },
+        ]
+    }
+
+    function test_closedDrawerLeavesNothingBehind(data) {
+        const holder = create()
+        const drawer = holder.drawer
+        verify(drawer.open())
+        tryCompare(drawer, "x", 0)
+        switch (data.way) {
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "tap beside":
+            mouseClick(holder, 400, 300)
+            break
+        case "close":
+            drawer.close()
+            break
+        case "toggle":
+            drawer.toggle()
+            break
+        }
+        verify(!drawer.isOpen)
+        tryCompare(drawer, "x", -drawer.width)
+        const before = holder.underneathClicks
+        mouseClick(holder, 100, 300)
+        mouseClick(holder, 400, 300)
+        compare(holder.underneathClicks, before + 2, "the clicks reach the content")
+    }
 }

@@ -110,11 +110,15 @@ AppTestCase {
         compare(hidden(row), ["two", "three"])
     }
 
+    function openMenus() {
+        return Array.from(app.contentItem.children).filter(item => item.calculateHeight !== undefined)
+    }
+
     function openMenu(row) {
         const button = row.children[0].parent.parent.children[1]
         tryVerify(() => button.visible && button.enabled)
         mouseClick(button)
-        const menus = Array.from(app.contentItem.children).filter(item => item.calculateHeight !== undefined)
+        const menus = openMenus()
         compare(menus.length, 1)
         verify(!button.enabled, "one menu at a time")
         return { menu: menus[0], button: button }
@@ -153,5 +157,57 @@ AppTestCase {
         mouseClick(app.contentItem, 10, app.contentItem.height - 10)
         tryVerify(() => opened.button.enabled, 5000, "a click outside closes it")
         compare(clicks, ["three"])
+    }
+
+    // However the menu goes, it takes its window-wide click catcher with it. "at once":
+    // before the menu was ever drawn.
+    function test_goneMenuLeavesNothingBehind_data() {
+        return [
+            { tag: "back key", way: "back key" },
+            { tag: "click beside", way: "click beside" },
+            { tag: "selection", way: "selection" },
+            { tag: "row destroyed", way: "row destroyed" },
+            { tag: "row left the bar", way: "row left the bar" },
+            { tag: "row hidden", way: "row hidden" },
+            { tag: "row hidden at once", way: "row hidden", atOnce: true },
+        ]
+    }
+
+    function test_goneMenuLeavesNothingBehind(data) {
+        const target = createClickTarget()
+        const row = createTemporaryObject(buttonRowComponent, slot)
+        tryVerify(() => hidden(row).length === 2)
+        const opened = openMenu(row)
+        compare(app.modalStack, [opened.menu], "while open the menu holds the back key")
+        if (!data.atOnce)
+            tryCompare(opened.menu.children[1], "opacity", 1)
+        switch (data.way) {
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "click beside":
+            mouseClick(app.contentItem, 10, app.contentItem.height - 10)
+            break
+        case "selection":
+            mouseClick(menuRows(opened.menu)[0])
+            break
+        case "row destroyed":
+            row.destroy()
+            break
+        case "row left the bar":
+            row.parent = null
+            break
+        case "row hidden":
+            row.visible = false
+            break
+        }
+        tryVerify(() => isGone(opened.menu), 5000, "the menu is gone")
+        compare(app.modalCount, 0)
+        verifyClickReaches(target, app.contentItem.width - 20, 30)
+        verifyClickReaches(target, 10, app.contentItem.height - 10)
+        if (data.way === "row hidden")
+            row.visible = true
+        if (data.way !== "row destroyed")
+            tryVerify(() => opened.button.enabled, 5000, "the more button opens a menu again")
     }
 }

@@ -26,6 +26,17 @@ AppTestCase {
         }
     }
 
+    Component {
+        id: openerComponent
+        Item {
+            property alias modal: openerModal
+            AppModal {
+                id: openerModal
+                fullscreen: false
+            }
+        }
+    }
+
     function init() {
         log = []
     }
@@ -233,5 +244,50 @@ AppTestCase {
         Item {
             anchors.fill: parent
         }
+    }
+
+    // However the sheet goes, nothing of it is left catching the input.
+    function test_goneModalLeavesNothingBehind_data() {
+        return [
+            { tag: "back key", way: "back key" },
+            { tag: "background click", way: "background click" },
+            { tag: "close", way: "close" },
+            { tag: "full-screen, back key", way: "back key", fullscreen: true },
+            { tag: "opener destroyed", way: "opener destroyed" },
+            { tag: "opener destroyed while opening", way: "opener destroyed", atOnce: true },
+            { tag: "opener destroyed while closing", way: "opener destroyed while closing" },
+        ]
+    }
+
+    function test_goneModalLeavesNothingBehind(data) {
+        const target = createClickTarget()
+        const opener = createTemporaryObject(openerComponent, testCase)
+        const modal = opener.modal
+        modal.fullscreen = !!data.fullscreen
+        modal.open()
+        if (!data.atOnce)
+            tryVerify(() => !sequence(modal, "openAnimation").running)
+        switch (data.way) {
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "background click":
+            mouseClick(modal, 5, 5)
+            break
+        case "close":
+            modal.close()
+            break
+        case "opener destroyed":
+            opener.destroy()
+            break
+        case "opener destroyed while closing":
+            modal.close()
+            opener.destroy()
+            break
+        }
+        tryVerify(() => isGone(modal), 5000, "the sheet is gone")
+        compare(app.modalCount, 0)
+        verifyClickReaches(target, 5, 5)
+        verifyClickReaches(target, app.contentItem.width / 2, app.contentItem.height - 5)
     }
 }

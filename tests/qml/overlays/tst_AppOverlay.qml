@@ -73,6 +73,21 @@ AppTestCase {
         }
     }
 
+    Component {
+        id: openerComponent
+        Item {
+            property alias overlay: openerOverlay
+            AppOverlay {
+                id: openerOverlay
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 100
+                    height: 100
+                }
+            }
+        }
+    }
+
     function init() {
         log = []
     }
@@ -377,5 +392,46 @@ AppTestCase {
         mouseClick(overlay, 5, overlay.height - 5)
         tryVerify(() => !overlay.isOpen)
         compare(below.clicks, 0)
+    }
+
+    // However the overlay goes, nothing of it is left catching the input.
+    function test_goneOverlayLeavesNothingBehind_data() {
+        return [
+            { tag: "back key", way: "back key" },
+            { tag: "background click", way: "background click" },
+            { tag: "close", way: "close" },
+            { tag: "opener destroyed", way: "opener destroyed" },
+            { tag: "opener destroyed while closing", way: "opener destroyed while closing" },
+        ]
+    }
+
+    function test_goneOverlayLeavesNothingBehind(data) {
+        const target = createClickTarget()
+        const opener = createTemporaryObject(openerComponent, testCase)
+        const overlay = opener.overlay
+        openAndWait(overlay)
+        switch (data.way) {
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "background click":
+            mouseClick(overlay, 5, overlay.height - 5)
+            break
+        case "close":
+            overlay.close()
+            break
+        case "opener destroyed":
+            opener.destroy()
+            break
+        case "opener destroyed while closing":
+            overlay.close()
+            tryVerify(() => overlay.isClosing)
+            opener.destroy()
+            break
+        }
+        tryVerify(() => isGone(overlay), 5000, "the overlay is gone")
+        compare(app.modalCount, 0)
+        verifyClickReaches(target, app.contentItem.width / 2, app.contentItem.height / 2)
+        verifyClickReaches(target, 5, app.contentItem.height - 5)
     }
 }

@@ -23,6 +23,27 @@ AppTestCase {
         }
     }
 
+    Component {
+        id: openerComponent
+        Item {
+            property alias toolTip: openerToolTip
+            property alias target: openerTarget
+            anchors.fill: parent
+            Rectangle {
+                id: openerTarget
+                x: 200
+                y: 400
+                width: 40
+                height: 40
+            }
+            AppToolTip {
+                id: openerToolTip
+                target: openerTarget
+                text: "Tip"
+            }
+        }
+    }
+
     function openAndWait(toolTip) {
         toolTip.open()
         tryVerify(() => toolTip.isOpen && !toolTip.isAnimating)
@@ -139,5 +160,44 @@ AppTestCase {
         verify(toolTip.isOpen && !toolTip.isClosing, "a tap on the bubble keeps it")
         mouseClick(item)
         tryVerify(() => !toolTip.isOpen)
+    }
+
+    // However the tip goes, nothing of it is left catching the input.
+    function test_goneToolTipLeavesNothingBehind_data() {
+        return [
+            { tag: "back key", way: "back key" },
+            { tag: "tap on the target", way: "tap on the target" },
+            { tag: "tap beside", way: "tap beside" },
+            { tag: "close", way: "close" },
+            { tag: "opener destroyed", way: "opener destroyed" },
+        ]
+    }
+
+    function test_goneToolTipLeavesNothingBehind(data) {
+        const clickTarget = createClickTarget()
+        const opener = createTemporaryObject(openerComponent, app.contentItem)
+        const toolTip = opener.toolTip
+        openAndWait(toolTip)
+        switch (data.way) {
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "tap on the target":
+            mouseClick(opener.target)
+            break
+        case "tap beside":
+            mouseClick(toolTip, 5, 5)
+            break
+        case "close":
+            toolTip.close()
+            break
+        case "opener destroyed":
+            opener.destroy()
+            break
+        }
+        tryVerify(() => isGone(toolTip), 5000, "the tip is gone")
+        compare(app.modalCount, 0)
+        verifyClickReaches(clickTarget, 220, 420)
+        verifyClickReaches(clickTarget, 5, 5)
     }
 }

@@ -56,10 +56,32 @@ AppTestCase {
     }
 
     Component {
+        id: hoveredComponent
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+    }
+
+    Component {
         id: holderComponent
         Item {
             width: 100
             height: 100
+        }
+    }
+
+    // An owner that closes its dialog on either answer.
+    Component {
+        id: openerComponent
+        Item {
+            property alias dialog: openerDialog
+            anchors.fill: parent
+            Dialog {
+                id: openerDialog
+                onAccepted: close()
+                onCanceled: close()
+            }
         }
     }
 
@@ -281,5 +303,70 @@ AppTestCase {
         const dialog = createTemporaryObject(dialogComponent, app.contentItem)
         dialog.scaleAnimation.duration = 500
         compare(dialog.opacityAnimation.duration, 300)
+    }
+
+    // However the dialog goes, nothing of it is left catching the input.
+    function test_goneDialogLeavesNothingBehind_data() {
+        return [
+            { tag: "back key", way: "back key" },
+            { tag: "tap outside", way: "tap outside" },
+            { tag: "cancel button", way: "cancel button" },
+            { tag: "close", way: "close" },
+            { tag: "application hidden", way: "application hidden" },
+            { tag: "opener destroyed", way: "opener destroyed" },
+        ]
+    }
+
+    function test_goneDialogLeavesNothingBehind(data) {
+        const target = createClickTarget()
+        const opener = createTemporaryObject(openerComponent, app.contentItem)
+        const dialog = opener.dialog
+        openAndWait(dialog)
+        tryCompare(box(dialog), "scale", 1)
+        switch (data.way) {
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "tap outside":
+            mouseClick(dialog, 3, dialog.height - 3)
+            break
+        case "cancel button":
+            mouseClick(buttonRow(dialog).children[0])
+            break
+        case "close":
+            dialog.close()
+            break
+        case "application hidden":
+            ApplicationStateDriver.setState(Qt.ApplicationHidden)
+            ApplicationStateDriver.setState(Qt.ApplicationActive)
+            break
+        case "opener destroyed":
+            opener.destroy()
+            break
+        }
+        tryVerify(() => isGone(opener) || !dialog.visible, 5000, "the dialog is gone")
+        compare(app.inputDialogSingleton.currentDialog, null)
+        verifyClickReaches(target, app.contentItem.width / 2, app.contentItem.height / 2)
+        verifyClickReaches(target, 3, app.contentItem.height - 3)
+    }
+
+    // Under an open dialog the window shows no hover state (a row's hover buttons).
+    function test_hoverStaysWithTheDialog() {
+        const below = createTemporaryObject(hoveredComponent, app.contentItem)
+        tryVerify(() => {
+            mouseMove(below, 20, 20)
+            return below.containsMouse
+        }, 5000, "the pointer is over the window's content")
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem)
+        openAndWait(dialog)
+        mouseMove(below, 30, 30)
+        mouseMove(below, 40, 40)
+        tryVerify(() => !below.containsMouse, 5000, "the dialog takes the hover")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        tryVerify(() => {
+            mouseMove(below, 50, 50)
+            return below.containsMouse
+        }, 5000, "the content is hovered again once the dialog is gone")
     }
 }

@@ -164,4 +164,44 @@ AppTestCase {
             height: 400
         }
     }
+
+    // However the dialog goes, nothing of it is left catching the input.
+    function test_goneDialogLeavesNothingBehind_data() {
+        return [
+            { tag: "back key", way: "back key", answer: [false] },
+            { tag: "ok", way: "ok", answer: [true, "typed"] },
+            { tag: "cancel", way: "cancel", answer: [false] },
+            { tag: "closed by the singleton", way: "singleton" },
+            { tag: "application suspended", way: "application suspended", answer: [false] },
+        ]
+    }
+
+    function test_goneDialogLeavesNothingBehind(data) {
+        const target = createClickTarget()
+        const dialog = InputDialog.inputTextSingleLine(app, "Name?", "", record())
+        waitUntilShown(dialog)
+        dialog.inputItem.text = "typed"
+        switch (data.way) {
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "ok":
+            mouseClick(buttons(dialog).ok)
+            break
+        case "cancel":
+            mouseClick(buttons(dialog).cancel)
+            break
+        case "singleton":
+            InputDialog.close()
+            break
+        case "application suspended":
+            ApplicationStateDriver.setState(Qt.ApplicationSuspended)
+            ApplicationStateDriver.setState(Qt.ApplicationActive)
+            break
+        }
+        tryVerify(() => isGone(dialog), 5000, "the dialog is gone")
+        compare(InputDialog.currentDialog, null)
+        compare(answers, data.answer ? [data.answer] : [])
+        verifyClickReaches(target, app.contentItem.width / 2, app.contentItem.height / 2)
+    }
 }

@@ -117,4 +117,40 @@ AppTestCase {
         verify(!PictureViewer.isOpen)
         compare(log, [])
     }
+
+    // However the picture goes, nothing of it is left catching the input.
+    function test_gonePictureLeavesNothingBehind_data() {
+        return [
+            { tag: "tap", way: "tap" },
+            { tag: "back key", way: "back key" },
+            { tag: "close button", way: "close button" },
+            { tag: "close", way: "close" },
+            { tag: "close at once", way: "close", atOnce: true },
+        ]
+    }
+
+    function test_gonePictureLeavesNothingBehind(data) {
+        const target = createClickTarget()
+        const viewer = PictureViewer.show(app, smallPicture)
+        if (!data.atOnce)
+            tryCompare(viewer, "opacity", 1)
+        switch (data.way) {
+        case "tap":
+            mouseClick(viewer, 5, viewer.height - 5)
+            break
+        case "back key":
+            keyClick(Qt.Key_Back)
+            break
+        case "close button":
+            mouseClick(viewer.children[2])
+            break
+        case "close":
+            PictureViewer.close()
+            break
+        }
+        tryVerify(() => isGone(viewer), 5000, "the picture is gone")
+        verify(!PictureViewer.isOpen)
+        verifyClickReaches(target, app.contentItem.width / 2, app.contentItem.height / 2)
+        verifyClickReaches(target, app.contentItem.width - 5, 5)
+    }
 }

@@ -47,6 +47,83 @@ MainTestCase {
         compare(navigation().currentIndex, 3, "a deeper page is popped first")
     }
 
+    function findItem(item, test) {
+        for (const child of Array.from(item.visibleChildren)) {
+            if (test(child))
+                return child
+            const found = findItem(child, test)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Escape with an open overlay of a page closes the overlay only; the page stays,
+    // and afterwards clicks work: the bar's back button leaves the page.
+    function test_escapeClosesTheOpenOverlayOnly_data() {
+        return [
+            { tag: "overflow menu of the issue", page: "IssueDetailPage.qml", overlay: "menu" },
+            { tag: "time picker of the editor", page: "WorklogDetailPage.qml", overlay: "time picker" },
+        ]
+    }
+
+    function test_escapeClosesTheOpenOverlayOnly(data) {
+        createMain()
+        signInThroughForm()
+        // Without the editor's first-use hint over it.
+        main.settings.setValue("firstWorklogEdit", true)
+        const issue = issueId("DEMO-1")
+        tryVerify(() => main.dataModel.hasIssue(issue), 15000)
+        navigation().currentIndex = 1
+        const stack = stackOf(1)
+        stack.push(Qt.resolvedUrl("../../../app/qml/pages/" + data.page), { issueId: issue })
+        tryVerify(() => stack.depth === 2 && !stack.transitioning)
+        const page = stack.currentPage
+        if (data.overlay === "menu") {
+            const row = page.rightBarItem
+            tryVerify(() => row.hiddenModel !== undefined && row.hiddenModel.length > 0)
+            const more = findItem(row, item => !!item.contentItem && item.contentItem.iconType === IconType.ellipsisv)
+            tryVerify(() => more.visible && more.enabled)
+            mouseClick(more)
+        } else {
+            page._openDesktopTimePicker()
+        }
+        tryCompare(main, "modalCount", 1)
+        const overlay = main.modalStack[0]
+        tryVerify(() => !overlay.isAnimating, 5000, "the overlay has opened")
+        keyClick(Qt.Key_Escape)
+        tryCompare(main, "modalCount", 0)
+        tryVerify(() => Array.from(main.contentItem.children).every(child => child !== overlay || !child.visible),
+                  5000, "the overlay is gone")
+        compare(stack.depth, 2, "the page stays")
+        const backButton = page.navigationBar._content.backButton
+        verify(backButton.visible)
+        mouseClick(backButton)
+        tryCompare(stack, "depth", 1)
+    }
+
+    // The editor's first-use hint has no Cancel: Escape in a field under it neither
+    // discards the new worklog nor leaves the page; the hint's own button closes it.
+    function test_escapeUnderTheEditorHintKeepsThePage() {
+        createMain()
+        signInThroughForm()
+        const issue = issueId("DEMO-1")
+        tryVerify(() => main.dataModel.hasIssue(issue), 15000)
+        navigation().currentIndex = 1
+        const stack = stackOf(1)
+        stack.push(Qt.resolvedUrl("../../../app/qml/pages/WorklogDetailPage.qml"), { issueId: issue })
+        tryVerify(() => stack.depth === 2 && !stack.transitioning)
+        const editorHint = hint("Editing Worklogs")
+        tryVerify(() => editorHint.isOpen, 5000, "the first-use hint is shown")
+        const field = findChild(stack.currentPage, "spentTimeText")
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        wait(0)
+        compare(stack.depth, 2, "the new worklog stays")
+        verify(stack.currentPage.edited)
+        verify(editorHint.isOpen)
+    }
+
     // The timing page's search button opens the search page at its first page.
     function test_worklogButtonsSwitchEntries() {
         createMain()

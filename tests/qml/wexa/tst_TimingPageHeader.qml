@@ -104,6 +104,33 @@ WexaTestCase {
         compare(valueOf(header, "weekTotal"), viewHelper.formatTime(sum(week)))
     }
 
+    // A long total stays on one line, and the columns do not overlap.
+    function test_totalsOnOneLine_data() {
+        return [
+            { tag: "short", today: "0s", week: "45m" },
+            { tag: "hours and minutes", today: "7h 30m", week: "22h 15m" },
+            { tag: "many hours", today: "23h 59m", week: "167h 59m" },
+        ]
+    }
+
+    function test_totalsOnOneLine(data) {
+        createModel()
+        const header = createHeader()
+        const today = findChild(header, "todayTotal")
+        const week = findChild(header, "weekTotal")
+        const number = findChild(header, "weekNumber")
+        today.value = data.today
+        week.value = data.week
+        for (const total of [today, week, number]) {
+            const value = findChild(total, "value")
+            tryCompare(value, "lineCount", 1)
+            verify(value.width >= value.implicitWidth, total.objectName + " shows its whole value")
+            verify(total.width >= dp(48))
+        }
+        verify(today.x + today.width < week.x)
+        verify(week.x + week.width < number.x)
+    }
+
     function test_buttons_data() {
         return [
             { tag: "profile", item: "profileArea", signal: "profileClicked" },

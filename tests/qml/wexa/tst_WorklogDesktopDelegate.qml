@@ -29,6 +29,32 @@ WexaTestCase {
         }
     }
 
+    // A clipped list under a page header that takes clicks, as on the timing page.
+    Component {
+        id: pageComponent
+        Item {
+            property alias list: pageList
+            property int headerClicks: 0
+            width: 400
+            height: 500
+            MouseArea {
+                width: parent.width
+                height: 100
+                onClicked: parent.headerClicks++
+            }
+            ListView {
+                id: pageList
+                y: 100
+                width: 400
+                height: 400
+                clip: true
+                interactive: false
+                model: ListModel {}
+                delegate: WorklogDesktopDelegate {}
+            }
+        }
+    }
+
     SignalSpy {
         id: signalSpy
     }
@@ -83,9 +109,10 @@ WexaTestCase {
         compare(toolbarButtons(row), data.buttons)
         fuzzyCompare(toolbar.width, dp(data.width), 0.5)
         compare(row.z, 3)
-        // The pointer may move onto the toolbar above the row; leaving both hides it at once.
+        // The pointer may move onto the toolbar above the row (the first row's stays inside
+        // the list, over the row itself); leaving both hides it at once.
         const onToolbar = toolbar.mapToItem(row, toolbar.width / 2, dp(4))
-        verify(onToolbar.y < 0)
+        compare(onToolbar.y < 0, data.index > 0)
         mouseMove(row, onToolbar.x, onToolbar.y)
         verify(row.toolbarShown)
         mouseMove(testCase, 5, 5)
@@ -171,5 +198,36 @@ WexaTestCase {
         verify(!dataModel.favorites.isFavorite("10002"))
         // The other row's issue is untouched.
         verify(!list.itemAtIndex(0).isFavorite)
+    }
+
+    // The toolbar floats over the row above, but the first row's stays inside the list,
+    // whole and clickable, instead of under the header.
+    function test_toolbarInsideTheList_data() {
+        return [
+            { tag: "first row", index: 0, button: "stopButton", signal: "stopPressed", floats: false },
+            { tag: "second row", index: 1, button: "startButton", signal: "startPressed", floats: true }
+        ]
+    }
+
+    function test_toolbarInsideTheList(data) {
+        createModel()
+        const page = createTemporaryObject(pageComponent, testCase)
+        for (const entry of rows)
+            page.list.model.append(entry)
+        tryVerify(() => page.list.itemAtIndex(1) !== null)
+        waitForRendering(page.list)
+        const row = page.list.itemAtIndex(data.index)
+        hover(row)
+        const toolbar = findChild(row, "toolbar")
+        verify(toolbar.mapToItem(page.list, 0, 0).y >= 0, "the toolbar's top lies inside the list")
+        compare(toolbar.y < 0, data.floats, "over the row above when there is one")
+        signalSpy.target = row
+        signalSpy.signalName = data.signal
+        signalSpy.clear()
+        const button = findChild(row, data.button)
+        mouseMove(button, button.width / 2, button.height / 2)
+        mouseClick(button, button.width / 2, 2)
+        compare(signalSpy.count, 1, "the button's top edge takes the click")
+        compare(page.headerClicks, 0)
     }
 }

@@ -318,20 +318,36 @@ MainTestCase {
         compare(requests("/worklog/" + worklog.id, "DELETE").length, data.deletes ? 1 : 0)
     }
 
-    function test_failedUpdateShowsTheError() {
+    // A failed save shows the error and keeps the typed data as an unsaved edit, with
+    // Save and Discard, so that the user can save it again.
+    function test_failedSaveKeepsTheEdit_data() {
+        return [
+            { tag: "update, 400", create: false, status: 400, failure: "updateWorklogFailed", success: "worklogUpdated",
+              message: "Could not save worklog:\nWorklog is locked,Try later" },
+            { tag: "create, 500", create: true, status: 500, failure: "createWorklogFailed", success: "worklogCreated",
+              message: "Could not add worklog:\nWorklog is locked,Try later" },
+        ]
+    }
+
+    function test_failedSaveKeepsTheEdit(data) {
         prepare()
         const worklog = savedWorklog("DEMO-1")
-        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
-        fault("/worklog/" + worklog.id, 400, 1, { body: { errorMessages: ["Worklog is locked", "Try later"] } })
+        const page = data.create ? openEditor({ issueId: worklog.issueId })
+                                 : openEditor({ worklog: worklog, issueId: worklog.issueId })
+        fault(data.create ? "/issue/" + worklog.issueId + "/worklog" : "/worklog/" + worklog.id, data.status, 1,
+              { method: data.create ? "POST" : "PUT", body: { errorMessages: ["Worklog is locked", "Try later"] } })
         typeInto(page, "spentTimeText", "2h")
         answerNextDialog(true)
         keyClick(Qt.Key_Return)
-        waitForEvent("updateWorklogFailed")
+        waitForEvent(data.failure)
         tryCompare(dialogs, "length", 1)
         compare(dialogs[0].text, "Error")
-        compare(dialogs[0].informativeText, "Could not save worklog:\nWorklog is locked,Try later")
-        verify(!page.edited)
+        compare(dialogs[0].informativeText, data.message)
+        verify(page.edited)
         compare(textOf(page, "spentTimeText"), "2h")
+        button(page, "Discard")
+        mouseClick(button(page, "Save"))
+        waitForEvent(data.success)
     }
 
     // --- desktop pickers and actions --------------------------------------------------
@@ -444,6 +460,8 @@ MainTestCase {
     // entry than the worklogs closes the editor.
     function test_insideTheApplication() {
         createMain()
+        // Without the first-use hint, which would take Escape while it is open.
+        main.settings.setValue("firstWorklogEdit", true)
         main.logic.login(false, emulator.address, "anna", password)
         tryVerify(() => navigation().visible, 15000, "signed in")
         tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-2")), 15000)
