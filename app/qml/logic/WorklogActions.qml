@@ -1,5 +1,6 @@
 import QtQuick
 import "jiratime.mjs" as JiraTime
+import "modelupdates.mjs" as ModelUpdates
 
 // Timers and worklogs: start, save, create, change and delete, and discarding a timer.
 QtObject {
@@ -20,7 +21,7 @@ QtObject {
         const timer = {
             id: tempId,
             title: issue.fields.summary,
-            description: "<b>" + issue.key + "</b> at " + worktime,
+            description: ModelUpdates.worklogDescription(issue.key, worktime, ""),
             imageSrc: issue.fields.issuetype ? issue.fields.issuetype.iconUrl : "",
             started: JiraTime.jiraTimestamp(now),
             worktime: worktime,

@@ -1,50 +1,73 @@
 // What the three worker scripts compute: worklog rows with workday totals, the
-// issue cache merge and the search result rows. Pure functions on JSON copies.
+// issue cache merge and the search result rows. Pure functions on JSON copies, which
+// hold what Jira sent: entries that are not objects are left out, texts are taken
+// only from texts, and server text is escaped where it goes into markup.
 import { localTime, parseJiraDate } from "jiratime.mjs"
+import { escapeHtml, textOf } from "richtext.mjs"
 
 const englishDays = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
 
 // "dddd dd.MM." with the day names given (the current locale's, from the GUI thread).
 export function workdayLabel(date, dayNames) {
-    const names = Array.isArray(dayNames) && dayNames.length === 7 ? dayNames : englishDays
+    const names = Array.isArray(dayNames) && dayNames.length === 7 && dayNames.every(name => typeof name === "string")
+                ? dayNames : englishDays
     const day = String(date.getDate()).padStart(2, "0")
     const month = String(date.getMonth() + 1).padStart(2, "0")
     return names[date.getDay()] + " " + day + "." + month + "."
 }
 
+function isObject(value) {
+    return !!value && typeof value === "object" && !Array.isArray(value)
+}
+
+function entries(value) {
+    return Array.isArray(value) ? value.filter(isObject) : []
+}
+
+// The issue key in bold and the start time, then the comment on a line of its own:
+// markup with the server's texts escaped.
+export function worklogDescription(key, worktime, comment) {
+    let description = "<b>" + escapeHtml(key) + "</b> at " + escapeHtml(worktime)
+    const text = textOf(comment)
+    if (text !== "")
+        description += "<br>" + escapeHtml(text)
+    return description
+}
+
 function worklogRow(record, issues) {
     const started = parseJiraDate(record.started)
     const worktime = localTime(started)
-    const issue = issues ? issues[record.issueId] : undefined
-    let description = worktime
-    if (issue) {
-        description = "<b>" + issue.key + "</b> at " + worktime
-        if (record.comment)
-            description += "<br>" + record.comment
-    }
+    const issueId = textOf(record.issueId)
+    const issue = isObject(issues) && isObject(issues[issueId]) ? issues[issueId] : undefined
+    const fields = issue && isObject(issue.fields) ? issue.fields : {}
+    const issueType = isObject(fields.issuetype) ? fields.issuetype : {}
     const row = {
-        id: String(record.id),
-        title: issue && issue.fields ? issue.fields.summary || "" : "",
-        description: description,
-        imageSrc: issue && issue.fields && issue.fields.issuetype ? issue.fields.issuetype.iconUrl || "" : "",
-        started: record.started,
+        id: textOf(record.id),
+        title: textOf(fields.summary),
+        description: issue ? worklogDescription(issue.key, worktime, record.comment) : worktime,
+        imageSrc: textOf(issueType.iconUrl),
+        started: textOf(record.started),
         worktime: worktime,
-        timeSpent: record.timeSpent,
-        timeSpentSeconds: record.timeSpentSeconds || 0,
+        timeSpent: textOf(record.timeSpent),
+        timeSpentSeconds: Number.isFinite(record.timeSpentSeconds) ? record.timeSpentSeconds : 0,
         tracking: !!record.tracking,
-        issueId: record.issueId
+        issueId: issueId
     }
     if (record.comment !== undefined)
-        row.comment = record.comment
-    row._time = started.getTime()
+        row.comment = textOf(record.comment)
+    // An unreadable start sorts last.
+    const time = started.getTime()
+    row._time = isFinite(time) ? time : 0
     return row
 }
 
 export function syncModel(message) {
-    const records = message.data || {}
+    const records = isObject(message.data) ? message.data : {}
     const rows = []
-    for (const id in records)
-        rows.push(worklogRow(records[id], message.issues))
+    for (const id in records) {
+        if (isObject(records[id]))
+            rows.push(worklogRow(records[id], message.issues))
+    }
     rows.sort((a, b) => b._time - a._time)
     const totals = {}
     for (const row of rows) {
@@ -55,45 +78,51 @@ export function syncModel(message) {
     return { action: "syncModelReply", model: rows, dailyTotals: totals }
 }
 
+// Issues without an id are left out.
 export function mergeIssues(issues, changedIssues) {
-    const merged = issues || {}
-    for (const issue of changedIssues || [])
-        merged[issue.id] = issue
+    const merged = isObject(issues) ? issues : {}
+    for (const issue of entries(changedIssues)) {
+        const id = textOf(issue.id)
+        if (id !== "")
+            merged[id] = issue
+    }
     return merged
 }
 
 export function syncIssueModel(message) {
-    const data = message.data || {}
+    const data = isObject(message.data) ? message.data : {}
     return { action: "syncIssuesModelReply", model: mergeIssues(data.issues, data.changedIssues) }
 }
 
+function member(object, name) {
+    return isObject(object) && isObject(object[name]) ? object[name] : {}
+}
+
 function jqlRow(issue) {
-    const fields = issue.fields || {}
-    const status = fields.status || {}
-    const category = status.statusCategory || {}
+    const fields = member(issue, "fields")
+    const status = member(fields, "status")
     return {
-        id: String(issue.id),
-        key: issue.key,
-        summaryText: fields.summary || "",
-        statusName: status.name || "",
-        statusColorName: category.colorName || "gray",
-        img: fields.issuetype ? fields.issuetype.iconUrl || "" : ""
+        id: textOf(issue.id),
+        key: textOf(issue.key),
+        summaryText: textOf(fields.summary),
+        statusName: textOf(status.name),
+        statusColorName: textOf(member(status, "statusCategory").colorName) || "gray",
+        img: textOf(member(fields, "issuetype").iconUrl)
     }
 }
 
 function pickerRows(result) {
-    const sections = result && Array.isArray(result.sections) ? result.sections : []
-    const current = sections.find(section => section.id === "cs")
+    const current = entries(isObject(result) ? result.sections : undefined).find(section => section.id === "cs")
     if (!current)
         return []
-    return (current.issues || []).map(issue => ({
-        id: String(issue.id), key: issue.key, summaryText: issue.summaryText || "",
-        statusName: "", statusColorName: "", img: issue.img || ""
+    return entries(current.issues).map(issue => ({
+        id: textOf(issue.id), key: textOf(issue.key), summaryText: textOf(issue.summaryText),
+        statusName: "", statusColorName: "", img: textOf(issue.img)
     }))
 }
 
 export function syncSearchModel(message) {
-    const rows = message.type === "jql" ? (message.data || []).map(jqlRow)
-                                        : pickerRows(message.data ? message.data.result : undefined)
+    const rows = message.type === "jql" ? entries(message.data).map(jqlRow)
+                                        : pickerRows(member(message, "data").result)
     return { action: "syncSearchModelReply", model: rows, type: message.type, query: message.query }
 }

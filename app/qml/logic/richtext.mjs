@@ -4,13 +4,20 @@
 const openableSchemes = ["http:", "https:", "mailto:"]
 const inlineNodes = ["text", "hardBreak", "mention", "emoji", "inlineCard", "date", "status"]
 
+// A text, number or truth value as text; anything else (objects and arrays from a
+// reply among them) as "".
+export function textOf(value) {
+    const type = typeof value
+    return type === "string" || type === "number" || type === "boolean" ? String(value) : ""
+}
+
 export function escapeHtml(text) {
-    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+    return textOf(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
 }
 
 // Plain text as HTML: escaped, line breaks kept.
 export function plainTextHtml(text) {
-    return escapeHtml(String(text).replace(/\s+$/, "")).replace(/\r?\n/g, "<br>")
+    return escapeHtml(textOf(text).replace(/\s+$/, "")).replace(/\r?\n/g, "<br>")
 }
 
 // The text of an Atlassian document (the description of API version 3): blocks on
@@ -21,15 +28,15 @@ export function documentText(node) {
     const attrs = node.attrs || {}
     switch (node.type) {
     case "text":
-        return String(node.text || "")
+        return textOf(node.text)
     case "hardBreak":
         return "\n"
     case "mention":
     case "emoji":
     case "status":
-        return String(attrs.text || attrs.shortName || "")
+        return textOf(attrs.text) || textOf(attrs.shortName)
     case "inlineCard":
-        return String(attrs.url || "")
+        return textOf(attrs.url)
     }
     const inner = Array.isArray(node.content) ? node.content.map(documentText).join("") : ""
     return inlineNodes.indexOf(node.type) >= 0 || node.type === "doc" ? inner : inner + "\n"
@@ -52,11 +59,11 @@ export function descriptionHtml(issue) {
 // The link, a relative one resolved against the base address, or empty unless it is a
 // web or mail address: other schemes (javascript:, file:, custom handlers) are never opened.
 export function openableLink(link, baseUrl) {
-    const text = String(link).trim()
+    const text = textOf(link).trim()
     const absolute = /^[a-z][a-z0-9+.-]*:/i.test(text)
     let url
     try {
-        url = absolute || !baseUrl ? new URL(text) : new URL(text, String(baseUrl))
+        url = absolute || !baseUrl ? new URL(text) : new URL(text, textOf(baseUrl))
     } catch (error) {
         return ""
     }

@@ -106,6 +106,7 @@ AppPage {
         AppText {
             id: valueText
             width: parent.width
+            textFormat: Text.PlainText
         }
     }
 
@@ -146,6 +147,7 @@ AppPage {
                 id: nameText
                 width: parent.width - (person ? dp(26) + parent.spacing : 0)
                 text: person && person.displayName ? person.displayName : fallbackText
+                textFormat: Text.PlainText
             }
         }
     }

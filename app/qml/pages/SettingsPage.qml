@@ -145,6 +145,7 @@ AppPage {
                 font.bold: true
                 fontSize: 18
                 text: dataModel.userProfile ? dataModel.userProfile.displayName : ""
+                textFormat: Text.PlainText
             }
 
             AppText {
@@ -152,6 +153,7 @@ AppPage {
                 horizontalAlignment: Text.AlignHCenter
                 fontSize: 16
                 text: dataModel.jiraSiteName
+                textFormat: Text.PlainText
             }
         }
 
