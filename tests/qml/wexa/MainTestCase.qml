@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../../../app/qml" as Wexa
 
 // Base of the tests that run the whole application: its root document made from its
@@ -45,6 +46,7 @@ WexaTestCase {
         findChild(page, "siteInput").text = emulator.address
         findChild(page, "usernameInput").text = "anna"
         findChild(page, "passwordInput").text = password
+        NativeDialogAnswers.answerNext(true) // the emulator's address is an http one
         mouseClick(findChild(page, "loginButton"))
         tryVerify(() => navigation().visible, 15000, "the navigation is shown after the sign-in")
     }
