@@ -55,6 +55,7 @@ QtObject {
     }
 
     function save(tempId, issueId, started, timeSpentSeconds, comment) {
+        keepComment(tempId, comment)
         addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err) => {
             if (!success) {
                 model.saveWorklogFailed(response, err)
@@ -110,6 +111,17 @@ QtObject {
                             queries.loadIssues([issueId], [], null)
                             model.deleteWorklogFailed(response, model.replyError(status, err))
                         })
+    }
+
+    // The comment typed when stopping a timer is stored with it until the timer is
+    // saved: a failed save offers it again.
+    function keepComment(tempId, comment) {
+        const timer = model._unsavedWorklogs[tempId]
+        if (!timer || timer.comment === comment)
+            return
+        timer.comment = comment
+        model.saveRunningTimers()
+        model.scheduleModelRefresh()
     }
 
     function removeRunningWorklog(tempId) {

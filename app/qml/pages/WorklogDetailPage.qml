@@ -38,6 +38,9 @@ AppPage {
     property bool _filling: false
     // The desktop calendar was opened by this page and has not answered yet.
     property bool _calendarOpen: false
+    // A save was sent and Jira has not answered: the page stays edited until it did,
+    // and sends nothing more meanwhile.
+    property bool _saving: false
 
     title: isNewWorklog ? qsTr("Add Worklog") : qsTr("Worklog")
 
@@ -131,6 +134,8 @@ AppPage {
     // --- actions ---------------------------------------------------------------------
 
     function save() {
+        if (_saving)
+            return
         startTimeText.text = WorklogTime.withLeadingZero(startTimeText.text)
         const start = WorklogTime.parseStart(startTimeText.text, _shownDateText())
         if (!start) {
@@ -151,7 +156,7 @@ AppPage {
         else
             logic.updateWorklog(worklog.id, worklog.issueId, started, seconds, comment)
         _releaseFocus()
-        edited = false
+        _saving = true
     }
 
     function discard() {
@@ -364,13 +369,19 @@ AppPage {
         target: dataModel
 
         function onWorklogCreated(tempId, response) {
-            if (page.worklog && tempId === page.worklog.id && !page._worklogEntryShown())
+            if (!page.worklog || tempId !== page.worklog.id)
+                return
+            page._saving = false
+            page.edited = false
+            if (!page._worklogEntryShown())
                 page.navigationStack.popAllExceptFirst()
         }
 
         function onCreateWorklogFailed(tempId, response, err) {
-            if (page.worklog && tempId === page.worklog.id)
-                page._error(qsTr("Could not add worklog:"), response, err)
+            if (!page.worklog || tempId !== page.worklog.id)
+                return
+            page._saving = false
+            page._error(qsTr("Could not add worklog:"), response, err)
         }
 
         function onWorklogUpdated(worklogId, response) {
@@ -382,12 +393,16 @@ AppPage {
             startTimeText.initialText = WorklogTime.timeText(start)
             spentTimeText.initialText = viewHelper.formatTime(response.timeSpentSeconds)
             commentText.initialText = response.comment || ""
+            page._saving = false
+            page.edited = false
             logic.reloadWorklogs()
         }
 
         function onUpdateWorklogFailed(worklogId, response, err) {
-            if (page.worklog && worklogId === page.worklog.id)
-                page._error(qsTr("Could not save worklog:"), response, err)
+            if (!page.worklog || worklogId !== page.worklog.id)
+                return
+            page._saving = false
+            page._error(qsTr("Could not save worklog:"), response, err)
         }
     }
 
