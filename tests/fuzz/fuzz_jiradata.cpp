@@ -59,6 +59,28 @@ void checkLink(const QJSValue& link)
         ScriptHost::fail(QStringLiteral("a link that may not be opened: %1").arg(address));
 }
 
+// A description: only the kept tags, links with an address, pictures of the site
+// (resolved against it).
+void checkDescription(const QJSValue& html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression kept(QStringLiteral(
+        "^<(/?(p|br|b|strong|i|em|u|s|del|ins|sub|sup|small|big|tt|code|pre|blockquote|cite|q|span|div|ul|ol|li|dl|"
+        "dt|dd|h[1-6]|hr|table|thead|tbody|tfoot|tr|th|td|caption|a)|a href=\"[^\"<>]*\"|img src=\"[^\"<>]*\")>$"));
+    static const QRegularExpression otherSite(QStringLiteral("<img src=\"(?!https://jira\\.example\\.com/)"));
+    if (!html.isString())
+        ScriptHost::fail(QStringLiteral("a description that is no text"));
+    const QString text = html.toString();
+    auto tags = tag.globalMatch(text);
+    while (tags.hasNext()) {
+        const QString found = tags.next().captured();
+        if (!kept.match(found).hasMatch())
+            ScriptHost::fail(QStringLiteral("a description with the tag %1").arg(found));
+    }
+    if (otherSite.match(text).hasMatch())
+        ScriptHost::fail(QStringLiteral("a description with a picture of another site: %1").arg(text));
+}
+
 QJSValue message(ScriptHost& host, const QString& action, const QJSValue& data, const QJSValue& issues,
                  const QJSValue& type)
 {
@@ -90,9 +112,8 @@ void run(Modules& m, const std::function<QJSValue()>& next)
     for (const char* check : {"isRunningTimer", "isWorklog", "isIssue"})
         host.call(m.stored, "storedRecords", {next(), m.stored.property(QLatin1String(check))});
 
-    const QJSValue html = host.call(m.richText, "descriptionHtml", {next()});
-    if (!html.isString())
-        ScriptHost::fail(QStringLiteral("a description that is no text"));
+    checkDescription(host.call(m.richText, "descriptionHtml", {next(), QStringLiteral("https://jira.example.com")}));
+    checkDescription(host.call(m.richText, "sanitizedHtml", {next(), QStringLiteral("https://jira.example.com/jira")}));
     host.call(m.richText, "documentText", {next()});
     host.call(m.richText, "plainTextHtml", {next()});
     checkLink(host.call(m.richText, "openableLink", {next(), next()}));

@@ -21,7 +21,7 @@ AppPage {
     readonly property real timeEstimate: Number(fields.timeestimate) || 0
     readonly property real timeOriginalEstimate: Number(fields.timeoriginalestimate) || 0
     readonly property string browseUrl: dataModel.jiraSiteBaseUrl + "/browse/" + key
-    readonly property string descriptionHtml: RichText.descriptionHtml(issue)
+    readonly property string descriptionHtml: RichText.descriptionHtml(issue, dataModel.jiraSiteBaseUrl)
     readonly property string linkColor: Theme.colors.tintColor.toString()
 
     title: qsTr("Issue")
