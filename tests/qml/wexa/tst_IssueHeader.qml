@@ -117,8 +117,7 @@ WexaTestCase {
         const items = flowItems(header)
         for (const label of [items[1], items[2]]) {
             const plain = createTemporaryObject(referenceComponent, testCase, {
-                text: label.text, width: label.width, wrapMode: label.wrapMode,
-                font: { family: label.font.family, pixelSize: label.font.pixelSize, bold: label.font.bold } })
+                text: label.text, width: label.width, wrapMode: label.wrapMode, font: label.font })
             compare(label.implicitWidth, plain.implicitWidth, label.text)
             compare(label.implicitHeight, plain.implicitHeight, label.text)
         }

@@ -97,6 +97,7 @@ TestCase {
         issueWorker.sendMessage({ action: "syncIssueModel", data: { issues: [], changedIssues: [null, 5, { key: "X" }, issue] } })
         tryVerify(() => issueWorker.reply !== undefined)
         compare(Object.keys(issueWorker.reply.model), ["10"])
+        issueWorker.reply = undefined
         searchWorker.replies = []
         searchWorker.sendMessage({ action: "syncSearchModel", type: "jql", query: "q", data: [null, { fields: null }] })
         searchWorker.sendMessage({ action: "syncSearchModel", type: "search", query: "s", data: {

@@ -98,12 +98,12 @@ WexaTestCase {
         compare(server.requestCount, 0, "nothing is fetched")
 
         const plain = createTemporaryObject(referenceComponent, testCase, {
-            font: { family: main.font.family, pixelSize: main.font.pixelSize }, textFormat: Text.PlainText,
+            font: main.font, textFormat: Text.PlainText,
             text: content.title, width: main.width, wrapMode: main.wrapMode, maximumLineCount: 2 })
         compare(main.implicitWidth, plain.implicitWidth, "the summary as written")
         compare(main.implicitHeight, plain.implicitHeight)
         const expected = createTemporaryObject(referenceComponent, testCase, {
-            font: { family: detail.font.family, pixelSize: detail.font.pixelSize }, textFormat: Text.StyledText,
+            font: detail.font, textFormat: Text.StyledText,
             width: detail.width, wrapMode: detail.wrapMode, maximumLineCount: 2,
             text: "<b>K&lt;img src='" + server.url("/pixel.png") + "' width=200 height=200&gt;</b> at 08:00<br>"
                   + "C&lt;img src='" + server.url("/pixel.png") + "' width=200 height=200&gt;" })

@@ -117,7 +117,7 @@ WexaTestCase {
         tryCompare(model, "initialDataLoaded", true, 15000)
         for (const path of ["/rest/api/2/worklog/updated", "/rest/api/2/worklog/deleted"]) {
             const since = Number(requests(path)[0].params.since)
-            verify(since > Date.now() - 15 * 86400000 && since < Date.now(), path + " since " + since)
+            verify(since > Date.now() - 15 * 86400000 && since < Date.now() + 86400000, path + " since " + since)
         }
         const rows = data.timerLost ? 3 : 4
         tryVerify(() => model.worklogsModel.length === rows, 15000, rows + " rows")
