@@ -60,11 +60,16 @@ function attribute(attributes, name) {
     return value.replace(/&(?:amp|lt|gt|quot|#39|#x27);/g, entity => entities[entity])
 }
 
-// The address resolved against the Jira site when it lies on the site, else "".
+// The address, a relative one resolved against the Jira site, when it lies on the
+// site; else "". Addresses without a scheme that start with two slashes or hold a
+// backslash are not taken.
 function onSite(address, siteBaseUrl) {
+    const absolute = /^[a-z][a-z0-9+.-]*:/i.test(address)
+    if (!absolute && (/^\s*[\/\\]{2}/.test(address) || address.indexOf("\\") >= 0))
+        return ""
     try {
         const site = new URL(textOf(siteBaseUrl))
-        const url = new URL(address, site.href)
+        const url = absolute ? new URL(address) : new URL(address, site.href)
         return url.protocol === site.protocol && url.host === site.host ? url.href : ""
     } catch (error) {
         return ""

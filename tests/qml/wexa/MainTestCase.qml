@@ -49,6 +49,9 @@ WexaTestCase {
         NativeDialogAnswers.answerNext(true) // the emulator's address is an http one
         mouseClick(findChild(page, "loginButton"))
         tryVerify(() => navigation().visible, 15000, "the navigation is shown after the sign-in")
+        // The warning took the focus from the window.
+        main.requestActivate()
+        tryVerify(() => main.active, 5000, "the application window has the focus again")
     }
 
     function navigation() {

@@ -62,7 +62,11 @@ MainTestCase {
         verify(text.startsWith(data.title + "\n"), text)
         verify(text.indexOf(data.fault.reason) > data.title.length, text)
 
-        compare(JSON.stringify(main.dataModel.runningTimers[timerId]), timer, "the timer runs on")
+        // A failed save keeps the typed comment with the timer.
+        const kept = JSON.parse(timer)
+        if (data.action === "save")
+            kept.comment = "x"
+        compare(JSON.stringify(main.dataModel.runningTimers[timerId]), JSON.stringify(kept), "the timer runs on")
         verify(main.dataModel.worklogsModel.some(row => String(row.id) === worklogId), "the worklog stays listed")
         compare(main.dataModel.worklogs.count, 4)
     }
