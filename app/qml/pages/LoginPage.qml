@@ -312,6 +312,8 @@ AppPage {
             color: "white"
             font.pixelSize: sp(14)
             wrapMode: Text.WordWrap
+            // The error text may carry the server's words.
+            textFormat: Text.PlainText
             // The fillers are not translated.
             text: qsTr("There was an error signing in%1").arg(inputIncorrectDisplay.customErrorMessage !== ""
                                                              ? ":\n" + inputIncorrectDisplay.customErrorMessage

@@ -14,6 +14,10 @@ WexaTestCase {
     property var page: null
     property SignalSpy loginSpy: SignalSpy { signalName: "login" }
 
+    TestHttpServer {
+        id: server
+    }
+
     Component {
         id: authorizationBrowser
         AuthorizationStandIn {}
@@ -158,6 +162,20 @@ WexaTestCase {
         findChild(page, "errorFadeoutTimer").stop()
         field("usernameInput").text = "a"
         tryCompare(banner(), "opacity", 0, 5000, "typing hides the banner")
+    }
+
+    // The error text may carry the server's words: shown as written, nothing fetched.
+    function test_errorTextIsPlain() {
+        createPage()
+        server.respond("/pixel.png", 200, "")
+        const error = "<font size=7>Refused</font><img src='" + server.url("/pixel.png") + "' width=300 height=300>"
+        model.loginFailed(error, false, "", "")
+        const label = findChild(page, "errorText")
+        waitForRendering(label)
+        wait(500) // a picture named in markup would be asked for by now
+        compare(server.requestCount, 0, "nothing is fetched")
+        verify(label.height < 300, "no picture in the banner")
+        compare(label.text, "There was an error signing in:\n" + error)
     }
 
     function test_signInHidesBanner() {
