@@ -271,6 +271,22 @@
         <source>Welcome,</source>
         <translation>Willkommen,</translation>
     </message>
+    <message>
+        <source>%1 is not an https address: your password would be sent unencrypted and could be read on the way. Sign in anyway?</source>
+        <translation>%1 ist keine https-Adresse: Ihr Passwort würde unverschlüsselt gesendet und könnte unterwegs mitgelesen werden. Trotzdem anmelden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Trotzdem anmelden</translation>
+    </message>
+    <message>
+        <source>Unencrypted Connection</source>
+        <translation>Unverschlüsselte Verbindung</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -271,6 +271,22 @@
         <source>Welcome,</source>
         <translation>Welcome,</translation>
     </message>
+    <message>
+        <source>%1 is not an https address: your password would be sent unencrypted and could be read on the way. Sign in anyway?</source>
+        <translation>%1 is not an https address: your password would be sent unencrypted and could be read on the way. Sign in anyway?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Sign In Anyway</translation>
+    </message>
+    <message>
+        <source>Unencrypted Connection</source>
+        <translation>Unencrypted Connection</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,10 +22,17 @@ int run(QDialog& dialog)
     return dialog.exec();
 }
 
+// Plain text: the texts carry outside text (server messages, names), which must not
+// render as markup nor open links.
 void setTexts(QMessageBox& box, const QString& title, const QString& description)
 {
+    box.setTextFormat(Qt::PlainText);
     box.setText(title);
     box.setInformativeText(description);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
 }
 
 } // namespace

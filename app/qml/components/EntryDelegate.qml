@@ -5,11 +5,14 @@ import Daxum
 // The application's list row: icon, main text, detail text and an optional badge, a
 // background for hover, press and the active state, a divider at the bottom, and the
 // favourite state of the row's issue. Users handle the mouse area's clicked themselves.
+// The main text and the badge show server text and are plain text.
 MouseArea {
     id: row
 
     required property string issueId
+    // Plain text.
     property string mainText
+    // Styled text: whoever fills it escapes the server's texts in it.
     property string detailText
     property url iconSource
     property alias mainTextFont: mainLabel.font
@@ -116,7 +119,7 @@ MouseArea {
             text: row.mainText
             color: row.mainTextColor
             font.pixelSize: sp(Theme.listItem.fontSizeText)
-            textFormat: Text.StyledText
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             maximumLineCount: 2
         }
@@ -139,6 +142,7 @@ MouseArea {
                 id: badgeLabel
                 anchors.centerIn: parent
                 text: row.badgeValue
+                textFormat: Text.PlainText
                 font.family: Theme.normalFont.name
                 font.pixelSize: row.badgeFontSize
                 color: row.badgeTextColor
@@ -157,7 +161,7 @@ MouseArea {
             text: row.detailText
             color: row.detailTextColor
             font.pixelSize: sp(Theme.listItem.fontSizeDetailText)
-            textFormat: Text.AutoText
+            textFormat: Text.StyledText
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import "../logic/richtext.mjs" as RichText
 
 // One issue as a list row: type icon, summary over key, and the status as a badge.
 // A done issue's summary is struck out.
@@ -17,7 +18,7 @@ EntryDelegate {
 
     issueId: id
     mainText: summaryText
-    detailText: key
+    detailText: RichText.escapeHtml(key)
     bigIcon: true
     iconSource: viewHelper.getIssueIcon(img)
     mainTextColor: isDone ? Theme.listItem.detailTextColor : Theme.listItem.textColor

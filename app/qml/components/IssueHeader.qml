@@ -2,7 +2,8 @@ import QtQuick
 import Daxum
 
 // An issue's identity: type icon, key, summary, status and favourite star, flowing
-// over as many lines as the width needs. Hover, cursor and clicks are its user's.
+// over as many lines as the width needs, all as plain text. Hover, cursor and clicks
+// are its user's.
 MouseArea {
     id: header
 
@@ -32,6 +33,7 @@ MouseArea {
         AppText {
             id: keyLabel
             text: header.key
+            textFormat: Text.PlainText
             font.bold: true
             font.underline: header.showAsLink
             color: !header.showAsLink ? Theme.textColor
@@ -43,6 +45,7 @@ MouseArea {
             id: summaryLabel
             width: Math.min(implicitWidth, flow.width)
             text: header.summary
+            textFormat: Text.PlainText
         }
 
         StatusBadge {

@@ -42,10 +42,12 @@ Item {
         cornerRadius: circle.radius + glowRadius
     }
 
+    // Plain text: it names the issue by its key.
     AppText {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: sp(13)
+        textFormat: Text.PlainText
 
         Behavior on opacity {
             NumberAnimation { duration: button.animationDuration * 0.5 }

@@ -20,6 +20,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: badge.statusText
+        textFormat: Text.PlainText
         color: "white"
         font.bold: true
         font.family: Theme.normalFont.name

@@ -1,6 +1,8 @@
 import QtQuick
 import Daxum
 import "jiratime.mjs" as JiraTime
+import "jirareplies.mjs" as JiraReplies
+import "storedvalues.mjs" as StoredValues
 
 // The time tracker's one data and service object: records and their cache, the list
 // models the views show, the Jira clients and the flows built on them. Views read it;
@@ -125,6 +127,8 @@ Item {
     // store takes them. The user has been told of the current failure.
     property var _unkeptKeys: []
     property bool _unkeptTold: false
+    // Stored values a load left out, until they are reported.
+    property var _droppedValues: []
 
     Storage {
         id: cacheStorage
@@ -391,7 +395,7 @@ Item {
 
     // Whether a reply is a worklog record (an object with its id).
     function isWorklog(response) {
-        return !!response && typeof response === "object" && response.id !== undefined && response.id !== null
+        return JiraReplies.isWorklog(response)
     }
 
     function _countRequest() {
@@ -406,10 +410,8 @@ Item {
 
     function loadDates() {
         const fallback = new Date(Date.now() - defaultHistoryDays * 86400000)
-        const updated = cacheStorage.getValue("lastWorklogUpdatedLoadDate")
-        const deleted = cacheStorage.getValue("lastWorklogDeletedLoadDate")
-        lastWorklogUpdatedLoadDate = updated ? new Date(updated) : fallback
-        lastWorklogDeletedLoadDate = deleted ? new Date(deleted) : fallback
+        lastWorklogUpdatedLoadDate = _storedDate("lastWorklogUpdatedLoadDate", fallback)
+        lastWorklogDeletedLoadDate = _storedDate("lastWorklogDeletedLoadDate", fallback)
     }
 
     function setLastWorklogUpdatedLoadDate(date) {
@@ -422,10 +424,10 @@ Item {
         cacheStorage.setValue("lastWorklogDeletedLoadDate", date)
     }
 
-    function loadIssuesCache() { _issues = cacheStorage.getValue("issues") || {} }
-    function loadWorklogs() { _savedWorklogs = cacheStorage.getValue("savedWorklogs") || {} }
+    function loadIssuesCache() { _issues = _storedRecords("issues", StoredValues.isIssue) }
+    function loadWorklogs() { _savedWorklogs = _storedRecords("savedWorklogs", StoredValues.isWorklog) }
     function saveWorklogs() { _keep("savedWorklogs") }
-    function loadRunningTimers() { _unsavedWorklogs = cacheStorage.getValue("unsavedWorklogs") || {} }
+    function loadRunningTimers() { _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer) }
     // With no timer left the key goes.
     function saveRunningTimers() {
         _keep("unsavedWorklogs")
@@ -477,7 +479,36 @@ Item {
         settings.load()
         loadWorklogs()
         loadRunningTimers()
-        favorites.load()
+        if (favorites.load() > 0)
+            _droppedValues.push("favorites")
+        _reportDroppedValues()
+    }
+
+    // --- values read back from the store ----------------------------------------------
+    // What a load finds unusable is left out and named in one warning.
+
+    function _storedDate(key, fallback) {
+        const value = cacheStorage.getValue(key)
+        if (value === undefined || value === null)
+            return fallback
+        const date = StoredValues.storedDate(value)
+        if (date)
+            return date
+        _droppedValues.push(key)
+        return fallback
+    }
+
+    function _storedRecords(key, usable) {
+        const checked = StoredValues.storedRecords(cacheStorage.getValue(key), usable)
+        if (checked.dropped > 0)
+            _droppedValues.push(key + " (" + checked.dropped + ")")
+        return checked.records
+    }
+
+    function _reportDroppedValues() {
+        if (_droppedValues.length > 0)
+            console.warn("Left out unusable values of the local store:", _droppedValues.join(", "))
+        _droppedValues = []
     }
 
     function mergeIssues(changedIssues) {

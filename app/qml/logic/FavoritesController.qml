@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import "storedvalues.mjs" as StoredValues
 
 // The user's favourite issues: their ids in the store and the cached ones as a model.
 QtObject {
@@ -62,9 +63,12 @@ QtObject {
         favoriteUpdated(id, favorite)
     }
 
+    // Returns how many stored entries could not be used and were left out.
     function load() {
-        favoriteIssues = appStorage.getValue("favorites") || []
+        const checked = StoredValues.storedIds(appStorage.getValue("favorites"))
+        favoriteIssues = checked.ids
         _changed()
+        return checked.dropped
     }
 
     // Clear Cache forgets the favourites as well.

@@ -1,6 +1,7 @@
 import QtQuick
 import Daxum
 import "jql.mjs" as Jql
+import "jirareplies.mjs" as JiraReplies
 
 // Issue loads into the issue cache, text search and JQL queries, favourite filters
 // and the load of the favourite issues.
@@ -28,32 +29,21 @@ QtObject {
             if (cursor.startAt)
                 body.startAt = cursor.startAt
             model.doRequest("POST", endpoint, body, (status, response, err) => {
-                if (status !== 200 || !response || !Array.isArray(response.issues)) {
+                const result = status === 200 ? JiraReplies.searchPage(response) : null
+                if (!result) {
                     console.debug("Error:", err)
                     callback(false, collected, response, model.replyError(status, err))
                     return
                 }
-                for (const issue of response.issues)
+                for (const issue of result.issues)
                     collected.push(issue)
-                const next = _nextPage(response, collected.length)
-                if (next && pageIndex + 1 < maximumPages)
-                    page(pageIndex + 1, next)
+                if (result.next && pageIndex + 1 < maximumPages)
+                    page(pageIndex + 1, result.next)
                 else
                     callback(true, collected, response, err)
             })
         }
         page(0, {})
-    }
-
-    function _nextPage(response, received) {
-        if (response.nextPageToken)
-            return { nextPageToken: response.nextPageToken }
-        if (response.total !== undefined && response.issues.length > 0) {
-            const start = Number(response.startAt || 0) + response.issues.length
-            if (start < Number(response.total))
-                return { startAt: start }
-        }
-        return null
     }
 
     // callback(success, issues, err); no request when no valid id or key is given.
@@ -78,7 +68,7 @@ QtObject {
         console.debug("Search issues with query:", query)
         model.doRequest("GET", "/rest/api/2/issue/picker", { query: query, showSubTasks: true, currentJQL: "" },
                         (status, response, err) => {
-                            if (status === 200 && response && Array.isArray(response.sections)) {
+                            if (status === 200 && JiraReplies.isPickerResult(response)) {
                                 model._syncSearchModel({ action: "syncSearchModel", type: "search", query: query,
                                                              data: { result: response, issues: model._issues } })
                                 return
@@ -133,9 +123,10 @@ QtObject {
 
     function loadFavouriteFilters(callback) {
         model.doRequest("GET", "/rest/api/2/filter/favourite", {}, (status, response, err) => {
-            const success = status === 200 && Array.isArray(response)
+            const filters = status === 200 ? JiraReplies.favouriteFilters(response) : null
+            const success = filters !== null
             if (success) {
-                model._favoriteFilters = response.map(filter => ({
+                model._favoriteFilters = filters.map(filter => ({
                     text: filter.name, cat: qsTranslate("DataModel", "Starred"), icon: IconType.star,
                     iconColor: starColor, jql: filter.jql
                 }))

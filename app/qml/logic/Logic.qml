@@ -93,8 +93,11 @@ Item {
         Qt.callLater(_askCommentAndSave, id, issueId, started)
     }
 
+    // A comment kept from a save that failed is offered again.
     function _askCommentAndSave(id, issueId, started) {
-        NativeDialog.inputText(qsTr("Comment"), "", "", "", (accepted, text) => {
+        const timer = model && model.runningTimers ? model.runningTimers[id] : undefined
+        const kept = timer && typeof timer.comment === "string" ? timer.comment : ""
+        NativeDialog.inputText(qsTr("Comment"), "", "", kept, (accepted, text) => {
             if (!accepted)
                 return
             const startedAt = new Date(String(started).replace(/([+-]\d\d)(\d\d)$/, "$1:$2"))

@@ -27,7 +27,7 @@ QtObject {
         const timer = {
             id: tempId,
             title: issue.fields.summary,
-            description: ModelUpdates.keyAtTime(model.keyAtTimeFormat, issue.key, worktime),
+            description: ModelUpdates.worklogDescription(model.keyAtTimeFormat, issue.key, worktime, ""),
             imageSrc: issue.fields.issuetype ? issue.fields.issuetype.iconUrl : "",
             started: JiraTime.jiraTimestamp(now),
             worktime: worktime,
@@ -72,6 +72,7 @@ QtObject {
             return
         }
         _savesUnderWay[tempId] = model._generation
+        keepComment(tempId, comment)
         const timer = model._unsavedWorklogs[tempId]
         if (!timer || !timer.saveInFlight) {
             _send(tempId, issueId, started, timeSpentSeconds, comment)
@@ -206,6 +207,17 @@ QtObject {
                             queries.loadIssues([issueId], [], null)
                             model.deleteWorklogFailed(response, model.replyError(status, err))
                         })
+    }
+
+    // The comment typed when stopping a timer is stored with it until the timer is
+    // saved: a failed save offers it again.
+    function keepComment(tempId, comment) {
+        const timer = model._unsavedWorklogs[tempId]
+        if (!timer || timer.comment === comment)
+            return
+        timer.comment = comment
+        model.saveRunningTimers()
+        model.scheduleModelRefresh()
     }
 
     function removeRunningWorklog(tempId) {

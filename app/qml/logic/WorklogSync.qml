@@ -1,5 +1,6 @@
 import QtQuick
 import "jiratime.mjs" as JiraTime
+import "jirareplies.mjs" as JiraReplies
 
 // Start-up restore and the incremental synchronisation of the signed-in user's
 // worklogs: updated and deleted worklogs since the load dates, page by page.
@@ -99,19 +100,19 @@ QtObject {
     function loadUpdatedWorklogs(callback) {
         const since = model.lastWorklogUpdatedLoadDate.getTime()
         model.doRequest("GET", "/rest/api/2/worklog/updated", { since: since }, (status, response, err) => {
-            if (status !== 200 || !response || !Array.isArray(response.values)) {
+            const page = status === 200 ? JiraReplies.worklogChanges(response) : null
+            if (!page) {
                 console.debug("Error:", err)
                 callback(false, response, model.replyError(status, err))
                 return
             }
-            const ids = response.values.map(entry => entry.worklogId)
-            loadWorklogs(ids, (success, listResponse, listErr) => {
+            loadWorklogs(page.ids, (success, listResponse, listErr) => {
                 if (!success) {
                     callback(false, listResponse, listErr)
                     return
                 }
-                _moveForward(response.until, date => model.setLastWorklogUpdatedLoadDate(date))
-                if (response.lastPage === false && response.until > since) {
+                _moveForward(page.until, date => model.setLastWorklogUpdatedLoadDate(date))
+                if (!page.lastPage && page.until > since) {
                     console.debug("Continue with next page...")
                     loadUpdatedWorklogs(callback)
                 } else {
@@ -124,7 +125,8 @@ QtObject {
     function loadDeletedWorklogs(callback) {
         const since = model.lastWorklogDeletedLoadDate.getTime()
         model.doRequest("GET", "/rest/api/2/worklog/deleted", { since: since }, (status, response, err) => {
-            if (status !== 200 || !response || !Array.isArray(response.values)) {
+            const page = status === 200 ? JiraReplies.worklogChanges(response) : null
+            if (!page) {
                 console.debug("Error:", err)
                 callback(false)
                 return
@@ -132,16 +134,16 @@ QtObject {
             // The whole cache is one stored value: written once per page, and only
             // when the page removed something.
             let removed = 0
-            for (const entry of response.values) {
-                if (model._savedWorklogs[entry.worklogId] !== undefined) {
-                    model.dropWorklog(String(entry.worklogId))
+            for (const id of page.ids) {
+                if (model._savedWorklogs[id] !== undefined) {
+                    model.dropWorklog(id)
                     removed += 1
                 }
             }
             if (removed > 0)
                 model.saveWorklogs()
-            _moveForward(response.until, date => model.setLastWorklogDeletedLoadDate(date))
-            if (response.lastPage === false && response.until > since) {
+            _moveForward(page.until, date => model.setLastWorklogDeletedLoadDate(date))
+            if (!page.lastPage && page.until > since) {
                 console.debug("Continue with next page...")
                 loadDeletedWorklogs(callback)
             } else {
@@ -152,7 +154,8 @@ QtObject {
 
     function loadWorklogs(worklogIds, callback) {
         model.doRequest("POST", "/rest/api/2/worklog/list", { ids: worklogIds }, (status, response, err) => {
-            if (status !== 200 || !Array.isArray(response)) {
+            const worklogs = status === 200 ? JiraReplies.worklogList(response) : null
+            if (!worklogs) {
                 console.debug("Error:", err)
                 callback(false, response, model.replyError(status, err))
                 return
@@ -163,7 +166,7 @@ QtObject {
             }
             const issueIds = []
             let kept = 0
-            for (const worklog of response) {
+            for (const worklog of worklogs) {
                 if (!isOwnWorklog(worklog))
                     continue
                 worklog.tracking = false

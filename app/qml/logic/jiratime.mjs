@@ -10,8 +10,9 @@ export function jiraTimestamp(date) {
 }
 
 // Jira writes "2024-12-30T08:15:00.000+0100"; JavaScript wants a colon in the offset.
+// Anything but a text or a number gives an invalid date.
 export function parseJiraDate(text) {
-    const value = String(text || "")
+    const value = typeof text === "string" || typeof text === "number" ? String(text) : ""
     const fixed = value.replace(/([+-]\d\d)(\d\d)$/, "$1:$2")
     return new Date(fixed)
 }

@@ -1,12 +1,16 @@
 // What the three worker scripts compute: worklog rows with workday totals, the
-// issue cache merge and the search result rows. Pure functions on JSON copies.
+// issue cache merge and the search result rows. Pure functions on JSON copies, which
+// hold what Jira sent: entries that are not objects are left out, texts are taken
+// only from texts, and server text is escaped where it goes into markup.
 import { localTime, parseJiraDate } from "jiratime.mjs"
+import { escapeHtml, textOf } from "richtext.mjs"
 
 const englishDays = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
 
 // "dddd dd.MM." with the day names given (the current locale's, from the GUI thread).
 export function workdayLabel(date, dayNames) {
-    const names = Array.isArray(dayNames) && dayNames.length === 7 ? dayNames : englishDays
+    const names = Array.isArray(dayNames) && dayNames.length === 7 && dayNames.every(name => typeof name === "string")
+                ? dayNames : englishDays
     const day = String(date.getDate()).padStart(2, "0")
     const month = String(date.getMonth() + 1).padStart(2, "0")
     return names[date.getDay()] + " " + day + "." + month + "."
@@ -14,46 +18,60 @@ export function workdayLabel(date, dayNames) {
 
 const englishKeyAtTime = "<b>%1</b> at %2"
 
-// A worklog row's issue key and start time, in a format translated on the GUI thread
-// (the workers have no translations).
-export function keyAtTime(format, key, worktime) {
+function isObject(value) {
+    return !!value && typeof value === "object" && !Array.isArray(value)
+}
+
+function entries(value) {
+    return Array.isArray(value) ? value.filter(isObject) : []
+}
+
+// The issue key in bold and the start time, in a format translated on the GUI thread
+// (the workers have no translations), then the comment on a line of its own: markup
+// with the server's texts escaped.
+export function worklogDescription(format, key, worktime, comment) {
     const text = typeof format === "string" && format !== "" ? format : englishKeyAtTime
-    return text.replace(/%([12])/g, (placeholder, number) => number === "1" ? key : worktime)
+    let description = text.replace(/%([12])/g, (placeholder, number) => escapeHtml(number === "1" ? key : worktime))
+    const note = textOf(comment)
+    if (note !== "")
+        description += "<br>" + escapeHtml(note)
+    return description
 }
 
 function worklogRow(record, issues, keyAtTimeFormat) {
     const started = parseJiraDate(record.started)
     const worktime = localTime(started)
-    const issue = issues ? issues[record.issueId] : undefined
-    let description = worktime
-    if (issue) {
-        description = keyAtTime(keyAtTimeFormat, issue.key, worktime)
-        if (record.comment)
-            description += "<br>" + record.comment
-    }
+    const issueId = textOf(record.issueId)
+    const issue = isObject(issues) && isObject(issues[issueId]) ? issues[issueId] : undefined
+    const fields = issue && isObject(issue.fields) ? issue.fields : {}
+    const issueType = isObject(fields.issuetype) ? fields.issuetype : {}
     const row = {
-        id: String(record.id),
-        title: issue && issue.fields ? issue.fields.summary || "" : "",
-        description: description,
-        imageSrc: issue && issue.fields && issue.fields.issuetype ? issue.fields.issuetype.iconUrl || "" : "",
-        started: record.started,
+        id: textOf(record.id),
+        title: textOf(fields.summary),
+        description: issue ? worklogDescription(keyAtTimeFormat, issue.key, worktime, record.comment) : worktime,
+        imageSrc: textOf(issueType.iconUrl),
+        started: textOf(record.started),
         worktime: worktime,
-        timeSpent: record.timeSpent,
-        timeSpentSeconds: record.timeSpentSeconds || 0,
+        timeSpent: textOf(record.timeSpent),
+        timeSpentSeconds: Number.isFinite(record.timeSpentSeconds) ? record.timeSpentSeconds : 0,
         tracking: !!record.tracking,
-        issueId: record.issueId
+        issueId: issueId
     }
     if (record.comment !== undefined)
-        row.comment = record.comment
-    row._time = started.getTime()
+        row.comment = textOf(record.comment)
+    // An unreadable start sorts last.
+    const time = started.getTime()
+    row._time = isFinite(time) ? time : 0
     return row
 }
 
 export function syncModel(message) {
-    const records = message.data || {}
+    const records = isObject(message.data) ? message.data : {}
     const rows = []
-    for (const id in records)
-        rows.push(worklogRow(records[id], message.issues, message.keyAtTime))
+    for (const id in records) {
+        if (isObject(records[id]))
+            rows.push(worklogRow(records[id], message.issues, message.keyAtTime))
+    }
     rows.sort((a, b) => b._time - a._time)
     const totals = {}
     for (const row of rows) {
@@ -64,54 +82,61 @@ export function syncModel(message) {
     return { action: "syncModelReply", model: rows, dailyTotals: totals }
 }
 
+// Issues without an id are left out.
 export function mergeIssues(issues, changedIssues) {
-    const merged = issues || {}
-    for (const issue of changedIssues || [])
-        merged[issue.id] = issue
+    const merged = isObject(issues) ? issues : {}
+    for (const issue of entries(changedIssues)) {
+        const id = textOf(issue.id)
+        if (id !== "")
+            merged[id] = issue
+    }
     return merged
 }
 
 export function syncIssueModel(message) {
-    const data = message.data || {}
+    const data = isObject(message.data) ? message.data : {}
     return { action: "syncIssuesModelReply", model: mergeIssues(data.issues, data.changedIssues) }
 }
 
+function member(object, name) {
+    return isObject(object) && isObject(object[name]) ? object[name] : {}
+}
+
 function jqlRow(issue) {
-    const fields = issue.fields || {}
-    const status = fields.status || {}
-    const category = status.statusCategory || {}
+    const fields = member(issue, "fields")
+    const status = member(fields, "status")
     return {
-        id: String(issue.id),
-        key: issue.key,
-        summaryText: fields.summary || "",
-        statusName: status.name || "",
-        statusColorName: category.colorName || "gray",
-        img: fields.issuetype ? fields.issuetype.iconUrl || "" : ""
+        id: textOf(issue.id),
+        key: textOf(issue.key),
+        summaryText: textOf(fields.summary),
+        statusName: textOf(status.name),
+        statusColorName: textOf(member(status, "statusCategory").colorName) || "gray",
+        img: textOf(member(fields, "issuetype").iconUrl)
     }
 }
 
 // The picker lists an issue of the user's history under "hs" and leaves it out of the
 // current search "cs": history first, then the current search, each issue once.
 function pickerRows(result) {
-    const sections = result && Array.isArray(result.sections) ? result.sections : []
+    const sections = entries(isObject(result) ? result.sections : undefined)
     const rows = []
     const listed = new Set()
     for (const sectionId of ["hs", "cs"]) {
-        const section = sections.find(candidate => candidate && candidate.id === sectionId)
-        for (const issue of section && Array.isArray(section.issues) ? section.issues : []) {
-            const id = String(issue.id)
+        const section = sections.find(candidate => candidate.id === sectionId)
+        for (const issue of entries(section ? section.issues : undefined)) {
+            const id = textOf(issue.id)
             if (listed.has(id))
                 continue
             listed.add(id)
-            rows.push({ id: id, key: issue.key, summaryText: issue.summaryText || "",
-                        statusName: "", statusColorName: "", img: issue.img || "" })
+            rows.push({ id: id, key: textOf(issue.key), summaryText: textOf(issue.summaryText),
+                        statusName: "", statusColorName: "", img: textOf(issue.img) })
         }
     }
     return rows
 }
 
 export function syncSearchModel(message) {
-    const rows = message.type === "jql" ? (message.data || []).map(jqlRow)
-                                        : pickerRows(message.data ? message.data.result : undefined)
+    const rows = message.type === "jql" ? entries(message.data).map(jqlRow)
+                                        : pickerRows(member(message, "data").result)
     return { action: "syncSearchModelReply", model: rows, type: message.type, query: message.query }
 }

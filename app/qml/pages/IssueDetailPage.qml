@@ -21,7 +21,7 @@ AppPage {
     readonly property real timeEstimate: Number(fields.timeestimate) || 0
     readonly property real timeOriginalEstimate: Number(fields.timeoriginalestimate) || 0
     readonly property string browseUrl: dataModel.jiraSiteBaseUrl + "/browse/" + key
-    readonly property string descriptionHtml: RichText.descriptionHtml(issue)
+    readonly property string descriptionHtml: RichText.descriptionHtml(issue, dataModel.jiraSiteBaseUrl)
     readonly property string linkColor: Theme.colors.tintColor.toString()
 
     title: qsTr("Issue")
@@ -106,6 +106,7 @@ AppPage {
         AppText {
             id: valueText
             width: parent.width
+            textFormat: Text.PlainText
         }
     }
 
@@ -146,6 +147,7 @@ AppPage {
                 id: nameText
                 width: parent.width - (person ? dp(26) + parent.spacing : 0)
                 text: person && person.displayName ? person.displayName : fallbackText
+                textFormat: Text.PlainText
             }
         }
     }

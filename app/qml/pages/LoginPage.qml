@@ -54,13 +54,37 @@ AppPage {
         validateForm()
     }
 
+    // The Jira Server address of a typed one: "https://" in front unless it begins with
+    // an http or https scheme, written in any case (kept in small letters).
+    function _serverAddress(typed) {
+        const scheme = /^(https?):\/\//i.exec(typed)
+        return scheme ? scheme[1].toLowerCase() + typed.substring(scheme[1].length) : "https://" + typed
+    }
+
+    // A password for an http address would cross the network unencrypted: the user
+    // is told and decides.
     function _signIn() {
         logic.logEvent("Clicked LoginButton", { page: "LoginPage", type: _modeName })
         Qt.inputMethod.hide()
         passwordVisibilityToggle.selected = false
         const typedSite = siteInput.text
-        const site = !isCloudLogin && !typedSite.startsWith("http") ? "https://" + typedSite : typedSite
+        const site = isCloudLogin ? typedSite : _serverAddress(typedSite)
         loginButton.enabled = false
+        if (isCloudLogin || !site.startsWith("http://")) {
+            _sendSignIn(typedSite, site)
+            return
+        }
+        NativeDialog.alert(qsTr("Unencrypted Connection"),
+                           qsTr("%1 is not an https address: your password would be sent unencrypted and could be read on the way. Sign in anyway?").arg(site),
+                           accepted => {
+                               if (accepted)
+                                   loginPage._sendSignIn(typedSite, site)
+                               else
+                                   loginPage.validateForm()
+                           }, qsTr("Sign In Anyway"), qsTr("Cancel"))
+    }
+
+    function _sendSignIn(typedSite, site) {
         logic.logEvent("Started Login", { type: _modeName, loginUrl: typedSite, loginUser: usernameInput.text })
         logic.login(isCloudLogin, site, usernameInput.text, passwordInput.text)
     }
@@ -303,6 +327,8 @@ AppPage {
             color: "white"
             font.pixelSize: sp(14)
             wrapMode: Text.WordWrap
+            // The error text may carry the server's words.
+            textFormat: Text.PlainText
             // The fillers are not translated.
             text: qsTr("There was an error signing in%1").arg(inputIncorrectDisplay.customErrorMessage !== ""
                                                              ? ":\n" + viewHelper.errorText(inputIncorrectDisplay.customErrorMessage)

@@ -150,6 +150,7 @@ AppPage {
                 font.bold: true
                 fontSize: 18
                 text: dataModel.userProfile ? dataModel.userProfile.displayName : ""
+                textFormat: Text.PlainText
             }
 
             AppText {
@@ -157,6 +158,7 @@ AppPage {
                 horizontalAlignment: Text.AlignHCenter
                 fontSize: 16
                 text: dataModel.jiraSiteName
+                textFormat: Text.PlainText
             }
         }
 

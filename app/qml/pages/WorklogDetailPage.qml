@@ -40,6 +40,9 @@ AppPage {
     property bool _calendarOpen: false
     readonly property bool _overlayOpen: app.modalVisible
                                          || (!!InputDialog.currentDialog && InputDialog.currentDialog.isOpen)
+    // A save was sent and Jira has not answered: the page stays edited until it did,
+    // and sends nothing more meanwhile.
+    property bool _saving: false
 
     title: isNewWorklog ? qsTr("Add Worklog") : qsTr("Worklog")
 
@@ -133,6 +136,8 @@ AppPage {
     // --- actions ---------------------------------------------------------------------
 
     function save() {
+        if (_saving)
+            return
         startTimeText.text = WorklogTime.withLeadingZero(startTimeText.text)
         if (!WorklogTime.parseStart(startTimeText.text, _shownDateText())) {
             _hint(qsTr("Provide a valid date and time."))
@@ -162,7 +167,7 @@ AppPage {
         else
             logic.updateWorklog(worklog.id, worklog.issueId, started, seconds, comment)
         _releaseFocus()
-        edited = false
+        _saving = true
     }
 
     function discard() {
@@ -380,7 +385,11 @@ AppPage {
         target: dataModel
 
         function onWorklogCreated(tempId, response) {
-            if (page.worklog && tempId === page.worklog.id && !page._worklogEntryShown())
+            if (!page.worklog || tempId !== page.worklog.id)
+                return
+            page._saving = false
+            page.edited = false
+            if (!page._worklogEntryShown())
                 page.navigationStack.popAllExceptFirst()
         }
 
@@ -389,6 +398,7 @@ AppPage {
             if (!page.worklog || tempId !== page.worklog.id)
                 return
             page.edited = true
+            page._saving = false
             page._error(qsTr("Could not add worklog:"), response, err)
         }
 
@@ -401,6 +411,8 @@ AppPage {
             startTimeText.initialText = WorklogTime.timeText(start)
             spentTimeText.initialText = viewHelper.formatTime(response.timeSpentSeconds)
             commentText.initialText = response.comment || ""
+            page._saving = false
+            page.edited = false
             logic.reloadWorklogs()
         }
 
@@ -408,6 +420,7 @@ AppPage {
             if (!page.worklog || worklogId !== page.worklog.id)
                 return
             page.edited = true
+            page._saving = false
             page._error(qsTr("Could not save worklog:"), response, err)
         }
     }

@@ -187,6 +187,7 @@ Item {
                     font.family: Theme.normalFont.name
                     font.pixelSize: sp(cell.style.fontSizeText)
                     text: cell.text
+                    textFormat: Text.PlainText
                     color: cell.active ? cell.style.activeTextColor
                          : !cell.enabled ? cell.style.disabledTextColor
                          : cellArea.pressed ? cell.style.selectedTextColor
@@ -258,6 +259,7 @@ Item {
                     font.family: Theme.normalFont.name
                     font.pixelSize: sp(cell.style.fontSizeDetailText)
                     text: cell.detailText
+                    textFormat: Text.PlainText
                     color: cell.active ? cell.style.activeTextColor
                          : cellArea.pressed ? cell.style.selectedTextColor
                          : cell.style.detailTextColor

@@ -83,6 +83,7 @@ MouseArea {
         objectName: "_DefaultTitleItem"
         width: parent ? parent.width : implicitWidth
         text: page.title
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.navigationBar.titleColor

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,6 +96,26 @@ private slots:
         QCOMPARE(informative, QString("It is gone for good."));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), accepted);
+    }
+
+    // Server messages and names reach these texts: markup in them is shown as written.
+    void messageTextsArePlain()
+    {
+        NativeUtils utils(nullptr, nullptr);
+        const QString title = "<b>Timer</b> Running";
+        const QString description = "Stop <img src='http://127.0.0.1:9/x.png'> <a href='file:///etc'>here</a>?";
+        QStringList shown;
+        answerNext(true, {}, [&](QDialog* dialog) {
+            for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+                auto* label = dialog->findChild<QLabel*>(name);
+                QVERIFY(label);
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+                QVERIFY(!label->openExternalLinks());
+                shown << label->text();
+            }
+        });
+        utils.displayMessageBox(title, description, 1);
+        QCOMPARE(shown, (QStringList{title, description}));
     }
 
     void alertDialog_data()

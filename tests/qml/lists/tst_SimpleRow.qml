@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../fixture"
 
 // The simple row: filled from its model object; height, visibility, enabled state,
@@ -48,6 +49,23 @@ AppTestCase {
                 return found
         }
         return null
+    }
+
+    TestHttpServer {
+        id: server
+    }
+
+    // Row texts often come from outside (names, titles): markup in them is shown as
+    // written and a picture it names is not fetched.
+    function test_textsArePlain() {
+        server.respond("/pixel.png", 200, "")
+        const markup = "<b>Name</b><img src='" + server.url("/pixel.png") + "' width=300 height=300>"
+        const row = createList([{ text: markup, detailText: markup }]).itemAtIndex(0)
+        waitForRendering(row)
+        wait(500) // a picture named in markup would be asked for by now
+        compare(server.requestCount, 0, "nothing is fetched")
+        verify(row.height < 300, "no picture in the row")
+        verify(row.detailTextItem.implicitWidth > row.width, "the detail text shows the markup as written")
     }
 
     function test_heightFollowsTexts() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../fixture"
 
 // The page: back navigation by position, placement below or beneath the bar, content
@@ -50,6 +51,25 @@ AppTestCase {
     function cleanup() {
         Theme.reset(true)
         NativeUtils.setSimulatedEdgeInset(0, 0, 0, 0)
+    }
+
+    TestHttpServer {
+        id: server
+    }
+
+    // A title often names outside things (a filter, an issue): its bar shows it as
+    // written and fetches no picture it names.
+    function test_titleIsPlain() {
+        server.respond("/pixel.png", 200, "")
+        const stack = stackOf(1)
+        const title = "<b>Filter</b><img src='" + server.url("/pixel.png") + "' width=300 height=300>"
+        stack.currentPage.title = title
+        const item = stack.currentPage.defaultTitleItem
+        waitForRendering(stack)
+        wait(500) // a picture named in markup would be asked for by now
+        compare(server.requestCount, 0, "nothing is fetched")
+        verify(item.height < 300, "no picture in the bar")
+        compare(item.text, title)
     }
 
     function stackOf(count, splitView) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../../../app/qml" as Wexa
 
 // Base of the tests that run the whole application: its root document made from its
@@ -45,8 +46,12 @@ WexaTestCase {
         findChild(page, "siteInput").text = emulator.address
         findChild(page, "usernameInput").text = "anna"
         findChild(page, "passwordInput").text = password
+        NativeDialogAnswers.answerNext(true) // the emulator's address is an http one
         mouseClick(findChild(page, "loginButton"))
         tryVerify(() => navigation().visible, 15000, "the navigation is shown after the sign-in")
+        // The warning took the focus from the window.
+        main.requestActivate()
+        tryVerify(() => main.active, 5000, "the application window has the focus again")
     }
 
     function navigation() {

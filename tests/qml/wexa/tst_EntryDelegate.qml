@@ -60,15 +60,16 @@ WexaTestCase {
         const row = createRow({ mainText: "", detailText: "", minimumHeight: 200.3 })
         compare(row.implicitHeight, 201)
         row.minimumHeight = 0
-        row.mainText = "one<br>two<br>three<br>four"
+        row.mainText = "one\ntwo\nthree\nfour"
         const twoLines = row.implicitHeight
-        row.mainText = "one<br>two"
+        row.mainText = "one\ntwo"
         compare(row.implicitHeight, twoLines)
         compare(row.implicitHeight, Math.ceil(row.implicitHeight))
     }
 
     function test_textLines() {
-        const row = createRow({ mainText: "one<br>two<br>three", detailText: "one<br>two<br>three" })
+        // The main text is plain text, the detail text styled.
+        const row = createRow({ mainText: "one\ntwo\nthree", detailText: "one<br>two<br>three" })
         const main = findChild(row, "mainText")
         const detail = findChild(row, "detailText")
         compare(main.lineCount, 2)

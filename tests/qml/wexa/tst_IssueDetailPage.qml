@@ -180,12 +180,20 @@ WexaTestCase {
             { tag: "document", issue: { renderedFields: { description: null }, fields: { description: document } },
               html: "Fix &lt;now&gt;<br>@anna<br>Then test." },
             { tag: "none", issue: { fields: { description: null } }, html: "" },
-            { tag: "not cached", issue: undefined, html: "" }
+            { tag: "not cached", issue: undefined, html: "" },
+            // Only the kept tags, links with their address, pictures of the site.
+            { tag: "rendered, hostile", issue: { renderedFields: { description:
+                  "<p style=\"font-size:90px\" onclick='x'>A <font size=7>big</font> <a href=\"https://x.org/?a=1&amp;b=2\""
+                  + " title=t>link</a> 1 < 2 <IMG SRC='https://tracker.example/p.png'><img src=\"/secure/attachment/1/s.png\" "
+                  + "width=\"9000\"><img src=//tracker.example/q.png><script>alert(1)</script><style>p{}</style>"
+                  + "<!-- note --><iframe src=x></iframe></p>" } },
+              html: "<p>A big <a href=\"https://x.org/?a=1&amp;b=2\">link</a> 1 &lt; 2 "
+                    + "<img src=\"https://jira.example.com/secure/attachment/1/s.png\"></p>" }
         ]
     }
 
     function test_descriptionForms(data) {
-        compare(RichText.descriptionHtml(data.issue), data.html)
+        compare(RichText.descriptionHtml(data.issue, "https://jira.example.com"), data.html)
     }
 
     // The desktop's button and the touch form's round button both start the timer and

@@ -1,12 +1,25 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../../../app/qml/components"
 
 // The issue header: its flow of icon, key, summary, badge and star, the key as a link,
 // and starring the issue from the header.
 WexaTestCase {
+    id: testCase
     name: "IssueHeader"
+
+    TestHttpServer {
+        id: server
+    }
+
+    Component {
+        id: referenceComponent
+        Text {
+            textFormat: Text.PlainText
+        }
+    }
 
     Component {
         id: headerComponent
@@ -88,5 +101,26 @@ WexaTestCase {
     Component {
         id: signalSpyComponent
         SignalSpy {}
+    }
+
+    // Key, summary and status come from Jira: shown as written, nothing they name fetched.
+    function test_serverTextShownAsText() {
+        server.respond("/pixel.png", 200, "")
+        const picture = "<img src='" + server.url("/pixel.png") + "' width=300 height=300>"
+        const header = makeHeader()
+        header.key = "<u>K</u>" + picture
+        header.summary = "<font size=7>S</font><table><tr><td>x</td></tr></table>" + picture
+        header.statusText = "<i>St</i>" + picture
+        waitForRendering(header)
+        wait(500) // a picture named in markup would be asked for by now
+        compare(server.requestCount, 0, "nothing is fetched")
+        const items = flowItems(header)
+        for (const label of [items[1], items[2]]) {
+            const plain = createTemporaryObject(referenceComponent, testCase, {
+                text: label.text, width: label.width, wrapMode: label.wrapMode, font: label.font })
+            compare(label.implicitWidth, plain.implicitWidth, label.text)
+            compare(label.implicitHeight, plain.implicitHeight, label.text)
+        }
+        verify(items[3].height < 300, "no picture in the status badge")
     }
 }

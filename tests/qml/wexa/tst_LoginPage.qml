@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../../../app/qml/pages"
 
 // The sign-in form: the address it completes, when it can be sent, and how it shows
@@ -12,6 +13,10 @@ WexaTestCase {
 
     property var page: null
     property SignalSpy loginSpy: SignalSpy { signalName: "login" }
+
+    TestHttpServer {
+        id: server
+    }
 
     Component {
         id: authorizationBrowser
@@ -59,21 +64,52 @@ WexaTestCase {
             { tag: "no scheme", typed: "jira.local:8080", sent: "https://jira.local:8080" },
             { tag: "http kept", typed: "http://jira.local:8080/jira/", sent: "http://jira.local:8080/jira/" },
             { tag: "https kept", typed: "https://jira.local/", sent: "https://jira.local/" },
-            { tag: "host beginning with http", typed: "httpjira.local", sent: "httpjira.local" },
-            { tag: "scheme in capitals", typed: "HTTPS://jira.local", sent: "https://HTTPS://jira.local" },
+            { tag: "host beginning with http", typed: "httpjira.local", sent: "https://httpjira.local" },
+            { tag: "scheme in capitals", typed: "HTTPS://jira.local", sent: "https://jira.local" },
+            { tag: "http in mixed case", typed: "Http://jira.local/Path", sent: "http://jira.local/Path" },
         ]
     }
 
     function test_siteAddress(data) {
         createPage()
         fillForm(data.typed, "anna", password)
+        if (data.sent.startsWith("http:"))
+            NativeDialogAnswers.answerNext(true)
         mouseClick(field("loginButton"))
+        compare(NativeDialogAnswers.pendingCount, 0)
         compare(loginSpy.count, 1)
         compare(loginSpy.signalArguments[0][0], false)
         compare(loginSpy.signalArguments[0][1], data.sent)
         compare(loginSpy.signalArguments[0][2], "anna")
         compare(loginSpy.signalArguments[0][3], password)
         verify(!field("loginButton").enabled, "disabled while the sign-in runs")
+    }
+
+    // A password for an http address crosses the network unencrypted: the user is told
+    // before anything is sent, and may go on.
+    function test_unencryptedAddressWarns_data() {
+        return [
+            { tag: "cancelled", accept: false, sent: 0 },
+            { tag: "confirmed", accept: true, sent: 1 },
+        ]
+    }
+
+    function test_unencryptedAddressWarns(data) {
+        createPage()
+        fillForm("HTTP://jira.local:8080", "anna", password)
+        const shown = []
+        const record = dialog => shown.push(dialog.text + "|" + dialog.informativeText)
+        NativeDialogAnswers.answering.connect(record)
+        NativeDialogAnswers.answerNext(data.accept)
+        mouseClick(field("loginButton"))
+        NativeDialogAnswers.answering.disconnect(record)
+        compare(shown.length, 1, "one warning")
+        verify(shown[0].startsWith("Unencrypted Connection|http://jira.local:8080 "), shown[0])
+        verify(shown[0].indexOf("unencrypted") > 0, shown[0])
+        compare(loginSpy.count, data.sent)
+        compare(field("loginButton").enabled, !data.accept, "a cancelled sign-in can be sent again")
+        if (data.accept)
+            compare(loginSpy.signalArguments[0][1], "http://jira.local:8080")
     }
 
     function test_formIsComplete() {
@@ -94,6 +130,7 @@ WexaTestCase {
     function test_refusedPassword() {
         createPage()
         fillForm(emulator.address, "anna", "wrong")
+        NativeDialogAnswers.answerNext(true) // the emulator's address is an http one
         mouseClick(field("loginButton"))
         waitForEvent("loginFailed")
         tryCompare(banner(), "opacity", 1)
@@ -129,12 +166,27 @@ WexaTestCase {
         tryCompare(banner(), "opacity", 0, 5000, "typing hides the banner")
     }
 
+    // The error text may carry the server's words: shown as written, nothing fetched.
+    function test_errorTextIsPlain() {
+        createPage()
+        server.respond("/pixel.png", 200, "")
+        const error = "<font size=7>Refused</font><img src='" + server.url("/pixel.png") + "' width=300 height=300>"
+        model.loginFailed(error, false, "", "")
+        const label = findChild(page, "errorText")
+        waitForRendering(label)
+        wait(500) // a picture named in markup would be asked for by now
+        compare(server.requestCount, 0, "nothing is fetched")
+        verify(label.height < 300, "no picture in the banner")
+        compare(label.text, "There was an error signing in:\n" + error)
+    }
+
     function test_signInHidesBanner() {
         createPage()
         fillForm(emulator.address, "anna", password)
         model.loginFailed("Error: Connection refused", false, "", "")
         tryCompare(banner(), "opacity", 1)
         findChild(page, "errorFadeoutTimer").stop()
+        NativeDialogAnswers.answerNext(true) // the emulator's address is an http one
         mouseClick(field("loginButton"))
         waitForEvent("userLoggedIn")
         tryCompare(banner(), "opacity", 0)

@@ -64,11 +64,15 @@ MainTestCase {
         verify(text.indexOf(data.fault.reason) > data.title.length, text)
         verify(text.indexOf("Error: ") < 0, "the dialog titled Error does not say it again: " + text)
 
-        // A save Jira did not refuse outright may have reached it: the timer keeps what was sent.
+        // A save Jira did not refuse outright may have reached it: the timer keeps what was
+        // sent, and a failed save keeps the typed comment with the timer.
         const running = Object.assign({}, main.dataModel.runningTimers[timerId])
         compare(!!running.saveInFlight, data.action === "save" && !data.fault.refused)
         delete running.saveInFlight
-        compare(JSON.stringify(running), timer, "the timer runs on")
+        const kept = JSON.parse(timer)
+        if (data.action === "save")
+            kept.comment = "x"
+        compare(JSON.stringify(running), JSON.stringify(kept), "the timer runs on")
         verify(main.dataModel.worklogsModel.some(row => String(row.id) === worklogId), "the worklog stays listed")
         compare(main.dataModel.worklogs.count, 4)
     }

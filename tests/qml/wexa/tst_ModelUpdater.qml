@@ -79,6 +79,45 @@ TestCase {
         compare(row.description, "08:00 Uhr: <b>DEMO-1</b><br>Notiz")
     }
 
+    // Key and comment come from Jira: in the row's markup they are text.
+    function test_serverTextEscaped() {
+        const hostile = { id: "10", key: "<img src='http://127.0.0.1:9/k.png'>", fields: { summary: "<b>S</b>" } }
+        const row = sync({ "1": worklog("1", "2024-12-09T08:00:00.000+0100", 60, "a < b & <a href='x'>c</a>") },
+                         { "10": hostile }).model[0]
+        compare(row.description, "<b>&lt;img src='http://127.0.0.1:9/k.png'&gt;</b> at 08:00"
+                                 + "<br>a &lt; b &amp; &lt;a href='x'&gt;c&lt;/a&gt;")
+        compare(row.title, "<b>S</b>", "the summary stays as it is: rows show it as plain text")
+    }
+
+    // Damaged values from the store or a reply: what cannot be a row is left out, the
+    // others are shown, and every worker answers.
+    function test_damagedEntries() {
+        const reply = sync({ "gone": null, "text": "x", "list": [1],
+                             "1": worklog("1", "2024-12-09T08:00:00.000+0100", "600", { toString: "x" }),
+                             "2": { id: { toString: 1 }, issueId: { valueOf: 2 }, started: { toString: "x" } } },
+                           { "10": null })
+        compare(reply.model.map(row => row.id), ["1", ""])
+        compare(reply.model[0].timeSpentSeconds, 0)
+        compare(reply.model[0].comment, "")
+        compare(reply.model[1].worktime, "NaN:NaN")
+        issueWorker.reply = undefined
+        issueWorker.sendMessage({ action: "syncIssueModel", data: { issues: [], changedIssues: [null, 5, { key: "X" }, issue] } })
+        tryVerify(() => issueWorker.reply !== undefined)
+        compare(Object.keys(issueWorker.reply.model), ["10"])
+        issueWorker.reply = undefined
+        searchWorker.replies = []
+        searchWorker.sendMessage({ action: "syncSearchModel", type: "jql", query: "q", data: [null, { fields: null }] })
+        searchWorker.sendMessage({ action: "syncSearchModel", type: "search", query: "s", data: {
+            result: { sections: [null, { id: "cs", issues: [null, { id: { toString: 1 }, key: 5 }] }] } } })
+        searchWorker.sendMessage({ action: "syncSearchModel", type: "jql", query: "r", data: { issues: [] } })
+        tryVerify(() => searchWorker.replies.length === 3)
+        compare(searchWorker.replies[0].model, [{ id: "", key: "", summaryText: "", statusName: "",
+                                                  statusColorName: "gray", img: "" }])
+        compare(searchWorker.replies[1].model, [{ id: "", key: "5", summaryText: "", statusName: "",
+                                                  statusColorName: "", img: "" }])
+        compare(searchWorker.replies[2].model, [])
+    }
+
     function test_issueMerge() {
         issueWorker.sendMessage({ action: "other" })
         issueWorker.sendMessage({ action: "syncIssueModel", data: {

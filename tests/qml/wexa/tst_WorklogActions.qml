@@ -70,6 +70,31 @@ WexaTestCase {
         compare(model.hasUnsavedWorklogs(), true)
     }
 
+    // The comment typed when stopping stays with the timer when the save fails, also
+    // in the store, and is offered at the next stop.
+    function test_failedSaveKeepsTheComment() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        dispatcher.startNewWorklog(issueId("DEMO-1"))
+        const timer = model.worklogsModel[0]
+        fault("/worklog", 500)
+        NativeDialogAnswers.answerNext(true, "wrote the summary")
+        dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
+        waitForEvent("saveWorklogFailed")
+        compare(model.runningTimers[timer.id].comment, "wrote the summary")
+        compare(store.getValue("unsavedWorklogs")[timer.id].comment, "wrote the summary")
+        tryVerify(() => model.worklogsModel.some(row => row.id === timer.id && row.comment === "wrote the summary"),
+                  5000, "the timer's row shows the comment")
+
+        // Stopped again, the dialog starts from the kept comment; OK sends it.
+        NativeDialogAnswers.answerNext(true)
+        dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
+        waitForEvent("worklogSaved")
+        compare(JSON.parse(requests("/worklog", "POST").pop().body).comment, "wrote the summary")
+        compare(model.hasUnsavedWorklogs(), false)
+    }
+
     function test_secondTimerAsksAboutTheLatest() {
         createModel()
         signIn()

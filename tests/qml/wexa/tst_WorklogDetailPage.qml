@@ -135,8 +135,8 @@ MainTestCase {
         verify(page.edited)
         mouseClick(button(page, "Save"))
         compare(textOf(page, "startTimeText"), "09:15")
-        verify(!page.edited)
         const updated = waitForEvent("worklogUpdated")
+        verify(!page.edited, "saved")
         const sent = requests("/worklog/" + worklog.id, "PUT")
         compare(sent.length, 1)
         compare(bodyOf(sent[0]), { started: "2024-03-05T08:15:00.000+0000", timeSpentSeconds: 5400, comment: "reviewed" })
@@ -348,6 +348,41 @@ MainTestCase {
         button(page, "Discard")
         mouseClick(button(page, "Save"))
         waitForEvent(data.success)
+    }
+
+    // A failed change does not look saved: the page stays edited with Save and Discard
+    // offered (under the form, or in the bar on touch), and a second Save sends it.
+    function test_failedUpdateStaysEdited_data() {
+        return [
+            { tag: "desktop", look: "desktop" },
+            { tag: "touch", look: "ios" },
+        ]
+    }
+
+    function test_failedUpdateStaysEdited(data) {
+        prepare()
+        useLook(data.look)
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        const actions = page.isTouchInput ? stack.navigationBar : page
+        fault("/worklog/" + worklog.id, 400, 1, { body: { errorMessages: ["Worklog is locked", "Try later"] } })
+        typeInto(page, "commentText", "reviewed twice")
+        answerNextDialog(true)
+        mouseClick(button(actions, "Save"))
+        mouseClick(button(actions, "Save"))
+        waitForEvent("updateWorklogFailed")
+        tryCompare(dialogs, "length", 1)
+        compare(dialogs[0].text, "Error")
+        compare(dialogs[0].informativeText, "Could not save worklog:\nWorklog is locked,Try later")
+        compare(requests("/worklog/" + worklog.id, "PUT").length, 1, "one request while the first is under way")
+        verify(page.edited, "still unsaved")
+        compare(textOf(page, "commentText"), "reviewed twice")
+        button(actions, "Discard")
+
+        mouseClick(button(actions, "Save"))
+        waitForEvent("worklogUpdated")
+        tryVerify(() => !page.edited, 5000, "saved")
+        compare(bodyOf(requests("/worklog/" + worklog.id, "PUT").pop()).comment, "reviewed twice")
     }
 
     // --- desktop pickers and actions --------------------------------------------------

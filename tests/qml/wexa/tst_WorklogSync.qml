@@ -76,6 +76,55 @@ WexaTestCase {
         tryVerify(() => model.worklogsModel.some(row => row.id === "UNSAVED_1" && row.title === "Plan the week"))
     }
 
+    // Values of the store that cannot be used: each left out with one warning for all,
+    // everything else restored, and the next start synchronises as usual. A damaged
+    // object of records is added to the stored one; other damage replaces the value.
+    function test_damagedStoreValues_data() {
+        const timer = { id: "UNSAVED_y", issueId: "DEMO-1", started: "2024-12-09T08:00:00.000+0100", tracking: true }
+        return [
+            { tag: "null timer", key: "unsavedWorklogs", damage: { UNSAVED_x: null } },
+            { tag: "timer without a start", key: "unsavedWorklogs",
+              damage: { UNSAVED_x: Object.assign({}, timer, { id: "UNSAVED_x", started: "soon" }) } },
+            { tag: "timer under another id", key: "unsavedWorklogs", damage: { UNSAVED_x: timer } },
+            { tag: "timers as a list", key: "unsavedWorklogs", damage: [timer], timerLost: true },
+            { tag: "text as update date", key: "lastWorklogUpdatedLoadDate", damage: "yesterday" },
+            { tag: "object as delete date", key: "lastWorklogDeletedLoadDate", damage: { time: 1 } },
+            { tag: "null worklog", key: "savedWorklogs", damage: { "7": null } },
+            { tag: "worklog without an issue", key: "savedWorklogs", damage: { "8": { id: "8", started: timer.started } } },
+            { tag: "issue without fields", key: "issues", damage: { "5": { id: "5", key: "X-5" } } },
+            { tag: "issues as text", key: "issues", damage: "{}" },
+            { tag: "favourites with null", key: "favorites", damage: [null, "10001", { id: 1 }] },
+        ]
+    }
+
+    function test_damagedStoreValues(data) {
+        createModel()
+        signIn()
+        // What the last run stored, a running timer among it.
+        const started = new Date(Date.now() - hour).toISOString().replace("Z", "+0000")
+        store.setValue("unsavedWorklogs", { UNSAVED_ok: { id: "UNSAVED_ok", issueId: issueId("DEMO-1"), started: started,
+                                                          tracking: true, title: "Kept", timeSpent: "",
+                                                          timeSpentSeconds: 0 } })
+        const stored = store.getValue(data.key)
+        const merge = stored && typeof stored === "object" && !Array.isArray(stored)
+                      && data.damage && typeof data.damage === "object" && !Array.isArray(data.damage)
+        store.setValue(data.key, merge ? Object.assign(stored, data.damage) : data.damage)
+        clearRequests()
+
+        ignoreWarning(new RegExp("^Left out unusable values of the local store: " + data.key))
+        failOnWarning(/Left out unusable values/)
+        createModel() // a new start with the stored sign-in
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        for (const path of ["/rest/api/2/worklog/updated", "/rest/api/2/worklog/deleted"]) {
+            const since = Number(requests(path)[0].params.since)
+            verify(since > Date.now() - 15 * 86400000 && since < Date.now() + 86400000, path + " since " + since)
+        }
+        const rows = data.timerLost ? 3 : 4
+        tryVerify(() => model.worklogsModel.length === rows, 15000, rows + " rows")
+        compare(model.worklogsModel.some(row => row.id === "UNSAVED_ok" && row.tracking), !data.timerLost)
+        compare(model.worklogsModel.filter(row => !row.tracking).length, 3, "the saved worklogs")
+    }
+
     function test_failedReloadIsReported() {
         createModel()
         signIn()
