@@ -10,8 +10,13 @@
 #include <QQuickWindow>
 #include <QtWebView>
 
+#include <sys/stat.h>
+
 int main(int argc, char* argv[])
 {
+    // Everything the application keeps (worklogs and comments in its databases, the
+    // sign-in's web profile, caches) is the user's alone: files 0600, folders 0700.
+    umask(0077);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The web view of the Jira Cloud sign-in runs on Qt WebEngine on Linux.

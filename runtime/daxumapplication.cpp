@@ -69,8 +69,10 @@ void DaxumApplication::initialize(QQmlEngine* engine)
 void DaxumApplication::initializeEngine(QQmlEngine* engine, const char* uri)
 {
     m_engine = engine;
-    // Before any QML opens them: a damaged local database starts empty instead of
-    // failing every read and write; `Storage` reports it.
+    // Before any QML opens them: the databases' folders are the user's alone, and a
+    // damaged local database starts empty instead of failing every read and write;
+    // `Storage` reports it.
+    OfflineDatabases::keepPrivate(engine->offlineStoragePath());
     setContextProperty(QStringLiteral("damagedOfflineDatabases"),
                        OfflineDatabases::setAsideDamaged(engine->offlineStoragePath()));
     m_system = new System(engine, this);

@@ -2,6 +2,7 @@
 
 #include "daxumapplication.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -166,15 +167,10 @@ bool MipsoFileUtils::writeFile(const QString& file, const QByteArray& byteData)
     const QString path = prependDefaultWritablePathIfFileIsRelative(file);
     makeParentDirectory(path, "[WARNING] Could not create directory for writing file:");
 
-    // Written to a temporary file and renamed over the target, so a failed
-    // write never leaves a half-written file behind.
-    QSaveFile saveFile(path);
-    if (!saveFile.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << QStringLiteral("[WARNING] File open for %1 did not work.").arg(file);
-        return false;
-    }
-    saveFile.write(byteData);
-    return saveFile.commit();
+    if (commitFile(path, byteData))
+        return true;
+    qWarning().noquote() << QStringLiteral("[WARNING] File open for %1 did not work.").arg(file);
+    return false;
 }
 
 bool MipsoFileUtils::saveImage(const QString& fileName, const QImage& image, int quality)
@@ -189,7 +185,36 @@ bool MipsoFileUtils::saveImage(const QString& fileName, const QImage& image, int
     }
     const QString path = prependDefaultWritablePathIfFileIsRelative(fileName);
     makeParentDirectory(path, "[WARNING] saveImage - Could not create directory for writing file:");
-    return image.save(path, nullptr, quality);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, QFileInfo(path).suffix().toLatin1().constData(), quality) && commitFile(path, encoded);
+}
+
+bool MipsoFileUtils::writePrivateFile(const QString& path, const QByteArray& data)
+{
+    makePrivateDirectory(directoryPart(path));
+    return commitFile(path, data, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool MipsoFileUtils::makePrivateDirectory(const QString& path)
+{
+    return QDir().mkpath(path)
+        && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool MipsoFileUtils::commitFile(const QString& path, const QByteArray& data, QFileDevice::Permissions permissions)
+{
+    // QSaveFile would write to a link's target: the link goes, the file takes its place.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return false;
+    // Written to a temporary file and renamed over the target, so a failed write
+    // never leaves a half-written file behind.
+    QSaveFile saveFile(path);
+    if (!saveFile.open(QIODevice::WriteOnly) || (permissions && !saveFile.setPermissions(permissions)))
+        return false;
+    saveFile.write(data);
+    return saveFile.commit();
 }
 
 QString MipsoFileUtils::readFile(const QString& file)

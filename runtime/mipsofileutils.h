@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QImage>
 #include <QObject>
 #include <QStandardPaths>
@@ -88,6 +89,12 @@ public:
     Q_INVOKABLE QString storageLocationDisplayName(MipsoFileUtils::StorageLocation location);
     Q_INVOKABLE bool openFile(const QString& fileName);
 
+    // Writes the file atomically for the user alone: mode 0600, a missing folder
+    // made 0700. Secrets and the application's own data go through it.
+    static bool writePrivateFile(const QString& path, const QByteArray& data);
+    // Makes the folder (and its missing parents) and lets only the user in (0700).
+    static bool makePrivateDirectory(const QString& path);
+
     static QString prependDefaultWritablePathIfFileIsRelative(const QString& fileName);
     static QByteArray readFileInternally(const QString& file, bool textMode);
 
@@ -95,6 +102,9 @@ public:
 
 private:
     static bool makeParentDirectory(const QString& filePath, const char* warning);
+    // Writes through a temporary file renamed over the target; a symbolic link at
+    // the path is replaced by the file, never written through.
+    static bool commitFile(const QString& path, const QByteArray& data, QFileDevice::Permissions permissions = {});
 
     QStringList m_searchPaths;
 };

@@ -1,5 +1,7 @@
 #include "offlinedatabases.h"
 
+#include "mipsofileutils.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -63,6 +65,16 @@ bool moveAside(const QString& path, const QString& aside)
 }
 
 } // namespace
+
+void keepPrivate(const QString& offlineStoragePath)
+{
+    const QString databases = offlineStoragePath + QStringLiteral("/Databases");
+    MipsoFileUtils::makePrivateDirectory(offlineStoragePath);
+    MipsoFileUtils::makePrivateDirectory(databases);
+    const QDir folder(databases);
+    for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        QFile::setPermissions(folder.filePath(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
 
 QStringList setAsideDamaged(const QString& offlineStoragePath)
 {

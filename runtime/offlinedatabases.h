@@ -14,4 +14,8 @@ namespace OfflineDatabases {
 // Warns once for each and returns the names of the databases moved aside.
 QStringList setAsideDamaged(const QString& offlineStoragePath);
 
+// The databases hold the user's data: their folders are made the user's alone
+// (0700), and so are the files already in them (0600).
+void keepPrivate(const QString& offlineStoragePath);
+
 } // namespace OfflineDatabases

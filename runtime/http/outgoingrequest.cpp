@@ -106,6 +106,12 @@ OutgoingRequest* OutgoingRequest::timeout(int milliseconds)
     return this;
 }
 
+OutgoingRequest* OutgoingRequest::maxReplySize(qint64 bytes)
+{
+    m_maxReplySize = bytes;
+    return this;
+}
+
 OutgoingRequest* OutgoingRequest::cacheLoad(int loadControl)
 {
     m_request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
@@ -181,6 +187,7 @@ bool OutgoingRequest::dispatch()
     setParent(m_client); // kept alive while in flight, deleted with the client
     NetworkActivityIndicator::instance()->requestStarted();
     connect(m_reply, &QNetworkReply::redirected, this, &OutgoingRequest::checkRedirect);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &OutgoingRequest::checkReplySize);
     connect(m_reply, &QNetworkReply::finished, this, &OutgoingRequest::finish);
     return true;
 }
@@ -231,6 +238,19 @@ void OutgoingRequest::checkRedirect(const QUrl& target)
         return;
     }
     qWarning("HttpRequest: redirect to %s refused", qPrintable(target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+    m_abort = Abort::RedirectRefused;
+    m_reply->abort();
+}
+
+// A reply that announces or reaches more than the limit is aborted at once, so an
+// endless or huge reply never fills the memory.
+void OutgoingRequest::checkReplySize(qint64 received, qint64 total)
+{
+    if (!m_reply || m_maxReplySize <= 0 || (received <= m_maxReplySize && total <= m_maxReplySize))
+        return;
+    qWarning("HttpRequest: the reply of %s is larger than %lld bytes and was aborted",
+             qPrintable(m_currentUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)), m_maxReplySize);
+    m_abort = Abort::TooLarge;
     m_reply->abort();
 }
 
@@ -239,8 +259,23 @@ void OutgoingRequest::finish()
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     QJSEngine* engine = m_client->engine();
-    const QJSValue response = responseValue(engine, reply, reply->isOpen() ? reply->readAll() : QByteArray());
-    const QJSValue error = errorValue(engine, reply, response);
+    // Only the transfer timer cancels a reply that this request did not abort itself.
+    const bool timedOut = m_abort == Abort::None && reply->error() == QNetworkReply::OperationCanceledError
+        && m_request.transferTimeout() > 0;
+    QJSValue error;
+    if (timedOut) {
+        error = cutShortValue(engine, QNetworkReply::TimeoutError,
+                              QStringLiteral("Connection timed out: no data for %1 s")
+                                  .arg(m_request.transferTimeout() / 1000.0));
+    } else if (m_abort == Abort::TooLarge) {
+        error = cutShortValue(engine, QNetworkReply::UnknownContentError,
+                              QStringLiteral("Reply too large: more than %1 bytes").arg(m_maxReplySize));
+    }
+    const QJSValue response = error.isUndefined()
+        ? responseValue(engine, reply, reply->isOpen() ? reply->readAll() : QByteArray())
+        : error.property(QStringLiteral("response"));
+    if (error.isUndefined())
+        error = errorValue(engine, reply, response);
     reply->deleteLater();
     NetworkActivityIndicator::instance()->requestFinished();
     deliver(error, response);

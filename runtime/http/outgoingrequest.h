@@ -38,8 +38,12 @@ public:
     // Multipart form body: a text field, and a local file.
     Q_INVOKABLE HttpKit::OutgoingRequest* field(const QString& name, const QJSValue& value);
     Q_INVOKABLE HttpKit::OutgoingRequest* attach(const QString& name, const QUrl& file, const QString& fileName = QString());
-    // Fails the request when no data has moved for this many milliseconds.
+    // Fails the request when no data has moved for this many milliseconds; the
+    // failure reads as a connection that timed out (status 0, code 4).
     Q_INVOKABLE HttpKit::OutgoingRequest* timeout(int milliseconds);
+    // Fails the request as soon as its reply grows past this many bytes (64 MB
+    // unless set; 0 for no limit), without keeping what arrived.
+    Q_INVOKABLE HttpKit::OutgoingRequest* maxReplySize(qint64 bytes);
     Q_INVOKABLE HttpKit::OutgoingRequest* cacheLoad(int loadControl);
     Q_INVOKABLE HttpKit::OutgoingRequest* cacheSave(bool save);
 
@@ -61,8 +65,12 @@ private:
     QByteArray headerValue(const QByteArray& name) const;
     QHttpMultiPart* multiPartBody() const;
     void checkRedirect(const QUrl& target);
+    void checkReplySize(qint64 received, qint64 total);
     void finish();
     void deliver(const QJSValue& error, const QJSValue& response);
+
+    // Why the request aborted its own reply, if it did.
+    enum class Abort { None, RedirectRefused, TooLarge };
 
     Request* m_client;
     QByteArray m_method;
@@ -74,6 +82,8 @@ private:
     QList<Part> m_parts;
     QPointer<QNetworkReply> m_reply;
     bool m_sent = false;
+    qint64 m_maxReplySize = 64 * 1024 * 1024;
+    Abort m_abort = Abort::None;
     QJSValue m_callback;
     QJSValue m_deferred;
 };

@@ -1,11 +1,10 @@
 #include "persistentcookiejar.h"
 
+#include "mipsofileutils.h"
+
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QNetworkCookie>
-#include <QSaveFile>
 
 namespace HttpKit {
 
@@ -56,15 +55,8 @@ void PersistentCookieJar::save() const
         if (!cookie.isSessionCookie() && cookie.expirationDate() > now)
             lines += cookie.toRawForm(QNetworkCookie::Full) + '\n';
     }
-    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("PersistentCookieJar: cannot write %s", qPrintable(m_fileName));
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(lines);
-    if (!file.commit())
+    // Only the user reads the jar, and a link at its path is never written through.
+    if (!MipsoFileUtils::writePrivateFile(m_fileName, lines))
         qWarning("PersistentCookieJar: cannot write %s", qPrintable(m_fileName));
 }
 

@@ -40,6 +40,19 @@ QJSValue responseValue(QJSEngine* engine, QNetworkReply* reply, const QByteArray
     return response;
 }
 
+namespace {
+
+QJSValue failure(QJSEngine* engine, int code, const QString& text, int status, const QJSValue& response)
+{
+    QJSValue error = engine->newErrorObject(QJSValue::GenericError, text);
+    error.setProperty(QStringLiteral("code"), code);
+    error.setProperty(QStringLiteral("status"), status);
+    error.setProperty(QStringLiteral("response"), response);
+    return error;
+}
+
+} // namespace
+
 QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& response)
 {
     const int status = httpStatus(reply);
@@ -58,11 +71,17 @@ QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& res
             text = QStringLiteral("Invalid HTTP status %1").arg(status);
         }
     }
-    QJSValue error = engine->newErrorObject(QJSValue::GenericError, text);
-    error.setProperty(QStringLiteral("code"), int(code));
-    error.setProperty(QStringLiteral("status"), status);
-    error.setProperty(QStringLiteral("response"), response);
-    return error;
+    return failure(engine, int(code), text, status, response);
+}
+
+QJSValue cutShortValue(QJSEngine* engine, int code, const QString& text)
+{
+    QJSValue response = engine->newObject();
+    response.setProperty(QStringLiteral("status"), 0);
+    response.setProperty(QStringLiteral("text"), QString());
+    response.setProperty(QStringLiteral("body"), QString());
+    response.setProperty(QStringLiteral("header"), engine->newObject());
+    return failure(engine, code, text, 0, response);
 }
 
 } // namespace HttpKit

@@ -18,4 +18,9 @@ QJSValue responseValue(QJSEngine* engine, QNetworkReply* reply, const QByteArray
 // `status` and `response`.
 QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& response);
 
+// The `err` object of a request cut short before its reply was complete: what
+// arrived is dropped, so the caller sees status 0 and an empty response, as for a
+// dropped connection.
+QJSValue cutShortValue(QJSEngine* engine, int code, const QString& text);
+
 } // namespace HttpKit

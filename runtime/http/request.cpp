@@ -3,6 +3,8 @@
 #include "outgoingrequest.h"
 #include "persistentcookiejar.h"
 
+#include "mipsofileutils.h"
+
 #include <QJSEngine>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -17,6 +19,8 @@ Request::Request(QJSEngine* engine, QObject* parent)
 {
     m_network->setCookieJar(new PersistentCookieJar(cookieFileName(), m_network));
     auto* cache = new QNetworkDiskCache(m_network);
+    // The cached replies are the user's alone (its files are made 0600 by the cache).
+    MipsoFileUtils::makePrivateDirectory(cacheDirectory());
     cache->setCacheDirectory(cacheDirectory());
     m_network->setCache(cache);
     // Each redirect is checked by the request that meets it.

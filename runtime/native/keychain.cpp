@@ -1,13 +1,15 @@
 #include "keychain.h"
 
+#include "mipsofileutils.h"
+
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDebug>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -31,6 +33,23 @@ void runToEnd(QKeychain::Job& job)
     job.start();
     if (!finished)
         loop.exec();
+}
+
+// Whether a secret store runs, or can be started, on the session bus. QtKeychain
+// reports a missing bus and a refused prompt alike, as "other error".
+bool secretStoreOnSessionBus()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface* busInterface = bus.isConnected() ? bus.interface() : nullptr;
+    if (!busInterface)
+        return false;
+    const QStringList startable = busInterface->activatableServiceNames();
+    for (const QString& name : {QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd6"),
+                                QStringLiteral("org.kde.kwalletd5")}) {
+        if (busInterface->isServiceRegistered(name) || startable.contains(name))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -58,23 +77,24 @@ QString Keychain::fileStorePath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/keychain.json");
 }
 
-bool Keychain::secretStoreFailed(int error, const QString& message)
+Keychain::Answer Keychain::answerOf(int error, const QString& message)
 {
     if (error == QKeychain::NoError || error == QKeychain::EntryNotFound)
-        return false;
-    if (error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented
-        || error == QKeychain::OtherError) {
-        m_useFileStore = true;
-        static std::once_flag warned;
-        std::call_once(warned, [&] {
-            qWarning().noquote() << QStringLiteral("NativeUtils: no secret store available (%1); keychain values are "
-                                               "kept in %2, readable only by this user.")
-                                        .arg(message, fileStorePath());
-        });
-        return true;
+        return Answer::Done;
+    const bool noStore = error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented
+        || (error == QKeychain::OtherError && !secretStoreOnSessionBus());
+    if (!noStore) {
+        qWarning().noquote() << QStringLiteral("NativeUtils: keychain access failed: %1").arg(message);
+        return Answer::Refused;
     }
-    qWarning().noquote() << QStringLiteral("NativeUtils: keychain access failed: %1").arg(message);
-    return false;
+    m_useFileStore = true;
+    static std::once_flag warned;
+    std::call_once(warned, [&] {
+        qWarning().noquote() << QStringLiteral("NativeUtils: no secret store available (%1); keychain values are "
+                                               "kept in %2, readable only by this user.")
+                                    .arg(message, fileStorePath());
+    });
+    return Answer::NoStore;
 }
 
 void Keychain::setValue(const QString& key, const QString& value)
@@ -84,6 +104,8 @@ void Keychain::setValue(const QString& key, const QString& value)
 
 void Keychain::remove(const QString& key)
 {
+    // The file goes first, so that no copy there moves back into the store.
+    writeToFileStore({ key, QString(), true });
     enqueue({ key, QString(), true });
 }
 
@@ -94,10 +116,46 @@ QString Keychain::value(const QString& key)
         QKeychain::ReadPasswordJob job(m_service);
         job.setKey(key);
         runToEnd(job);
-        if (!secretStoreFailed(job.error(), job.errorString()))
+        const Answer answer = answerOf(job.error(), job.errorString());
+        if (answer == Answer::Done && moveFileEntriesIntoStore() && job.error() == QKeychain::EntryNotFound)
+            return value(key);
+        if (answer == Answer::Done)
             return job.error() == QKeychain::NoError ? job.textData() : QString();
+        if (answer == Answer::Refused)
+            return QString();
     }
     return readFileStore().value(key).toString();
+}
+
+// Entries that the file took while no store ran move into the store once it answers
+// a read; a value the store holds already is the newer one. What moved leaves the
+// file.
+bool Keychain::moveFileEntriesIntoStore()
+{
+    if (m_fileEntriesChecked)
+        return false;
+    m_fileEntriesChecked = true;
+    const QJsonObject values = readFileStore();
+    if (values.isEmpty())
+        return false;
+    QJsonObject kept;
+    for (auto entry = values.begin(); entry != values.end(); ++entry) {
+        QKeychain::ReadPasswordJob read(m_service);
+        read.setKey(entry.key());
+        runToEnd(read);
+        bool moved = read.error() == QKeychain::NoError;
+        if (read.error() == QKeychain::EntryNotFound) {
+            QKeychain::WritePasswordJob write(m_service);
+            write.setKey(entry.key());
+            write.setTextData(entry.value().toString());
+            runToEnd(write);
+            moved = write.error() == QKeychain::NoError;
+        }
+        if (!moved)
+            kept.insert(entry.key(), entry.value());
+    }
+    writeFileStore(kept);
+    return kept.size() < values.size();
 }
 
 void Keychain::finishWrites()
@@ -169,7 +227,7 @@ void Keychain::startNextWrite()
         m_writing = false;
         const Write done = std::move(m_writes.front());
         m_writes.pop_front();
-        if (secretStoreFailed(finished->error(), finished->errorString()))
+        if (answerOf(finished->error(), finished->errorString()) == Answer::NoStore)
             writeToFileStore(done);
         startNextWrite();
     });
@@ -197,20 +255,17 @@ QJsonObject Keychain::readFileStore() const
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// Readable only by the user; a link at the file's path is replaced, never written
+// through. An empty store leaves no file behind.
 bool Keychain::writeFileStore(const QJsonObject& values) const
 {
     const QString path = fileStorePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qWarning().noquote() << QStringLiteral("NativeUtils: can't write keychain file %1: %2").arg(path, file.errorString());
-        return false;
+    if (values.isEmpty()) {
+        QFile::remove(path);
+        return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
     }
-    file.write(QJsonDocument(values).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
-        qWarning().noquote() << QStringLiteral("NativeUtils: can't write keychain file %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (MipsoFileUtils::writePrivateFile(path, QJsonDocument(values).toJson(QJsonDocument::Compact)))
+        return true;
+    qWarning().noquote() << QStringLiteral("NativeUtils: can't write keychain file %1").arg(path);
+    return false;
 }

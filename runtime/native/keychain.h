@@ -8,8 +8,11 @@
 
 // The application's secret values. They live in the desktop's secret store
 // (Secret Service or KWallet, through QtKeychain) under the given service name.
-// Where no secret store answers, they live in a file of the application's data
-// folder that only the user may read (mode 0600), and one warning says so.
+// Only where no secret store exists (no backend, or none on the session bus) do
+// they live in a file of the application's data folder that only the user may read
+// (mode 0600), and one warning says so. A store that answers takes over what that
+// file holds; a store that refuses (a dismissed prompt, a locked keyring) is not
+// replaced by the file: the value is then not kept.
 //
 // Writes and removals return at once and reach the store in the order they were
 // made: the caller (often a QML signal handler) never waits in an event loop of its
@@ -27,6 +30,7 @@ public:
     void setValue(const QString& key, const QString& value);
     // The empty text when the key has no value.
     QString value(const QString& key);
+    // Removes the key from the store and from the file.
     void remove(const QString& key);
 
     // Waits until every write made so far has reached the store.
@@ -50,18 +54,23 @@ private:
         bool removal = false;
     };
 
+    enum class Answer { Done, Refused, NoStore };
+
+    // What the outcome of a job means for the store.
+    Answer answerOf(int error, const QString& message);
     // Whether every write has finished within the time (-1: no limit).
     bool waitForWrites(int timeoutMs);
     void enqueue(Write write);
     void startNextWrite();
     void writeToFileStore(const Write& write);
-    bool secretStoreFailed(int error, const QString& message);
+    bool moveFileEntriesIntoStore();
 
     QJsonObject readFileStore() const;
     bool writeFileStore(const QJsonObject& values) const;
 
     QString m_service;
     bool m_useFileStore = false;
+    bool m_fileEntriesChecked = false;
     std::deque<Write> m_writes;
     bool m_writing = false;
     // The wait at quit ran out; the destruction does not wait once more.

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -305,6 +306,13 @@ QString NativeUtils::getKeychainValue(const QString& identifier)
 void NativeUtils::clearKeychainValue(const QString& identifier)
 {
     keychain().remove(identifier);
+}
+
+QString NativeUtils::randomHexString(int byteCount) const
+{
+    QByteArray bytes(qBound(1, byteCount, 1024), Qt::Uninitialized);
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    return QString::fromLatin1(bytes.toHex());
 }
 
 void NativeUtils::setConnectionType(const QString& type)

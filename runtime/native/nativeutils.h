@@ -130,6 +130,9 @@ public:
     Q_INVOKABLE void setKeychainValue(const QString& identifier, const QString& value);
     Q_INVOKABLE QString getKeychainValue(const QString& identifier);
     Q_INVOKABLE void clearKeychainValue(const QString& identifier);
+    // As many bytes of the system's random source as asked for (1 to 1024), in
+    // hexadecimal: for values nobody may guess, such as an OAuth state.
+    Q_INVOKABLE QString randomHexString(int byteCount) const;
     Q_INVOKABLE void setConnectionType(const QString& type);
     Q_INVOKABLE QString getConnectionType() const;
     Q_INVOKABLE void setNewParent(QObject* child, QObject* newParent = nullptr);

@@ -7,6 +7,8 @@ import socket
 import ssl
 import subprocess
 import sys
+import threading
+import time
 import unittest
 import urllib.parse
 
@@ -69,6 +71,28 @@ class ControlTest(EmulatorCase):
         for bad in ({"fault": "status"}, {"endpoint": MYSELF, "fault": "explode"}, {"endpoint": MYSELF, "count": 0,
                                                                                    "status": 500}):
             self.assertEqual(self.call("POST", "/_emulator/faults", bad, auth=False).status, 400)
+
+    def test_hang_fault_answers_nothing_and_changes_nothing(self):
+        path = "/rest/api/2/issue/%s/worklog" % self.issues[0]["id"]
+        worklog = {"started": "2024-03-04T09:30:00.000+0000", "timeSpentSeconds": 600}
+        updated = "/rest/api/2/worklog/updated?since=0"
+        before = len(self.call("GET", updated).json["values"])
+        self.control("POST", "faults", {"endpoint": "/rest/api/2/issue/*/worklog", "method": "POST", "fault": "hang"})
+        threads = threading.active_count()
+        waiting = http.client.HTTPConnection("127.0.0.1", self.server.server_address[1], timeout=1)
+        waiting.request("POST", path, json.dumps(worklog), {"Authorization": self.auth,
+                                                            "Content-Type": "application/json"})
+        with self.assertRaises(socket.timeout):
+            waiting.getresponse()
+        # The server waits on that connection only while the client keeps it open.
+        waiting.close()
+        for _ in range(50):
+            if threading.active_count() <= threads:
+                break
+            time.sleep(0.1)
+        self.assertLessEqual(threading.active_count(), threads)
+        self.assertEqual(len(self.call("GET", updated).json["values"]), before)
+        self.assertEqual(self.call("POST", path, worklog).status, 201)
 
     def test_request_log_clock_and_reset(self):
         self.control("DELETE", "requests")

@@ -6,7 +6,8 @@
 // between its states through ApplicationStateDriver. Web and mail addresses and
 // local files that a test opens are recorded by the singleton OpenedUrls instead of
 // being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestPaths
-// names the files a test leaves in the build tree, such as screenshots.
+// names the files a test leaves in the build tree, such as screenshots; LogMessages
+// holds what was written to the log, debug lines included.
 #include "daxumapplication.h"
 #include "jiraemulator.h"
 #include "native/nativedialoganswers.h"
@@ -60,6 +61,43 @@ public:
     QString translationFolder() const { return QStringLiteral(DAXUM_TEST_TRANSLATION_DIR); }
 };
 
+// Every message written to the log since the last `clear()`, as it was written; the
+// messages still go to the output as well. Recording starts with the first `clear()`:
+// the test log's own handler, which passes nothing on, is in place by then.
+class LogMessages : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList texts READ texts)
+
+public:
+    static LogMessages* instance()
+    {
+        static LogMessages messages;
+        return &messages;
+    }
+
+    QStringList texts() const { return m_texts; }
+
+    Q_INVOKABLE void clear()
+    {
+        m_texts.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&LogMessages::record);
+        if (previous != &LogMessages::record)
+            s_previous = previous;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        instance()->m_texts.append(text);
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    QStringList m_texts;
+};
+
 class DaxumQuickTestSetup : public QObject
 {
     Q_OBJECT
@@ -75,6 +113,7 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "OpenedUrls", OpenedUrls::instance());
         qmlRegisterType<TestHttpServer>("DaxumTest", 1, 0, "TestHttpServer");
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "TestPaths", &m_paths);
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "LogMessages", LogMessages::instance());
         m_applications.push_back(std::move(application));
     }
 

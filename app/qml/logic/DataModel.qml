@@ -23,6 +23,8 @@ Item {
     property string oauthClientSecret: _configured("jiraOAuthClientSecret", "")
     property string redirectUri: "https://localhost:1337"
     readonly property url authorizationUrl: _oauthClient.authorizationUrl(_oauthState)
+    // Longest time without data before a request to Jira fails (milliseconds).
+    property int requestTimeout: 30000
 
     readonly property bool loading: _numRequests > 0
     readonly property bool loggedIn: _loggedIn
@@ -141,11 +143,13 @@ Item {
     JiraServerClient {
         id: _basicAuthClient
         model: dataModel
+        requestTimeout: dataModel.requestTimeout
     }
 
     JiraCloudClient {
         id: _oauthClient
         model: dataModel
+        requestTimeout: dataModel.requestTimeout
         apiHost: dataModel.cloudApiHost
         authHost: dataModel.cloudAuthHost
         clientId: dataModel.oauthClientId
@@ -600,8 +604,9 @@ Item {
         return new Date(now.getFullYear(), now.getMonth(), now.getDate())
     }
 
+    // Nobody may guess it: drawn from the system's random source.
     function _newState() {
-        return Qt.md5(Date.now() + ":" + Math.random() + ":" + Math.random())
+        return NativeUtils.randomHexString(16)
     }
 
     function _splitUrl(text) {

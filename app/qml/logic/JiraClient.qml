@@ -19,6 +19,9 @@ QtObject {
             repeat: false
         }
     }
+    // Longest time without data before a request fails as a connection that timed
+    // out (milliseconds); replies past the request kit's size limit fail as well.
+    property int requestTimeout: 30000
 
     // Sends one request; onReply(res, err) is called once on the GUI thread. Only the
     // method and endpoint are logged: never headers, bodies or tokens.
@@ -40,6 +43,7 @@ QtObject {
                          .set("Authorization", authorization)
                          .cacheLoad(HttpCacheControl.AlwaysNetwork)
                          .cacheSave(false)
+                         .timeout(requestTimeout)
         if (method === "POST" || method === "PUT")
             request = request.send(body || {})
         else if (method !== "DELETE")

@@ -156,6 +156,7 @@ JiraClient {
     function tokenRequest(body, onToken, onFailure) {
         HttpRequest.post(accessTokenUrl)
             .set("Content-Type", "application/json")
+            .timeout(requestTimeout)
             .send(body)
             .then(res => {
                 const reply = res.body

@@ -31,8 +31,13 @@ Item {
         reset()
     }
 
+    // An address as it may be logged: the redirect's query holds the code and the state.
+    function _loggable(address) {
+        return String(address).replace(/[?#].*$/, "")
+    }
+
     function _loadFailed(address, errorString) {
-        console.debug("-- FAILED:", address, errorString)
+        console.debug("-- FAILED:", _loggable(address), errorString)
         // No error page of the web engine is ever shown.
         webView.visible = false
         if (!dataModel.isRedirectAddress(address)) {
@@ -50,7 +55,7 @@ Item {
         // "" for a redirect that does not belong to the current authorization; the
         // sign-in then fails visibly.
         const code = dataModel.authorizationCode(address)
-        console.debug("Got authorization code for state:", logic.getUrlParameter(address, "state"))
+        console.debug("Got authorization code")
         logic.oAuthLogin(code)
     }
 
@@ -68,9 +73,9 @@ Item {
 
         onLoadEvent: (status, url, errorString) => {
             if (status === AuthorizationView.Started) {
-                console.debug("-- Loading:", url)
+                console.debug("-- Loading:", oAuthLoginPage._loggable(url))
             } else if (status === AuthorizationView.Succeeded) {
-                console.debug("-- Loaded:", url)
+                console.debug("-- Loaded:", oAuthLoginPage._loggable(url))
                 visible = true
                 loadingArea.loading = false
                 oAuthLoginPage.loadFailure = ""

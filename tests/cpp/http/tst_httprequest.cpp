@@ -5,6 +5,7 @@
 #include "selfsignedtls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +47,7 @@ private slots:
     void redirectsKeepCredentialsAtTheirOrigin();
     void tlsErrorsAreNeverIgnored();
     void cookiesPersistAcrossEngines();
+    void cookieJarAndCacheStayPrivate();
     void activityIndicatorCountsRequestsInFlight();
     void kitTypesAreRegistered();
 
@@ -214,7 +216,14 @@ void tst_HttpRequest::failuresAndPromiseAgree_data()
                                                         << "Error: Invalid HTTP status 2";
     QTest::newRow("dropped connection") << ScriptedResponse::dropped() << "" << 0 << "Error: Connection closed";
     QTest::newRow("timeout") << ScriptedResponse::text(200, "late").delayed(5000) << ".timeout(100)" << 0
-                             << "Error: Operation canceled";
+                             << "Error: Connection timed out: no data for 0.1 s";
+    // What arrived of a reply past its limit is dropped: it fails as a dropped connection.
+    QTest::newRow("reply over its limit") << ScriptedResponse::text(200, QByteArray(5001, 'x')) << ".maxReplySize(5000)"
+                                          << 0 << "Error: Reply too large: more than 5000 bytes";
+    QTest::newRow("reply at its limit") << ScriptedResponse::text(200, QByteArray(5000, 'x')) << ".maxReplySize(5000)"
+                                        << 200 << "";
+    QTest::newRow("reply over 64 MB") << ScriptedResponse::json(200, "[\"" + QByteArray(64 * 1024 * 1024, 'x') + "\"]")
+                                      << "" << 0 << "Error: Reply too large: more than 67108864 bytes";
     QTest::newRow("refused") << ScriptedResponse() << "" << 0 << "Error: Connection refused";
 }
 
@@ -310,6 +319,33 @@ void tst_HttpRequest::cookiesPersistAcrossEngines()
     PreparedEngine other;
     run(QStringLiteral("HttpRequest.get(base + '/next').end(%1)").arg(summary()), &other.engine);
     QCOMPARE(m_server.lastRequest().header("Cookie"), "token=abc");
+}
+
+// The jar replaces a link at its path instead of writing to the link's target; the
+// jar's and the cache's folders are the user's alone.
+void tst_HttpRequest::cookieJarAndCacheStayPrivate()
+{
+    QTemporaryDir outside;
+    const QString target = outside.filePath("elsewhere");
+    QFile other(target);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("not a cookie jar");
+    other.close();
+    const QString jar = HttpKit::Request::cookieFileName();
+    QFile::remove(jar);
+    QVERIFY(QFile::link(target, jar));
+
+    m_server.setResponse("/login", ScriptedResponse::text(200, "in").withHeader("Set-Cookie", "token=def; Max-Age=3600"));
+    run(QStringLiteral("HttpRequest.get(base + '/login').end(%1)").arg(summary()));
+
+    QVERIFY(!QFileInfo(jar).isSymLink());
+    QVERIFY(QFile(jar).open(QIODevice::ReadOnly));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("not a cookie jar"));
+    const auto privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto modeBits = QFile::Permissions::fromInt(0x7077);
+    QCOMPARE(QFile::permissions(QFileInfo(jar).absolutePath()) & modeBits, privateFolder);
+    QCOMPARE(QFile::permissions(HttpKit::Request::cacheDirectory()) & modeBits, privateFolder);
 }
 
 void tst_HttpRequest::activityIndicatorCountsRequestsInFlight()

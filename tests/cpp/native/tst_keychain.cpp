@@ -4,8 +4,14 @@
 #include "native/keychain.h"
 #include "native/nativeutils.h"
 
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -15,6 +21,20 @@ class tst_Keychain : public QObject
     Q_OBJECT
 
     bool withSecretService() const { return qEnvironmentVariableIntValue("DAXUM_SECRET_SERVICE") == 1; }
+
+    static void writeFile(const QString& path, const QByteArray& content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
 private slots:
     void initTestCase()
@@ -85,6 +105,76 @@ private slots:
         const QByteArray content = file.readAll();
         QVERIFY(content.contains("kept"));
         QVERIFY(!content.contains("renewed"));
+    }
+
+    // The file replaces a link at its path; the link's target stays as it was.
+    void fileStoreNeverWritesThroughALink()
+    {
+        if (withSecretService())
+            QSKIP("the file is only written without a secret store");
+        QTemporaryDir outside;
+        const QString target = outside.filePath("elsewhere.json");
+        writeFile(target, R"({"planted":"x"})");
+        const QString path = Keychain::fileStorePath();
+        QFile::remove(path);
+        QVERIFY(QFile::link(target, path));
+
+        NativeUtils utils(nullptr, nullptr);
+        utils.setKeychainValue("linked", "s3cr3t");
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(target), QByteArray(R"({"planted":"x"})"));
+        QCOMPARE(utils.getKeychainValue("linked"), QString("s3cr3t"));
+        utils.clearKeychainValue("linked");
+    }
+
+    // What a run without a store left in the file moves into the store once it
+    // answers, and leaves the file; a value the store holds already stays.
+    void fileEntriesMoveIntoTheStore()
+    {
+        if (!withSecretService())
+            QSKIP("needs a secret store");
+        NativeUtils utils(nullptr, nullptr);
+        utils.setKeychainValue("both", "from the store");
+        writeFile(Keychain::fileStorePath(), R"({"moved":"from the file","both":"older"})");
+
+        NativeUtils later(nullptr, nullptr);
+        QCOMPARE(later.getKeychainValue("moved"), QString("from the file"));
+        QCOMPARE(later.getKeychainValue("both"), QString("from the store"));
+        QVERIFY(!QFile::exists(Keychain::fileStorePath()));
+        later.clearKeychainValue("moved");
+        later.clearKeychainValue("both");
+    }
+
+    // Removing a key clears it from the store and from the file.
+    void removeClearsStoreAndFile()
+    {
+        if (!withSecretService())
+            QSKIP("needs a secret store");
+        NativeUtils utils(nullptr, nullptr);
+        writeFile(Keychain::fileStorePath(), R"({"password":"left behind"})");
+        utils.clearKeychainValue("password");
+        QCOMPARE(utils.getKeychainValue("password"), QString());
+        QVERIFY(!QFile::exists(Keychain::fileStorePath()));
+    }
+
+    // A store that refuses (here: locked, and no prompt can unlock it) is no reason
+    // to put the secret into the file. Locks the store: runs last.
+    void refusingStoreKeepsSecretsOutOfTheFile()
+    {
+        if (!withSecretService())
+            QSKIP("needs a secret store");
+        QDBusInterface service("org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service");
+        const QDBusMessage locked = service.call("Lock", QVariant::fromValue(QList<QDBusObjectPath>{
+                                                           QDBusObjectPath("/org/freedesktop/secrets/collection/login")}));
+        QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("NativeUtils: keychain access failed: .*"));
+        {
+            // Its end waits for the write to be answered.
+            NativeUtils utils(nullptr, nullptr);
+            utils.setKeychainValue("password", "s3cr3t");
+        }
+        QVERIFY(!QFile::exists(Keychain::fileStorePath()));
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -115,6 +117,20 @@ private slots:
         QVERIFY(utils.galleryPhotos().isEmpty());
         QCOMPARE(utils.openApp("app://x"), false);
         QCOMPARE(utils.storeContacts("BEGIN:VCARD"), false);
+    }
+
+    void randomHexStringsAreFreshAndBounded()
+    {
+        NativeUtils utils(nullptr, nullptr);
+        QSet<QString> drawn;
+        for (int draw = 0; draw < 100; ++draw) {
+            const QString value = utils.randomHexString(16);
+            QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(value).hasMatch(), qPrintable(value));
+            drawn.insert(value);
+        }
+        QCOMPARE(drawn.size(), 100);
+        QCOMPARE(utils.randomHexString(0).size(), 2);
+        QCOMPARE(utils.randomHexString(5000).size(), 2048);
     }
 
     void sendEmail_data()

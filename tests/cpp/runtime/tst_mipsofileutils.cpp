@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The fixture resource :/lookup/probe.txt is compiled into this test.
@@ -42,6 +43,8 @@ private slots:
     void listFiles();
     void removeFileAndDir();
     void removeDirDoesNotFollowLinks();
+    void writesReplaceLinksInsteadOfFollowingThem();
+    void privateFilesAndFolders();
 
     void basePathAndPathUrlOfQmlObject();
     void searchPaths();
@@ -357,6 +360,48 @@ void TestMipsoFileUtils::removeDirDoesNotFollowLinks()
     QVERIFY(!QFileInfo(documents("toplink")).isSymLink());
 
     QCOMPARE(MipsoFileUtils::readFile(outside + "/keep.txt"), QString("keep"));
+}
+
+// A link at the written path is replaced by the written file; its target stays as it was.
+void TestMipsoFileUtils::writesReplaceLinksInsteadOfFollowingThem()
+{
+    const QString target = m_workDir->filePath("target.txt");
+    QVERIFY(MipsoFileUtils::writeFile(target, QByteArray("untouched")));
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QList<std::function<bool(const QString&)>> writes{
+        [](const QString& path) { return MipsoFileUtils::writeFile(path, QByteArray("written")); },
+        [](const QString& path) { return MipsoFileUtils::writeFile(path, QStringLiteral("written")); },
+        [&](const QString& path) { return MipsoFileUtils(nullptr).copyFile(target, path); },
+        [&](const QString& path) { return MipsoFileUtils::saveImage(path, image); },
+        [](const QString& path) { return MipsoFileUtils::writePrivateFile(path, QByteArray("written")); },
+    };
+    for (const auto& write : writes) {
+        const QString link = documents("links/link.png");
+        QFile::remove(link);
+        QVERIFY(QDir().mkpath(documents("links")));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(write(link));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(link).size() > 0);
+        QCOMPARE(MipsoFileUtils::readFile(target), QString("untouched"));
+    }
+}
+
+void TestMipsoFileUtils::privateFilesAndFolders()
+{
+    // The bits of the mode, without Qt's flags for the current user.
+    const auto ownerGroupOther = QFile::Permissions::fromInt(0x7077);
+    const QString folder = m_workDir->filePath("private/inner");
+    QVERIFY(MipsoFileUtils::writePrivateFile(folder + "/secret.json", QByteArray("{}")));
+    QCOMPARE(QFile::permissions(folder + "/secret.json") & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(QFile::permissions(folder) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(MipsoFileUtils::readFile(folder + "/secret.json"), QString("{}"));
+    // An existing folder is closed to others as well.
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther));
+    QVERIFY(MipsoFileUtils::makePrivateDirectory(folder));
+    QCOMPARE(QFile::permissions(folder) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestMipsoFileUtils::basePathAndPathUrlOfQmlObject()

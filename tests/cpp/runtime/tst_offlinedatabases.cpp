@@ -27,6 +27,7 @@ private slots:
     void damagedDatabaseIsSetAside();
     void unreadableDatabaseIsSetAside();
     void soundDatabasesStay();
+    void databasesAreTheUsersAlone();
     void storageStartsEmptyAndReportsIt();
 
 private:
@@ -144,6 +145,28 @@ void TestOfflineDatabases::soundDatabasesStay()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(QDir(databasesFolder()).entryList({QStringLiteral("*.damaged")}, QDir::Files), QStringList());
+}
+
+// Folders 0700 and the files in them 0600, also where they were made open before.
+void TestOfflineDatabases::databasesAreTheUsersAlone()
+{
+    const QString path = databaseFile(QStringLiteral("wexa-"));
+    createDatabase(path, 3);
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, open));
+    QVERIFY(QFile::setPermissions(databasesFolder(), open | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                         | QFileDevice::ExeOther));
+    const QString fresh = m_folder->filePath(QStringLiteral("fresh"));
+
+    OfflineDatabases::keepPrivate(m_folder->path());
+    OfflineDatabases::keepPrivate(fresh);
+
+    const auto modeBits = QFileDevice::Permissions::fromInt(0x7077);
+    const auto privateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& folder : {m_folder->path(), databasesFolder(), fresh, fresh + QStringLiteral("/Databases")})
+        QCOMPARE(QFile::permissions(folder) & modeBits, privateFolder);
+    for (const QString& file : {path, path.chopped(int(qstrlen("sqlite"))) + QStringLiteral("ini")})
+        QCOMPARE(QFile::permissions(file) & modeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // A Storage on a damaged database reads nothing, writes again, and says once that

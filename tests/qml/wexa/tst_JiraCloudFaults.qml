@@ -7,7 +7,8 @@ import DaxumTest
 // the emulated authorization server and API gateway. The request policy decides the
 // outcome: a refused or unavailable token signs the user out (the running timer stays
 // stored for the same account), an expired token is refreshed, a rate limit is waited
-// out. After each, the user can sign in again and finds the timer as it was.
+// out; a server that never answers or answers too much fails the request. After
+// each, the user can sign in again and finds the timer as it was.
 WexaTestCase {
     name: "JiraCloudFaults"
     mode: "cloud"
@@ -39,7 +40,10 @@ WexaTestCase {
         { tag: "dropped connection", spec: { fault: "drop", count: 5 } },
         { tag: "latency", spec: { fault: "latency", delayMs: 2500 } },
         { tag: "malformed JSON", spec: { fault: "malformed" } },
-        { tag: "huge reply", spec: { fault: "huge", size: 8 * 1024 * 1024 } }
+        { tag: "huge reply", spec: { fault: "huge", size: 8 * 1024 * 1024 } },
+        // Fail within the data model's time limit (shortened here) and size limit.
+        { tag: "no answer", spec: { fault: "hang" } },
+        { tag: "reply over the limit", spec: { fault: "huge", size: 64 * 1024 * 1024 + 1 } }
     ]
 
     function expectedOutcome(action, faultTag) {
@@ -87,6 +91,8 @@ WexaTestCase {
     function test_fault(data) {
         const action = data.action
         createModel()
+        // Short, yet longer than the latency fault's delay.
+        model.requestTimeout = 5000
         let timerBefore
         if (action !== "sign-in") {
             signIn()

@@ -4,9 +4,10 @@ import Daxum
 import DaxumTest
 
 // The application's window under faults of the emulated Jira Server: a failed save or
-// delete is told in a dialog that names what failed and why, and the running timer
-// and the listed worklog stay. A store that refuses writes is told once, naming what
-// it could not keep.
+// delete (also one that Jira never answers, or answers with too much) is told in a
+// dialog that names what failed and why, and the running timer and the listed
+// worklog stay. A store that refuses writes is told once, naming what it could not
+// keep.
 MainTestCase {
     name: "MainFaults"
     mode: "server"
@@ -27,7 +28,10 @@ MainTestCase {
               reason: "Time spent must be more than 0", refused: true },
             { tag: "500", spec: { status: 500 }, reason: "Internal server error" },
             { tag: "dropped connection", spec: { fault: "drop", count: 2 }, reason: "Connection closed" },
-            { tag: "malformed JSON", spec: { fault: "malformed" }, reason: "could not be read" }
+            { tag: "malformed JSON", spec: { fault: "malformed" }, reason: "could not be read" },
+            { tag: "no answer", spec: { fault: "hang" }, reason: "Connection timed out" },
+            { tag: "reply over the limit", spec: { fault: "huge", size: 64 * 1024 * 1024 + 1 },
+              reason: "Reply too large" }
         ]
         const rows = []
         for (const fault of faults) {
@@ -39,6 +43,7 @@ MainTestCase {
 
     function test_failureDialog(data) {
         createMain()
+        main.dataModel.requestTimeout = 5000
         main.logic.login(false, emulator.address, "anna", password)
         tryCompare(main.dataModel, "initialDataLoaded", true, 15000)
         tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-1")), 15000)

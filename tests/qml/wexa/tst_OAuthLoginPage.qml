@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../../../app/qml/components"
 import "../../../app/qml/pages"
 
@@ -70,6 +71,21 @@ WexaTestCase {
         compare(codeSpy.count, 1)
         waitForEvent("userLoggedIn")
         verify(model.loggedIn)
+    }
+
+    // The redirect is logged without its query: neither its code nor its state.
+    function test_redirectQueryStaysOutOfTheLog() {
+        createPage()
+        const state = currentState()
+        const address = redirect("code=Q0DE-FROM-JIRA&state=" + state)
+        LogMessages.clear()
+        browser.loadEvent(AuthorizationView.Started, address, "")
+        failLoad(address)
+        compare(codeSpy.count, 1)
+        const log = LogMessages.texts.join("\n")
+        verify(log.indexOf("-- FAILED: " + model.redirectUri) >= 0, log)
+        verify(log.indexOf("Q0DE-FROM-JIRA") < 0, log)
+        verify(log.indexOf(state) < 0, log)
     }
 
     function test_codeIsDecoded() {

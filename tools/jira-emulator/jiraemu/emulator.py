@@ -16,6 +16,7 @@ from .pages import ABOUT_TEXT, consent_page, error_page
 from .store import Store
 
 DROP = object()  # close the connection without a reply
+HANG = object()  # keep the connection open without a reply until the client gives up
 ABOUT_PATH = "/about/wexa.html"
 DEFAULT_CLIENT_ID = "WexaLocalEmulatorClient000000001"
 DEFAULT_CLIENT_SECRET = "wexa-local-emulator-secret_0000000000000000000000000000000000001"
@@ -51,7 +52,7 @@ class Emulator:
         self.demo_user = demo.seed(self.store, self.demo_password, self.store.mode == "cloud")
 
     def dispatch(self, request):
-        """The reply to one request, or DROP."""
+        """The reply to one request, DROP or HANG."""
         if request.path.startswith(CONTROL_PREFIX):
             with self.store.lock:
                 return self.control.handle(request)
@@ -73,6 +74,8 @@ class Emulator:
         if fault is not None:
             if fault["fault"] == "drop":
                 return DROP
+            if fault["fault"] == "hang":
+                return HANG
             if fault["fault"] == "latency":
                 time.sleep(int(fault.get("delayMs", 1000)) / 1000)
             else:

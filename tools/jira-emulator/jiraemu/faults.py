@@ -3,7 +3,7 @@ import fnmatch
 
 from .messages import Reply, jira_error
 
-KINDS = ("status", "drop", "latency", "malformed", "huge")
+KINDS = ("status", "drop", "hang", "latency", "malformed", "huge")
 HUGE_DEFAULT_BYTES = 8 * 1024 * 1024
 _DEFAULT_MESSAGES = {
     401: "You are not authenticated. Authentication required to perform this operation.",

@@ -6,10 +6,11 @@ import ssl
 import subprocess
 import threading
 
-from .emulator import DROP
+from .emulator import DROP, HANG
 from .messages import Request
 
 HOST = "127.0.0.1"
+HANG_LIMIT_SECONDS = 600
 
 
 def make_certificate(folder):
@@ -37,6 +38,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         request.size += len(self.raw_requestline) + sum(len(k) + len(v) + 4 for k, v in self.headers.items()) + 2
         request.root = "%s://%s" % (self.server.scheme, self.headers.get("Host") or self.server.address_text)
         reply = self.server.emulator.dispatch(request)
+        if reply is HANG:
+            self._wait_for_the_client_to_close()
+            return
         if reply is DROP:
             self.close_connection = True
             try:
@@ -54,6 +58,16 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         if self.command != "HEAD":
             self.wfile.write(reply.body)
+
+    def _wait_for_the_client_to_close(self):
+        """Nothing is sent: the request stays unanswered until the client closes its end (or ten minutes pass)."""
+        self.close_connection = True
+        self.connection.settimeout(HANG_LIMIT_SECONDS)
+        try:
+            while self.connection.recv(4096):
+                pass
+        except OSError:
+            pass
 
     do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = _serve
 
