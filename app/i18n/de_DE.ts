@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>FavoritesIcon</name>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+</context>
+<context>
     <name>IssueDetailPage</name>
     <message>
         <source>%1 logged</source>

@@ -108,6 +108,7 @@ NavigationBarItem {
         ButtonBarItem {
             id: moreButton
             visible: false
+            Accessible.name: qsTr("More options")
             contentItem: AppIcon {
                 anchors.centerIn: parent
                 iconType: Theme.isAndroid ? "more_vert" : IconType.ellipsisv
