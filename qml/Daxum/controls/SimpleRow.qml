@@ -187,6 +187,7 @@ Item {
                     font.family: Theme.normalFont.name
                     font.pixelSize: sp(cell.style.fontSizeText)
                     text: cell.text
+                    Accessible.name: text
                     color: cell.active ? cell.style.activeTextColor
                          : !cell.enabled ? cell.style.disabledTextColor
                          : cellArea.pressed ? cell.style.selectedTextColor
