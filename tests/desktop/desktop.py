@@ -353,6 +353,13 @@ class Wexa:
         self.click(self.wait_for(name=summary, role="label", what="the search result " + summary))
         self.wait_for(name="Start Timer", what="the issue's page")
 
+    def close_hints(self, timeout=10):
+        """Waits for a first-use hint and closes it and those that follow with their "Got it"."""
+        while poll(lambda: self.find_all(name="Got it"), timeout, interval=0.3):
+            self.click(self.find_all(name="Got it")[0])
+            self.wait_until_gone(name="Got it")
+            timeout = 2
+
     def quit(self):
         """Closes the window through the window manager (Alt+F4) and waits for the process to end."""
         self.activate()
