@@ -15,6 +15,7 @@ with its demo data and request log. `DesktopTestCase` puts the three together, o
 import base64
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -28,6 +29,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.abspath(os.path.join(HERE, "..", ".."))
 SYSTEM_PYTHON = "/usr/bin/python3"
 SCREEN = (1280, 1024)
+# A heading of the worklog list in English: "Thursday 10.12., 5 hours 30 minutes".
+WORKDAY_HEADING = re.compile(r"^[A-Z][a-z]+day \d\d\.\d\d\., ")
 
 
 def poll(check, timeout, interval=0.2):

@@ -17,7 +17,7 @@ class CalendarTest(DesktopTestCase):
         found = self.jira.post("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
         summary = found["issues"][0]["fields"]["summary"]
         wexa.click(wexa.wait_for(name=summary, role="label", what="the newest worklog's row"))
-        wexa.close_hints()
+        wexa.close_hints(timeout=30)
         date_field = wexa.wait_for(role="text", test=lambda element: DATE.match(element["text"]),
                                    what="the editor's start date")
         self.assertEqual(date_field["text"], started.strftime("%d.%m.%Y"))

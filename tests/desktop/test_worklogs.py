@@ -2,12 +2,9 @@
 workday with the day's total, as Jira has the demo user's worklogs."""
 import collections
 import datetime
-import re
 import unittest
 
-from desktop import DesktopTestCase
-
-HEADING = re.compile(r"^[A-Z][a-z]+day \d\d\.\d\d\., ")
+from desktop import WORKDAY_HEADING, DesktopTestCase
 
 
 def long_time(seconds):
@@ -36,7 +33,7 @@ class WorklogListTest(DesktopTestCase):
         expected = workday_headings(self.jira.own_worklogs(days=14))
         self.assertTrue(expected, "the demo data has worklogs of the last two weeks")
         wexa.wait_for(name=expected[0], what="the newest workday's heading " + expected[0])
-        shown = [text for text in wexa.texts() if HEADING.match(text)]
+        shown = [text for text in wexa.texts() if WORKDAY_HEADING.match(text)]
         self.assertGreaterEqual(len(shown), 2, shown)
         self.assertEqual(shown, expected[:len(shown)])
 
