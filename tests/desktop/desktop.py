@@ -13,6 +13,7 @@ with its demo data and request log. `DesktopTestCase` puts the three together, o
             wexa.wait_for(name="Today", role="label")
 """
 import base64
+import ctypes
 import json
 import os
 import re
@@ -43,6 +44,12 @@ def poll(check, timeout, interval=0.2):
         time.sleep(interval)
 
 
+def end_with_test():
+    """Run in a child before it starts: the child is ended when the test process ends, also when the test
+    runner kills it, so that no server of a test outlives it."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
 def stop_process(process, sig=signal.SIGTERM, timeout=10):
     if process.poll() is None:
         process.send_signal(sig)
@@ -62,7 +69,7 @@ class Desktop:
         runtime = os.path.join(folder, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.env.pop("DISPLAY", None)
         try:
             self._start_bus()
@@ -74,7 +81,8 @@ class Desktop:
             raise
 
     def _start(self, command, **options):
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, **options)
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, preexec_fn=end_with_test,
+                                   **options)
         self.processes.append(process)
         return process
 
@@ -90,7 +98,7 @@ class Desktop:
             return
         keyring = subprocess.Popen(["gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"],
                                    env=self.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+                                   stderr=subprocess.DEVNULL, preexec_fn=end_with_test)
         self.processes.append(keyring)
         keyring.stdin.write(os.urandom(12).hex().encode())
         keyring.stdin.close()
@@ -138,7 +146,7 @@ class JiraEmulator:
         self.process = subprocess.Popen(
             [sys.executable, os.path.join(SOURCE, "tools", "jira-emulator", "jira_emulator.py"), "--port", "0",
              "--mode", "server", "--demo", "--demo-password", password],
-            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
+            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
         self.values = {}
         for line in self.process.stdout:
             name, _, value = line.strip().partition(": ")
@@ -234,7 +242,8 @@ class Wexa:
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log,
-                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                            preexec_fn=end_with_test)
         self.window = None
         self._last_tree = []
 
