@@ -8,9 +8,9 @@ with its demo data and request log. `DesktopTestCase` puts the three together, o
 
     class SignInTest(DesktopTestCase):
         def test_sign_in(self):
-            wexa = self.start_wexa()
-            wexa.sign_in(self.jira)
-            wexa.wait_for(name="Today", role="label")
+            wexa = self.signed_in_wexa()
+            wexa.open_entry("Favorites")
+            wexa.wait_for(name="No favorite issues", role="label")
 """
 import base64
 import ctypes
@@ -169,8 +169,8 @@ class JiraEmulator:
         """The request log: each request's method, path, query, headers and reply status."""
         return self.control("GET", "requests")
 
-    def get(self, path, body=None):
-        """A Jira REST call as the demo user."""
+    def rest(self, path, body=None):
+        """A Jira REST call as the demo user: GET, or POST with a JSON body."""
         data = json.dumps(body).encode() if body is not None else None
         request = urllib.request.Request(self.address + path, data=data,
                                          headers={"Content-Type": "application/json"})
@@ -179,16 +179,12 @@ class JiraEmulator:
         with urllib.request.urlopen(request) as reply:
             return json.loads(reply.read())
 
-    def post(self, path, body):
-        """A Jira REST call with a JSON body as the demo user."""
-        return self.get(path, body)
-
     def own_worklogs(self, days):
-        """The demo user's worklogs that started in the last `days` days, as Jira lists them."""
+        """The demo user's worklogs updated in the last `days` days (the demo's were updated as they ended)."""
         since = int((time.time() - days * 86400) * 1000)
-        updated = self.get("/rest/api/2/worklog/updated?since=%d" % since)["values"]
+        updated = self.rest("/rest/api/2/worklog/updated?since=%d" % since)["values"]
         ids = [entry["worklogId"] for entry in updated]
-        worklogs = self.post("/rest/api/2/worklog/list", {"ids": ids}) if ids else []
+        worklogs = self.rest("/rest/api/2/worklog/list", {"ids": ids}) if ids else []
         return [worklog for worklog in worklogs if worklog["author"]["name"] == self.user]
 
     def stop(self):

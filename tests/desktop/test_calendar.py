@@ -14,7 +14,7 @@ class CalendarTest(DesktopTestCase):
         wexa = self.signed_in_wexa()
         newest = max(self.jira.own_worklogs(days=14), key=lambda worklog: worklog["started"])
         started = datetime.datetime.strptime(newest["started"], "%Y-%m-%dT%H:%M:%S.%f%z").astimezone()
-        found = self.jira.post("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
+        found = self.jira.rest("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
         summary = found["issues"][0]["fields"]["summary"]
         wexa.click(wexa.wait_for(name=summary, role="label", what="the newest worklog's row"))
         wexa.close_hints(timeout=30)
