@@ -35,6 +35,13 @@
     </message>
 </context>
 <context>
+    <name>FavoritesIcon</name>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorite</translation>
+    </message>
+</context>
+<context>
     <name>IssueDetailPage</name>
     <message>
         <source>%1 logged</source>

@@ -49,8 +49,12 @@ public:
         , m_roleTableGeneration(model.roleTableGeneration())
         , m_scriptGeneration(scriptGeneration)
     {
-        const QSet<QString> words = sourceWords(m_expression->expression());
-        m_readsEveryRole = shape == Shape::RowPair || words.contains(modelName) || words.contains(QStringLiteral("eval"));
+        // Documents compiled ahead of time keep no source text of their expressions:
+        // nothing tells which roles such an expression reads, so it gets them all.
+        const QString source = m_expression->expression();
+        const QSet<QString> words = sourceWords(source);
+        m_readsEveryRole = shape == Shape::RowPair || source.isEmpty() || words.contains(modelName)
+            || words.contains(QStringLiteral("eval"));
         const QHash<int, QByteArray> roleNames = model.roleNames();
         for (auto role = roleNames.cbegin(); role != roleNames.cend(); ++role) {
             const QString name = QString::fromUtf8(role.value());

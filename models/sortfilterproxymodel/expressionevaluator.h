@@ -25,7 +25,8 @@ class QQmlSortFilterProxyModel;
 // Contexts and the compiled expression are built once and reused for every row
 // while the script and the model's role table stay the same; only the values of
 // the roles that the expression can reach are read for a row (all of them when
-// it uses "model" or eval). A nested evaluation of the same expression (from
+// it uses "model" or eval, or its source text is unknown, as in documents
+// compiled ahead of time). A nested evaluation of the same expression (from
 // inside its own evaluation) gets a fresh context of its own.
 class ExpressionEvaluator : public QObject
 {

@@ -111,7 +111,7 @@ class ControlTest(EmulatorCase):
         self.assertEqual(self.call("POST", "/_emulator/seed", {"issues": [{"project": "NOPE"}]}, auth=False).status, 400)
         self.control("POST", "reset")
         self.assertEqual(self.call("GET", MYSELF).status, 401)
-        self.assertEqual([r["path"] for r in self.control("GET", "requests").json], [MYSELF])
+        self.assertEqual([(r["path"], r["status"]) for r in self.control("GET", "requests").json], [(MYSELF, 401)])
 
     def test_request_log_counts_the_bytes_on_the_wire(self):
         self.control("DELETE", "requests")
@@ -131,7 +131,8 @@ class ControlTest(EmulatorCase):
         self.control("POST", "faults", {"endpoint": MYSELF, "fault": "drop"})
         with self.assertRaises((http.client.RemoteDisconnected, ConnectionError)):
             self.call("GET", MYSELF)
-        self.assertEqual(self.control("GET", "requests").json[-1]["responseBytes"], 0)
+        self.assertEqual([self.control("GET", "requests").json[-1][key] for key in ("responseBytes", "status")],
+                         [0, None])
 
 
 class CommandTest(unittest.TestCase):

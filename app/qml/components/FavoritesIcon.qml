@@ -9,6 +9,11 @@ AppIcon {
     required property string issueId
     property bool isFavorite: false
 
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: qsTr("Favorite")
+    Accessible.checkable: true
+    Accessible.checked: isFavorite
+
     iconType: isFavorite ? IconType.star : IconType.staro
     color: isFavorite ? Theme.tintColor : Theme.textColor
     size: dp(20)

@@ -188,6 +188,7 @@ Item {
                     font.pixelSize: sp(cell.style.fontSizeText)
                     text: cell.text
                     textFormat: Text.PlainText
+                    Accessible.name: text
                     color: cell.active ? cell.style.activeTextColor
                          : !cell.enabled ? cell.style.disabledTextColor
                          : cellArea.pressed ? cell.style.selectedTextColor

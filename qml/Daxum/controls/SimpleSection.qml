@@ -46,6 +46,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: dp(cell.style.textBottomMargin)
         text: cell.title
+        Accessible.name: text
         visible: text !== ""
         elide: Text.ElideRight
         maximumLineCount: 1

@@ -12,6 +12,8 @@ NavigationBarItem {
 
     signal clicked()
 
+    Accessible.role: Accessible.Button
+
     contentWidth: contentItem ? contentItem.width : 0
     width: contentItem ? contentWidth + 2 * padding : 0
 

@@ -117,6 +117,7 @@ NavigationBarItem {
             visible: false
             // One menu at a time.
             enabled: !_private.menu
+            Accessible.name: qsTr("More options")
             contentItem: AppIcon {
                 anchors.centerIn: parent
                 iconType: Theme.isAndroid ? "more_vert" : IconType.ellipsisv

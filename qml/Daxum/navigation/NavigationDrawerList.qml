@@ -33,6 +33,9 @@ AppListView {
 
     delegate: SimpleRow {
         readonly property var entry: modelData
+        // Named also while the drawer is minified to its icons.
+        Accessible.role: Accessible.PageTab
+        Accessible.name: entry.text
         active: list.tabs.currentIndex === entry.index
         enabled: entry._mipsoNavItem.enabled
         style: StyleSimpleRow {

@@ -1,14 +1,18 @@
+#include "daxumapplication.h"
 #include "sortfilterproxymodel/proxyroles/joinrole.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/sortcomparison.h"
 #include "sortfilterproxymodel/sorters/rolesorter.h"
 
 #include <QDate>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 using qqsfpm::QQmlSortFilterProxyModel;
 
@@ -176,6 +180,32 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(sorted.count(), 1);
         QCOMPARE(proxy.get(0, "name"), QVariant("Cid"));
+    }
+
+    // Documents compiled ahead of time carry their expressions as compiled code
+    // without the source text; they must see their rows as the source does.
+    void expressionsReadTheirRows_data()
+    {
+        QTest::addColumn<QUrl>("document");
+        QTest::newRow("compiled") << QUrl(QStringLiteral("qrc:/expressions/RowExpressions.qml"));
+        QTest::newRow("source") << QUrl::fromLocalFile(QStringLiteral(EXPRESSIONS_SOURCE_DIR "/RowExpressions.qml"));
+    }
+
+    void expressionsReadTheirRows()
+    {
+        QFETCH(QUrl, document);
+        DaxumApplication application;
+        QQmlEngine engine;
+        application.initialize(&engine);
+        QQmlComponent component(&engine, document);
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto* proxy = qobject_cast<QQmlSortFilterProxyModel*>(object.get());
+        QVERIFY(proxy);
+        QCOMPARE(proxy->count(), 2);
+        QCOMPARE(proxy->get(0, "label"), QVariant("Cid 40"));
+        QCOMPARE(proxy->get(1, "label"), QVariant("Ann 30"));
+        QCOMPARE(proxy->get(1, "initial"), QVariant("A"));
     }
 };
 

@@ -61,7 +61,7 @@ class Emulator:
             request.log_entry = {
                 "method": request.method, "path": request.path, "query": request.query, "params": request.params,
                 "headers": request.headers, "body": request.body.decode("utf-8", "replace"),
-                "requestBytes": request.size, "responseBytes": 0}
+                "requestBytes": request.size, "responseBytes": 0, "status": None}
             self.request_log.append(request.log_entry)
             api_path = re.sub(r"^/ex/jira/[^/]+", "", request.path)
             fault = self.faults.take(request.method, request.path) or (

@@ -55,6 +55,7 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         if request.log_entry is not None:
             # The header lines buffered so far, the blank line that ends them, the body.
             request.log_entry["responseBytes"] = sum(map(len, self._headers_buffer)) + 2 + len(reply.body)
+            request.log_entry["status"] = reply.status
         self.end_headers()
         if self.command != "HEAD":
             self.wfile.write(reply.body)

@@ -1,0 +1,79 @@
+"""Prints the accessibility tree of one process's windows as JSON: the elements shown on screen.
+
+    /usr/bin/python3 accessible_tree.py PID
+
+Runs with Debian's python3 and its AT-SPI bindings (python3-pyatspi) on the desktop's session bus; the
+tests themselves stay on the standard library and read its output. Each element is
+{"name", "description", "role", "states", "x", "y", "width", "height", "text", "children"} with screen coordinates;
+elements that are not showing are left out with everything below them.
+"""
+import json
+import sys
+import time
+
+import pyatspi
+
+# A window that is still starting may refuse a call or two; they count as not shown.
+SKIPPED = (Exception,)
+
+
+def element(accessible):
+    states = accessible.getState()
+    if not states.contains(pyatspi.STATE_SHOWING):
+        return None
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    node = {
+        "name": accessible.name or "",
+        "description": accessible.description or "",
+        "role": accessible.getRoleName(),
+        "states": sorted(pyatspi.stateToString(state) for state in states.getStates()),
+        "x": extents.x, "y": extents.y, "width": extents.width, "height": extents.height,
+        "text": "",
+        "children": [],
+    }
+    if states.contains(pyatspi.STATE_EDITABLE):
+        try:
+            text = accessible.queryText()
+            node["text"] = text.getText(0, text.characterCount)
+        except NotImplementedError:
+            pass
+    for index in range(accessible.childCount):
+        try:
+            child = element(accessible.getChildAtIndex(index))
+        except SKIPPED:
+            continue
+        if child:
+            node["children"].append(child)
+    return node
+
+
+def windows_of(pid):
+    windows = []
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        try:
+            if application is None or application.get_process_id() != pid:
+                continue
+            for window in range(application.childCount):
+                node = element(application.getChildAtIndex(window))
+                if node:
+                    windows.append(node)
+        except SKIPPED:
+            continue
+    return windows
+
+
+def main(pid):
+    # The registry learns of an application on the first question after it appeared: ask again.
+    windows = []
+    for _ in range(3):
+        windows = windows_of(pid)
+        if windows:
+            break
+        time.sleep(0.3)
+    json.dump(windows, sys.stdout)
+
+
+if __name__ == "__main__":
+    main(int(sys.argv[1]))

@@ -1,0 +1,409 @@
+"""The shipped wexa binary on a desktop of its own, driven and read from outside the process.
+
+A `Desktop` is a private D-Bus session with the accessibility bus and an unlocked throwaway keyring, an X
+server (Xvfb) and a window manager (openbox). `Wexa` starts build/bin/wexa in it as tools/run.sh does,
+clicks and types with real X input events (xdotool) and reads the window through its accessibility tree
+(accessible_tree.py, run with Debian's python3 and its AT-SPI bindings). `JiraEmulator` is the local Jira
+with its demo data and request log. `DesktopTestCase` puts the three together, one fresh set per test:
+
+    class SignInTest(DesktopTestCase):
+        def test_sign_in(self):
+            wexa = self.signed_in_wexa()
+            wexa.open_entry("Favorites")
+            wexa.wait_for(name="No favorite issues", role="label")
+"""
+import base64
+import ctypes
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.abspath(os.path.join(HERE, "..", ".."))
+SYSTEM_PYTHON = "/usr/bin/python3"
+SCREEN = (1280, 1024)
+# A heading of the worklog list in English: "Thursday 10.12., 5 hours 30 minutes".
+WORKDAY_HEADING = re.compile(r"^[A-Z][a-z]+day \d\d\.\d\d\., ")
+
+
+def poll(check, timeout, interval=0.2):
+    """Calls `check` until it returns something true or the time is up; returns its last value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = check()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(interval)
+
+
+def end_with_test():
+    """Run in a child before it starts: the child is ended when the test process ends, also when the test
+    runner kills it, so that no server of a test outlives it."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def stop_process(process, sig=signal.SIGTERM, timeout=10):
+    if process.poll() is None:
+        process.send_signal(sig)
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Desktop:
+    """A session bus, an X server and a window manager of their own; `env` reaches all three."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.processes = []
+        runtime = os.path.join(folder, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env.pop("DISPLAY", None)
+        try:
+            self._start_bus()
+            self._start_keyring()
+            self._start_display()
+            self._start_window_manager()
+        except Exception:
+            self.stop()
+            raise
+
+    def _start(self, command, **options):
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, preexec_fn=end_with_test,
+                                   **options)
+        self.processes.append(process)
+        return process
+
+    def _start_bus(self):
+        bus = self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+
+    # Without an unlocked keyring, the secret store that the bus would start on demand asks for a password
+    # that nobody types; a desktop session has one unlocked at login.
+    def _start_keyring(self):
+        if not shutil.which("gnome-keyring-daemon"):
+            return
+        keyring = subprocess.Popen(["gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"],
+                                   env=self.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, preexec_fn=end_with_test)
+        self.processes.append(keyring)
+        keyring.stdin.write(os.urandom(12).hex().encode())
+        keyring.stdin.close()
+        if not poll(lambda: self._bus_has("org.freedesktop.secrets"), 10):
+            raise RuntimeError("the keyring did not start")
+
+    def _bus_has(self, name):
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                               env=self.env, capture_output=True, text=True)
+        return "boolean true" in reply.stdout
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp",
+                     "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            number = reader.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    def _start_window_manager(self):
+        ready = os.path.join(self.folder, "window-manager-ready")
+        self._start(["openbox", "--sm-disable", "--startup", "touch " + ready], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        if not poll(lambda: os.path.exists(ready), 15):
+            raise RuntimeError("the window manager did not start")
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool"] + [str(argument) for argument in arguments], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def stop(self):
+        for process in reversed(self.processes):
+            stop_process(process)
+        self.processes = []
+
+
+class JiraEmulator:
+    """The Jira Server emulator with its demo data, with the same password for every run of the test."""
+
+    def __init__(self, password="desktop-test-secret"):
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(SOURCE, "tools", "jira-emulator", "jira_emulator.py"), "--port", "0",
+             "--mode", "server", "--demo", "--demo-password", password],
+            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
+        self.values = {}
+        for line in self.process.stdout:
+            name, _, value = line.strip().partition(": ")
+            self.values[name] = value
+            if name == "Ready":
+                break
+        self.address = self.values["Address"]
+        self.user = self.values["Demo user"]
+        self.password = self.values["Demo password"]
+
+    def control(self, method, name, body=None):
+        data = json.dumps(body).encode() if body is not None else None
+        request = urllib.request.Request(self.address + "/_emulator/" + name, data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as reply:
+            answer = reply.read()
+        return json.loads(answer) if answer else None
+
+    def requests(self):
+        """The request log: each request's method, path, query, headers and reply status."""
+        return self.control("GET", "requests")
+
+    def rest(self, path, body=None):
+        """A Jira REST call as the demo user: GET, or POST with a JSON body."""
+        data = json.dumps(body).encode() if body is not None else None
+        request = urllib.request.Request(self.address + path, data=data,
+                                         headers={"Content-Type": "application/json"})
+        credentials = base64.b64encode(("%s:%s" % (self.user, self.password)).encode()).decode()
+        request.add_header("Authorization", "Basic " + credentials)
+        with urllib.request.urlopen(request) as reply:
+            return json.loads(reply.read())
+
+    def own_worklogs(self, days):
+        """The demo user's worklogs updated in the last `days` days (the demo's were updated as they ended)."""
+        since = int((time.time() - days * 86400) * 1000)
+        updated = self.rest("/rest/api/2/worklog/updated?since=%d" % since)["values"]
+        ids = [entry["worklogId"] for entry in updated]
+        worklogs = self.rest("/rest/api/2/worklog/list", {"ids": ids}) if ids else []
+        return [worklog for worklog in worklogs if worklog["author"]["name"] == self.user]
+
+    def stop(self):
+        stop_process(self.process)
+        self.process.stdout.close()
+
+
+class Element(dict):
+    """One element of the accessibility tree (see accessible_tree.py); its centre is where a click goes."""
+
+    @property
+    def centre(self):
+        return self["x"] + self["width"] // 2, self["y"] + self["height"] // 2
+
+    def elements(self):
+        """This element and everything below it, depth first."""
+        yield self
+        for child in self["children"]:
+            yield from Element(child).elements()
+
+    def outline(self, depth=0):
+        """The element and those below it, one indented line each."""
+        line = "%s%r%s" % ("  " * depth, self, " text=%r" % self["text"] if self["text"] else "")
+        return "\n".join([line] + [Element(child).outline(depth + 1) for child in self["children"]])
+
+    def __repr__(self):
+        return "<%s %r at %d,%d %dx%d>" % (self["role"], self["name"], self["x"], self["y"], self["width"],
+                                           self["height"])
+
+
+def matches(element, name=None, role=None, contains=None, test=None, description=None):
+    return ((name is None or element["name"] == name)
+            and (description is None or element["description"] == description)
+            and (role is None or element["role"] == role)
+            and (contains is None or contains in element["name"])
+            and (test is None or test(element)))
+
+
+class Wexa:
+    """One run of build/bin/wexa on the desktop, in the given home; started from its own folder as
+    tools/run.sh starts it."""
+
+    def __init__(self, desktop, home):
+        self.desktop = desktop
+        binary = os.environ["WEXA_BINARY"]
+        self.log_path = os.path.join(home, "wexa-%d.log" % time.monotonic_ns())
+        env = dict(desktop.env, HOME=os.path.join(home, "home"), XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+        if os.geteuid() == 0:
+            # The web view's browser process refuses to run as root inside its sandbox.
+            env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log,
+                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                            preexec_fn=end_with_test)
+        self.window = None
+        self._last_tree = []
+
+    def output(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def running(self):
+        return self.process.poll() is None
+
+    # --- reading what is shown -------------------------------------------------------------------
+
+    def tree(self):
+        """The window's elements that are shown now (a list of windows, each an `Element`)."""
+        reader = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "accessible_tree.py"), str(self.process.pid)],
+                                env=self.desktop.env, capture_output=True, text=True, timeout=60)
+        if reader.returncode != 0:
+            raise RuntimeError("the accessibility tree could not be read:\n" + reader.stderr)
+        self._last_tree = [Element(window) for window in json.loads(reader.stdout)]
+        return self._last_tree
+
+    def find_all(self, name=None, role=None, contains=None, test=None, description=None, within=None):
+        """Every shown element that has the accessible name (or a name containing `contains`), the role
+        ("push button", "label", "text", "page tab", ...), the description (a field's placeholder) and
+        passes `test`."""
+        roots = [within] if within is not None else self.tree()
+        return [Element(element) for root in roots for element in Element(root).elements()
+                if matches(element, name, role, contains, test, description)]
+
+    def wait_for(self, name=None, role=None, contains=None, test=None, description=None, timeout=30, what=None):
+        """The first shown element that matches, once there is one; fails the test when none comes."""
+        found = poll(lambda: self.find_all(name, role, contains, test, description), timeout, interval=0.3)
+        if not found:
+            self._fail("nothing shown like %s" % (what or {"name": name, "role": role, "contains": contains,
+                                                           "description": description}))
+        return found[0]
+
+    def wait_until_gone(self, name=None, role=None, contains=None, test=None, timeout=30):
+        if poll(lambda: not self.find_all(name, role, contains, test), timeout, interval=0.3):
+            return
+        self._fail("still shown: %s" % {"name": name, "role": role, "contains": contains})
+
+    def texts(self):
+        """The names of every shown element, in tree order: what a reader of the screen gets."""
+        return [element["name"] for window in self.tree() for element in window.elements() if element["name"]]
+
+    def _fail(self, message):
+        tree = "\n".join(window.outline() for window in self._last_tree)[:20000]
+        raise AssertionError("%s\nlast tree:\n%s\napplication output:\n%s" % (message, tree, self.output()[-5000:]))
+
+    # --- input as a user makes it ------------------------------------------------------------------
+
+    def main_window(self):
+        """The application's top-level window (X id), once it is mapped."""
+        if self.window is None:
+            def search():
+                try:
+                    return self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
+                except subprocess.CalledProcessError:
+                    return []
+            windows = poll(search, 60, interval=0.3)
+            if not windows:
+                raise AssertionError("the application showed no window:\n" + self.output())
+            self.window = windows[-1]
+        return self.window
+
+    def activate(self):
+        self.desktop.xdotool("windowactivate", "--sync", self.main_window())
+
+    def move_to(self, element):
+        x, y = element.centre
+        self.desktop.xdotool("mousemove", "--sync", x, y)
+
+    def click(self, element, button=1):
+        """Moves the pointer onto the element's centre and clicks there."""
+        self.move_to(element)
+        time.sleep(0.1)
+        self.desktop.xdotool("click", button)
+
+    def click_at(self, x, y):
+        self.desktop.xdotool("mousemove", "--sync", x, y, "click", 1)
+
+    def type_text(self, text):
+        self.desktop.xdotool("type", "--delay", 30, text)
+
+    def key(self, *keys):
+        """Presses key combinations in xdotool's names ("Return", "Escape", "ctrl+a")."""
+        self.desktop.xdotool("key", "--delay", 50, *keys)
+
+    def retype(self, field, text):
+        """Clicks into the field, selects all its text and types the new one."""
+        self.click(field)
+        self.key("ctrl+a")
+        self.type_text(text)
+
+    # --- flows ---------------------------------------------------------------------------------------
+
+    def sign_in(self, jira):
+        """Signs in on the "Jira Server" tab of the sign-in page with the emulator's demo user."""
+        self.activate()
+        self.click(self.wait_for(name="Jira Server", role="page tab"))
+        self.retype(self.wait_for(description="Jira Server URL", role="text"), jira.address)
+        self.retype(self.wait_for(description="Username", role="text"), jira.user)
+        self.retype(self.wait_for(description="Password / Token", role="password text"), jira.password)
+        self.click(self.wait_for(name="Sign In", role="push button"))
+
+    def open_entry(self, title):
+        """Clicks the navigation drawer's entry ("Worklogs", "Search", "Filters", "Favorites", "More")."""
+        self.click(self.wait_for(name=title, role="page tab", what="the drawer's entry " + title))
+
+    def search(self, text):
+        """Types the text into the search page's field."""
+        self.open_entry("Search")
+        self.retype(self.wait_for(description="Search issue", role="text"), text)
+
+    def open_issue(self, text, summary):
+        """Searches for the text and opens the issue with that summary from the results."""
+        self.search(text)
+        self.click(self.wait_for(name=summary, role="label", what="the search result " + summary))
+        self.wait_for(name="Start Timer", what="the issue's page")
+
+    def close_hints(self, timeout=10):
+        """Waits for a first-use hint and closes it and those that follow with their "Got it"."""
+        while poll(lambda: self.find_all(name="Got it"), timeout, interval=0.3):
+            self.click(self.find_all(name="Got it")[0])
+            self.wait_until_gone(name="Got it")
+            timeout = 2
+
+    def quit(self):
+        """Closes the window through the window manager (Alt+F4) and waits for the process to end."""
+        self.activate()
+        self.key("alt+F4")
+        try:
+            return self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the application did not quit:\n" + self.output())
+
+    def stop(self):
+        stop_process(self.process, signal.SIGKILL)
+
+
+class DesktopTestCase(unittest.TestCase):
+    """A fresh desktop, Jira emulator and application home for each test; the application started with
+    `start_wexa()` (again in the same home for a restart) is stopped after the test."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="desktop-", dir=os.environ.get("DAXUM_TEST_SCRATCH"))
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+        self.desktop = Desktop(self.folder)
+        self.addCleanup(self.desktop.stop)
+        self.jira = JiraEmulator()
+        self.addCleanup(self.jira.stop)
+        self.home = os.path.join(self.folder, "app")
+        for name in ("home", "config", "data", "cache"):
+            os.makedirs(os.path.join(self.home, name))
+
+    def start_wexa(self):
+        wexa = Wexa(self.desktop, self.home)
+        self.addCleanup(wexa.stop)
+        return wexa
+
+    def signed_in_wexa(self):
+        """The application signed in through the Jira Server form, its worklog list loaded."""
+        wexa = self.start_wexa()
+        wexa.sign_in(self.jira)
+        wexa.wait_for(name="Today", role="label", timeout=60, what="the worklog page's header")
+        return wexa

@@ -1,0 +1,40 @@
+"""The calendar of the worklog editor in the shipped application: a click on a day under the real window
+picks that day."""
+import datetime
+import re
+import unittest
+
+from desktop import DesktopTestCase
+
+DATE = re.compile(r"^\d\d\.\d\d\.\d{4}$")
+
+
+class CalendarTest(DesktopTestCase):
+    def test_click_picks_the_day_clicked(self):
+        wexa = self.signed_in_wexa()
+        newest = max(self.jira.own_worklogs(days=14), key=lambda worklog: worklog["started"])
+        started = datetime.datetime.strptime(newest["started"], "%Y-%m-%dT%H:%M:%S.%f%z").astimezone()
+        found = self.jira.rest("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
+        summary = found["issues"][0]["fields"]["summary"]
+        wexa.click(wexa.wait_for(name=summary, role="label", what="the newest worklog's row"))
+        wexa.close_hints(timeout=30)
+        date_field = wexa.wait_for(role="text", test=lambda element: DATE.match(element["text"]),
+                                   what="the editor's start date")
+        self.assertEqual(date_field["text"], started.strftime("%d.%m.%Y"))
+        # The calendar button sits at the right end of the field.
+        wexa.click_at(date_field["x"] + date_field["width"] - date_field["height"] // 2, date_field.centre[1])
+        ok = wexa.wait_for(name="Ok", role="push button", what="the calendar's Ok button")
+        cells = wexa.find_all(role="table cell")
+        week_column = min(cell["x"] for cell in cells)
+        day = 15 if started.day != 15 else 16
+        target = [cell for cell in cells if cell["name"] == str(day) and cell["x"] > week_column]
+        self.assertEqual(len(target), 1, cells)
+        wexa.click(target[0])
+        wexa.click(ok)
+        wexa.wait_until_gone(name="Ok", role="push button")
+        expected = started.replace(day=day).strftime("%d.%m.%Y")
+        wexa.wait_for(role="text", test=lambda element: element["text"] == expected, what="the picked day " + expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
