@@ -33,9 +33,9 @@ EndToEndTestCase {
 
     function test_fault_data() {
         return [
-            { tag: "no answer", spec: { fault: "hang" }, reason: "Error: Connection timed out" },
+            { tag: "no answer", spec: { fault: "hang" }, reason: "Connection timed out" },
             { tag: "reply over the limit", spec: { fault: "huge", size: 64 * 1024 * 1024 + 1 },
-              reason: "Error: Reply too large" }
+              reason: "Reply too large" }
         ]
     }
 
@@ -59,7 +59,14 @@ EndToEndTestCase {
         const failure = dialogTexts[1]
         verify(failure.startsWith("Could not save worklog:"), failure)
         verify(failure.indexOf(data.reason) > 0, failure)
-        compare(JSON.stringify(main.dataModel.runningTimers[timerId]), runningBefore, "the timer runs on")
+        // The timer runs on with the typed comment, and with what was sent: Jira may
+        // have the worklog.
+        const running = Object.assign({}, main.dataModel.runningTimers[timerId])
+        verify(running.saveInFlight, "the save's outcome is unknown")
+        delete running.saveInFlight
+        compare(JSON.stringify(running), JSON.stringify(Object.assign(JSON.parse(runningBefore),
+                                                                      { comment: "planned the week" })),
+                "the timer runs on")
         worklogRow(row => row.tracking, "the running timer")
         compare(jiraWorklogs("DEMO-1").length, worklogsBefore)
         saveScreenshot("fault-" + data.tag.replace(/ /g, "-"))

@@ -121,9 +121,10 @@ private slots:
 
         NativeUtils utils(nullptr, nullptr);
         utils.setKeychainValue("linked", "s3cr3t");
+        // A read waits for the write.
+        QCOMPARE(utils.getKeychainValue("linked"), QString("s3cr3t"));
         QVERIFY(!QFileInfo(path).isSymLink());
         QCOMPARE(readFile(target), QByteArray(R"({"planted":"x"})"));
-        QCOMPARE(utils.getKeychainValue("linked"), QString("s3cr3t"));
         utils.clearKeychainValue("linked");
     }
 

@@ -177,7 +177,8 @@ WexaTestCase {
     // tells the failure instead, until the text changes.
     function test_failed_search_shows_an_error() {
         const page = openPage()
-        fault("/rest/api/2/issue/picker", 429)
+        // Past its retries.
+        fault("/rest/api/2/issue/picker", 429, 4, { retryAfter: 0 })
         answerNextDialog(true)
         type(page, "printer")
         tryVerify(() => eventsNamed("searchIssuesFailed").length === 1, 15000)
