@@ -26,9 +26,6 @@ EndToEndTestCase {
         tryCompare(main.dataModel, "initialDataLoaded", true, 15000)
         tryCompare(worklogList(), "count", 3)
         closeHints()
-        // Short, so that the test need not wait for the real limit; long enough for
-        // a loaded machine to send a huge reply.
-        main.dataModel.requestTimeout = 5000
     }
 
     function test_fault_data() {
@@ -41,6 +38,10 @@ EndToEndTestCase {
 
     function test_fault(data) {
         signedIn()
+        // Short where the server never answers, so that the test need not wait for the
+        // real limit; the real one where a loaded machine takes its time to send a
+        // huge reply.
+        main.dataModel.requestTimeout = data.spec.fault === "hang" ? 5000 : 30000
         const timerId = "UNSAVED_" + "0".repeat(32)
         // Timers start on cached issues.
         tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-1")), 15000, "DEMO-1 is cached")
