@@ -91,8 +91,10 @@ WexaTestCase {
     function test_fault(data) {
         const action = data.action
         createModel()
-        // Short, yet longer than the latency fault's delay.
-        model.requestTimeout = 5000
+        // Short where the server never answers (yet longer than the latency fault's
+        // delay); the real limit where a loaded machine takes its time to send a huge
+        // reply.
+        model.requestTimeout = data.fault.spec.fault === "hang" ? 5000 : 30000
         let timerBefore
         if (action !== "sign-in") {
             signIn()

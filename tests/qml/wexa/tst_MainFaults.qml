@@ -43,7 +43,9 @@ MainTestCase {
 
     function test_failureDialog(data) {
         createMain()
-        main.dataModel.requestTimeout = 5000
+        // Short where the server never answers; the real limit where a loaded machine
+        // takes its time to send a huge reply.
+        main.dataModel.requestTimeout = data.fault.spec.fault === "hang" ? 5000 : 30000
         main.logic.login(false, emulator.address, "anna", password)
         tryCompare(main.dataModel, "initialDataLoaded", true, 15000)
         tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-1")), 15000)
