@@ -345,6 +345,9 @@ class Wexa:
         self.retype(self.wait_for(description="Username", role="text"), jira.user)
         self.retype(self.wait_for(description="Password / Token", role="password text"), jira.password)
         self.click(self.wait_for(name="Sign In", role="push button"))
+        if jira.address.startswith("http://"):
+            # The password would travel unencrypted: the page asks first.
+            self.click(self.wait_for(name="Sign In Anyway", role="push button", what="the unencrypted sign-in warning"))
 
     def open_entry(self, title):
         """Clicks the navigation drawer's entry ("Worklogs", "Search", "Filters", "Favorites", "More")."""

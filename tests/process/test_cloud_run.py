@@ -23,7 +23,8 @@ class CloudRunTest(unittest.TestCase):
                         os.path.join(SOURCE, "app", "qml", "config.json"), self.jira.values["Address"],
                         self.jira.values["OAuth client id"], "secret-of-this-run",
                         os.path.join(self.run_dir, "qml", "config.json")], check=True)
-        self.authorize = self.jira.values["Address"] + "/authorize?"
+        # Logged without its query, which holds the state.
+        self.authorize = self.jira.values["Address"] + "/authorize"
 
     def start(self, **environment):
         wexa = Wexa(cwd=self.run_dir, **environment)
