@@ -6,7 +6,9 @@
 #include "replyvalues.h"
 #include "request.h"
 #include "requestencoding.h"
+#include "sendoncedevice.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -26,6 +28,21 @@ bool sameOrigin(const QUrl& first, const QUrl& second)
     return first.scheme() == second.scheme() && first.host() == second.host()
         && first.port(first.scheme() == QLatin1String("https") ? 443 : 80)
         == second.port(second.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+// Sending one of these again has the effect of sending it once.
+bool idempotent(const QByteArray& method)
+{
+    static const QByteArrayList methods{"GET", "HEAD", "OPTIONS", "TRACE", "PUT", "DELETE"};
+    return methods.contains(method);
+}
+
+QIODevice* readOnlyBuffer(const QByteArray& data)
+{
+    auto* buffer = new QBuffer;
+    buffer->setData(data);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
 }
 
 } // namespace
@@ -179,7 +196,9 @@ bool OutgoingRequest::dispatch()
     } else if (m_method == "GET") {
         m_reply = network->get(request);
     } else if (hasBody) {
-        m_reply = network->sendCustomRequest(request, m_method, body);
+        QIODevice* upload = uploadDevice(readOnlyBuffer(body));
+        m_reply = network->sendCustomRequest(request, m_method, upload);
+        upload->setParent(m_reply);
     } else {
         m_reply = network->sendCustomRequest(request, m_method);
     }
@@ -207,21 +226,35 @@ QHttpMultiPart* OutgoingRequest::multiPartBody() const
     for (const Part& part : m_parts) {
         QHttpPart httpPart;
         QString disposition = QStringLiteral("form-data; name=\"%1\"").arg(part.name);
+        QIODevice* body;
         if (part.filePath.isEmpty()) {
-            httpPart.setBody(part.value);
+            body = readOnlyBuffer(part.value);
         } else {
-            auto* file = new QFile(part.filePath, multiPart);
+            auto* file = new QFile(part.filePath);
             if (!file->open(QIODevice::ReadOnly))
                 qWarning("HttpRequest: cannot read %s", qPrintable(part.filePath));
             disposition += QStringLiteral("; filename=\"%1\"").arg(part.fileName);
             httpPart.setHeader(QNetworkRequest::ContentTypeHeader,
                                QMimeDatabase().mimeTypeForFile(part.filePath).name());
-            httpPart.setBodyDevice(file);
+            body = file;
         }
+        QIODevice* upload = uploadDevice(body);
+        upload->setParent(multiPart);
+        httpPart.setBodyDevice(upload);
         httpPart.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
         multiPart->append(httpPart);
     }
     return multiPart;
+}
+
+// The body of a method that is not idempotent goes up once: when the connection
+// closes before a reply, the network stack fails the request instead of sending
+// it again, since the server may have carried it out already.
+QIODevice* OutgoingRequest::uploadDevice(QIODevice* body) const
+{
+    if (idempotent(m_method))
+        return body;
+    return new SendOnceDevice(body);
 }
 
 // Follows a redirect unless it lowers the transport's safety or would carry the

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 class QHttpMultiPart;
+class QIODevice;
 class QNetworkReply;
 
 namespace HttpKit {
@@ -64,6 +65,7 @@ private:
     bool dispatch();
     QByteArray headerValue(const QByteArray& name) const;
     QHttpMultiPart* multiPartBody() const;
+    QIODevice* uploadDevice(QIODevice* body) const;
     void checkRedirect(const QUrl& target);
     void checkReplySize(qint64 received, qint64 total);
     void finish();

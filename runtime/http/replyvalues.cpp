@@ -63,6 +63,14 @@ QJSValue errorValue(QJSEngine* engine, QNetworkReply* reply, const QJSValue& res
     const bool validStatus = !http || (status >= 100 && status <= 599);
     QNetworkReply::NetworkError code = reply->error();
     QString text = reply->errorString();
+    // A body that goes up once was not sent again: without a reply the connection
+    // closed after the request went up; with one, a redirect asked for it again.
+    if (code == QNetworkReply::ContentReSendError && status == 0) {
+        code = QNetworkReply::RemoteHostClosedError;
+        text = QStringLiteral("Connection closed");
+    } else if (code == QNetworkReply::ContentReSendError) {
+        text = QStringLiteral("Redirect refused: the request is not sent again");
+    }
     if (code == QNetworkReply::NoError) {
         if (validStatus && status < 400)
             return QJSValue();

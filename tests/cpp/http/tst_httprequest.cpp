@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -44,6 +45,8 @@ private slots:
     void multipartFieldsAndFiles();
     void failuresAndPromiseAgree_data();
     void failuresAndPromiseAgree();
+    void bodiesOfUnsafeMethodsAreSentOnce_data();
+    void bodiesOfUnsafeMethodsAreSentOnce();
     void redirectsKeepCredentialsAtTheirOrigin();
     void tlsErrorsAreNeverIgnored();
     void cookiesPersistAcrossEngines();
@@ -260,6 +263,58 @@ void tst_HttpRequest::failuresAndPromiseAgree()
     if (status == 401)
         QCOMPARE(viaCallback.value("body").toObject().value("errorMessages").toArray().first().toString(), "no");
     QCOMPARE(viaPromise, viaCallback);
+}
+
+void tst_HttpRequest::bodiesOfUnsafeMethodsAreSentOnce_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("error");
+
+    const ScriptedResponse dropped = ScriptedResponse::dropped();
+    const int closed = QNetworkReply::RemoteHostClosedError;
+    const QString closedText("Error: Connection closed");
+    QTest::newRow("post") << "HttpRequest.post(url).send({timeSpentSeconds: 600})" << dropped << 1 << 0 << closed
+                          << closedText;
+    QTest::newRow("multipart post") << "HttpRequest.post(url).field('comment', 'once')" << dropped << 1 << 0 << closed
+                                    << closedText;
+    // Repeating these changes nothing on the server: the network stack may send them again.
+    QTest::newRow("put") << "HttpRequest.put(url).send({timeSpentSeconds: 600})" << dropped << 2 << 0 << closed
+                         << closedText;
+    QTest::newRow("get") << "HttpRequest.get(url)" << dropped << 2 << 0 << closed << closedText;
+    // A redirect that keeps the method would send the body again.
+    QTest::newRow("post redirected with its body") << "HttpRequest.post(url).send({timeSpentSeconds: 600})"
+                                                   << ScriptedResponse::redirect("/elsewhere", 307) << 1 << 307
+                                                   << int(QNetworkReply::ContentReSendError)
+                                                   << "Error: Redirect refused: the request is not sent again";
+}
+
+// A server that read a request and closed the connection without a reply may have
+// carried it out: a POST is not sent again but fails as a dropped connection, and
+// the caller decides.
+void tst_HttpRequest::bodiesOfUnsafeMethodsAreSentOnce()
+{
+    QFETCH(QString, request);
+    QFETCH(ScriptedResponse, response);
+    QFETCH(int, sent);
+    QFETCH(int, status);
+    QFETCH(int, code);
+    QFETCH(QString, error);
+    m_server.setResponse("/worklog", response);
+    m_server.setResponse("/elsewhere", ScriptedResponse::json(201, "{}"));
+    // A network stack of its own, whose connections have not met a dropped one yet.
+    PreparedEngine fresh;
+    const QJsonObject result = run(QStringLiteral("var url = base + '/worklog'; %1.end(%2)").arg(request, summary()),
+                                   &fresh.engine).toObject();
+
+    QCOMPARE(m_server.requests().size(), sent);
+    QCOMPARE(result.value("status").toInt(), status);
+    QCOMPARE(result.value("errorStatus").toInt(), status);
+    QCOMPARE(result.value("error").toString(), error);
+    QCOMPARE(result.value("errorCode").toInt(), code);
 }
 
 void tst_HttpRequest::redirectsKeepCredentialsAtTheirOrigin()

@@ -135,6 +135,8 @@ WexaTestCase {
               made: true, marked: true },
             { tag: "server error after the worklog was made", spec: { status: 502, afterHandling: true },
               made: true, marked: true },
+            { tag: "connection dropped after the worklog was made", spec: { fault: "drop", afterHandling: true },
+              made: true, marked: true },
             { tag: "server error before", spec: { status: 500 }, made: false, marked: true },
             { tag: "refused", spec: { status: 400, errors: { timeLogged: "Not now." } }, made: false, marked: false }
         ]
@@ -152,6 +154,7 @@ WexaTestCase {
         emulator.control("POST", "faults", Object.assign({ endpoint: "*/issue/*/worklog", method: "POST" }, data.spec))
         dispatcher.saveWorklog(tempId, demo2, started, 600, "once")
         waitForEvent("saveWorklogFailed")
+        compare(requests("/issue/" + demo2 + "/worklog", "POST").length, 1, "sent once")
         compare(jiraWorklogs(demo2).length, before + (data.made ? 1 : 0))
         const stored = store.getValue("unsavedWorklogs")[tempId]
         compare(stored.tracking, true, "the timer runs on")
