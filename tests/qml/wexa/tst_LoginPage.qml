@@ -232,7 +232,10 @@ WexaTestCase {
         tryCompare(hint, "visible", false)
         field("passwordInput").text = password
         verify(field("loginButton").enabled)
+        // The emulator speaks plain http: the warning is confirmed.
+        NativeDialogAnswers.answerNext(true)
         mouseClick(field("loginButton"))
+        compare(NativeDialogAnswers.pendingCount, 0)
         waitForEvent("userLoggedIn")
     }
 }
