@@ -11,9 +11,6 @@ FirebaseAnalyticsItem::FirebaseAnalyticsItem(QQuickItem* parent)
     initPlugin(QStringLiteral("Mipso.plugins.firebase"), QStringLiteral("1.0"));
 }
 
-// The client goes without a session end.
-FirebaseAnalyticsItem::~FirebaseAnalyticsItem() = default;
-
 void FirebaseAnalyticsItem::setUserId(const QString& userId)
 {
     if (m_userId == userId)
@@ -40,7 +37,8 @@ void FirebaseAnalyticsItem::itemInitialized()
 
 void FirebaseAnalyticsItem::createClient()
 {
-    m_client = std::make_unique<FirebaseAnalyticsPrivate>(*this);
+    // A child of the item: it goes with the item, without a session end.
+    m_client = new FirebaseAnalyticsPrivate(*this);
     emit firebaseReady();
     if (isVelmo() && !m_config)
         qWarning().noquote() << "Warning: Firebase Analytics with Daxum Hot Reload is using a public test account. "
@@ -50,7 +48,7 @@ void FirebaseAnalyticsItem::createClient()
 
 FirebaseAnalyticsPrivate* FirebaseAnalyticsItem::readyClient() const
 {
-    return pluginIsReady() ? m_client.get() : nullptr;
+    return pluginIsReady() ? m_client : nullptr;
 }
 
 void FirebaseAnalyticsItem::logEvent(const QString& name)

@@ -6,8 +6,6 @@
 #include <QUrl>
 #include <QVariantMap>
 
-#include <memory>
-
 class FirebaseAnalyticsPrivate;
 
 // App analytics as Google Analytics 4 measurement hits, sent by the item itself:
@@ -25,7 +23,6 @@ class FirebaseAnalyticsItem : public PluginItem
 
 public:
     explicit FirebaseAnalyticsItem(QQuickItem* parent = nullptr);
-    ~FirebaseAnalyticsItem() override;
 
     bool nativePlatformSupported() const override { return true; }
     bool nativeFrameworksAvailable() const override { return true; }
@@ -61,5 +58,5 @@ private:
     QString m_userId;
     QString m_measurementId;
     QUrl m_serverUrl;
-    std::unique_ptr<FirebaseAnalyticsPrivate> m_client;
+    FirebaseAnalyticsPrivate* m_client = nullptr;
 };

@@ -11,7 +11,8 @@
 #include <QSysInfo>
 
 FirebaseAnalyticsPrivate::FirebaseAnalyticsPrivate(FirebaseAnalyticsItem& item)
-    : m_item(item)
+    : QObject(&item)
+    , m_item(item)
     , m_sender(new AnalyticsHitSender(this))
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &FirebaseAnalyticsPrivate::applicationStateChanged);
@@ -20,8 +21,6 @@ FirebaseAnalyticsPrivate::FirebaseAnalyticsPrivate(FirebaseAnalyticsItem& item)
     m_clientId = QSettings().value(QLatin1String(PropClientId)).toString().toULongLong();
     startSession();
 }
-
-FirebaseAnalyticsPrivate::~FirebaseAnalyticsPrivate() = default;
 
 void FirebaseAnalyticsPrivate::applicationStateChanged(Qt::ApplicationState state)
 {

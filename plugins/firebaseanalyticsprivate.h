@@ -21,9 +21,8 @@ public:
     static constexpr const char* ApiVersion = "2";
     static constexpr const char* PropClientId = "firebase_analytics_client_id";
 
-    // Opens the first session.
+    // A child of the item; opens the first session.
     explicit FirebaseAnalyticsPrivate(FirebaseAnalyticsItem& item);
-    ~FirebaseAnalyticsPrivate() override;
 
     void startSession();
     void stopSession();
