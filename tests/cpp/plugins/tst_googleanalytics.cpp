@@ -1,8 +1,10 @@
 #include "googleanalyticsitem.h"
 #include "loopbackhttpserver.h"
 #include "native/platformutils.h"
+#include "selfsignedtls.h"
 
 #include <QQmlApplicationEngine>
+#include <QNetworkReply>
 #include <QQmlComponent>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -55,6 +57,9 @@ private slots:
     void nothingBeforeStart();
     void languageAndAnonymizedIp_data();
     void languageAndAnonymizedIp();
+    void failedHitsAreReleased_data();
+    void failedHitsAreReleased();
+    void certificateErrorsAreNotIgnored();
 
 private:
     GoogleAnalyticsItem* startAnalytics(const QString& properties = QStringLiteral("autoStartSession: false"));
@@ -282,6 +287,47 @@ void TestGoogleAnalytics::languageAndAnonymizedIp()
     const RecordedRequest hit = nextHit();
     QCOMPARE(valueOf(hit, "ul"), ul);
     QCOMPARE(valueOf(hit, "aip"), aip);
+}
+
+void TestGoogleAnalytics::failedHitsAreReleased_data()
+{
+    QTest::addColumn<ScriptedResponse>("failure");
+    QTest::newRow("server error") << ScriptedResponse::text(500, "busy");
+    QTest::newRow("dropped connection") << ScriptedResponse::dropped();
+}
+
+// A failed hit is lost and its reply goes; the next hit goes out. (The network
+// access manager itself sends a request once more when the connection closes
+// unanswered.)
+void TestGoogleAnalytics::failedHitsAreReleased()
+{
+    QFETCH(ScriptedResponse, failure);
+    m_server.setResponse(CollectPath, failure);
+    GoogleAnalyticsItem* analytics = startAnalytics();
+    QVERIFY(analytics);
+    analytics->logEvent(QStringLiteral("failing"), QStringLiteral("act"));
+    QCOMPARE(analytics->findChildren<QNetworkReply*>().size(), 1);
+    QCOMPARE(valueOf(nextHit(), "ec"), QStringLiteral("failing"));
+    QTRY_VERIFY(analytics->findChildren<QNetworkReply*>().isEmpty());
+
+    m_server.clear();
+    m_server.setResponse(CollectPath, ScriptedResponse::text(200, "GIF89a"));
+    analytics->logEvent(QStringLiteral("next"), QStringLiteral("act"));
+    QCOMPARE(valueOf(nextHit(), "ec"), QStringLiteral("next"));
+    QCOMPARE(m_server.requests().size(), 1);
+}
+
+void TestGoogleAnalytics::certificateErrorsAreNotIgnored()
+{
+    LoopbackHttpServer secure;
+    QVERIFY(secure.listen(selfSignedTls()));
+    GoogleAnalyticsItem* analytics = startAnalytics();
+    QVERIFY(analytics);
+    analytics->setServerUrl(secure.url(CollectPath));
+    analytics->logEvent(QStringLiteral("secret"), QStringLiteral("act"));
+    QCOMPARE(analytics->findChildren<QNetworkReply*>().size(), 1);
+    QTRY_VERIFY(analytics->findChildren<QNetworkReply*>().isEmpty());
+    QVERIFY(secure.requests().isEmpty());
 }
 
 QTEST_MAIN(TestGoogleAnalytics)
