@@ -1,10 +1,10 @@
 #include "amplitudeclient.h"
 
+#include "collectaddress.h"
 #include "system.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -37,18 +37,6 @@ QString newDeviceId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-// Events and the API key only travel encrypted; plain http is allowed to the
-// loopback host alone.
-bool isAcceptableServer(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    return url.scheme() == QLatin1String("http")
-        && (url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback());
-}
-
 // A failure the server may not repeat: the batch is kept and sent again later.
 bool isRetryable(QNetworkReply* reply)
 {
@@ -75,7 +63,7 @@ void AmplitudeClient::init(const QString& apiKey, const QString& userId, const Q
     m_deviceId = newDeviceId();
     m_sessionId = QDateTime::currentMSecsSinceEpoch();
     m_appVersion = System::getConfigValue(QStringLiteral("versionname")).toString();
-    m_sending = !m_apiKey.isEmpty() && isAcceptableServer(serverUrl);
+    m_sending = !m_apiKey.isEmpty() && isAcceptableCollectAddress(serverUrl);
     if (!m_apiKey.isEmpty() && !m_sending)
         qWarning().noquote() << "Amplitude Plugin: events are sent only over https, not to" << serverUrl.toDisplayString();
 }

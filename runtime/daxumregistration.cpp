@@ -4,9 +4,17 @@
 #include "daxumapplication.h"
 
 #include "amplitudeitem.h"
+#include "branchitem.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
+#include "firebaseanalyticsitem.h"
+#include "firebaseauthitem.h"
+#include "firebaseconfigitem.h"
+#include "firebasedatabaseitem.h"
+#include "firebasestorageitem.h"
+#include "firebasestorageuploadtask.h"
 #include "fpsmeterbaseitem.h"
+#include "googleanalyticsitem.h"
 #include "http/httpkit.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
@@ -86,6 +94,15 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Service plug-in items.
     qmlRegisterType<AmplitudeItem>("Daxum", 4, 0, "Amplitude");
+    qmlRegisterType<BranchItem>("Daxum", 4, 0, "Branch");
+    qmlRegisterType<FirebaseAnalyticsItem>("Daxum", 4, 0, "FirebaseAnalytics");
+    qmlRegisterType<GoogleAnalyticsItem>("Daxum", 4, 0, "GoogleAnalytics");
+    qmlRegisterType<FirebaseConfigItem>("Daxum", 4, 0, "FirebaseConfig");
+    qmlRegisterType<FirebaseAuthItem>("Daxum", 4, 0, "FirebaseAuth");
+    qmlRegisterType<FirebaseDatabaseItem>("Daxum", 4, 0, "FirebaseDatabase");
+    qmlRegisterType<FirebaseStorageItem>("Daxum", 4, 0, "FirebaseStorage");
+    qmlRegisterUncreatableType<FirebaseStorageUploadTask>("Daxum", 4, 0, "FirebaseStorageUploadTask",
+        QStringLiteral("FirebaseStorageUploadTask can only be returned by FirebaseStoreage.uploadFile()"));
 
     // The HTTP request kit.
     HttpKit::registerMipsoTypes("Daxum", 4, 0);

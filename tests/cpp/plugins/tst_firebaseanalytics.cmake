@@ -1,0 +1,2 @@
+# Application states are delivered as the platform delivers them.
+target_link_libraries(tst_firebaseanalytics PRIVATE Qt6::GuiPrivate)
