@@ -7,6 +7,7 @@
 #include "branchitem.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
+#include "everyframe.h"
 #include "firebaseanalyticsitem.h"
 #include "firebaseauthitem.h"
 #include "firebaseconfigitem.h"
@@ -16,19 +17,24 @@
 #include "fpsmeterbaseitem.h"
 #include "googleanalyticsitem.h"
 #include "http/httpkit.h"
+#include "itemeditor.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
+#include "movementanimation.h"
 #include "native/assetimageprovider.h"
 #include "native/edgeinset.h"
 #include "native/nativeutils.h"
 #include "native/pdfpageprovider.h"
 #include "nativeview/dynamicnativeviewitem.h"
 #include "nativeview/nativeviewbinding.h"
+#include "particleitem.h"
 #include "qsyncable.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
+#include "steertopointbehavior.h"
 #include "system.h"
 #include "tablemodel/qmlpwtablemodel.h"
+#include "typewriteritem.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -91,6 +97,12 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Game-engine items.
     qmlRegisterType<FpsMeterBaseItem>("Daxum", 4, 0, "FpsMeterBase");
+    qmlRegisterType<MovementAnimation>("Daxum", 4, 0, "MovementAnimation");
+    qmlRegisterType<SteerToPointBehavior>("Daxum", 4, 0, "MoveToPointHelper");
+    qmlRegisterType<EveryFrame>("Daxum", 4, 0, "EveryFrame");
+    qmlRegisterType<TypeWriterItem>("Daxum", 4, 0, "TypeWriterItem");
+    qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
+    qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
 
     // Service plug-in items.
     qmlRegisterType<AmplitudeItem>("Daxum", 4, 0, "Amplitude");

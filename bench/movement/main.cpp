@@ -1,0 +1,98 @@
+// 10, 100 and 1,000 items moved along x, once by MovementAnimations of the game
+// loop and once by plain NumberAnimations: time per frame while a manual
+// animation driver advances both by 16 ms per frame, so that waiting for the
+// next frame does not count. Prints each measure and its ratio to the plain
+// animations.
+#include "benchsupport.h"
+#include "mipsoscheduler.h"
+#include "movementanimation.h"
+#include "zmstepdriver.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace {
+
+constexpr int Frames = 600;
+
+// Advances every animation of the application by exactly one frame per call.
+class ManualDriver : public QAnimationDriver
+{
+public:
+    void step()
+    {
+        m_elapsed += 16;
+        advance();
+    }
+
+    qint64 elapsed() const override { return m_elapsed; }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+QByteArray document(int count, bool movement)
+{
+    const QByteArray mover = movement
+        ? "MovementAnimation { target: parent; property: \"x\"; velocity: 100; running: true }"
+        : "NumberAnimation on x { from: 0; to: 1000000; duration: 10000000; running: true }";
+    return "import QtQuick\nimport BenchMovement\nItem {\nRepeater {\nmodel: " + QByteArray::number(count)
+        + "\nItem { " + mover + " }\n}\n}";
+}
+
+// Milliseconds per frame over 600 frames after 10 to warm up; the first item's
+// x shows that the items moved.
+double timePerFrame(ManualDriver& driver, int count, bool movement, qreal* moved)
+{
+    QQmlEngine engine;
+    MipsoScheduler scheduler(nullptr);
+    auto* stepDriver = new ZMStepDriver(&scheduler);
+    engine.rootContext()->setContextProperty(QStringLiteral("mipsoScheduler"), &scheduler);
+    QQmlComponent component(&engine);
+    component.setData(document(count, movement), QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    stepDriver->start();
+    // Animations join the timer over the next turns of the event loop.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    for (int i = 0; i < 10; ++i)
+        driver.step();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Frames; ++i)
+        driver.step();
+    const double result = clock.nsecsElapsed() / 1e6 / Frames;
+    *moved = qobject_cast<QQuickItem*>(root.get())->childItems().constFirst()->x();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    qmlRegisterType<MovementAnimation>("BenchMovement", 1, 0, "MovementAnimation");
+    ManualDriver driver;
+    driver.install();
+
+    for (int count : { 10, 100, 1000 }) {
+        qreal movedByGameLoop = 0;
+        qreal movedPlainly = 0;
+        const double movement = timePerFrame(driver, count, true, &movedByGameLoop);
+        const double plain = timePerFrame(driver, count, false, &movedPlainly);
+        bench::printRow(QStringLiteral("%1 MovementAnimations on x, ms per frame").arg(count),
+            QString::number(movement, 'f', 4), QString::number(plain, 'f', 4),
+            QStringLiteral("%1x (moved %2 / %3 px)").arg(movement / plain, 0, 'f', 2)
+                .arg(movedByGameLoop, 0, 'f', 0).arg(movedPlainly, 0, 'f', 0));
+    }
+    return 0;
+}
