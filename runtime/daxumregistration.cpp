@@ -8,6 +8,9 @@
 #include "bridge/nativeobjectutils.h"
 #include "fpsmeterbaseitem.h"
 #include "http/httpkit.h"
+#include "map/geomap.h"
+#include "map/geomapcircle.h"
+#include "map/geomapquickitem.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
 #include "native/assetimageprovider.h"
@@ -83,6 +86,12 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Game-engine items.
     qmlRegisterType<FpsMeterBaseItem>("Daxum", 4, 0, "FpsMeterBase");
+
+    // The map item under AppMap and its items: a Web Mercator view without imagery.
+    qmlRegisterType<GeoMap>("DaxumInternal", 4, 0, "Map");
+    qmlRegisterType<GeoMapCircle>("DaxumInternal", 4, 0, "MapCircle");
+    qmlRegisterType<GeoMapQuickItem>("DaxumInternal", 4, 0, "MapQuickItem");
+    qmlRegisterAnonymousType<GeoMapCircleBorder>("DaxumInternal", 4);
 
     // Service plug-in items.
     qmlRegisterType<AmplitudeItem>("Daxum", 4, 0, "Amplitude");
