@@ -30,8 +30,8 @@ void GeoMap::setCenter(const QGeoCoordinate& center)
     if (clamped == m_center)
         return;
     m_center = clamped;
+    viewChange();
     emit centerChanged(m_center);
-    emitViewChanged();
 }
 
 qreal GeoMap::zoomLevel() const
@@ -47,8 +47,8 @@ void GeoMap::setZoomLevel(qreal zoomLevel)
     if (qFuzzyCompare(zoomLevel + 1, m_zoomLevel + 1))
         return;
     m_zoomLevel = zoomLevel;
+    viewChange();
     emit zoomLevelChanged(m_zoomLevel);
-    emitViewChanged();
 }
 
 qreal GeoMap::bearing() const
@@ -66,8 +66,8 @@ void GeoMap::setBearing(qreal bearing)
     if (qFuzzyCompare(bearing + 1, m_bearing + 1))
         return;
     m_bearing = bearing;
+    viewChange();
     emit bearingChanged(m_bearing);
-    emitViewChanged();
 }
 
 QGeoShape GeoMap::visibleRegion() const
@@ -149,17 +149,22 @@ QPointF GeoMap::fromCoordinate(const QGeoCoordinate& coordinate, bool clip) cons
     const QPointF invalid(qQNaN(), qQNaN());
     if (!coordinate.isValid())
         return invalid;
+    const QPointF position = fromProjected(Mercator::project(coordinate, 1));
+    if (clip && (position.x() < 0 || position.y() < 0 || position.x() > width() || position.y() > height()))
+        return invalid;
+    return position;
+}
+
+QPointF GeoMap::fromProjected(const QPointF& projected) const
+{
     const qreal size = worldSize();
-    QPointF offset = Mercator::project(coordinate, size) - Mercator::project(m_center, size);
+    QPointF offset = (projected - m_projectedCenter) * size;
     // The shorter way round the world.
     if (offset.x() > size / 2)
         offset.rx() -= size;
     else if (offset.x() < -size / 2)
         offset.rx() += size;
-    const QPointF position = screenOffset(offset) + QPointF(width() / 2, height() / 2);
-    if (clip && (position.x() < 0 || position.y() < 0 || position.x() > width() || position.y() > height()))
-        return invalid;
-    return position;
+    return screenOffset(offset) + QPointF(width() / 2, height() / 2);
 }
 
 void GeoMap::addMapItem(QObject* object)
@@ -206,33 +211,34 @@ void GeoMap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        emitViewChanged();
+        viewChange();
 }
 
 qreal GeoMap::worldSize() const
 {
-    return 256.0 * std::exp2(m_zoomLevel);
+    return m_worldSize;
 }
 
 // The bearing turns the world against the clock: at bearing 90 east is up.
 QPointF GeoMap::screenOffset(const QPointF& worldOffset) const
 {
-    const qreal angle = qDegreesToRadians(m_bearing);
-    const qreal c = std::cos(angle);
-    const qreal s = std::sin(angle);
-    return QPointF(worldOffset.x() * c + worldOffset.y() * s, -worldOffset.x() * s + worldOffset.y() * c);
+    return QPointF(worldOffset.x() * m_bearingCos + worldOffset.y() * m_bearingSin,
+                   -worldOffset.x() * m_bearingSin + worldOffset.y() * m_bearingCos);
 }
 
 QPointF GeoMap::worldOffset(const QPointF& screenOffset) const
 {
-    const qreal angle = qDegreesToRadians(m_bearing);
-    const qreal c = std::cos(angle);
-    const qreal s = std::sin(angle);
-    return QPointF(screenOffset.x() * c - screenOffset.y() * s, screenOffset.x() * s + screenOffset.y() * c);
+    return QPointF(screenOffset.x() * m_bearingCos - screenOffset.y() * m_bearingSin,
+                   screenOffset.x() * m_bearingSin + screenOffset.y() * m_bearingCos);
 }
 
-void GeoMap::emitViewChanged()
+void GeoMap::viewChange()
 {
-    emit viewChanged();
+    m_projectedCenter = Mercator::project(m_center, 1);
+    m_worldSize = 256.0 * std::exp2(m_zoomLevel);
+    m_bearingCos = std::cos(qDegreesToRadians(m_bearing));
+    m_bearingSin = std::sin(qDegreesToRadians(m_bearing));
+    for (GeoMapItem* item : std::as_const(m_items))
+        item->place();
     emit visibleRegionChanged();
 }

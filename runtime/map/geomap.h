@@ -54,6 +54,9 @@ public:
 
     // Screen pixels per metre on the ground at the latitude.
     qreal pixelsPerMetre(qreal latitude) const;
+    // Where a point of the projection (Mercator::project on a world of size 1) shows;
+    // items that keep their projected point place themselves with this alone.
+    QPointF fromProjected(const QPointF& projected) const;
 
 signals:
     void centerChanged(const QGeoCoordinate& center);
@@ -62,8 +65,6 @@ signals:
     void visibleRegionChanged();
     void pluginChanged();
     void mapItemsChanged();
-    // Any change of what a screen point shows.
-    void viewChanged();
 
 protected:
     void componentComplete() override;
@@ -73,11 +74,17 @@ private:
     qreal worldSize() const;
     QPointF screenOffset(const QPointF& worldOffset) const;
     QPointF worldOffset(const QPointF& screenOffset) const;
-    void emitViewChanged();
+    // After any change of what a screen point shows: places the items anew.
+    void viewChange();
 
     QGeoCoordinate m_center{0, 0};
     qreal m_zoomLevel = 0;
     qreal m_bearing = 0;
     QVariant m_plugin;
     QList<GeoMapItem*> m_items;
+    // Of the current view, for placing many items quickly.
+    QPointF m_projectedCenter{0.5, 0.5};
+    qreal m_worldSize = 256;
+    qreal m_bearingCos = 1;
+    qreal m_bearingSin = 0;
 };

@@ -18,13 +18,9 @@ void GeoMapItem::setMap(GeoMap* map)
 {
     if (map == m_map)
         return;
-    disconnect(m_viewConnection);
     m_map = map;
     setParentItem(map);
-    if (!map)
-        return;
-    m_viewConnection = connect(map, &GeoMap::viewChanged, this, &GeoMapItem::place);
-    updatePlacement();
+    place();
 }
 
 void GeoMapItem::place()

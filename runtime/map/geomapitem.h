@@ -15,14 +15,15 @@ public:
     explicit GeoMapItem(QQuickItem* parent = nullptr);
 
     GeoMap* map() const;
+    // The map places the item on every change of its view.
     void setMap(GeoMap* map);
+    // Places the item for the current view of its map, if it has one.
+    void place();
 
 protected:
     // Places the item for the current view of its map (which is set).
     virtual void updatePlacement() = 0;
-    void place();
 
 private:
     QPointer<GeoMap> m_map;
-    QMetaObject::Connection m_viewConnection;
 };

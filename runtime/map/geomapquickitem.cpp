@@ -1,6 +1,7 @@
 #include "geomapquickitem.h"
 
 #include "geomap.h"
+#include "mercator.h"
 
 GeoMapQuickItem::GeoMapQuickItem(QQuickItem* parent)
     : GeoMapItem(parent)
@@ -12,6 +13,7 @@ void GeoMapQuickItem::setCoordinate(const QGeoCoordinate& coordinate)
     if (coordinate == m_coordinate)
         return;
     m_coordinate = coordinate;
+    m_projected = coordinate.isValid() ? Mercator::project(coordinate, 1) : QPointF(qQNaN(), qQNaN());
     emit coordinateChanged();
     place();
 }
@@ -48,7 +50,7 @@ void GeoMapQuickItem::setSourceItem(QQuickItem* sourceItem)
 // Without a valid coordinate the item stays where it was.
 void GeoMapQuickItem::updatePlacement()
 {
-    const QPointF shown = map()->fromCoordinate(m_coordinate, false);
-    if (qIsFinite(shown.x()) && qIsFinite(shown.y()))
-        setPosition(shown - m_anchorPoint);
+    if (!m_coordinate.isValid())
+        return;
+    setPosition(map()->fromProjected(m_projected) - m_anchorPoint);
 }

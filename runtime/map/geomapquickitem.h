@@ -34,6 +34,7 @@ protected:
 
 private:
     QGeoCoordinate m_coordinate;
+    QPointF m_projected; // of the coordinate, kept so that view changes need no projection
     QPointF m_anchorPoint;
     QPointer<QQuickItem> m_sourceItem;
 };
