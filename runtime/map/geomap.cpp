@@ -12,8 +12,6 @@
 GeoMap::GeoMap(QQuickItem* parent)
     : QQuickItem(parent)
 {
-    setFlag(ItemHasContents, false);
-    setClip(true);
 }
 
 QGeoCoordinate GeoMap::center() const
