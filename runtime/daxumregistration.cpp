@@ -18,6 +18,9 @@
 #include "googleanalyticsitem.h"
 #include "http/httpkit.h"
 #include "itemeditor.h"
+#include "map/geomap.h"
+#include "map/geomapcircle.h"
+#include "map/geomapquickitem.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
 #include "movementanimation.h"
@@ -103,6 +106,12 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<TypeWriterItem>("Daxum", 4, 0, "TypeWriterItem");
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
+
+    // The map item under AppMap and its items: a Web Mercator view without imagery.
+    qmlRegisterType<GeoMap>("DaxumInternal", 4, 0, "Map");
+    qmlRegisterType<GeoMapCircle>("DaxumInternal", 4, 0, "MapCircle");
+    qmlRegisterType<GeoMapQuickItem>("DaxumInternal", 4, 0, "MapQuickItem");
+    qmlRegisterAnonymousType<GeoMapCircleBorder>("DaxumInternal", 4);
 
     // Service plug-in items.
     qmlRegisterType<AmplitudeItem>("Daxum", 4, 0, "Amplitude");

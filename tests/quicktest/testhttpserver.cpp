@@ -18,7 +18,10 @@ QString TestHttpServer::url(const QString& path) const
     return m_server.url(path).toString();
 }
 
-void TestHttpServer::respond(const QString& path, int status, const QString& body)
+void TestHttpServer::respond(const QString& path, int status, const QString& body, const QString& contentType)
 {
-    m_server.setResponse(path, ScriptedResponse::text(status, body.toUtf8()));
+    ScriptedResponse response{status, QByteArray(), {}, body.toUtf8()};
+    response.withHeader("Content-Type", contentType.isEmpty() ? QByteArray("text/plain; charset=utf-8")
+                                                              : contentType.toUtf8());
+    m_server.setResponse(path, response);
 }

@@ -18,8 +18,10 @@ public:
     int requestCount() const;
 
     Q_INVOKABLE QString url(const QString& path) const;
-    // The plain-text answer for every request of the path from now on.
-    Q_INVOKABLE void respond(const QString& path, int status, const QString& body);
+    // The answer for every request of the path from now on: plain text unless another
+    // content type is given.
+    Q_INVOKABLE void respond(const QString& path, int status, const QString& body,
+                             const QString& contentType = QString());
 
 signals:
     void requestCountChanged();
