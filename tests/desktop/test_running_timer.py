@@ -1,0 +1,38 @@
+"""A running timer in the shipped application: the newest row's toolbar, under the page's header, stops it with
+a click, and Clear Cache says before it asks that running timers go with the cache."""
+import unittest
+
+from desktop import DesktopTestCase, poll
+
+SUMMARY = "Renew TLS certificates"
+TIMERS_GO = "You have running worklogs, which will be lost."
+
+
+class RunningTimerTest(DesktopTestCase):
+    def test_newest_row_toolbar_stops_the_timer(self):
+        wexa = self.signed_in_wexa()
+        wexa.start_timer("Renew TLS", SUMMARY)
+        rows = wexa.find_all(name=SUMMARY, role="label")
+        wexa.move_to(min(rows, key=lambda row: row["y"]))
+        wexa.click(wexa.wait_for(name="Stop timer and log work", role="push button"))
+        # Stop asks for the worklog's comment before it saves.
+        wexa.answer("OK")
+        posts = poll(lambda: [post for post in self.jira.worklog_posts() if post["status"] == 201], 30)
+        self.assertEqual(len(posts), 1, "the timer was saved as a worklog: %s" % self.jira.worklog_posts())
+
+    def test_clear_cache_names_running_timers(self):
+        wexa = self.signed_in_wexa()
+        wexa.open_entry("More")
+        wexa.click(wexa.wait_for(name="Clear cache", role="label"))
+        self.assertNotIn(TIMERS_GO, wexa.dialog_text())
+        wexa.answer("Cancel")
+
+        wexa.start_timer("Renew TLS", SUMMARY)
+        wexa.open_entry("More")
+        wexa.click(wexa.wait_for(name="Clear cache", role="label"))
+        self.assertIn(TIMERS_GO, wexa.dialog_text())
+        wexa.answer("Cancel")
+
+
+if __name__ == "__main__":
+    unittest.main()
