@@ -32,6 +32,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.abspath(os.path.join(HERE, "..", ".."))
 SYSTEM_PYTHON = "/usr/bin/python3"
 SCREEN = (1280, 1024)
+# A window wide enough for the list and the page beside it, each under its own header.
+WIDE_WINDOW = (1200, 900)
 # A heading of the worklog list in English: "Thursday 10.12., 5 hours 30 minutes".
 WORKDAY_HEADING = re.compile(r"^[A-Z][a-z]+day \d\d\.\d\d\., ")
 

@@ -2,7 +2,7 @@
 a click, and Clear Cache says before it asks that running timers go with the cache."""
 import unittest
 
-from desktop import DesktopTestCase, poll
+from desktop import WIDE_WINDOW, DesktopTestCase, poll
 
 SUMMARY = "Renew TLS certificates"
 TIMERS_GO = "You have running worklogs, which will be lost."
@@ -12,6 +12,8 @@ class RunningTimerTest(DesktopTestCase):
     def test_newest_row_toolbar_stops_the_timer(self):
         wexa = self.signed_in_wexa()
         wexa.start_timer("Renew TLS", SUMMARY)
+        # The list has a header of its own beside the page that it opens.
+        wexa.resize(*WIDE_WINDOW)
         rows = wexa.find_all(name=SUMMARY, role="label")
         wexa.move_to(min(rows, key=lambda row: row["y"]))
         wexa.click(wexa.wait_for(name="Stop timer and log work", role="push button"))

@@ -7,10 +7,8 @@ import re
 import time
 import unittest
 
-from desktop import WORKDAY_HEADING, DesktopTestCase
+from desktop import WIDE_WINDOW, WORKDAY_HEADING, DesktopTestCase
 
-# A window wide enough for the list and the editor side by side.
-WIDE = (1200, 900)
 HOURS = re.compile(r"^\d+h( \d+m)?$")
 
 
@@ -51,7 +49,7 @@ class WorklogListTest(DesktopTestCase):
         self.jira.control("POST", "seed", {"worklogs": [{"issue": "OPS-15", "author": self.jira.user, "started": earlier,
                                                          "updated": earlier, "timeSpentSeconds": 11 * 3600 + 15 * 60}]})
         wexa = self.signed_in_wexa()
-        for size in (None, WIDE):
+        for size in (None, WIDE_WINDOW):
             if size:
                 wexa.resize(*size)
             for heading in ("Today", "Week"):
