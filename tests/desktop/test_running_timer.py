@@ -12,10 +12,16 @@ class RunningTimerTest(DesktopTestCase):
     def test_newest_row_toolbar_stops_the_timer(self):
         wexa = self.signed_in_wexa()
         wexa.start_timer("Renew TLS", SUMMARY)
-        # The list has a header of its own beside the page that it opens.
+        # The list has a header of its own beside the page that it opens; one turn of the wheel scrolls the
+        # newest row partly under it, and the pointer rests on what is left of the row.
         wexa.resize(*WIDE_WINDOW)
-        rows = wexa.find_all(name=SUMMARY, role="label")
-        wexa.move_to(min(rows, key=lambda row: row["y"]))
+        row = min(wexa.find_all(name=SUMMARY, role="label"), key=lambda element: element["y"])
+        wexa.move_to(row)
+        wexa.desktop.xdotool("click", 5)
+        scroll_bar = wexa.wait_for(role="scroll bar", test=lambda element: element["x"] < row["x"] + 2 * row["width"],
+                                   what="the list's scroll bar, at its top edge")
+        list_top = scroll_bar["y"]
+        wexa.desktop.xdotool("mousemove", "--sync", row.centre[0], list_top + 10)
         wexa.click(wexa.wait_for(name="Stop timer and log work", role="push button"))
         # Stop asks for the worklog's comment before it saves.
         wexa.answer("OK")
