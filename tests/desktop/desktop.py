@@ -14,11 +14,13 @@ with its demo data and request log. `DesktopTestCase` puts the three together, o
 """
 import base64
 import ctypes
+import glob
 import json
 import os
 import re
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -30,6 +32,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.abspath(os.path.join(HERE, "..", ".."))
 SYSTEM_PYTHON = "/usr/bin/python3"
 SCREEN = (1280, 1024)
+# A window wide enough for the list and the page beside it, each under its own header.
+WIDE_WINDOW = (1200, 900)
 # A heading of the worklog list in English: "Thursday 10.12., 5 hours 30 minutes".
 WORKDAY_HEADING = re.compile(r"^[A-Z][a-z]+day \d\d\.\d\d\., ")
 
@@ -129,6 +133,12 @@ class Desktop:
         if not poll(lambda: os.path.exists(ready), 15):
             raise RuntimeError("the window manager did not start")
 
+    def secret_keys(self):
+        """The keys of the values that applications keep in the keyring (their "user" attribute)."""
+        listing = subprocess.run(["secret-tool", "search", "--all", "xdg:schema", "org.qt.keychain"], env=self.env,
+                                 capture_output=True, text=True)
+        return sorted(re.findall(r"^attribute\.user = (.*)$", listing.stdout + listing.stderr, re.MULTILINE))
+
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool"] + [str(argument) for argument in arguments], env=self.env, check=True,
                               capture_output=True, text=True).stdout
@@ -137,6 +147,16 @@ class Desktop:
         for process in reversed(self.processes):
             stop_process(process)
         self.processes = []
+
+
+def stored_keys(home):
+    """The keys of what the application keeps in its local databases (Qt's offline storage) in the home."""
+    keys = set()
+    pattern = os.path.join(home, "data", "*", "QML", "OfflineStorage", "Databases", "*.sqlite")
+    for path in glob.glob(pattern):
+        with sqlite3.connect("file:%s?mode=ro" % path, uri=True) as database:
+            keys.update(row[0] for row in database.execute("SELECT setting FROM settings"))
+    return keys
 
 
 class JiraEmulator:
@@ -166,8 +186,32 @@ class JiraEmulator:
         return json.loads(answer) if answer else None
 
     def requests(self):
-        """The request log: each request's method, path, query, headers and reply status."""
+        """The request log: each request's method, path, query, headers, body and reply status."""
         return self.control("GET", "requests")
+
+    def worklog_posts(self):
+        """The requests that created a worklog, as the log has them."""
+        return [entry for entry in self.requests()
+                if entry["method"] == "POST" and re.fullmatch(r"/rest/api/2/issue/[^/]+/worklog", entry["path"])]
+
+    def wait_until_quiet(self, quiet=1.5, timeout=60):
+        """Waits until every request has its reply and none came for `quiet` seconds: the application's loads
+        after a sign-in are done, so that a fault meets the call the test makes next."""
+        last = None
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            log = self.requests()
+            state = (len(log), all(entry["status"] is not None for entry in log))
+            if state == last and state[1]:
+                return
+            last = state
+            time.sleep(quiet)
+        raise AssertionError("the application kept calling Jira")
+
+    def fail_next(self, endpoint, **fault):
+        """Makes the next call of the endpoint (a path pattern) fail: a status (`status=500`), or another
+        fault of the emulator (`fault="malformed"`)."""
+        self.control("POST", "faults", dict(fault, endpoint=endpoint, count=1))
 
     def rest(self, path, body=None):
         """A Jira REST call as the demo user: GET, or POST with a JSON body."""
@@ -269,13 +313,39 @@ class Wexa:
         return [Element(element) for root in roots for element in Element(root).elements()
                 if matches(element, name, role, contains, test, description)]
 
-    def wait_for(self, name=None, role=None, contains=None, test=None, description=None, timeout=30, what=None):
+    def wait_for(self, name=None, role=None, contains=None, test=None, description=None, timeout=30, what=None,
+                 within=None):
         """The first shown element that matches, once there is one; fails the test when none comes."""
-        found = poll(lambda: self.find_all(name, role, contains, test, description), timeout, interval=0.3)
+        found = poll(lambda: self.find_all(name, role, contains, test, description, within), timeout, interval=0.3)
         if not found:
             self._fail("nothing shown like %s" % (what or {"name": name, "role": role, "contains": contains,
                                                            "description": description}))
         return found[0]
+
+    def dialog(self, timeout=30):
+        """The message box that the application shows over its window, once it is there."""
+        return self.wait_for(test=lambda element: element["role"] in ("dialog", "alert")
+                             and any(child["role"] == "push button" for child in Element(element).elements()),
+                             timeout=timeout, what="a message box")
+
+    def dialog_text(self, timeout=30):
+        """The texts of the message box shown, one line each."""
+        return "\n".join(element["name"] for element in self.dialog(timeout).elements()
+                         if element["role"] == "label" and element["name"])
+
+    def answer(self, button):
+        """Clicks the button ("OK", "Cancel") of the message box shown and waits until it is gone."""
+        dialog = self.dialog()
+        self.click(self.wait_for(name=button, role="push button", within=dialog, what="the button " + button))
+        self.wait_until_gone(test=lambda element: element["role"] in ("dialog", "alert")
+                             and element["name"] == dialog["name"])
+
+    def field_beside(self, label):
+        """The text field on the line of the label ("Time Spent:")."""
+        shown = self.wait_for(name=label, role="label")
+        row = shown.centre[1]
+        return self.wait_for(role="text", test=lambda element: element["y"] <= row <= element["y"] + element["height"]
+                             and element["x"] > shown["x"], what="the field beside " + label)
 
     def wait_until_gone(self, name=None, role=None, contains=None, test=None, timeout=30):
         if poll(lambda: not self.find_all(name, role, contains, test), timeout, interval=0.3):
@@ -313,6 +383,12 @@ class Wexa:
         x, y = element.centre
         self.desktop.xdotool("mousemove", "--sync", x, y)
 
+    def resize(self, width, height):
+        """Resizes the window as a user drags its border, and waits until the window has the size."""
+        self.desktop.xdotool("windowsize", "--sync", self.main_window(), width, height)
+        self.wait_for(role="frame", test=lambda element: (element["width"], element["height"]) == (width, height),
+                      what="the window at %dx%d" % (width, height))
+
     def click(self, element, button=1):
         """Moves the pointer onto the element's centre and clicks there."""
         self.move_to(element)
@@ -338,7 +414,8 @@ class Wexa:
     # --- flows ---------------------------------------------------------------------------------------
 
     def sign_in(self, jira):
-        """Signs in on the "Jira Server" tab of the sign-in page with the emulator's demo user."""
+        """Signs in on the "Jira Server" tab of the sign-in page with the emulator's demo user; a sign-in over
+        http is confirmed where the application asks."""
         self.activate()
         self.click(self.wait_for(name="Jira Server", role="page tab"))
         self.retype(self.wait_for(description="Jira Server URL", role="text"), jira.address)
@@ -346,8 +423,7 @@ class Wexa:
         self.retype(self.wait_for(description="Password / Token", role="password text"), jira.password)
         self.click(self.wait_for(name="Sign In", role="push button"))
         if jira.address.startswith("http://"):
-            # The password would travel unencrypted: the page asks first.
-            self.click(self.wait_for(name="Sign In Anyway", role="push button", what="the unencrypted sign-in warning"))
+            self.answer("Sign In Anyway")
 
     def open_entry(self, title):
         """Clicks the navigation drawer's entry ("Worklogs", "Search", "Filters", "Favorites", "More")."""
@@ -363,6 +439,12 @@ class Wexa:
         self.search(text)
         self.click(self.wait_for(name=summary, role="label", what="the search result " + summary))
         self.wait_for(name="Start Timer", what="the issue's page")
+
+    def start_timer(self, text, summary):
+        """Starts a timer on the issue found by the text; the worklog page shows it."""
+        self.open_issue(text, summary)
+        self.click(self.wait_for(name="Start Timer", role="push button"))
+        self.wait_for(name="Today", role="label", what="the worklog page")
 
     def close_hints(self, timeout=10):
         """Waits for a first-use hint and closes it and those that follow with their "Got it"."""

@@ -1,10 +1,15 @@
 """The worklog list of the shipped application after a sign-in through the Jira Server form: one heading per
-workday with the day's total, as Jira has the demo user's worklogs."""
+workday with the day's total, as Jira has the demo user's worklogs, under the header's totals of today and the
+week, each on one line in the default and in a wide window."""
 import collections
 import datetime
+import re
+import time
 import unittest
 
-from desktop import WORKDAY_HEADING, DesktopTestCase
+from desktop import WIDE_WINDOW, WORKDAY_HEADING, DesktopTestCase
+
+HOURS = re.compile(r"^\d+h( \d+m)?$")
 
 
 def long_time(seconds):
@@ -37,6 +42,23 @@ class WorklogListTest(DesktopTestCase):
         self.assertGreaterEqual(len(shown), 2, shown)
         self.assertEqual(shown, expected[:len(shown)])
 
+    def test_header_totals_on_one_line(self):
+        # A long day, so that today's total needs hours and minutes ("11h 15m"); Jira lists a worklog as
+        # updated only a minute after the change.
+        earlier = int((time.time() - 120) * 1000)
+        self.jira.control("POST", "seed", {"worklogs": [{"issue": "OPS-15", "author": self.jira.user, "started": earlier,
+                                                         "updated": earlier, "timeSpentSeconds": 11 * 3600 + 15 * 60}]})
+        wexa = self.signed_in_wexa()
+        for size in (None, WIDE_WINDOW):
+            if size:
+                wexa.resize(*size)
+            for heading in ("Today", "Week"):
+                title = wexa.wait_for(name=heading, role="label")
+                # Once loaded, each total holds today's long day.
+                value = wexa.wait_for(role="label", test=lambda element: element["x"] == title["x"]
+                                      and title["y"] < element["y"] < title["y"] + 3 * title["height"]
+                                      and HOURS.match(element["name"]), what="the hours under " + heading)
+                self.assertLessEqual(value["height"], title["height"], "%s on one line: %r" % (heading, value))
 
 if __name__ == "__main__":
     unittest.main()

@@ -64,6 +64,8 @@ WorklogDelegate {
         backgroundColor: row.actionButtonBackgroundColor
         backgroundColorHovered: row.actionButtonBackgroundColorHovered
         backgroundColorPressed: row.actionButtonBackgroundColorPressed
+        // The buttons show icons only: assistive technology reads what the tool tip says.
+        Accessible.name: toolTipText
 
         DesktopToolTip {
             id: toolTip

@@ -1,0 +1,54 @@
+"""The worklog editor of the shipped application: a decimal time spent is saved exactly, one beyond Jira's limits
+is refused with its hint and nothing is sent; a create that Jira refuses keeps the form's Save and Discard."""
+import json
+import unittest
+
+from desktop import DesktopTestCase, poll
+
+WORKLOG_ENDPOINT = "/rest/api/2/issue/*/worklog"
+
+
+class WorklogEditorTest(DesktopTestCase):
+    def new_worklog_editor(self):
+        """The signed-in application's editor of a new worklog; returns it and its time spent field."""
+        wexa = self.signed_in_wexa()
+        wexa.open_issue("Renew TLS", "Renew TLS certificates")
+        wexa.click(wexa.wait_for(name="Add Worklog", role="push button"))
+        wexa.close_hints(timeout=30)
+        return wexa, wexa.field_beside("Time Spent:")
+
+    def save(self, wexa, field, time_spent):
+        wexa.retype(field, time_spent)
+        wexa.key("Return")
+
+    def test_time_spent_read_exactly_or_refused(self):
+        wexa, time_spent = self.new_worklog_editor()
+        # Linked start: the second moves the start back 57 years.
+        refused = [("999999h", "Jira takes a time spent of at most 596523 hours."),
+                   ("500000h", "Jira takes no work that starts before 1970.")]
+        for text, hint in refused:
+            with self.subTest(time_spent=text):
+                self.save(wexa, time_spent, text)
+                self.assertIn(hint, wexa.dialog_text())
+                wexa.answer("OK")
+        self.assertEqual(self.jira.worklog_posts(), [])
+
+        self.save(wexa, time_spent, "1.5h")
+        posts = poll(self.jira.worklog_posts, 30)
+        self.assertEqual(len(posts), 1, posts)
+        self.assertEqual(json.loads(posts[0]["body"])["timeSpentSeconds"], 5400)
+
+    def test_refused_create_keeps_save_and_discard(self):
+        wexa, time_spent = self.new_worklog_editor()
+        self.jira.fail_next(WORKLOG_ENDPOINT, method="POST", status=500)
+        self.save(wexa, time_spent, "1h")
+        self.assertIn("Internal server error.", wexa.dialog_text())
+        wexa.answer("OK")
+        wexa.wait_for(name="Discard", role="push button")
+        wexa.click(wexa.wait_for(name="Save", role="push button"))
+        self.assertTrue(poll(lambda: [post for post in self.jira.worklog_posts() if post["status"] == 201], 30),
+                        "the second Save creates the worklog")
+
+
+if __name__ == "__main__":
+    unittest.main()
