@@ -133,8 +133,16 @@ Item {
             if (state.initialized)
                 return
             log("Storage: initialize called for dbID", name())
-            handle().transaction(tx => tx.executeSql("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)"))
-            state.initialized = true
+            let created = false
+            handle().transaction(tx => {
+                tx.executeSql("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)")
+            })
+            // A transaction whose commit failed (a full disk) is rolled back without a
+            // word: the table is looked for, and made again by the next call if missing.
+            handle().readTransaction(tx => {
+                created = tx.executeSql("SELECT name FROM sqlite_master WHERE type='table' AND name='settings'").rows.length > 0
+            })
+            state.initialized = created
             log("Storage: end of initialize for dbID", name())
         }
 

@@ -21,7 +21,7 @@ private slots:
     void uncreatableTypesGiveTheirReason();
     void singletonsAreTheContextProperties_data();
     void singletonsAreTheContextProperties();
-    void internalModuleOffersOnlySystem();
+    void internalModuleOffersSystemAndTheMap();
 
 private:
     std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
@@ -108,15 +108,18 @@ void TestDaxumRegistration::singletonsAreTheContextProperties()
     QCOMPARE(instance->parent(), m_application.get());
 }
 
-void TestDaxumRegistration::internalModuleOffersOnlySystem()
+void TestDaxumRegistration::internalModuleOffersSystemAndTheMap()
 {
     QStringList names;
     const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
     for (const QQmlType& type : types) {
-        if (type.module() == QLatin1String("DaxumInternal") && !names.contains(type.elementName()))
+        if (type.module() == QLatin1String("DaxumInternal") && !type.elementName().isEmpty()
+            && !names.contains(type.elementName()))
             names.append(type.elementName());
     }
-    QCOMPARE(names, QStringList { QStringLiteral("System") });
+    names.sort();
+    QCOMPARE(names, (QStringList { QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
+                                   QStringLiteral("System") }));
 }
 
 QTEST_MAIN(TestDaxumRegistration)
