@@ -101,7 +101,9 @@ void run(Modules& m, const std::function<QJSValue()>& next)
     for (const QJSValue& type : {QJSValue(QStringLiteral("jql")), QJSValue(QStringLiteral("search")), next()})
         host.call(m.updates, "syncSearchModel", {message(host, QStringLiteral("syncSearchModel"), next(), next(), type)});
     host.call(m.updates, "mergeIssues", {next(), next()});
-    checkRowMarkup(host.call(m.updates, "worklogDescription", {next(), next(), next()}).toString());
+    // The format is the application's own translated text; key, time and comment come from Jira.
+    checkRowMarkup(host.call(m.updates, "worklogDescription",
+                             {QJSValue(QStringLiteral("<b>%1</b> at %2")), next(), next(), next()}).toString());
 
     for (const char* reader : {"isWorklog", "worklogChanges", "worklogList", "searchPage", "isPickerResult",
                                "favouriteFilters"})

@@ -15,5 +15,6 @@ mkdir -p "$work/corpus/$name" "$work/artifacts"
 # Qt's process-wide objects live until exit; leaks are not what these look for.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-exec "$fuzzer" -max_total_time="${DAXUM_FUZZ_SECONDS:-20}" -timeout=20 -rss_limit_mb=4096 \
+# A finding exits 1: libFuzzer's own default, 77, is the test's "skipped".
+exec "$fuzzer" -max_total_time="${DAXUM_FUZZ_SECONDS:-20}" -timeout=20 -rss_limit_mb=4096 -error_exitcode=1 \
   -print_final_stats=1 -artifact_prefix="$work/artifacts/$name-" "$work/corpus/$name" "$seeds"

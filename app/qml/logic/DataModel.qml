@@ -535,6 +535,9 @@ Item {
     function _applyIssueMerge(merged) {
         _issues = merged
         cacheStorage.setValue("issues", _issues)
+        // Rows of worklogs whose issue just arrived get its summary and icon now, not at
+        // some later refresh.
+        scheduleModelRefresh()
         if (_pendingKey !== "" && getIssueIdForKey(_pendingKey) !== undefined) {
             const key = _pendingKey
             _pendingKey = ""
