@@ -2,13 +2,7 @@
 // gives null for a reply that is not of the shape asked for; within a reply, entries
 // that are not of their shape are left out.
 
-function isObject(value) {
-    return !!value && typeof value === "object" && !Array.isArray(value)
-}
-
-function isId(value) {
-    return (typeof value === "string" && value !== "") || Number.isInteger(value)
-}
+import { isId, isObject } from "shapes.mjs"
 
 function textOf(value) {
     return typeof value === "string" ? value : ""

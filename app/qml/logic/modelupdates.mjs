@@ -4,6 +4,7 @@
 // only from texts, and server text is escaped where it goes into markup.
 import { localTime, parseJiraDate } from "jiratime.mjs"
 import { escapeHtml, textOf } from "richtext.mjs"
+import { entries, isObject } from "shapes.mjs"
 
 const englishDays = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
 
@@ -17,14 +18,6 @@ export function workdayLabel(date, dayNames) {
 }
 
 const englishKeyAtTime = "<b>%1</b> at %2"
-
-function isObject(value) {
-    return !!value && typeof value === "object" && !Array.isArray(value)
-}
-
-function entries(value) {
-    return Array.isArray(value) ? value.filter(isObject) : []
-}
 
 // The issue key in bold and the start time, in a format translated on the GUI thread
 // (the workers have no translations), then the comment on a line of its own: markup

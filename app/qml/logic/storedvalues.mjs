@@ -2,14 +2,7 @@
 // left damaged (a crash while writing, an older version, a hand edit) must not stop
 // the application. What cannot be used is left out and counted.
 import { parseJiraDate } from "jiratime.mjs"
-
-function isObject(value) {
-    return !!value && typeof value === "object" && !Array.isArray(value)
-}
-
-function isId(value) {
-    return (typeof value === "string" && value !== "") || Number.isInteger(value)
-}
+import { isId, isObject } from "shapes.mjs"
 
 function hasReadableStart(record) {
     return isFinite(parseJiraDate(record.started).getTime())
