@@ -1,0 +1,1 @@
+"""A local game network server emulator (see gamenetwork_emulator.py)."""

@@ -1,0 +1,43 @@
+"""Faults that tests switch on for the next N calls of an action."""
+import fnmatch
+
+KINDS = ("plain", "error", "status", "empty", "undecryptable", "notJson", "delay", "drop")
+
+
+class FaultError(ValueError):
+    pass
+
+
+class Faults:
+    def __init__(self):
+        self.pending = []
+
+    def add(self, spec):
+        """spec: action (a pattern such as "get_*"; default every action), count (default 1), fault (one of
+        KINDS) and its values: "plain" status (4xx, default 400) and code; "error" code; "status" status (5xx
+        or any other); "delay" delayMs, after which the request is handled as usual."""
+        if not isinstance(spec, dict):
+            raise FaultError("a fault is an object")
+        kind = spec.get("fault")
+        if kind not in KINDS:
+            raise FaultError("fault must be one of %s" % ", ".join(KINDS))
+        if kind in ("plain", "error") and not isinstance(spec.get("code"), int):
+            raise FaultError("a %s fault needs a numeric code" % kind)
+        if kind == "status" and not isinstance(spec.get("status"), int):
+            raise FaultError("a status fault needs a numeric status")
+        if kind == "plain" and not 400 <= spec.get("status", 400) <= 499:
+            raise FaultError("a plain fault's status is 400 to 499")
+        count = spec.get("count", 1)
+        if not isinstance(count, int) or count < 1:
+            raise FaultError("count must be a positive number")
+        self.pending.append(dict(spec, action=str(spec.get("action", "*")), count=count))
+
+    def take(self, action):
+        """The fault for a call of this action, if one is pending; each use counts down its remaining calls."""
+        for fault in self.pending:
+            if fnmatch.fnmatchcase(action, fault["action"]):
+                fault["count"] -= 1
+                if fault["count"] == 0:
+                    self.pending.remove(fault)
+                return fault
+        return None
