@@ -47,7 +47,7 @@ def login(call):
             user = store.new_user(game, facebook_id=facebook_id, platform=platform or "")
     elif device_user is not None and device_user is not user and device_user["facebook_id"]:
         raise ApiError(111)  # the device is signed in with another social-network account
-    user["oauth_token"] = oauth_token or ""
+    user["facebook_id"], user["oauth_token"] = facebook_id, oauth_token or ""
     if device_id:
         store.link_device(game, device_id, user)
     valid = bool(oauth_token) and oauth_token not in game.expired_oauth_tokens

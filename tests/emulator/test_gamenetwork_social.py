@@ -1,0 +1,73 @@
+"""The game network emulator's friends, user search and messages."""
+import unittest
+
+from gamenetwork_fixture import GAME, GameNetworkCase
+
+
+class FriendsTest(GameNetworkCase):
+    def setUp(self):
+        super().setUp()
+        self.bob = self.sign_in(device="bob")["user"]["id"]
+        self.bob_session = (self.token, self.counter)
+        self.me = self.sign_in()["user"]["id"]
+
+    def as_bob(self, action, **params):
+        mine = (self.token, self.counter)
+        self.token, self.counter = self.bob_session
+        try:
+            return self.ok(action, **params)
+        finally:
+            self.bob_session = (self.token, self.counter)
+            self.token, self.counter = mine
+
+    def test_friendship_is_made_and_ended_by_messages(self):
+        self.ok("send_message", type="friend_request", receiver=[self.bob], message={"text": "Hi"})
+        self.assertEqual(self.ok("get_friends")["friends"], [])
+        unconfirmed = self.ok("get_friends", include_unconfirmed=True)["friends"]
+        self.assertEqual([(u["id"], u["status"]) for u in unconfirmed], [(self.bob, "pending")])
+        bobs_view = self.as_bob("get_friends", include_unconfirmed=True)["friends"]
+        self.assertEqual([(u["id"], u["status"]) for u in bobs_view], [(self.me, "requested")])
+        self.as_bob("send_message", type="friend_response", receiver=[self.me], message={})
+        friends = self.ok("get_friends")
+        self.assertEqual(([u["status"] for u in friends["friends"]], friends["page"], friends["per_page"]),
+                         (["confirmed"], 1, 100))
+        self.assertEqual(self.ok("get_friend_count"), {"count": 1})
+        self.ok("send_message", type="unfriend", receiver=[self.bob], message={})
+        self.assertEqual(self.as_bob("get_friend_count"), {"count": 0})
+
+    def test_search_pages_through_the_matches_with_their_positions(self):
+        self.control("POST", "seed", {"users": [{"game": GAME, "screenName": "Player Nr %02d" % i}
+                                                for i in range(65)]})
+        pages = [self.ok("search_user", query="nr", page=page, per_page=30) for page in (1, 2, 3)]
+        self.assertEqual([len(p["friends"]) for p in pages], [30, 30, 5])
+        self.assertEqual({p["total_count"] for p in pages}, {65})
+        self.assertEqual([u["pos"] for u in pages[2]["friends"]], list(range(60, 65)))
+        self.assertEqual(self.ok("search_user", query="NR 07")["friends"][0]["screen_name"], "Player Nr 07")
+
+    def test_messages_inbox_and_read_marks(self):
+        invite = self.ok("send_message", type="invite", receiver=[self.bob], message={"inviteText": "Play?"})
+        self.assertTrue(invite["data"]["room"])
+        kept = self.ok("send_message", type="invite", receiver=[self.bob], message={"room": "r-1"})
+        self.assertEqual(kept["data"]["room"], "r-1")
+        self.as_bob("send_message", type="text", receiver=[self.me], message={"text": "Later"})
+        inbox = self.ok("inbox")["conversations"]
+        self.assertEqual([(c["user"]["id"], c["last_message"]["data"], c["unread_count"]) for c in inbox],
+                         [(self.bob, {"text": "Later"}, 1)])
+        self.ok("send_message", type="game_finished", receiver=[], message={"room": "r-1"})
+        invites = self.as_bob("get_messages", include_sent=False, type="invite")["messages"]
+        self.assertEqual([(m["data"]["room"], m["data"].get("closed", False), m["sent_by_me"]) for m in invites],
+                         [("r-1", True, False), (invite["data"]["room"], False, False)])
+        with_bob = self.ok("get_messages", user=str(self.bob), include_sent=True)["messages"]
+        self.assertEqual([m["sent_by_me"] for m in with_bob], [False, True, True])
+        self.assertEqual(self.ok("mark_messages_read", sender_id=str(self.bob)), {"marked": 1})
+        self.assertEqual(self.ok("inbox")["conversations"][0]["unread_count"], 0)
+
+    def test_message_errors(self):
+        self.assertApiError(self.call("send_message", type="poke", receiver=[self.bob], message={}), 104)
+        self.assertApiError(self.call("send_message", type="text", receiver=[], message={}), 151,
+                            "receiver can't be blank")
+        self.assertApiError(self.call("send_message", type="text", receiver=[999], message={}), 104)
+
+
+if __name__ == "__main__":
+    unittest.main()
