@@ -116,4 +116,5 @@ class GameNetworkCase(unittest.TestCase):
             self.assertEqual(reply["data"]["message"], message)
 
 
-__all__ = ["GameNetworkCase", "GAME", "SECRET", "OTHER_GAME", "OTHER_SECRET", "TOOL_DIR", "decrypt", "encrypt"]
+__all__ = ["GameNetworkCase", "GAME", "SECRET", "OTHER_GAME", "OTHER_SECRET", "TOOL_DIR", "decrypt", "encrypt",
+           "multipart"]

@@ -169,17 +169,17 @@ class GameNetworkApi:
         text = json.dumps(result, ensure_ascii=False)
         return Reply(200, text if plain else encrypt(text, game.secret))
 
-    def _plain_error(self, error, entry):
+    def _plain_error(self, error, entry, status=None):
         result = {"status": "error", "data": error.data}
         entry["reply"] = result
-        return Reply(PLAIN_STATUS.get(error.code, 400), result)
+        return Reply(status or PLAIN_STATUS.get(error.code, 400), result)
 
     def _fault_reply(self, fault, game, plain, entry):
         kind = fault["fault"]
         if kind == "drop":
             return DROP
         if kind == "plain":
-            return self._plain_error(_coded(fault), entry)
+            return self._plain_error(_coded(fault), entry, fault.get("status"))
         if kind == "error":
             return self._sealed({"status": "error", "data": _coded(fault).data}, game, plain, entry)
         if kind == "status":
