@@ -1,5 +1,6 @@
 """Starts the game network emulator in-process on free ports and talks to it as the game client does:
 multipart POSTs with the encrypted request JSON in the part "data"."""
+import contextlib
 import http.client
 import json
 import os
@@ -95,6 +96,24 @@ class GameNetworkCase(unittest.TestCase):
         self.assertEqual(reply["status"], "success", reply)
         self.token, self.counter = reply["data"]["token"], 1
         return reply["data"]
+
+    def other_player(self, device):
+        """Signs another device in beside the current one: (its user id, its session for acting_as)."""
+        mine = (self.token, self.counter)
+        user = self.sign_in(device=device)["user"]["id"]
+        session = [self.token, self.counter]
+        self.token, self.counter = mine
+        return user, session
+
+    @contextlib.contextmanager
+    def acting_as(self, session):
+        mine = (self.token, self.counter)
+        self.token, self.counter = session
+        try:
+            yield
+        finally:
+            session[:] = [self.token, self.counter]
+            self.token, self.counter = mine
 
     def call(self, action, files=None, **params):
         """A request with the session's token and the next counter value; the decrypted reply."""

@@ -42,9 +42,8 @@ class RecordsTest(GameNetworkCase):
 class LevelsTest(GameNetworkCase):
     def setUp(self):
         super().setUp()
-        self.bob = self.sign_in(device="bob")["user"]["id"]
-        self.bob_session = (self.token, self.counter)
         self.me = self.sign_in()["user"]["id"]
+        self.bob, self.bob_session = self.other_player("bob")
 
     def test_save_list_play_rate_and_delete(self):
         saved = self.ok("save_level", name="One", description="d", data=json.dumps({"a": 1}),
@@ -71,7 +70,7 @@ class LevelsTest(GameNetworkCase):
 
     def test_others_levels_and_filters(self):
         mine = self.ok("save_level", name="Mine", data="{}")
-        self.token, self.counter = self.bob_session
+        self.token, self.counter = self.bob_session  # Bob from here on
         self.ok("update_user", screen_name="Bob")
         self.assertApiError(self.call("delete_level", level_id=mine["id"]), 121,
                             "level %d does not belong to Bob" % mine["id"])

@@ -70,12 +70,12 @@ class ScoresTest(GameNetworkCase):
 class ChallengeTest(GameNetworkCase):
     def setUp(self):
         super().setUp()
-        self.rival = self.sign_in(device="rival")["user"]["id"]
-        self.rival_session = (self.token, self.counter)
         self.me = self.sign_in()["user"]["id"]
+        self.rival, self.rival_session = self.other_player("rival")
 
     def switch(self):
-        (self.token, self.counter), self.rival_session = self.rival_session, (self.token, self.counter)
+        """From now on the test acts as the rival."""
+        self.token, self.counter = self.rival_session
 
     def test_a_challenge_runs_from_created_to_completed_through_score_reports(self):
         challenge = self.ok("create_challenge", challenged_id=self.rival)

@@ -7,18 +7,12 @@ from gamenetwork_fixture import GAME, GameNetworkCase
 class FriendsTest(GameNetworkCase):
     def setUp(self):
         super().setUp()
-        self.bob = self.sign_in(device="bob")["user"]["id"]
-        self.bob_session = (self.token, self.counter)
         self.me = self.sign_in()["user"]["id"]
+        self.bob, self.bob_session = self.other_player("bob")
 
     def as_bob(self, action, **params):
-        mine = (self.token, self.counter)
-        self.token, self.counter = self.bob_session
-        try:
+        with self.acting_as(self.bob_session):
             return self.ok(action, **params)
-        finally:
-            self.bob_session = (self.token, self.counter)
-            self.token, self.counter = mine
 
     def test_friendship_is_made_and_ended_by_messages(self):
         self.ok("send_message", type="friend_request", receiver=[self.bob], message={"text": "Hi"})

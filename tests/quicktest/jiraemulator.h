@@ -1,7 +1,8 @@
 #pragma once
 
+#include "emulatorprocess.h"
+
 #include <QObject>
-#include <QProcess>
 #include <QVariant>
 
 // The Jira emulator of tools/jira-emulator for Qt Quick tests: started on 127.0.0.1
@@ -39,6 +40,6 @@ signals:
     void startedChanged();
 
 private:
-    QProcess m_process;
+    EmulatorProcess m_process;
     QString m_address;
 };

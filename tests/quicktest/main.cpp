@@ -2,13 +2,15 @@
 // the way the application object prepares the application's engine, and a
 // QApplication exists so that the widget-based native dialogs can be used; tests
 // answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0,
-// start the Jira emulator through its type JiraEmulator and move the application
+// start the Jira emulator through its type JiraEmulator (the game network emulator
+// through GameNetworkEmulator) and move the application
 // between its states through ApplicationStateDriver. Web and mail addresses and
 // local files that a test opens are recorded by the singleton OpenedUrls instead of
 // being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestPaths
 // names the files a test leaves in the build tree, such as screenshots; LogMessages
 // holds what was written to the log, debug lines included.
 #include "daxumapplication.h"
+#include "gamenetworkemulator.h"
 #include "jiraemulator.h"
 #include "native/nativedialoganswers.h"
 #include "openedurls.h"
@@ -109,6 +111,7 @@ public slots:
         application->initialize(engine);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "NativeDialogAnswers", NativeDialogAnswers::instance());
         qmlRegisterType<JiraEmulator>("DaxumTest", 1, 0, "JiraEmulator");
+        qmlRegisterType<GameNetworkEmulator>("DaxumTest", 1, 0, "GameNetworkEmulator");
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "ApplicationStateDriver", &m_stateDriver);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "OpenedUrls", OpenedUrls::instance());
         qmlRegisterType<TestHttpServer>("DaxumTest", 1, 0, "TestHttpServer");

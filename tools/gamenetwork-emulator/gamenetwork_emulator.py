@@ -19,7 +19,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gnemu import demo  # noqa: E402
 from gnemu.control import Seeder  # noqa: E402
 from gnemu.emulator import Emulator  # noqa: E402
-from gnemu.server import Listener, make_certificate  # noqa: E402
+from gnemu.server import Listener  # noqa: E402
+from emulatorcommon import make_certificate  # noqa: E402  (importable once gnemu is)
 
 
 def main(argv=None):

@@ -1,34 +1,13 @@
-"""The emulator's clock: real time until a test sets it; a set clock stands still and moves only when advanced."""
+"""The emulator's clock in seconds and the server's time texts."""
 import datetime
-import threading
-import time
+
+import emulatorcommon
 
 
-class Clock:
-    def __init__(self):
-        self._offset = 0.0
-        self._frozen = None
-        self._lock = threading.Lock()
-
+class Clock(emulatorcommon.Clock):
     def now(self):
         """Seconds since the epoch."""
-        with self._lock:
-            return self._frozen if self._frozen is not None else time.time() + self._offset
-
-    def set(self, seconds):
-        with self._lock:
-            self._frozen = float(seconds)
-
-    def advance(self, seconds):
-        with self._lock:
-            if self._frozen is not None:
-                self._frozen += seconds
-            else:
-                self._offset += seconds
-
-    def reset(self):
-        with self._lock:
-            self._offset, self._frozen = 0.0, None
+        return self.now_ms() / 1000.0
 
 
 def format_time(seconds):

@@ -77,9 +77,9 @@ class Control:
 
     def set_clock(self, body):
         if "now" in body:
-            self.emulator.clock.set(parse_time(body["now"]))
+            self.emulator.clock.set_ms(parse_time(body["now"]) * 1000)
         if "advance" in body:
-            self.emulator.clock.advance(float(body["advance"]))
+            self.emulator.clock.advance_ms(float(body["advance"]) * 1000)
         return self.clock(body)
 
     def faults(self, body):

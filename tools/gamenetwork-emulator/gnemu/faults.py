@@ -1,17 +1,12 @@
 """Faults that tests switch on for the next N calls of an action."""
 import fnmatch
 
+from emulatorcommon import CountedFaults, FaultError
+
 KINDS = ("plain", "error", "status", "empty", "undecryptable", "notJson", "delay", "drop")
 
 
-class FaultError(ValueError):
-    pass
-
-
-class Faults:
-    def __init__(self):
-        self.pending = []
-
+class Faults(CountedFaults):
     def add(self, spec):
         """spec: action (a pattern such as "get_*"; default every action), count (default 1), fault (one of
         KINDS) and its values: "plain" status (4xx, default 400) and code; "error" code; "status" status (5xx
@@ -27,17 +22,8 @@ class Faults:
             raise FaultError("a status fault needs a numeric status")
         if kind == "plain" and not 400 <= spec.get("status", 400) <= 499:
             raise FaultError("a plain fault's status is 400 to 499")
-        count = spec.get("count", 1)
-        if not isinstance(count, int) or count < 1:
-            raise FaultError("count must be a positive number")
-        self.pending.append(dict(spec, action=str(spec.get("action", "*")), count=count))
+        self.keep(dict(spec, action=str(spec.get("action", "*"))))
 
     def take(self, action):
         """The fault for a call of this action, if one is pending; each use counts down its remaining calls."""
-        for fault in self.pending:
-            if fnmatch.fnmatchcase(action, fault["action"]):
-                fault["count"] -= 1
-                if fault["count"] == 0:
-                    self.pending.remove(fault)
-                return fault
-        return None
+        return self.take_first(lambda fault: fnmatch.fnmatchcase(action, fault["action"]))

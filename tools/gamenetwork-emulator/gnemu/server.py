@@ -3,24 +3,15 @@ same port, and the control listener, which stays open (so "up" can be asked whil
 import http.server
 import socket
 import ssl
-import subprocess
 import threading
 import time
+
+from emulatorcommon import drop_connection, send_head
 
 from .emulator import DROP
 from .messages import Reply, Request
 
 HOST = "127.0.0.1"
-
-
-def make_certificate(folder):
-    """A self-signed certificate for 127.0.0.1 made with the openssl command; (certificate, key) paths."""
-    cert, key = folder + "/gamenetwork-cert.pem", folder + "/gamenetwork-key.pem"
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30",
-                    "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert,
-                    "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost"],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return cert, key
 
 
 class _Handler(http.server.BaseHTTPRequestHandler):
@@ -46,16 +37,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             delay, reply = reply
             time.sleep(delay)
         if reply is DROP:
-            self.close_connection = True
-            try:
-                self.connection.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            drop_connection(self)
             return
-        self.send_response(reply.status)
-        for name, value in reply.headers.items():
-            self.send_header(name, value)
-        self.send_header("Content-Length", str(len(reply.body)))
+        send_head(self, reply)
         entry = listener.emulator.request_log[-1] if listener.emulator.request_log else None
         if entry is not None and entry.get("status") is None and not request.path.startswith("/_emulator/"):
             entry["status"] = reply.status

@@ -1,40 +1,9 @@
 """The emulator's clock, which tests may set or advance, and Jira's date formats."""
 import datetime
 import re
-import threading
-import time
 import zoneinfo
 
-
-class Clock:
-    """Real time until a test sets it; a set clock stands still and moves only when advanced."""
-
-    def __init__(self):
-        self._offset_ms = 0
-        self._frozen_ms = None
-        self._lock = threading.Lock()
-
-    def now_ms(self):
-        with self._lock:
-            if self._frozen_ms is not None:
-                return self._frozen_ms
-            return int(time.time() * 1000) + self._offset_ms
-
-    def set_ms(self, value):
-        with self._lock:
-            self._frozen_ms = int(value)
-
-    def advance_ms(self, delta):
-        with self._lock:
-            if self._frozen_ms is not None:
-                self._frozen_ms += int(delta)
-            else:
-                self._offset_ms += int(delta)
-
-    def reset(self):
-        with self._lock:
-            self._offset_ms = 0
-            self._frozen_ms = None
+from emulatorcommon import Clock  # noqa: F401 - the emulator's clock, shared with the other emulators
 
 
 _STARTED_RE = re.compile(r"^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})\.(\d{3})([+-])(\d{2})(\d{2})$")

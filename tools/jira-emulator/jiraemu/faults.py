@@ -1,6 +1,8 @@
 """Faults that tests switch on for the next N calls of an endpoint."""
 import fnmatch
 
+from emulatorcommon import CountedFaults, FaultError
+
 from .messages import Reply, jira_error
 
 KINDS = ("status", "drop", "hang", "latency", "malformed", "huge")
@@ -15,14 +17,7 @@ _DEFAULT_MESSAGES = {
 }
 
 
-class FaultError(ValueError):
-    pass
-
-
-class Faults:
-    def __init__(self):
-        self.pending = []
-
+class Faults(CountedFaults):
     def add(self, spec):
         """spec: endpoint (glob on the path), method (optional), count, fault and its values; afterHandling: the
         request is carried out before the fault meets its reply."""
@@ -33,20 +28,12 @@ class Faults:
             raise FaultError("fault must be one of %s" % ", ".join(KINDS))
         if kind == "status" and not isinstance(spec.get("status"), int):
             raise FaultError("a status fault needs a numeric status")
-        count = spec.get("count", 1)
-        if not isinstance(count, int) or count < 1:
-            raise FaultError("count must be a positive number")
-        self.pending.append(dict(spec, fault=kind, count=count))
+        self.keep(dict(spec, fault=kind))
 
     def take(self, method, path):
         """The fault for this call, if one is pending; each use counts down its remaining calls."""
-        for fault in self.pending:
-            if fault.get("method", method).upper() == method and fnmatch.fnmatchcase(path, fault["endpoint"]):
-                fault["count"] -= 1
-                if fault["count"] == 0:
-                    self.pending.remove(fault)
-                return fault
-        return None
+        return self.take_first(lambda fault: fault.get("method", method).upper() == method
+                               and fnmatch.fnmatchcase(path, fault["endpoint"]))
 
 
 def fault_reply(fault, gateway):

@@ -1,27 +1,15 @@
 """The HTTP and HTTPS server on 127.0.0.1, and the certificate it makes with openssl for https."""
 import http.server
-import os
-import socket
 import ssl
-import subprocess
 import threading
+
+from emulatorcommon import drop_connection, make_certificate, send_head  # noqa: F401 - make_certificate for https runs
 
 from .emulator import DROP, HANG
 from .messages import Request
 
 HOST = "127.0.0.1"
 HANG_LIMIT_SECONDS = 600
-
-
-def make_certificate(folder):
-    """A self-signed certificate for 127.0.0.1 and localhost; returns (certificate, key) paths."""
-    cert, key = os.path.join(folder, "emulator-cert.pem"), os.path.join(folder, "emulator-key.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                    "-nodes", "-days", "30", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert,
-                    "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost,DNS:*.localhost"],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.chmod(key, 0o600)
-    return cert, key
 
 
 class _Handler(http.server.BaseHTTPRequestHandler):
@@ -42,16 +30,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self._wait_for_the_client_to_close()
             return
         if reply is DROP:
-            self.close_connection = True
-            try:
-                self.connection.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            drop_connection(self)
             return
-        self.send_response(reply.status)
-        for name, value in reply.headers.items():
-            self.send_header(name, value)
-        self.send_header("Content-Length", str(len(reply.body)))
+        send_head(self, reply)
         if request.log_entry is not None:
             # The header lines buffered so far, the blank line that ends them, the body.
             request.log_entry["responseBytes"] = sum(map(len, self._headers_buffer)) + 2 + len(reply.body)

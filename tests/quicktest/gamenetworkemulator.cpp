@@ -1,0 +1,43 @@
+#include "gamenetworkemulator.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+const char* const emulatorScript = DAXUM_SOURCE_DIR "/tools/gamenetwork-emulator/gamenetwork_emulator.py";
+
+} // namespace
+
+GameNetworkEmulator::GameNetworkEmulator(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool GameNetworkEmulator::start(bool https, bool demo)
+{
+    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0")};
+    if (https)
+        arguments << QStringLiteral("--https");
+    if (demo)
+        arguments << QStringLiteral("--demo");
+    m_printed = m_process.start(QString::fromUtf8(emulatorScript), arguments);
+    emit startedChanged();
+    return !address().isEmpty() && !controlAddress().isEmpty();
+}
+
+void GameNetworkEmulator::stop()
+{
+    m_process.stop();
+}
+
+QVariant GameNetworkEmulator::control(const QString& method, const QString& name, const QVariant& body)
+{
+    const QVariantMap reply = EmulatorProcess::call(controlAddress() + QStringLiteral("/_emulator/") + name, method,
+                                                    body);
+    return QJsonDocument::fromJson(reply.value(QStringLiteral("text")).toString().toUtf8()).toVariant();
+}
+
+QVariantMap GameNetworkEmulator::call(const QString& method, const QString& path, const QVariant& body)
+{
+    return EmulatorProcess::call(address() + path, method, body);
+}
