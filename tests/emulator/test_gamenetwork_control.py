@@ -99,6 +99,7 @@ class RequestLogTest(GameNetworkCase):
         self.post(dict(request, timestamp=1), plain=True)
         shown = self.control("GET", "requests")
         self.assertNotIn("secret-pw", json.dumps(shown))
+        self.assertEqual(json.loads(shown[1]["parts"]["data"]["text"])["credentials"], "***")
         entry = shown[0]
         self.assertEqual((entry["action"], entry["request"]["credentials"], entry["status"], entry["gameId"]),
                          ("authenticate", "***", 200, 7))

@@ -192,7 +192,9 @@ class GameNetworkApi:
 
     def _package(self, request, game, plain, entry):
         try:
-            body = self._open(game, request.params.get("data", "").encode("utf-8"), plain)
+            # A "+" of the Base64 text that was left unencoded reads as a space in a query.
+            data = request.params.get("data", "")
+            body = self._open(game, (data if plain else data.replace(" ", "+")).encode("utf-8"), plain)
         except ApiError as error:
             return self._plain_error(error, entry)
         entry["request"], entry["action"] = body, body.get("action")

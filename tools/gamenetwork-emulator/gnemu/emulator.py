@@ -1,6 +1,7 @@
 """The emulator: routes each request to the game network interface, the static files or the control
 interface, and keeps the request log."""
 import copy
+import json
 import re
 import time
 
@@ -63,7 +64,9 @@ class Emulator:
             data_part = (entry.get("parts") or {}).get("data")
             if entry.get("plain") and data_part and data_part.get("text") is not None:
                 shown["parts"] = copy.deepcopy(entry["parts"])
-                shown["parts"]["data"]["text"] = None  # the plain request carries the passwords as they are
+                # The plain request carries the passwords as they are: it is shown as the redacted request.
+                request = shown["request"]
+                shown["parts"]["data"]["text"] = json.dumps(request, ensure_ascii=False) if request else None
             entries.append(shown)
         return entries
 
