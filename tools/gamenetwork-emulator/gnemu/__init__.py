@@ -2,5 +2,5 @@
 import os as _os
 import sys as _sys
 
-# The pieces all the local emulators share (tools/emulator-common).
+# The code all the local emulators share (tools/emulator-common).
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "..", "..", "emulator-common"))

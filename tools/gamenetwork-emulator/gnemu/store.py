@@ -102,12 +102,12 @@ class Store:
         self.games[game_id] = game
         return game
 
-    def game(self, spec_game):
-        if spec_game is None and len(self.games) == 1:
+    def game(self, game_id):
+        if game_id is None and len(self.games) == 1:
             return next(iter(self.games.values()))
-        game = self.games.get(spec_game)
+        game = self.games.get(game_id)
         if game is None:
-            raise SeedError("unknown game %r" % (spec_game,))
+            raise SeedError("unknown game %r" % (game_id,))
         return game
 
     def new_user(self, game, **fields):
