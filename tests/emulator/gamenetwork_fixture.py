@@ -78,8 +78,8 @@ class GameNetworkCase(unittest.TestCase):
     def control(self, method, name, body=None):
         reply = self.http(method, "/_emulator/" + name, json.dumps(body) if body is not None else None,
                           {"Content-Type": "application/json"}, port=self.control_listener.port)
-        self.assertEqual(reply.status, 200, reply.raw)
-        return reply.json
+        self.assertLess(reply.status, 300, reply.raw)
+        return reply.json if reply.raw else None
 
     def post(self, request, game=GAME, secret=SECRET, plain=False, files=None, data=None):
         """One request as the client sends it; `data` replaces the form part's text when given."""

@@ -92,3 +92,35 @@ def send_head(handler, reply):
     for name, value in reply.headers.items():
         handler.send_header(name, value)
     handler.send_header("Content-Length", str(len(reply.body)))
+
+
+# The control actions every emulator offers under /_emulator/: (method, name, the control object's method).
+CONTROL_ROUTES = (("POST", "reset", "reset"), ("POST", "seed", "seed"), ("GET", "clock", "clock"),
+                  ("POST", "clock", "set_clock"), ("GET", "faults", "faults"), ("POST", "faults", "add_fault"),
+                  ("DELETE", "faults", "clear_faults"), ("GET", "requests", "requests"),
+                  ("DELETE", "requests", "clear_requests"))
+
+
+def control_action(control, method, name, own_routes=()):
+    """The control object's bound method for a control request, or None."""
+    for route_method, route_name, attribute in CONTROL_ROUTES + tuple(own_routes):
+        if (route_method, route_name) == (method, name):
+            return getattr(control, attribute)
+    return None
+
+
+class FaultControl:
+    """The fault actions of a control object: its `emulator` has `faults`, its class names its `reply` type."""
+
+    reply = None
+
+    def faults(self, body):
+        return self.reply(200, self.emulator.faults.pending)
+
+    def add_fault(self, body):
+        self.emulator.faults.add(body)
+        return self.reply(200, self.emulator.faults.pending)
+
+    def clear_faults(self, body):
+        self.emulator.faults.pending.clear()
+        return self.reply(204)

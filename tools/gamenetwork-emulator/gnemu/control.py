@@ -34,6 +34,8 @@ their id):
 import base64
 import threading
 
+from emulatorcommon import FaultControl, control_action
+
 from . import achievements as achievement_actions
 from .clock import format_time, parse_time
 from .errors import ApiError
@@ -47,18 +49,15 @@ from .views import value_text
 PREFIX = "/_emulator/"
 
 
-class Control:
+class Control(FaultControl):
+    reply = Reply
+
     def __init__(self, emulator):
         self.emulator = emulator
 
     def handle(self, request):
         name = request.path[len(PREFIX):].strip("/")
-        action = {("POST", "reset"): self.reset, ("POST", "seed"): self.seed,
-                  ("GET", "clock"): self.clock, ("POST", "clock"): self.set_clock,
-                  ("GET", "faults"): self.faults, ("POST", "faults"): self.add_fault,
-                  ("DELETE", "faults"): self.clear_faults,
-                  ("GET", "requests"): self.requests, ("DELETE", "requests"): self.clear_requests,
-                  ("POST", "down"): self.down, ("POST", "up"): self.up}.get((request.method, name))
+        action = control_action(self, request.method, name, [("POST", "down", "down"), ("POST", "up", "up")])
         if action is None:
             return Reply(404, {"error": "no control action %s %s" % (request.method, name)})
         try:
@@ -82,23 +81,12 @@ class Control:
             self.emulator.clock.advance_ms(float(body["advance"]) * 1000)
         return self.clock(body)
 
-    def faults(self, body):
-        return Reply(200, self.emulator.faults.pending)
-
-    def add_fault(self, body):
-        self.emulator.faults.add(body)
-        return Reply(200, self.emulator.faults.pending)
-
-    def clear_faults(self, body):
-        self.emulator.faults.pending.clear()
-        return Reply(200, [])
-
     def requests(self, body):
         return Reply(200, self.emulator.log(raw=str(body.get("raw", "")).lower() in ("1", "true")))
 
     def clear_requests(self, body):
         self.emulator.request_log.clear()
-        return Reply(200, [])
+        return Reply(204)
 
     def down(self, body):
         listener = self.emulator.listener

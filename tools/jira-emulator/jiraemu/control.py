@@ -1,4 +1,6 @@
 """The control interface for tests, under /_emulator/: reset, seed, clock, faults, request log, tokens."""
+from emulatorcommon import FaultControl, control_action
+
 from .clock import format_jira_date, parse_iso_ms
 from .faults import FaultError
 from .messages import Reply
@@ -9,18 +11,15 @@ _SEED_ORDER = (("sites", "add_site"), ("users", "add_user"), ("projects", "add_p
                ("worklogs", "add_worklog"), ("filters", "add_filter"), ("history", "add_history"))
 
 
-class Control:
+class Control(FaultControl):
+    reply = Reply
+
     def __init__(self, emulator):
         self.emulator = emulator
 
     def handle(self, request):
         name = request.path[len(PREFIX):].strip("/")
-        action = {("POST", "reset"): self.reset, ("POST", "seed"): self.seed,
-                  ("GET", "clock"): self.clock, ("POST", "clock"): self.set_clock,
-                  ("GET", "faults"): self.faults, ("POST", "faults"): self.add_fault,
-                  ("DELETE", "faults"): self.clear_faults,
-                  ("GET", "requests"): self.requests, ("DELETE", "requests"): self.clear_requests,
-                  ("POST", "token"): self.token}.get((request.method, name))
+        action = control_action(self, request.method, name, [("POST", "token", "token")])
         if action is None:
             return Reply(404, {"error": "no control action %s %s" % (request.method, name)})
         try:
@@ -62,17 +61,6 @@ class Control:
         if "advance" in body:
             self.emulator.clock.advance_ms(int(body["advance"]))
         return self.clock(body)
-
-    def faults(self, body):
-        return Reply(200, self.emulator.faults.pending)
-
-    def add_fault(self, body):
-        self.emulator.faults.add(body)
-        return Reply(200, self.emulator.faults.pending)
-
-    def clear_faults(self, body):
-        self.emulator.faults.pending.clear()
-        return Reply(204)
 
     def requests(self, body):
         return Reply(200, self.emulator.request_log)
