@@ -4,7 +4,7 @@ import json
 import subprocess
 import unittest
 
-from gamenetwork_fixture import GAME, OTHER_GAME, OTHER_SECRET, SECRET, GameNetworkCase, decrypt, encrypt
+from gamenetwork_fixture import GAME, OTHER_GAME, OTHER_SECRET, SECRET, GameNetworkCase, decrypt, encrypt, multipart
 
 TEXTS = ["{}", "plain ASCII", "محمد الأحمد — Ünïcödé ✓", "x" * 1000]
 
@@ -62,6 +62,13 @@ class BadInputTest(GameNetworkCase):
             with self.subTest(code=code):
                 params = {k: v for k, v in request.items() if k != "action"}
                 self.assertApiError(self.call(request["action"], **params), code, message)
+
+    def test_a_chunked_form_is_read_like_one_with_a_length(self):
+        body, content_type = multipart({"data": encrypt(json.dumps({"action": "login", "device_id": "d"}), SECRET)})
+        chunked = b"".join(b"%x\r\n%s\r\n" % (len(body[i:i + 50]), body[i:i + 50]) for i in range(0, len(body), 50))
+        reply = self.http("POST", "/api/%d" % GAME, chunked + b"0\r\n\r\n",
+                          {"Content-Type": content_type, "Transfer-Encoding": "chunked"}, SECRET)
+        self.assertEqual(reply.json["status"], "success")
 
     def test_a_body_without_a_form_never_gives_a_traceback(self):
         reply = self.http("POST", "/api/%d" % GAME, b"garbage", {"Content-Type": "text/plain"})

@@ -22,8 +22,7 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def _serve(self):
-        length = int(self.headers.get("Content-Length") or 0)
-        body = self.rfile.read(length) if length > 0 else b""
+        body = self._body()
         listener = self.server.listener
         request = Request(self.command, self.path, dict(self.headers.items()), body,
                           "%s://%s" % (listener.scheme, self.headers.get("Host") or listener.address))
@@ -46,6 +45,19 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             entry["responseBytes"] = sum(map(len, self._headers_buffer)) + 2 + len(reply.body)
         self.end_headers()
         self.wfile.write(reply.body)
+
+    def _body(self):
+        """The request body, sent with a length or in chunks."""
+        if "chunked" in (self.headers.get("Transfer-Encoding") or "").lower():
+            chunks = []
+            while True:
+                size = int(self.rfile.readline().split(b";")[0].strip() or b"0", 16)
+                chunk = self.rfile.read(size + 2)[:size]
+                if size == 0:
+                    return b"".join(chunks)
+                chunks.append(chunk)
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length > 0 else b""
 
     do_GET = do_POST = do_PUT = do_DELETE = _serve
 
