@@ -38,6 +38,8 @@ class ScoresTest(GameNetworkCase):
         self.assertTrue(self.ok("submit_score", key="time", value=9)["changed"])
         self.assertEqual(self.ok("get_scoreboards", keys=["time"])[0]["sort_order"], "lowest_is_best")
         self.assertApiError(self.call("submit_score", key="x", value=1, sort_order="middle"), 130)
+        self.assertEqual(self.ok("get_scores", key="unknown")["scores"], [])
+        self.assertEqual([b["key"] for b in self.ok("get_scoreboards")], ["time"])
 
     def test_time_windows_follow_the_emulator_clock(self):
         self.seed_others([90], at="2026-03-01T12:00:00Z")   # nine days ago

@@ -11,9 +11,14 @@ SCORES_PER_PAGE = 30
 HOUR = 3600
 
 
-def _board(call, key, sort_order=None, use_for_facebook=None):
+def _sort_order(sort_order):
     if sort_order is not None and sort_order not in SORT_ORDERS:
         raise ApiError(130, sort_order=sort_order)
+    return sort_order
+
+
+def _board(call, key, sort_order=None, use_for_facebook=None):
+    _sort_order(sort_order)
     board = call.game.scoreboards.get(key)
     if board is None:
         board = {"key": key, "sort_order": sort_order or SORT_ORDERS[0], "use_for_facebook": bool(use_for_facebook)}
@@ -121,7 +126,9 @@ def get_user_scores(call):
 def get_scores(call):
     p = call.params
     me = call.require_user()["id"]
-    board = _board(call, p.text("key", required=True), p.text("sort_order"))
+    key, sort_order = p.text("key", required=True), _sort_order(p.text("sort_order"))
+    # Reading a scoreboard nobody reported to yet gives an empty list; only reports make boards.
+    board = call.game.scoreboards.get(key) or {"key": key, "sort_order": sort_order or SORT_ORDERS[0]}
     page, per_page = p.page(SCORES_PER_PAGE)
     only = _friend_ids(call, me) if p.flag("friends_only") else None
     rows, pos, entry = _user_entry(call, board, p.time_limit(), only)
