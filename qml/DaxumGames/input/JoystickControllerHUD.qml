@@ -14,7 +14,7 @@ Image {
     property real thumbRadius: joystickRadius / 2
     property bool pressed: false
 
-    source: "joystick_background.png"
+    source: Qt.resolvedUrl("joystick_background.png")
     width: 2 * joystickRadius
     height: 2 * joystickRadius
 
@@ -52,7 +52,7 @@ Image {
         objectName: "thumbImage"
         width: 2 * joystickControllerHUD.thumbRadius
         height: 2 * joystickControllerHUD.thumbRadius
-        source: "joystick_thumb.png"
+        source: Qt.resolvedUrl("joystick_thumb.png")
         transform: Translate {
             x: (joystickControllerHUD.width - thumb.width) / 2
             y: (joystickControllerHUD.height - thumb.height) / 2
