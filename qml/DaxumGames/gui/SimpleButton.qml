@@ -27,6 +27,7 @@ Button {
     background: Rectangle {
         implicitWidth: 25
         implicitHeight: 25
+        border.width: 0
         color: button.stateColor(button.color)
     }
 
