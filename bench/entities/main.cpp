@@ -121,11 +121,11 @@ int main(int argc, char** argv)
     DaxumApplication daxum;
     QQmlApplicationEngine engine;
     daxum.initialize(&engine);
+    engine.setInitialProperties({ { QStringLiteral("entityUrl"), QUrl::fromLocalFile(entityFile.fileName()) } });
     engine.loadData(kDocument);
-    if (engine.rootObjects().isEmpty())
+    QObject* root = engine.rootObjects().value(0);
+    if (!root)
         return 1;
-    QObject* root = engine.rootObjects().first();
-    root->setProperty("entityUrl", QUrl::fromLocalFile(entityFile.fileName()));
 
     const int rounds = 5;
     for (int count : { 100, 1000 }) {
