@@ -1,5 +1,5 @@
 import QtQuick
-import Daxum
+import "../../Daxum/core" as DaxumCore
 
 // The root item of one game view. Content is written for one logical scene size; the
 // scene scales itself into the game window's content area by its scale mode, places
@@ -184,7 +184,7 @@ Item {
         }
     }
 
-    DensityHelper {
+    DaxumCore.DensityHelper {
         id: density
         uiScale: scene.uiScale
         uiScale2: 1 / scene.xScaleForScene

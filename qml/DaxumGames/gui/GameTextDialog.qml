@@ -14,6 +14,8 @@ Item {
     property alias text: dialogTextItem
     property bool dialogTextRepeat: false
     property bool showButtonWhenFinished: true
+    // The typewriter has no timer before it is complete; it starts typing by itself then.
+    property bool _completed: false
 
     signal dialogTextFinished()
     signal dialogButtonClicked()
@@ -45,11 +47,15 @@ Item {
 
     onDialogTextChanged: {
         typeWriter.textSource = _textAt(__index)
-        if (visible)
+        if (visible && _completed)
             typeWriter.start()
     }
 
+    Component.onCompleted: _completed = true
+
     onVisibleChanged: {
+        if (!_completed)
+            return
         if (!visible)
             typeWriter.pause()
         else if (!typeWriter.finished)

@@ -53,23 +53,22 @@ TestCase {
         const clicked = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "dialogButtonClicked" })
         const button = buttonOf(dialog)
         compare(Qt.size(dialog.width, dialog.height), Qt.size(200, 55))
-        tryCompare(dialog, "dialogTextVisible", "A")
         tryVerify(() => button.visible)
-        compare(finished.count, 1)
         compare(dialog.text.text, "A")
+        compare(finished.count, 1)
 
         mouseClick(button)
         verify(!button.visible)
         compare(dialog.__index, 1)
         compare(clicked.count, 1)
-        tryCompare(dialog, "dialogTextVisible", "B")
+        tryCompare(dialog.text, "text", "B")
         tryVerify(() => button.visible)
 
         mouseClick(button)
         compare(clicked.count, 2, "raised once for the last click")
         compare(dialog.__index, 0)
         compare(dialog.visible, data.visibleAfterLast)
-        tryCompare(dialog, "dialogTextVisible", data.afterLast)
+        tryCompare(dialog.text, "text", data.afterLast)
     }
 
     // A dialog that closed itself shows nothing until texts are assigned again.
@@ -81,10 +80,10 @@ TestCase {
         verify(!dialog.visible)
         dialog.visible = true
         wait(30)
-        compare(dialog.dialogTextVisible, "")
+        compare(dialog.text.text, "")
         verify(!button.visible)
         dialog.dialogText = ["C", "D"]
-        tryCompare(dialog, "dialogTextVisible", "C")
+        tryCompare(dialog.text, "text", "C")
     }
 
     function test_hidingPausesTyping() {
@@ -92,10 +91,12 @@ TestCase {
         tryVerify(() => dialog.dialogTextVisible.length >= 2)
         dialog.visible = false
         const typed = dialog.dialogTextVisible
+        verify(typed.length < 10, typed)
         wait(200)
         compare(dialog.dialogTextVisible, typed)
+        compare(dialog.text.text, typed)
         dialog.visible = true
-        tryCompare(dialog, "dialogTextVisible", "ABCDEFGHIJ", 2000)
+        tryCompare(dialog.text, "text", "ABCDEFGHIJ", 2000)
     }
 
     function test_buttonLeftToTheGame() {

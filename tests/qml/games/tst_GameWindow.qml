@@ -37,6 +37,13 @@ TestCase {
         Theme.platform = Qt.platform.os
     }
 
+    // A window once it has been shown (its first visibility change comes on a later turn).
+    function createWindow(properties) {
+        const window = createTemporaryObject(windowComponent, null, properties)
+        tryVerify(() => window.themeInitialized)
+        return window
+    }
+
     function recordKey(title) {
         return "__zml_debug_window_geometry_" + title
     }
@@ -48,7 +55,7 @@ TestCase {
     }
 
     function writeRecord(title, value) {
-        const probe = createTemporaryObject(windowComponent, null, { title: "GameWindowProbe" })
+        const probe = createWindow({ title: "GameWindowProbe" })
         probe.settings.setValue(recordKey(title), JSON.stringify(value))
         probe.settings.clearValue(recordKey("GameWindowProbe"))
         probe.destroy()
@@ -62,7 +69,7 @@ TestCase {
 
     function test_firstStartStoresGeometry() {
         startLog = []
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreFirst" })
+        const window = createWindow({ title: "GameCoreFirst" })
         compare(startLog, ["initTheme app=true"])
         verify(window.themeInitialized)
         compare(Theme.colors.statusBarStyle, Theme.colors.statusBarStyleHidden)
@@ -92,7 +99,7 @@ TestCase {
 
     function test_restoredSizeAndScale() {
         writeRecord("GameCoreRestore", { width: 500, height: 400, uiScale: 1.5, x: 12, y: 13 })
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreRestore" })
+        const window = createWindow({ title: "GameCoreRestore" })
         compare(window.width, 500)
         compare(window.height, 400)
         compare(window.uiScale, 1.5)
@@ -110,11 +117,11 @@ TestCase {
     }
 
     function test_unusableRecords(data) {
-        const probe = createTemporaryObject(windowComponent, null, { title: "GameWindowProbe" })
+        const probe = createWindow({ title: "GameWindowProbe" })
         probe.settings.setValue(recordKey("GameCoreBad"), data.text)
         probe.destroy()
         wait(0)
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreBad" })
+        const window = createWindow({ title: "GameCoreBad" })
         compare(window.width, 960)
         compare(window.height, 640)
         compare(window.uiScale, 2)
@@ -123,9 +130,9 @@ TestCase {
 
     function test_storedMaximisedRestoresNothingElse() {
         writeRecord("GameCoreMaximised", { visibility: Window.Maximized, x: 11, y: 12, activeResolutionItem: 18 })
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreMaximised" })
-        tryCompare(window, "visibility", Window.Maximized)
-        verify(window.maximized)
+        const window = createWindow({ title: "GameCoreMaximised" })
+        tryVerify(() => window.maximized)
+        compare(window.visibility, Window.Maximized)
         wait(150)
         compare(window.gameWindow.activeResolutionMenuItem, null)
         verify(window.x !== 11 || window.y !== 12)
@@ -135,7 +142,7 @@ TestCase {
     // The menu lists the rows bottom-up: row i is at position (row count - 1 - i).
     function test_storedResolutionEntryTriggered() {
         writeRecord("GameCoreResolution", { activeResolutionItem: 18 })
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreResolution" })
+        const window = createWindow({ title: "GameCoreResolution" })
         compare(window.gameWindow.activeResolutionMenuItem, null)
         tryVerify(() => window.gameWindow.activeResolutionMenuItem !== null, 1000)
         const active = window.gameWindow.activeResolutionMenuItem
@@ -146,8 +153,8 @@ TestCase {
     }
 
     function test_titlesKeepSeparateRecords() {
-        const first = createTemporaryObject(windowComponent, null, { title: "GameCoreOne" })
-        const second = createTemporaryObject(windowComponent, null, { title: "GameCoreTwo" })
+        const first = createWindow({ title: "GameCoreOne" })
+        const second = createWindow({ title: "GameCoreTwo" })
         first.width = 601
         second.width = 602
         tryVerify(() => record(first, "GameCoreOne").width === 601 && record(second, "GameCoreTwo").width === 602)
@@ -155,30 +162,40 @@ TestCase {
     }
 
     function test_titleWithoutConfiguration() {
-        const window = createTemporaryObject(windowComponent, null)
+        const window = createWindow({})
         compare(window.title, "No Title Set In ConfigFile")
         compare(window.gameWindow.debugWindowGeometryDatabaseKey, recordKey("No Title Set In ConfigFile"))
         clearRecords(window, ["No Title Set In ConfigFile"])
     }
 
+    // The menu entries follow the window's visibility, which is reported on a later turn.
     function test_fullscreenAndMaximisedOnDesktop() {
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreFullscreen" })
+        const window = createWindow({ title: "GameCoreFullscreen" })
+        const fullscreenEntry = window.menuBar.resolutionMenu.actionAt(19)
+        const maximizeEntry = window.menuBar.resolutionMenu.actionAt(20)
+        compare(fullscreenEntry.text, "Fullscreen")
+        compare(maximizeEntry.text, "Maximize")
         window.fullscreen = true
-        tryCompare(window, "visibility", Window.FullScreen)
-        verify(window.menuBar.resolutionMenu.actionAt(19).checked, "Fullscreen entry")
+        tryVerify(() => fullscreenEntry.checked)
+        compare(window.visibility, Window.FullScreen)
+        verify(!maximizeEntry.enabled)
         tryVerify(() => record(window, "GameCoreFullscreen").visibility === Window.FullScreen)
         window.fullscreen = false
-        tryCompare(window, "visibility", Window.Windowed)
+        tryVerify(() => !fullscreenEntry.checked)
+        compare(window.visibility, Window.Windowed)
         window.maximized = true
-        tryCompare(window, "visibility", Window.Maximized)
-        window.menuBar.resolutionMenu.actionAt(19).trigger()
-        tryCompare(window, "visibility", Window.FullScreen)
+        tryVerify(() => maximizeEntry.checked)
+        compare(window.visibility, Window.Maximized)
+        fullscreenEntry.trigger()
+        tryVerify(() => !maximizeEntry.checked)
+        verify(window.fullscreen)
         verify(!window.maximized)
+        compare(window.visibility, Window.FullScreen)
         clearRecords(window, ["GameCoreFullscreen"])
     }
 
     function test_mobilePlatformKeepsModes() {
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreMobile" })
+        const window = createWindow({ title: "GameCoreMobile" })
         window._desktopPlatform = false
         window.fullscreen = true
         window.fullscreen = false
@@ -192,7 +209,7 @@ TestCase {
     }
 
     function test_screenSizeAfterCompletion() {
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreScreen" })
+        const window = createWindow({ title: "GameCoreScreen" })
         window.screenWidth = 400
         window.screenHeight = 300
         tryCompare(window.contentItem, "width", 400)
@@ -203,7 +220,7 @@ TestCase {
     }
 
     function test_densityFollowsActiveScene() {
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreDensity" })
+        const window = createWindow({ title: "GameCoreDensity" })
         compare(window.dp(10), window.gameWindow.dp(10))
         compare(window.sp(10), window.gameWindow.sp(10))
         window.activeScene = window.scene
@@ -215,7 +232,7 @@ TestCase {
     }
 
     function test_forwardedSignals() {
-        const window = createTemporaryObject(windowComponent, null, { title: "GameCoreSignals" })
+        const window = createWindow({ title: "GameCoreSignals" })
         const back = createTemporaryObject(spyComponent, testCase, { target: window, signalName: "backButtonPressedGlobally" })
         const keys = createTemporaryObject(spyComponent, testCase, { target: window, signalName: "keyPressedGlobally" })
         const event = { key: Qt.Key_Back, accepted: false }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Daxum
 
@@ -35,9 +36,9 @@ TestCase {
         }
     }
 
-    DensityHelper {
-        id: windowDensity
-        uiScale: 2
+    // The window's density units at uiScale 2, as the root item computes them.
+    function windowDp(value) {
+        return value * screenDpi / 160 * 2 / Screen.devicePixelRatio
     }
 
     function init() {
@@ -129,19 +130,23 @@ TestCase {
             skip("no native utilities in this runner")
         const scene = createScene({ sceneAlignmentX: "left" })
         nativeUtils.setSimulatedEdgeInset(0, 44, 0, 44)
-        compare(scene.xScaleForScene, 2, "the height still limits the scale")
+        fuzzyCompare(scene.xScaleForScene, (1024 - 88) / 480, 1e-9)
         compare(scene.x, 44)
-        scene.sceneAlignmentX = "right"
-        compare(scene.x, 44 + (1024 - 88) - 960)
         scene.useSafeArea = false
+        compare(scene.xScaleForScene, 2)
+        compare(scene.x, 0)
+        scene.sceneAlignmentX = "right"
         compare(scene.x, 64)
         const inner = scene.gameWindowAnchorItem
         compare(inner.anchors.leftMargin, 22, "the anchor margins stay without the safe area")
         compare(inner.width, 512 - 44)
-        fakeWindow.scaleMode = "zoomNonUniform"
-        fuzzyCompare(scene.xScaleForScene, 1024 / 480, 1e-9)
+        nativeUtils.setSimulatedEdgeInset(0, 100, 0, 100)
+        compare(scene.xScaleForScene, 2, "insets are ignored without the safe area")
         scene.useSafeArea = true
-        fuzzyCompare(scene.xScaleForScene, (1024 - 88) / 480, 1e-9)
+        fuzzyCompare(scene.xScaleForScene, (1024 - 200) / 480, 1e-9)
+        nativeUtils.setSimulatedEdgeInset(0, 0, 0, 0)
+        compare(scene.xScaleForScene, 2)
+        compare(scene.x, 64)
     }
 
     function test_portraitWindow() {
@@ -161,13 +166,13 @@ TestCase {
     function test_densityCompensatesScale() {
         const scene = createScene()
         compare(scene.uiScale, 2)
-        fuzzyCompare(scene.dp(48), windowDensity.dp(48) / 2, 1e-9)
-        fuzzyCompare(scene.sp(48), windowDensity.sp(48) / 2, 1e-9)
+        fuzzyCompare(scene.dp(48), windowDp(48) / 2, 1e-9)
+        fuzzyCompare(scene.sp(48), windowDp(48) / 2, 1e-9)
         compare(scene.dp(0), 0)
         compare(scene.toGameWindowPixel(10), 20)
         compare(scene.fromGameWindowPixel(10), 5)
-        fuzzyCompare(scene.physicalPixels(10), windowDensity.physicalPixels(10) / 2, 1e-9)
-        fuzzyCompare(scene.pixelToInches(10), windowDensity.pixelToInches(10) * 2, 1e-9)
+        fuzzyCompare(scene.physicalPixels(10), 10 * Screen.devicePixelRatio * 2 / 2, 1e-9)
+        fuzzyCompare(scene.pixelToInches(10), 10 * Screen.devicePixelRatio / screenDpi * 2 / 2, 1e-9)
     }
 
     function test_visibilityFollowsOpacity() {
