@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 
 // The entity manager with its entities: ids, removal, pooling, entity JSON and the
 // failures that only write a message. Each test gets a world of its own: a container
@@ -326,6 +327,48 @@ TestCase {
         world.manager.removeEntityById("nobody")
         compare(world.container.children.length, 0)
         compare(world.manager.getLastAddedEntity(), undefined)
+    }
+
+    // The messages keep their texts exactly, misspellings included.
+    function test_failureMessages_data() {
+        return [
+            { tag: "unknown id", act: world => world.manager.removeEntityById("nobody"),
+              message: "WARNING: EntityManager: entity to remove could not be found with id: nobody" },
+            { tag: "unregistered type", act: world => world.manager.createEntityFromEntityTypeAndVariationType({ entityType: "ghost" }),
+              message: "ERROR: EntityManager: no entry found for entityType ghost , even though a variationType was given - not created this entity before by adding it to EntityManager::dynamicCreationEntityList?" },
+            { tag: "no type", act: world => world.manager.createEntityFromEntityTypeAndVariationType({}),
+              message: "ERROR: EntityManager: no entityType value is contained in the properties of createEntityWithProperties() - you need to define an entityType so it is known which entity should be created" },
+            { tag: "missing declared property", act: world => world.manager.createEntityFromComponent(world.plainEntity)
+                                                     && world.manager.storeEntitiesAsJson(),
+              message: "WARNING: EntityManager: the entity does not have the property defined in toStoreProperties: score" },
+            { tag: "taken id", act: world => world.manager.createEntityFromComponentWithProperties(world.plainBox, { entityId: "p" })
+                                    && world.manager.createEntityFromComponentWithProperties(world.plainBox, { entityId: "p" }),
+              message: "WARNING: EntityManager: an entity wants to be created which id is already assigned to another entity - following entityId: p" },
+            { tag: "no container", act: world => { world.manager.entityContainer = undefined
+                                                   return world.manager.createEntityFromComponent(world.plainBox) },
+              message: "ERROR: EntityManger: no valid enitityContainer defined, cannot create this entity!" },
+            { tag: "container changed", act: world => world.manager.entityContainer = world,
+              message: "WARNING: EntityManager: changing the entityContainer is not advised" },
+            { tag: "remove all", act: world => world.manager.createEntityFromComponent(world.plainBox)
+                                              && world.manager.removeAllEntities(),
+              message: "to remove entityId: box_0" }
+        ]
+    }
+
+    function test_failureMessages(data) {
+        const world = createWorld()
+        LogMessages.clear()
+        data.act(world)
+        const log = LogMessages.texts.join("\n")
+        verify(log.indexOf(data.message) >= 0, log)
+    }
+
+    function test_declaredPropertyStoredSilently() {
+        const world = createWorld()
+        world.manager.createEntityFromComponent(world.scoredEntity)
+        LogMessages.clear()
+        world.manager.storeEntitiesAsJson()
+        compare(LogMessages.texts.filter(text => text.indexOf("toStoreProperties") >= 0), [])
     }
 
     Component {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Daxum
+import DaxumTest
 
 // Scene scaling and placement in a game window's content area, its anchor items,
 // density units, visibility by opacity and the back key. The test root publishes
@@ -84,11 +85,14 @@ TestCase {
     // An unknown mode or alignment keeps factors and position; the empty mode is 1, 1.
     function test_unknownModeAndAlignmentKeepValues() {
         const scene = createScene()
+        LogMessages.clear()
         scene.scaleMode = "stretchy"
+        verify(LogMessages.texts.indexOf("ERROR: unknown scaleMode: stretchy") >= 0, LogMessages.texts.join("\n"))
         compare(scene.xScaleForScene, 2)
         compare(scene.x, 32)
         scene.sceneAlignmentX = "middle"
         compare(scene.x, 32)
+        verify(LogMessages.texts.indexOf("ASSERT: undefined sceneAlignmentX: middle") >= 0)
         fakeWindow.width = 1100
         compare(scene.x, 32)
         scene.sceneAlignmentX = "center"
@@ -190,6 +194,7 @@ TestCase {
     }
 
     function test_backKeys() {
+        compare(createScene().backButtonSimulationEnabled, system.desktopPlatform)
         const scene = createScene({ backButtonSimulationEnabled: true })
         const spy = createTemporaryObject(spyComponent, testCase, { target: scene, signalName: "backButtonPressed" })
         const outer = createTemporaryObject(spyComponent, testCase, { target: keyCatcher, signalName: "reached" })
