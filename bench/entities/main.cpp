@@ -32,7 +32,7 @@ EntityBase {
     Rectangle { x: 24; y: 4; width: 12; height: 12; color: "white"; rotation: 45 }
     Image { anchors.fill: parent; fillMode: Image.PreserveAspectFit }
     Text { anchors.centerIn: parent; text: "E" }
-    Timer { interval: 1000; running: parent.visible; repeat: true }
+    Timer { interval: 1000; running: visible; repeat: true }
     Timer { interval: 250; repeat: true }
 }
 )";
