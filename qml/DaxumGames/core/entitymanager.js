@@ -14,6 +14,9 @@ var componentToVariationTypeArray = []
 var entityTypeAndVariationTypeToComponentMap = new Map()
 // Entity file URL -> entity type, for poolable creations only.
 var urlToEntityTypeMap = new Map()
+// Entity file URL -> its ready component: one component per file, so that its type
+// is learned once and the records do not grow with every creation.
+var urlToComponentMap = new Map()
 
 var idTakenWarning = "WARNING: EntityManager: an entity wants to be created which id is already assigned to another entity - following entityId:"
 
@@ -95,11 +98,15 @@ function createEntityFromUrlWithProperties(entityUrl, properties) {
                       ", errorString:", "only absolute file and qrc URLs are loaded")
         return undefined
     }
-    var component = manager._createComponent(urlText)
-    if (!manager._isReady(component)) {
-        console.debug("ERROR: failed to create sprite from url:", urlText, ", component.status:", component.status,
-                      ", errorString:", component.errorString())
-        return undefined
+    var component = urlToComponentMap.get(urlText)
+    if (!component) {
+        component = manager._createComponent(urlText)
+        if (!manager._isReady(component)) {
+            console.debug("ERROR: failed to create sprite from url:", urlText, ", component.status:", component.status,
+                          ", errorString:", component.errorString())
+            return undefined
+        }
+        urlToComponentMap.set(urlText, component)
     }
     return createEntityFromComponentWithProperties(component, properties)
 }
