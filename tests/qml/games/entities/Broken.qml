@@ -1,0 +1,7 @@
+import QtQuick
+import Daxum
+
+EntityBase {
+    entityType: "broken"
+    NoSuchType {}
+}
