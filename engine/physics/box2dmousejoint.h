@@ -1,0 +1,49 @@
+#pragma once
+
+#include "box2djoint.h"
+
+// Drags bodyB towards a target point with a soft spring. BodyA is a static
+// helper body of its own in bodyB's world unless one is set.
+class Box2DMouseJoint : public Box2DJoint
+{
+    Q_OBJECT
+    Q_PROPERTY(QPointF target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(float maxForce READ maxForce WRITE setMaxForce NOTIFY maxForceChanged)
+    Q_PROPERTY(float frequencyHz READ frequencyHz WRITE setFrequencyHz NOTIFY frequencyHzChanged)
+    Q_PROPERTY(float dampingRatio READ dampingRatio WRITE setDampingRatio NOTIFY dampingRatioChanged)
+
+public:
+    explicit Box2DMouseJoint(QObject* parent = nullptr);
+
+    QPointF target() const { return m_target; }
+    void setTarget(const QPointF& target);
+    float maxForce() const { return m_maxForce; }
+    void setMaxForce(float force);
+    float frequencyHz() const { return m_frequencyHz; }
+    void setFrequencyHz(float frequency);
+    float dampingRatio() const { return m_dampingRatio; }
+    void setDampingRatio(float ratio);
+
+    void beforeStep() override;
+
+signals:
+    void targetChanged();
+    void maxForceChanged();
+    void frequencyHzChanged();
+    void dampingRatioChanged();
+
+protected:
+    b2Joint* createJoint() override;
+
+private slots:
+    void jointBodyBChanged();
+
+private:
+    b2MouseJoint* mouseJoint() const { return static_cast<b2MouseJoint*>(joint()); }
+
+    QPointF m_target;
+    float m_maxForce = 0;
+    float m_frequencyHz = 5;
+    float m_dampingRatio = 0.7f;
+    Box2DBody* m_helperBody = nullptr;
+};
