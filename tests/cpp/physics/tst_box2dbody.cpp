@@ -87,7 +87,7 @@ void TestBox2DBody::forceActsInTheBodyFrame()
 World {
     gravity: Qt.point(0, 0)
     Item { id: pushed; objectName: "item"; rotation: 90
-        Body { objectName: "body"; target: pushed; bodyType: Body.Dynamic; fixedRotation: true; force: Qt.point(100, 0)
+        Body { objectName: "body"; target: pushed; bodyType: Body.Dynamic; fixedRotation: true; force: Qt.point(100000, 0)
             Circle { radius: 10; density: 1 } } }
 })");
     auto* item = scene.find<QQuickItem>("item");

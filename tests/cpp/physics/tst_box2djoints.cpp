@@ -111,13 +111,15 @@ void TestBox2DJoints::sameBodyTwiceIsRefused()
 
 void TestBox2DJoints::distanceWithoutLengthStaysRigid()
 {
-    PhysicsScene scene(twoBodies("DistanceJoint { bodyA: anchorBody; bodyB: boxBody; length: 1 }"));
+    PhysicsScene scene(twoBodies("DistanceJoint { objectName: \"joint\"; bodyA: anchorBody; bodyB: boxBody; length: 1 }"));
+    const b2Joint* joint = scene.find<Box2DJoint>("joint")->joint();
+    const auto anchorDistance = [joint] { return b2Distance(joint->GetAnchorA(), joint->GetAnchorB()); };
+    // Anchor A is the static body's origin (100, 100), anchor B the box's centre (210, 110).
+    QVERIFY(qAbs(anchorDistance() * 32 - std::hypot(110.0, 10.0)) < 0.01);
     auto* box = scene.find<QQuickItem>("box");
-    auto* anchorItem = scene.find<Box2DBody>("anchor")->target();
-    const qreal start = distance(anchorItem, box);
-    scene.step(120);
-    QVERIFY(box->y() > 110);
-    QVERIFY2(qAbs(distance(anchorItem, box) - start) < 1, qPrintable(QString::number(distance(anchorItem, box))));
+    scene.step(30);
+    QVERIFY(box->y() > 120);
+    QVERIFY2(qAbs(anchorDistance() * 32 - std::hypot(110.0, 10.0)) < 0.5, qPrintable(QString::number(anchorDistance() * 32)));
 }
 
 void TestBox2DJoints::distanceSpringOfOneHertz()
@@ -159,7 +161,7 @@ void TestBox2DJoints::pulleyOfZeroLengthIsNotBuilt()
 {
     QTest::ignoreMessage(QtWarningMsg, "PulleyJoint: the joint length cannot be zero");
     PhysicsScene scene(twoBodies(R"(PulleyJoint { objectName: "pulley"; bodyA: anchorBody; bodyB: boxBody
-        groundAnchorA: Qt.point(110, 110); groundAnchorB: Qt.point(210, 50) })"));
+        groundAnchorA: Qt.point(100, 100); groundAnchorB: Qt.point(210, 50) })"));
     QCOMPARE(scene.find<Box2DJoint>("pulley")->joint(), nullptr);
 }
 

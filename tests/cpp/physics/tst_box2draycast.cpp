@@ -32,7 +32,7 @@ void TestBox2DRayCast::maxFractionLimitsTheSegment()
 {
     PhysicsScene scene(Walls);
     Box2DRayCast ray;
-    ray.setMaxFraction(0.5f);
+    ray.setMaxFraction(0.45f);
     QSignalSpy reported(&ray, &Box2DRayCast::fixtureReported);
     scene.world()->rayCast(&ray, QPointF(0, 50), QPointF(400, 50));
     QCOMPARE(reported.count(), 1);

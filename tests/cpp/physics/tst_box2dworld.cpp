@@ -1,5 +1,6 @@
 #include "physicsscene.h"
 
+#include "physics/box2dcontact.h"
 #include "physics/box2dprofile.h"
 
 #include <QSignalSpy>
@@ -188,11 +189,12 @@ void TestBox2DWorld::contactEventsOffKeepContactChanged()
 void TestBox2DWorld::bodyAtFindsLastCreated()
 {
     PhysicsScene scene(R"(
-World {
-    Item { width: 50; height: 50; Body { objectName: "first"; Box { width: 50; height: 50 } } }
-    Item { width: 50; height: 50; Body { objectName: "second"; Box { width: 50; height: 50; sensor: true } } }
-})");
-    QCOMPARE(scene.world()->bodyAt(QPointF(25, 25)), scene.find<Box2DBody>("second"));
+World { Item { width: 50; height: 50; Body { Box { width: 50; height: 50 } } } })");
+    QQmlComponent component(&scene.engine);
+    component.setData("import QtQuick\nimport Mipso 2.0\n"
+                      "Item { width: 50; height: 50; Body { Box { width: 50; height: 50; sensor: true } } }", QUrl());
+    std::unique_ptr<QObject> later(component.create());
+    QCOMPARE(scene.world()->bodyAt(QPointF(25, 25)), later->findChild<Box2DBody*>());
     QCOMPARE(scene.world()->bodyAt(QPointF(80, 80)), nullptr);
 }
 
