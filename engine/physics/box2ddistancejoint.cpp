@@ -18,24 +18,6 @@ void Box2DDistanceJoint::setLength(float length)
     emit lengthChanged();
 }
 
-void Box2DDistanceJoint::setFrequencyHz(float frequency)
-{
-    if (m_frequencyHz == frequency || !accept("frequencyHz", frequency, true))
-        return;
-    m_frequencyHz = frequency;
-    applySpringMode();
-    emit frequencyHzChanged();
-}
-
-void Box2DDistanceJoint::setDampingRatio(float ratio)
-{
-    if (m_dampingRatio == ratio || !accept("dampingRatio", ratio, true))
-        return;
-    m_dampingRatio = ratio;
-    beforeStep();
-    emit dampingRatioChanged();
-}
-
 void Box2DDistanceJoint::applySpringMode()
 {
     if (!joint())
@@ -57,8 +39,7 @@ void Box2DDistanceJoint::beforeStep()
         return;
     float stiffness = 0;
     float damping = 0;
-    if (m_frequencyHz > 0.0f)
-        b2LinearStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, physicsBodyA(), physicsBodyB());
+    springStiffness(LinearSpring, stiffness, damping);
     distanceJoint()->SetStiffness(stiffness);
     distanceJoint()->SetDamping(damping);
 }

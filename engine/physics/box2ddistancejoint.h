@@ -16,20 +16,15 @@ public:
 
     float length() const { return m_length; }
     void setLength(float length);
-    float frequencyHz() const { return m_frequencyHz; }
-    void setFrequencyHz(float frequency);
-    float dampingRatio() const { return m_dampingRatio; }
-    void setDampingRatio(float ratio);
 
     void beforeStep() override;
 
 signals:
     void lengthChanged();
-    void frequencyHzChanged();
-    void dampingRatioChanged();
 
 protected:
     b2Joint* createJoint() override;
+    void springChanged() override { applySpringMode(); }
 
 private:
     b2DistanceJoint* distanceJoint() const { return static_cast<b2DistanceJoint*>(joint()); }
@@ -38,6 +33,4 @@ private:
 
     float m_length = 1;
     bool m_lengthGiven = false;
-    float m_frequencyHz = 0;
-    float m_dampingRatio = 0;
 };

@@ -192,6 +192,36 @@ bool Box2DJoint::accept(const char* name, double value, bool notNegative) const
     return false;
 }
 
+void Box2DJoint::setFrequencyHz(float frequency)
+{
+    if (m_frequencyHz == frequency || !accept("frequencyHz", frequency, true))
+        return;
+    m_frequencyHz = frequency;
+    springChanged();
+    emit frequencyHzChanged();
+}
+
+void Box2DJoint::setDampingRatio(float ratio)
+{
+    if (m_dampingRatio == ratio || !accept("dampingRatio", ratio, true))
+        return;
+    m_dampingRatio = ratio;
+    springChanged();
+    emit dampingRatioChanged();
+}
+
+void Box2DJoint::springStiffness(SpringKind kind, float& stiffness, float& damping) const
+{
+    stiffness = 0;
+    damping = 0;
+    if (!(m_frequencyHz > 0.0f))
+        return;
+    if (kind == LinearSpring)
+        b2LinearStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, physicsBodyA(), physicsBodyB());
+    else
+        b2AngularStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, physicsBodyA(), physicsBodyB());
+}
+
 QPointF Box2DJoint::getReactionForce(float inv_dt) const
 {
     return m_joint ? m_world->toPixels(m_joint->GetReactionForce(inv_dt)) : QPointF();

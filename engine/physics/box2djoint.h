@@ -52,6 +52,12 @@ public:
     // Springs follow the bodies' current masses: called before every step.
     virtual void beforeStep() {}
 
+    // The spring of the joints that have one (distance, weld, wheel, mouse).
+    float frequencyHz() const { return m_frequencyHz; }
+    void setFrequencyHz(float frequency);
+    float dampingRatio() const { return m_dampingRatio; }
+    void setDampingRatio(float ratio);
+
     Q_INVOKABLE virtual QPointF getReactionForce(float inv_dt) const;
     Q_INVOKABLE float getReactionTorque(float inv_dt) const;
 
@@ -60,6 +66,8 @@ signals:
     void bodyAChanged();
     void bodyBChanged();
     void created();
+    void frequencyHzChanged();
+    void dampingRatioChanged();
 
 private slots:
     void bodyACreated();
@@ -80,6 +88,15 @@ protected:
     // A value for a call the library checks: finite (and not negative) or a
     // warning "<type>: Invalid <name>: <value>".
     bool accept(const char* name, double value, bool notNegative = false) const;
+    enum SpringKind { LinearSpring, AngularSpring };
+    // The library's stiffness and damping for `frequencyHz` and `dampingRatio` at
+    // the bodies' current masses; 0 and 0 without a frequency.
+    void springStiffness(SpringKind kind, float& stiffness, float& damping) const;
+    // A spring setting changed; by default it reaches a live joint at once.
+    virtual void springChanged() { beforeStep(); }
+
+    float m_frequencyHz = 0;
+    float m_dampingRatio = 0;
 
 private:
     void destroyPhysicsJoint();

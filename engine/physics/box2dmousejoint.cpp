@@ -6,6 +6,8 @@
 Box2DMouseJoint::Box2DMouseJoint(QObject* parent)
     : Box2DJoint(MouseJoint, parent)
 {
+    m_frequencyHz = 5;
+    m_dampingRatio = 0.7f;
     connect(this, &Box2DJoint::bodyBChanged, this, &Box2DMouseJoint::jointBodyBChanged);
 }
 
@@ -41,31 +43,13 @@ void Box2DMouseJoint::setMaxForce(float force)
     emit maxForceChanged();
 }
 
-void Box2DMouseJoint::setFrequencyHz(float frequency)
-{
-    if (m_frequencyHz == frequency || !accept("frequencyHz", frequency, true))
-        return;
-    m_frequencyHz = frequency;
-    beforeStep();
-    emit frequencyHzChanged();
-}
-
-void Box2DMouseJoint::setDampingRatio(float ratio)
-{
-    if (m_dampingRatio == ratio || !accept("dampingRatio", ratio, true))
-        return;
-    m_dampingRatio = ratio;
-    beforeStep();
-    emit dampingRatioChanged();
-}
-
 void Box2DMouseJoint::beforeStep()
 {
     if (!joint())
         return;
     float stiffness = 0;
     float damping = 0;
-    b2LinearStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, physicsBodyA(), physicsBodyB());
+    springStiffness(LinearSpring, stiffness, damping);
     mouseJoint()->SetStiffness(stiffness);
     mouseJoint()->SetDamping(damping);
 }
@@ -75,6 +59,6 @@ b2Joint* Box2DMouseJoint::createJoint()
     b2MouseJointDef def;
     def.target = world()->toMeters(m_target);
     def.maxForce = m_maxForce / pixelsPerMeter();
-    b2LinearStiffness(def.stiffness, def.damping, m_frequencyHz, m_dampingRatio, physicsBodyA(), physicsBodyB());
+    springStiffness(LinearSpring, def.stiffness, def.damping);
     return Box2DJoint::createJoint(def);
 }

@@ -19,18 +19,12 @@ public:
     void setTarget(const QPointF& target);
     float maxForce() const { return m_maxForce; }
     void setMaxForce(float force);
-    float frequencyHz() const { return m_frequencyHz; }
-    void setFrequencyHz(float frequency);
-    float dampingRatio() const { return m_dampingRatio; }
-    void setDampingRatio(float ratio);
 
     void beforeStep() override;
 
 signals:
     void targetChanged();
     void maxForceChanged();
-    void frequencyHzChanged();
-    void dampingRatioChanged();
 
 protected:
     b2Joint* createJoint() override;
@@ -43,7 +37,5 @@ private:
 
     QPointF m_target;
     float m_maxForce = 0;
-    float m_frequencyHz = 5;
-    float m_dampingRatio = 0.7f;
     Box2DBody* m_helperBody = nullptr;
 };

@@ -14,32 +14,13 @@ void Box2DWeldJoint::setReferenceAngle(float angle)
     emit referenceAngleChanged();
 }
 
-void Box2DWeldJoint::setFrequencyHz(float frequency)
-{
-    if (m_frequencyHz == frequency || !accept("frequencyHz", frequency, true))
-        return;
-    m_frequencyHz = frequency;
-    beforeStep();
-    emit frequencyHzChanged();
-}
-
-void Box2DWeldJoint::setDampingRatio(float ratio)
-{
-    if (m_dampingRatio == ratio || !accept("dampingRatio", ratio, true))
-        return;
-    m_dampingRatio = ratio;
-    beforeStep();
-    emit dampingRatioChanged();
-}
-
 void Box2DWeldJoint::beforeStep()
 {
     if (!joint())
         return;
     float stiffness = 0;
     float damping = 0;
-    if (m_frequencyHz > 0.0f)
-        b2AngularStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, physicsBodyA(), physicsBodyB());
+    springStiffness(AngularSpring, stiffness, damping);
     auto* weld = static_cast<b2WeldJoint*>(joint());
     weld->SetStiffness(stiffness);
     weld->SetDamping(damping);

@@ -15,17 +15,11 @@ public:
 
     float referenceAngle() const { return m_referenceAngle; }
     void setReferenceAngle(float angle);
-    float frequencyHz() const { return m_frequencyHz; }
-    void setFrequencyHz(float frequency);
-    float dampingRatio() const { return m_dampingRatio; }
-    void setDampingRatio(float ratio);
 
     void beforeStep() override;
 
 signals:
     void referenceAngleChanged();
-    void frequencyHzChanged();
-    void dampingRatioChanged();
 
 protected:
     b2Joint* createJoint() override;
@@ -33,6 +27,4 @@ protected:
 private:
     float m_referenceAngle = 0;
     bool m_referenceAngleGiven = false;
-    float m_frequencyHz = 0;
-    float m_dampingRatio = 0;
 };

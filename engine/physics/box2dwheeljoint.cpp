@@ -5,6 +5,8 @@
 Box2DWheelJoint::Box2DWheelJoint(QObject* parent)
     : Box2DAnchoredJoint(WheelJoint, OnAnchorA, parent)
 {
+    m_frequencyHz = 2;
+    m_dampingRatio = 0.7f;
 }
 
 void Box2DWheelJoint::setLocalAxisA(const QPointF& axis)
@@ -48,32 +50,13 @@ void Box2DWheelJoint::setMotorSpeed(float speed)
     emit motorSpeedChanged();
 }
 
-void Box2DWheelJoint::setFrequencyHz(float frequency)
-{
-    if (m_frequencyHz == frequency || !accept("frequencyHz", frequency, true))
-        return;
-    m_frequencyHz = frequency;
-    beforeStep();
-    emit frequencyHzChanged();
-}
-
-void Box2DWheelJoint::setDampingRatio(float ratio)
-{
-    if (m_dampingRatio == ratio || !accept("dampingRatio", ratio, true))
-        return;
-    m_dampingRatio = ratio;
-    beforeStep();
-    emit dampingRatioChanged();
-}
-
 void Box2DWheelJoint::beforeStep()
 {
     if (!joint())
         return;
     float stiffness = 0;
     float damping = 0;
-    if (m_frequencyHz > 0.0f)
-        b2LinearStiffness(stiffness, damping, m_frequencyHz, m_dampingRatio, physicsBodyA(), physicsBodyB());
+    springStiffness(LinearSpring, stiffness, damping);
     wheelJoint()->SetStiffness(stiffness);
     wheelJoint()->SetDamping(damping);
 }

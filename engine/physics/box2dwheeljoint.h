@@ -24,10 +24,6 @@ public:
     void setMaxMotorTorque(float torque);
     float motorSpeed() const { return m_motorSpeed; }
     void setMotorSpeed(float speed);
-    float frequencyHz() const { return m_frequencyHz; }
-    void setFrequencyHz(float frequency);
-    float dampingRatio() const { return m_dampingRatio; }
-    void setDampingRatio(float ratio);
 
     void beforeStep() override;
 
@@ -39,8 +35,6 @@ signals:
     void enableMotorChanged();
     void maxMotorTorqueChanged();
     void motorSpeedChanged();
-    void frequencyHzChanged();
-    void dampingRatioChanged();
 
 protected:
     b2Joint* createJoint() override;
@@ -53,6 +47,4 @@ private:
     bool m_enableMotor = false;
     float m_maxMotorTorque = 0;
     float m_motorSpeed = 0;
-    float m_frequencyHz = 2;
-    float m_dampingRatio = 0.7f;
 };
