@@ -11,6 +11,16 @@ Box2DMouseJoint::Box2DMouseJoint(QObject* parent)
     connect(this, &Box2DJoint::bodyBChanged, this, &Box2DMouseJoint::jointBodyBChanged);
 }
 
+Box2DMouseJoint::~Box2DMouseJoint()
+{
+    // The world may be deleting this joint while it destroys bodyB; the helper
+    // body cannot be destroyed inside that, so it goes once control returns.
+    if (m_helperBody) {
+        m_helperBody->setParent(nullptr);
+        m_helperBody->deleteLater();
+    }
+}
+
 void Box2DMouseJoint::jointBodyBChanged()
 {
     if (bodyA() || !bodyB())

@@ -14,6 +14,7 @@ class Box2DMouseJoint : public Box2DJoint
 
 public:
     explicit Box2DMouseJoint(QObject* parent = nullptr);
+    ~Box2DMouseJoint() override;
 
     QPointF target() const { return m_target; }
     void setTarget(const QPointF& target);

@@ -238,6 +238,7 @@ void Box2DWorld::emitTouchingContacts()
 void Box2DWorld::SayGoodbye(b2Joint* joint)
 {
     if (auto* object = reinterpret_cast<Box2DJoint*>(joint->GetUserData().pointer)) {
+        joint->GetUserData().pointer = 0;
         object->forgetPhysicsJoint();
         delete object;
     }

@@ -204,12 +204,19 @@ void TestBox2DJoints::mouseJointDragsBodyB()
 
 void TestBox2DJoints::destroyingABodyDeletesItsJoints()
 {
-    PhysicsScene scene(twoBodies("WeldJoint { objectName: \"weld\"; bodyA: anchorBody; bodyB: boxBody }"));
+    PhysicsScene scene(twoBodies(R"(WeldJoint { objectName: "weld"; bodyA: anchorBody; bodyB: boxBody }
+        MouseJoint { objectName: "mouse"; bodyB: boxBody })"));
     QPointer<QObject> weld = scene.find<QObject>("weld");
-    QVERIFY(weld);
+    QPointer<Box2DMouseJoint> mouse = scene.find<Box2DMouseJoint>("mouse");
+    QPointer<Box2DBody> helper = mouse->bodyA();
+    QVERIFY(weld && mouse && mouse->joint());
     delete scene.find<Box2DBody>("boxBody");
     QVERIFY(!weld);
+    QVERIFY(!mouse);
     QCOMPARE(scene.world()->world().GetJointCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!helper);
+    QCOMPARE(scene.world()->world().GetBodyCount(), 1);
     scene.step(1);
 }
 
