@@ -7,6 +7,7 @@
 #include "branchitem.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
+#include "physics/box2dplugin.h"
 #include "everyframe.h"
 #include "firebaseanalyticsitem.h"
 #include "firebaseauthitem.h"
@@ -144,4 +145,9 @@ void DaxumApplication::registerTypes(const char* uri)
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);
     m_engine->addImageProvider(QStringLiteral("pdfpage"), new PdfPageProvider);
+
+    // Physics, last: in the application's own module ("Mipso" 2.0), then in "Daxum" 4.0.
+    Box2DPlugin physics;
+    physics.registerTypes(uri);
+    physics.registerTypes("Daxum", 4, 0);
 }

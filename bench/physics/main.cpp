@@ -1,0 +1,131 @@
+// 100 and 1,000 dynamic boxes falling onto a ground: time per step of a QML
+// World whose Bodies and Boxes write Qt Quick items, against the same scene
+// stepped by the bare library. Then the debug view's node tree rebuilt for 100
+// bodies, against the library drawing into a painter that draws nothing.
+#include "benchsupport.h"
+#include "physics/box2ddebugdraw.h"
+#include "physics/box2dplugin.h"
+#include "physics/box2dworld.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSGNode>
+
+#include <box2d/box2d.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Steps = 300;
+constexpr float Dt = 1.0f / 60;
+constexpr int Columns = 50;
+
+QPointF boxPosition(int index)
+{
+    return QPointF(10 + (index % Columns) * 24, 400 - (index / Columns) * 24);
+}
+
+QByteArray document(int count)
+{
+    return "import QtQuick\nimport Mipso 2.0\nWorld {\n"
+           "Item { y: 460; width: 1300; height: 20; Body { Box { width: 1300; height: 20 } } }\n"
+           "Repeater { model: " + QByteArray::number(count) + "\n"
+           "Item { x: 10 + (index % 50) * 24; y: 400 - Math.floor(index / 50) * 24; width: 20; height: 20\n"
+           "Body { bodyType: Body.Dynamic; Box { width: 20; height: 20; density: 1; friction: 0.3 } } } }\n}";
+}
+
+template<typename Step>
+double millisecondsPerStep(const Step& step)
+{
+    for (int i = 0; i < 10; ++i)
+        step();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Steps; ++i)
+        step();
+    return clock.nsecsElapsed() / 1e6 / Steps;
+}
+
+// The same scene in the library alone, in metres at 32 px per metre.
+double bareStep(int count)
+{
+    b2World world(b2Vec2(0, -10));
+    b2BodyDef groundDef;
+    groundDef.position.Set(650.0f / 32, -470.0f / 32);
+    b2PolygonShape ground;
+    ground.SetAsBox(650.0f / 32, 10.0f / 32);
+    world.CreateBody(&groundDef)->CreateFixture(&ground, 0);
+    b2PolygonShape box;
+    box.SetAsBox(10.0f / 32, 10.0f / 32);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.density = 1024;
+    fixture.friction = 0.3f;
+    for (int i = 0; i < count; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        const QPointF p = boxPosition(i);
+        def.position.Set(float((p.x() + 10) / 32), float(-(p.y() + 10) / 32));
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    }
+    return millisecondsPerStep([&world] { world.Step(Dt, 8, 3); });
+}
+
+class NoDraw : public b2Draw
+{
+public:
+    void DrawPolygon(const b2Vec2*, int32, const b2Color&) override {}
+    void DrawSolidPolygon(const b2Vec2*, int32, const b2Color&) override {}
+    void DrawCircle(const b2Vec2&, float, const b2Color&) override {}
+    void DrawSolidCircle(const b2Vec2&, float, const b2Vec2&, const b2Color&) override {}
+    void DrawSegment(const b2Vec2&, const b2Vec2&, const b2Color&) override {}
+    void DrawTransform(const b2Transform&) override {}
+    void DrawPoint(const b2Vec2&, float, const b2Color&) override {}
+};
+
+class PaintedDebugDraw : public Box2DDebugDraw
+{
+public:
+    QSGNode* paint() { return updatePaintNode(nullptr, nullptr); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Box2DPlugin().registerTypes("Mipso");
+
+    for (int count : { 100, 1000 }) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(document(count), QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        auto* world = qobject_cast<Box2DWorld*>(root.get());
+        const double layer = millisecondsPerStep([world] { world->step(Dt); });
+        const double bare = bareStep(count);
+        bench::printRow(QStringLiteral("%1 falling boxes, ms per step").arg(count), QString::number(layer, 'f', 4),
+                        QString::number(bare, 'f', 4), QStringLiteral("%1x").arg(layer / bare, 0, 'f', 2));
+
+        if (count != 100)
+            continue;
+        PaintedDebugDraw view;
+        view.setWorld(world);
+        const double rebuild = millisecondsPerStep([&view] { delete view.paint(); });
+        NoDraw nothing;
+        nothing.SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit | b2Draw::e_aabbBit | b2Draw::e_pairBit
+                         | b2Draw::e_centerOfMassBit);
+        world->world().SetDebugDraw(&nothing);
+        const double draw = millisecondsPerStep([world] { world->world().DebugDraw(); });
+        world->world().SetDebugDraw(nullptr);
+        bench::printRow(QStringLiteral("debug view of %1 bodies, ms per rebuild").arg(count),
+                        QString::number(rebuild, 'f', 4), QString::number(draw, 'f', 4),
+                        QStringLiteral("%1x").arg(rebuild / draw, 0, 'f', 2));
+    }
+    return 0;
+}

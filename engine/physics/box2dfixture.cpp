@@ -1,0 +1,190 @@
+#include "box2dfixture.h"
+
+#include "box2dbody.h"
+#include "box2dworld.h"
+
+#include <cmath>
+
+Box2DFixture::Box2DFixture(QObject* parent)
+    : QObject(parent)
+{
+    m_fixtureDef.userData.pointer = reinterpret_cast<uintptr_t>(this);
+}
+
+Box2DFixture::~Box2DFixture()
+{
+    // A fixture that goes before its body takes its library fixtures along, so
+    // that no contact of the world names it any more.
+    destroyPhysicsFixtures();
+    if (Box2DWorld* owner = world())
+        owner->forgetFixture(this);
+}
+
+Box2DWorld* Box2DFixture::world() const
+{
+    return m_body ? m_body->world() : nullptr;
+}
+
+float Box2DFixture::pixelsPerMeter() const
+{
+    const Box2DWorld* owner = world();
+    return owner ? owner->pixelsPerMeter() : Box2DWorld::defaultWorld()->pixelsPerMeter();
+}
+
+void Box2DFixture::initialize(Box2DBody* body)
+{
+    m_body = body;
+    Box2DWorld* owner = world();
+    if (!body->body() || !owner || !owner->canChange("Fixture"))
+        return;
+    const std::vector<std::unique_ptr<b2Shape>> shapes = createShapes(*owner);
+    for (const std::unique_ptr<b2Shape>& shape : shapes) {
+        m_fixtureDef.shape = shape.get();
+        m_fixtures.push_back(body->body()->CreateFixture(&m_fixtureDef));
+    }
+    m_fixtureDef.shape = nullptr;
+}
+
+void Box2DFixture::recreateFixture()
+{
+    if (!m_body || !m_body->body() || !world()->canChange("Fixture"))
+        return;
+    destroyPhysicsFixtures();
+    initialize(m_body);
+}
+
+void Box2DFixture::destroyPhysicsFixtures()
+{
+    if (m_fixtures.empty() || !m_body || !m_body->body() || !world()->canChange("Fixture"))
+        return;
+    for (b2Fixture* fixture : m_fixtures)
+        m_body->body()->DestroyFixture(fixture);
+    m_fixtures.clear();
+}
+
+void Box2DFixture::forgetPhysicsFixture()
+{
+    m_fixtures.clear();
+}
+
+void Box2DFixture::shapeChanged()
+{
+    if (m_body && m_body->body())
+        recreateFixture();
+}
+
+float Box2DFixture::density() const
+{
+    const float ppm = pixelsPerMeter();
+    return m_fixtureDef.density / (ppm * ppm);
+}
+
+void Box2DFixture::setDensity(float density)
+{
+    if (!(density >= 0.0f) || !std::isfinite(density)) {
+        qWarning("Fixture: density must be finite and >= 0");
+        return;
+    }
+    const float ppm = pixelsPerMeter();
+    const float stored = density * ppm * ppm;
+    if (m_fixtureDef.density == stored)
+        return;
+    m_fixtureDef.density = stored;
+    for (b2Fixture* fixture : m_fixtures)
+        fixture->SetDensity(stored);
+    emit densityChanged();
+}
+
+void Box2DFixture::setFriction(float friction)
+{
+    if (m_fixtureDef.friction == friction)
+        return;
+    m_fixtureDef.friction = friction;
+    for (b2Fixture* fixture : m_fixtures)
+        fixture->SetFriction(friction);
+    emit frictionChanged();
+}
+
+void Box2DFixture::setRestitution(float restitution)
+{
+    if (m_fixtureDef.restitution == restitution)
+        return;
+    m_fixtureDef.restitution = restitution;
+    for (b2Fixture* fixture : m_fixtures)
+        fixture->SetRestitution(restitution);
+    emit restitutionChanged();
+}
+
+void Box2DFixture::setSensor(bool sensor)
+{
+    if (m_fixtureDef.isSensor == sensor)
+        return;
+    m_fixtureDef.isSensor = sensor;
+    for (b2Fixture* fixture : m_fixtures)
+        fixture->SetSensor(sensor);
+    emit sensorChanged();
+}
+
+void Box2DFixture::applyFilter()
+{
+    for (b2Fixture* fixture : m_fixtures)
+        fixture->SetFilterData(m_fixtureDef.filter);
+}
+
+void Box2DFixture::setCategories(CategoryFlags categories)
+{
+    const auto bits = uint16(categories.toInt());
+    if (m_fixtureDef.filter.categoryBits == bits)
+        return;
+    m_fixtureDef.filter.categoryBits = bits;
+    applyFilter();
+    emit categoriesChanged();
+}
+
+void Box2DFixture::setCollidesWith(CategoryFlags mask)
+{
+    const auto bits = uint16(mask.toInt());
+    if (m_fixtureDef.filter.maskBits == bits)
+        return;
+    m_fixtureDef.filter.maskBits = bits;
+    applyFilter();
+    emit collidesWithChanged();
+}
+
+void Box2DFixture::setGroupIndex(int index)
+{
+    const auto group = int16(index);
+    if (m_fixtureDef.filter.groupIndex == group)
+        return;
+    m_fixtureDef.filter.groupIndex = group;
+    applyFilter();
+    emit groupIndexChanged();
+}
+
+QList<QPointF> Box2DFixture::toPoints(const QVariantList& vertices)
+{
+    QList<QPointF> points;
+    points.reserve(vertices.size());
+    for (const QVariant& vertex : vertices)
+        points.append(vertex.toPointF());
+    return points;
+}
+
+std::vector<b2Vec2> Box2DFixture::toMeters(const Box2DWorld& world, const QList<QPointF>& points, const char* type)
+{
+    std::vector<b2Vec2> meters;
+    meters.reserve(points.size());
+    for (const QPointF& point : points) {
+        const b2Vec2 vertex = world.toMeters(point);
+        if (!vertex.IsValid()) {
+            qWarning("%s: vertices must be finite", type);
+            return {};
+        }
+        if (!meters.empty() && b2DistanceSquared(meters.back(), vertex) <= b2_linearSlop * b2_linearSlop) {
+            qWarning("%s: vertices are too close together", type);
+            return {};
+        }
+        meters.push_back(vertex);
+    }
+    return meters;
+}

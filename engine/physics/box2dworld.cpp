@@ -1,0 +1,377 @@
+#include "box2dworld.h"
+
+#include "box2dbody.h"
+#include "box2dfixture.h"
+#include "box2djoint.h"
+#include "box2dprofile.h"
+#include "box2draycast.h"
+#include "contactlistener.h"
+#include "mipsoscheduler.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <cmath>
+
+namespace {
+
+constexpr float Pi = 3.1415927f;
+
+Box2DWorld* s_defaultWorld = nullptr;
+Box2DWorld* s_emptyWorld = nullptr;
+
+Box2DBody* bodyObject(b2Body* body)
+{
+    return reinterpret_cast<Box2DBody*>(body->GetUserData().pointer);
+}
+
+// A contact pair to emit; a handler may delete either fixture at once.
+struct PendingSignal
+{
+    int type;
+    QPointer<Box2DFixture> fixtureA;
+    QPointer<Box2DFixture> fixtureB;
+    b2Vec2 normal;
+};
+
+} // namespace
+
+Box2DWorld::Box2DWorld(QQuickItem* parent, bool running, bool emptyWorld)
+    : QQuickItem(parent)
+    , m_world(b2Vec2(0.0f, -10.0f))
+    , m_running(running)
+    , m_isEmptyWorld(emptyWorld)
+    , m_profile(new Box2DProfile(this))
+{
+    m_world.SetDestructionListener(this);
+    if (!emptyWorld && (!s_defaultWorld || s_defaultWorld == s_emptyWorld))
+        s_defaultWorld = this;
+    if (emptyWorld)
+        componentComplete();
+}
+
+Box2DWorld::~Box2DWorld()
+{
+    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext())
+        bodyObject(body)->forgetPhysicsBody();
+    for (b2Joint* joint = m_world.GetJointList(); joint; joint = joint->GetNext()) {
+        if (auto* object = reinterpret_cast<Box2DJoint*>(joint->GetUserData().pointer))
+            object->forgetPhysicsJoint();
+    }
+    removeContactListener();
+    if (s_defaultWorld == this)
+        s_defaultWorld = s_emptyWorld;
+    if (m_scheduler)
+        m_scheduler->unschedule(this);
+    m_world.SetDestructionListener(nullptr);
+}
+
+Box2DWorld* Box2DWorld::emptyWorld()
+{
+    // Kept until the process ends: bodies and debug views may point at it.
+    if (!s_emptyWorld)
+        s_emptyWorld = new Box2DWorld(nullptr, false, true);
+    return s_emptyWorld;
+}
+
+Box2DWorld* Box2DWorld::defaultWorld()
+{
+    if (!s_defaultWorld)
+        s_defaultWorld = emptyWorld();
+    return s_defaultWorld;
+}
+
+void Box2DWorld::setDefaultWorld(Box2DWorld* world)
+{
+    s_defaultWorld = world ? world : emptyWorld();
+}
+
+void Box2DWorld::componentComplete()
+{
+    if (!m_isEmptyWorld)
+        QQuickItem::componentComplete();
+    if (m_enableContactEvents)
+        installContactListener();
+    if (m_isEmptyWorld)
+        return;
+    findScheduler();
+    if (m_running && m_scheduler)
+        m_scheduler->schedule(this, m_timeStep);
+}
+
+void Box2DWorld::findScheduler()
+{
+    QQmlContext* context = qmlContext(this);
+    if (!context)
+        return;
+    const QVariant published = context->engine()->rootContext()->contextProperty(QStringLiteral("mipsoScheduler"));
+    m_scheduler = qobject_cast<MipsoScheduler*>(published.value<QObject*>());
+    if (!m_scheduler)
+        qWarning("Box2DWorld: WARNING: Mipso Scheduler was not found in Context Property!");
+}
+
+void Box2DWorld::installContactListener()
+{
+    if (m_contactListener)
+        return;
+    m_contactListener = std::make_unique<ContactListener>(this);
+    m_world.SetContactListener(m_contactListener.get());
+}
+
+void Box2DWorld::removeContactListener()
+{
+    m_world.SetContactListener(nullptr);
+    m_contactListener.reset();
+}
+
+bool Box2DWorld::canChange(const char* caller) const
+{
+    if (!m_world.IsLocked())
+        return true;
+    qWarning("%s: the world is stepping; bodies, fixtures and joints cannot change now", caller);
+    return false;
+}
+
+b2Vec2 Box2DWorld::toMeters(const QPointF& point) const
+{
+    const float scaleX = 1.0f / m_pixelsPerMeter;
+    const float scaleY = -1.0f / m_pixelsPerMeter;
+    return b2Vec2(float(point.x() * scaleX), float(point.y() * scaleY));
+}
+
+QPointF Box2DWorld::toPixels(const b2Vec2& vector) const
+{
+    return QPointF(vector.x * m_pixelsPerMeter, -vector.y * m_pixelsPerMeter);
+}
+
+float Box2DWorld::toRadians(float degrees)
+{
+    return degrees * -Pi / 180.0f;
+}
+
+float Box2DWorld::toDegrees(float radians)
+{
+    return radians * -180.0f / Pi;
+}
+
+void Box2DWorld::scheduledUpdate(double dt)
+{
+    step(float(dt));
+}
+
+void Box2DWorld::step(float dt)
+{
+    if (!canChange("World.step"))
+        return;
+    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        Box2DBody* object = bodyObject(body);
+        if (object->isTransformDirty() && object->isActive())
+            object->updateTransform();
+    }
+    for (b2Joint* joint = m_world.GetJointList(); joint; joint = joint->GetNext())
+        reinterpret_cast<Box2DJoint*>(joint->GetUserData().pointer)->beforeStep();
+    m_world.Step(dt, m_velocityIterations, m_positionIterations);
+
+    m_timer.start();
+    synchronizeBodies();
+    m_profile->setSynchronize(m_timer.nsecsElapsed() / 1e6f);
+    m_timer.restart();
+    if (m_enableContactEvents)
+        emitRecordedContacts();
+    m_profile->setEmitSignals(m_timer.nsecsElapsed() / 1e6f);
+    emitTouchingContacts();
+    emit stepped();
+}
+
+void Box2DWorld::synchronizeBodies()
+{
+    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        Box2DBody* object = bodyObject(body);
+        if (object->isActive() && object->bodyType() != Box2DBody::Static && object->target())
+            object->synchronize();
+    }
+}
+
+void Box2DWorld::emitRecordedContacts()
+{
+    if (!m_contactListener)
+        return;
+    QList<PendingSignal> pending;
+    pending.reserve(m_contactListener->contacts().size());
+    for (const RecordedContact& recorded : m_contactListener->contacts())
+        pending.append({ recorded.type, recorded.fixtureA, recorded.fixtureB, recorded.normal });
+    for (const PendingSignal& signal : pending) {
+        if (signal.type == RecordedContact::Begin) {
+            if (signal.fixtureA && signal.fixtureB)
+                emit signal.fixtureA->beginContact(signal.fixtureB, QPointF(signal.normal.x, -signal.normal.y));
+            if (signal.fixtureA && signal.fixtureB)
+                emit signal.fixtureB->beginContact(signal.fixtureA, QPointF(-signal.normal.x, signal.normal.y));
+        } else if (signal.type == RecordedContact::End) {
+            if (signal.fixtureA && signal.fixtureB)
+                emit signal.fixtureA->endContact(signal.fixtureB);
+            if (signal.fixtureA && signal.fixtureB)
+                emit signal.fixtureB->endContact(signal.fixtureA);
+        }
+    }
+    // The handlers may have switched contact events off.
+    if (m_contactListener)
+        m_contactListener->clearContacts();
+}
+
+void Box2DWorld::emitTouchingContacts()
+{
+    QList<QPair<QPointer<Box2DFixture>, QPointer<Box2DFixture>>> touching;
+    for (b2Contact* contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (contact->IsTouching())
+            touching.append(qMakePair(QPointer<Box2DFixture>(Box2DFixture::of(contact->GetFixtureA())),
+                                      QPointer<Box2DFixture>(Box2DFixture::of(contact->GetFixtureB()))));
+    }
+    for (const auto& pair : touching) {
+        if (pair.first && pair.second)
+            emit pair.first->contactChanged(pair.second);
+        if (pair.first && pair.second)
+            emit pair.second->contactChanged(pair.first);
+    }
+}
+
+void Box2DWorld::SayGoodbye(b2Joint* joint)
+{
+    if (auto* object = reinterpret_cast<Box2DJoint*>(joint->GetUserData().pointer)) {
+        joint->GetUserData().pointer = 0;
+        object->forgetPhysicsJoint();
+        delete object;
+    }
+}
+
+void Box2DWorld::SayGoodbye(b2Fixture* fixture)
+{
+    if (m_enableContactEvents && m_contactListener)
+        m_contactListener->removeContactsOf(Box2DFixture::of(fixture));
+}
+
+void Box2DWorld::forgetFixture(Box2DFixture* fixture)
+{
+    if (m_contactListener)
+        m_contactListener->removeContactsOf(fixture);
+}
+
+void Box2DWorld::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    emit runningChanged();
+    if (!m_scheduler)
+        return;
+    if (!running)
+        m_scheduler->setPauseState(this, true);
+    else if (!m_scheduler->isScheduled(this))
+        m_scheduler->schedule(this, m_timeStep);
+    else
+        m_scheduler->setPauseState(this, false);
+}
+
+void Box2DWorld::setTimeStep(float timeStep)
+{
+    if (m_timeStep == timeStep)
+        return;
+    m_timeStep = timeStep;
+    emit timeStepChanged();
+    if (m_scheduler)
+        m_scheduler->setUpdateRate(this, m_timeStep);
+}
+
+void Box2DWorld::setVelocityIterations(int iterations)
+{
+    if (m_velocityIterations == iterations)
+        return;
+    m_velocityIterations = iterations;
+    emit velocityIterationsChanged();
+}
+
+void Box2DWorld::setPositionIterations(int iterations)
+{
+    if (m_positionIterations == iterations)
+        return;
+    m_positionIterations = iterations;
+    emit positionIterationsChanged();
+}
+
+QPointF Box2DWorld::gravity() const
+{
+    const b2Vec2 gravity = m_world.GetGravity();
+    return QPointF(gravity.x, -gravity.y);
+}
+
+void Box2DWorld::setGravity(const QPointF& gravity)
+{
+    const b2Vec2 converted(float(gravity.x()), float(-gravity.y()));
+    const b2Vec2 current = m_world.GetGravity();
+    if (converted.x == current.x && converted.y == current.y)
+        return;
+    m_world.SetGravity(converted);
+    emit gravityChanged();
+}
+
+bool Box2DWorld::autoClearForces() const
+{
+    return m_world.GetAutoClearForces();
+}
+
+void Box2DWorld::setAutoClearForces(bool autoClear)
+{
+    if (autoClearForces() == autoClear)
+        return;
+    m_world.SetAutoClearForces(autoClear);
+    emit autoClearForcesChanged();
+}
+
+void Box2DWorld::setPixelsPerMeter(float pixelsPerMeter)
+{
+    if (!(pixelsPerMeter > 0.0f) || !std::isfinite(pixelsPerMeter)) {
+        qWarning("World: pixelsPerMeter must be > 0.0f");
+        return;
+    }
+    if (m_pixelsPerMeter == pixelsPerMeter)
+        return;
+    m_pixelsPerMeter = pixelsPerMeter;
+    emit pixelsPerMeterChanged();
+}
+
+void Box2DWorld::setEnableContactEvents(bool enabled)
+{
+    if (m_enableContactEvents == enabled)
+        return;
+    m_enableContactEvents = enabled;
+    if (enabled)
+        installContactListener();
+    else
+        removeContactListener();
+    emit enableContactEventsChanged();
+}
+
+void Box2DWorld::clearForces()
+{
+    m_world.ClearForces();
+}
+
+Box2DBody* Box2DWorld::bodyAt(const QPointF& point)
+{
+    const b2Vec2 meters = toMeters(point);
+    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled())
+            continue;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->TestPoint(meters))
+                return bodyObject(body);
+        }
+    }
+    return nullptr;
+}
+
+void Box2DWorld::rayCast(Box2DRayCast* rayCast, const QPointF& point1, const QPointF& point2)
+{
+    if (rayCast)
+        rayCast->cast(*this, toMeters(point1), toMeters(point2));
+}

@@ -1,0 +1,260 @@
+#include "physicsscene.h"
+
+#include "physics/box2dcontact.h"
+#include "physics/box2dprofile.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+// Two dynamic boxes resting on each other on a static ground, in one world.
+const QByteArray StackedBoxes = R"(
+World {
+    objectName: "world"
+    property alias upperBox: upperBox
+    property alias lowerBox: lowerBox
+    Item {
+        id: groundItem; y: 200; width: 300; height: 20
+        Body { objectName: "ground"; target: groundItem; Box { objectName: "groundBox"; width: 300; height: 20 } }
+    }
+    Item {
+        id: lowerItem; x: 100; y: 160; width: 40; height: 40
+        Body { objectName: "lowerBody"; target: lowerItem; bodyType: Body.Dynamic
+            Box { id: lowerBox; objectName: "lowerBox"; width: 40; height: 40; density: 1 } }
+    }
+    Item {
+        id: upperItem; x: 100; y: 120; width: 40; height: 40
+        Body { objectName: "upperBody"; target: upperItem; bodyType: Body.Dynamic
+            Box { id: upperBox; objectName: "upperBox"; width: 40; height: 40; density: 1 } }
+    }
+}
+)";
+
+QPointF beginNormal(const QSignalSpy& spy, QObject* other)
+{
+    for (const QList<QVariant>& arguments : spy) {
+        if (arguments.at(0).value<QObject*>() == other)
+            return arguments.at(1).toPointF();
+    }
+    return QPointF(99, 99);
+}
+
+} // namespace
+
+class TestBox2DWorld : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conversionsFollowPixelsPerMeter();
+    void pixelsPerMeterRefusesZeroAndNaN_data();
+    void pixelsPerMeterRefusesZeroAndNaN();
+    void firstWorldIsDefaultUntilDestroyed();
+    void withoutSchedulerStepsOnlyByHand();
+    void runningRegistersThenPauses();
+    void stackedBoxesReportNormalsAndChanges();
+    void contactEventsOffKeepContactChanged();
+    void bodyAtFindsLastCreated();
+    void changesFromPreSolveAreRefused();
+    void destroyedBodyGetsNoPendingSignals();
+    void handlerDeletingFixtureAtOnce();
+    void profileTimingsAfterStep();
+};
+
+void TestBox2DWorld::conversionsFollowPixelsPerMeter()
+{
+    PhysicsScene scene("World {}");
+    Box2DWorld* world = scene.world();
+    const b2Vec2 meters = world->toMeters(QPointF(64, 32));
+    QCOMPARE(meters.x, 2.0f);
+    QCOMPARE(meters.y, -1.0f);
+    QCOMPARE(world->toPixels(b2Vec2(2, -1)), QPointF(64, 32));
+    QCOMPARE(Box2DWorld::toRadians(180), -3.1415927f);
+    QCOMPARE(Box2DWorld::toDegrees(-3.1415927f), 180.0f);
+    QCOMPARE(world->gravity(), QPointF(0, 10));
+    QCOMPARE(world->world().GetGravity().y, -10.0f);
+}
+
+void TestBox2DWorld::pixelsPerMeterRefusesZeroAndNaN_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("zero") << 0.0f;
+    QTest::newRow("negative") << -5.0f;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN();
+}
+
+void TestBox2DWorld::pixelsPerMeterRefusesZeroAndNaN()
+{
+    QFETCH(float, value);
+    PhysicsScene scene("World {}");
+    QSignalSpy changed(scene.world(), &Box2DWorld::pixelsPerMeterChanged);
+    QTest::ignoreMessage(QtWarningMsg, "World: pixelsPerMeter must be > 0.0f");
+    scene.world()->setPixelsPerMeter(value);
+    QCOMPARE(scene.world()->pixelsPerMeter(), 32.0f);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestBox2DWorld::firstWorldIsDefaultUntilDestroyed()
+{
+    Box2DWorld* empty = Box2DWorld::emptyWorld();
+    QCOMPARE(Box2DWorld::defaultWorld(), empty);
+    {
+        PhysicsScene first("World {}");
+        PhysicsScene second("World {}");
+        QCOMPARE(Box2DWorld::defaultWorld(), first.world());
+        QVERIFY(Box2DWorld::defaultWorld() != second.world());
+        first.root.reset();
+        QCOMPARE(Box2DWorld::defaultWorld(), empty);
+    }
+    QCOMPARE(Box2DWorld::defaultWorld(), empty);
+}
+
+void TestBox2DWorld::withoutSchedulerStepsOnlyByHand()
+{
+    QTest::ignoreMessage(QtWarningMsg, "Box2DWorld: WARNING: Mipso Scheduler was not found in Context Property!");
+    PhysicsScene scene(R"(
+World {
+    Item { objectName: "ball"; Body { bodyType: Body.Dynamic; Circle { radius: 8; density: 1 } } }
+})", false);
+    auto* ball = scene.find<QQuickItem>("ball");
+    scene.scheduler.scheduleUpdates(0.1);
+    QCOMPARE(ball->y(), 0.0);
+    scene.world()->step(0.1f);
+    // One step of 0.1 s under 10 m/s²: 1 m/s, moved 0.1 m = 3.2 px.
+    QVERIFY2(qAbs(ball->y() - 3.2) < 0.01, qPrintable(QString::number(ball->y())));
+}
+
+void TestBox2DWorld::runningRegistersThenPauses()
+{
+    PhysicsScene scene(R"(
+World {
+    running: false
+    Item { objectName: "ball"; Body { bodyType: Body.Dynamic; Circle { radius: 8; density: 1 } } }
+})");
+    Box2DWorld* world = scene.world();
+    auto* ball = scene.find<QQuickItem>("ball");
+    QVERIFY(!scene.scheduler.isScheduled(world));
+    world->setRunning(true);
+    QVERIFY(scene.scheduler.isScheduled(world));
+    scene.scheduler.scheduleUpdates(0.05);
+    const qreal moved = ball->y();
+    QVERIFY(moved > 0);
+    world->setRunning(false);
+    QVERIFY(scene.scheduler.isScheduled(world));
+    scene.scheduler.scheduleUpdates(0.05);
+    QCOMPARE(ball->y(), moved);
+}
+
+void TestBox2DWorld::stackedBoxesReportNormalsAndChanges()
+{
+    PhysicsScene scene(StackedBoxes);
+    auto* upper = scene.find<Box2DFixture>("upperBox");
+    auto* lower = scene.find<Box2DFixture>("lowerBox");
+    QSignalSpy upperBegin(upper, &Box2DFixture::beginContact);
+    QSignalSpy lowerBegin(lower, &Box2DFixture::beginContact);
+    QSignalSpy upperChanged(upper, &Box2DFixture::contactChanged);
+    QSignalSpy upperEnd(upper, &Box2DFixture::endContact);
+    QSignalSpy lowerEnd(lower, &Box2DFixture::endContact);
+
+    scene.step(1);
+    QCOMPARE(beginNormal(upperBegin, lower), QPointF(0, 1));
+    QCOMPARE(beginNormal(lowerBegin, upper), QPointF(0, -1));
+    const int changedAfterFirst = upperChanged.count();
+    scene.step(3);
+    QCOMPARE(upperChanged.count(), changedAfterFirst + 3);
+    QCOMPARE(upperEnd.count(), 0);
+
+    // Lift the upper box away: both ends arrive with the next step.
+    auto* upperItem = scene.find<Box2DBody>("upperBody")->target();
+    upperItem->setY(0);
+    scene.step(1);
+    QCOMPARE(upperEnd.count(), 1);
+    QCOMPARE(upperEnd.at(0).at(0).value<QObject*>(), lower);
+    QVERIFY(lowerEnd.count() == 1);
+}
+
+void TestBox2DWorld::contactEventsOffKeepContactChanged()
+{
+    PhysicsScene scene(StackedBoxes);
+    scene.world()->setEnableContactEvents(false);
+    QVERIFY(!scene.world()->hasContactListener());
+    auto* upper = scene.find<Box2DFixture>("upperBox");
+    QSignalSpy begin(upper, &Box2DFixture::beginContact);
+    QSignalSpy changed(upper, &Box2DFixture::contactChanged);
+    scene.step(2);
+    QCOMPARE(begin.count(), 0);
+    QVERIFY(changed.count() >= 2);
+}
+
+void TestBox2DWorld::bodyAtFindsLastCreated()
+{
+    PhysicsScene scene(R"(
+World { Item { width: 50; height: 50; Body { Box { width: 50; height: 50 } } } })");
+    QQmlComponent component(&scene.engine);
+    component.setData("import QtQuick\nimport Mipso 2.0\n"
+                      "Item { width: 50; height: 50; Body { Box { width: 50; height: 50; sensor: true } } }", QUrl());
+    std::unique_ptr<QObject> later(component.create());
+    QCOMPARE(scene.world()->bodyAt(QPointF(25, 25)), later->findChild<Box2DBody*>());
+    QCOMPARE(scene.world()->bodyAt(QPointF(80, 80)), nullptr);
+}
+
+void TestBox2DWorld::changesFromPreSolveAreRefused()
+{
+    PhysicsScene scene(StackedBoxes);
+    Box2DWorld* world = scene.world();
+    int refused = 0;
+    connect(world, &Box2DWorld::preSolve, world, [&] {
+        if (refused++)
+            return;
+        QQmlComponent component(&scene.engine);
+        component.setData("import QtQuick\nimport Mipso 2.0\nItem { Body { Box { width: 5; height: 5 } } }", QUrl());
+        QTest::ignoreMessage(QtWarningMsg, "Body: the world is stepping; bodies, fixtures and joints cannot change now");
+        delete component.create();
+    });
+    scene.step(2);
+    QVERIFY(refused > 0);
+    QVERIFY(!world->world().IsLocked());
+}
+
+void TestBox2DWorld::destroyedBodyGetsNoPendingSignals()
+{
+    PhysicsScene scene(StackedBoxes);
+    scene.step(1);
+    auto* lower = scene.find<Box2DFixture>("lowerBox");
+    QSignalSpy lowerEnd(lower, &Box2DFixture::endContact);
+    // Destroying the upper body records the end of its contact outside a step;
+    // it must not be emitted to the lower box afterwards.
+    delete scene.find<Box2DBody>("upperBody");
+    scene.step(1);
+    QCOMPARE(lowerEnd.count(), 0);
+}
+
+void TestBox2DWorld::handlerDeletingFixtureAtOnce()
+{
+    PhysicsScene scene(StackedBoxes);
+    auto* upper = scene.find<Box2DFixture>("upperBox");
+    QPointer<Box2DFixture> lower = scene.find<Box2DFixture>("lowerBox");
+    QSignalSpy upperBegin(upper, &Box2DFixture::beginContact);
+    // The lower box has begun touching the ground and the upper box in the
+    // same step; whichever comes later must not reach it any more.
+    connect(upper, &Box2DFixture::beginContact, upper, [lower] { delete lower.data(); });
+    scene.step(1);
+    QVERIFY(!lower);
+    QCOMPARE(upperBegin.count(), 1);
+    scene.step(2);
+}
+
+void TestBox2DWorld::profileTimingsAfterStep()
+{
+    PhysicsScene scene(StackedBoxes);
+    QSignalSpy stepped(scene.world(), &Box2DWorld::stepped);
+    scene.step(1);
+    QCOMPARE(stepped.count(), 1);
+    Box2DProfile* profile = scene.world()->profile();
+    QVERIFY(profile->synchronize() >= 0);
+    QVERIFY(profile->emitSignals() >= 0);
+    QVERIFY(profile->step() >= 0);
+}
+
+QTEST_MAIN(TestBox2DWorld)
+#include "tst_box2dworld.moc"

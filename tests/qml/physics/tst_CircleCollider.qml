@@ -1,0 +1,39 @@
+import QtQuick
+import QtTest
+import Daxum
+
+Item {
+    width: 400
+    height: 300
+
+    PhysicsWorld {
+        id: physicsWorld
+    }
+
+    Item {
+        id: entity
+        property bool collidersActive: visible
+        x: 100
+        y: 100
+        width: 64
+        height: 64
+
+        CircleCollider {
+            id: collider
+        }
+    }
+
+    TestCase {
+        name: "CircleCollider"
+
+        function test_radiusDefaultsTo32() {
+            compare(collider.objectName, "circleCollider")
+            compare(collider.colliderType, "circle")
+            compare(collider.radius, 32)
+            compare(physicsWorld.bodyAt(Qt.point(132, 132)), collider.body)
+            compare(physicsWorld.bodyAt(Qt.point(132, 101)), collider.body)
+            // The corner of the bounding square lies outside the circle.
+            compare(physicsWorld.bodyAt(Qt.point(102, 102)), null)
+        }
+    }
+}
