@@ -72,6 +72,8 @@ Item {
         _.setAccessToken("")
         _.setRefreshToken("")
         _.setIdToken("")
+        // The signed-out user's claims go with the token.
+        _.idTokenData = {}
     }
 
     OAuth2Item {

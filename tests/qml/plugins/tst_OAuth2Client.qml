@@ -267,6 +267,22 @@ TestCase {
         compare(client.idTokenData, data.data)
     }
 
+    function test_logoutForgetsEverything() {
+        const client = started({ clientIdentifier: "logout", clientSecret: "secret" })
+        grant(client, { access_token: "at1", refresh_token: "rt1", expires_in: 60, id_token: signedIdToken,
+                        scope: "read" })
+        tryVerify(() => client.isAuthenticated)
+        compare(client.idTokenData, { sub: "42" })
+        client.logout()
+        compare(client.authStatus, OAuth2Client.AuthStatus.NotAuthenticated)
+        compare([client.accessToken, client.refreshToken, client.idToken], ["", "", ""])
+        compare(client.idTokenData, {})
+        compare(client.grantedScopes, [])
+        compare(client.refreshTokenExpirationDate.getTime(), 0)
+        for (const suffix of ["_accessToken", "_refreshToken", "_idToken"])
+            compare(NativeUtils.getKeychainValue("logout" + suffix), "")
+    }
+
     // Restarts (on the desktop, where the helper is never ready): a granted state
     // comes back; a token without expiry that cannot be refreshed does not.
     function test_restart_data() {
