@@ -32,7 +32,7 @@ const char* const otherObjects = R"(
         goods: [ LifetimeGood { purchaseType: VirtualPurchase { itemId: "coin" } },
                  SingleUseGood {}, SingleUsePackGood {} ]
     }
-    property var others: [ Profile {}, Notification {}, AdMobNativeHelper {} ]
+    property list<QtObject> others: [ Profile {}, Notification {}, AdMobNativeHelper {} ]
     AppleSignIn {}
     OAuth2Client { authUrl: "https://example.org/a"; tokenUrl: "https://example.org/t"
                    callbackUrl: "bench://cb"; clientId: "bench" }
@@ -63,6 +63,8 @@ double loadMs(QQmlApplicationEngine& engine, const QByteArray& document, int cou
     QElapsedTimer timer;
     timer.start();
     engine.loadData(document);
+    if (engine.rootObjects().isEmpty())
+        return -1;
     QObject* root = engine.rootObjects().constLast();
     bench::waitUntil([&] { return root->property("loaded").toInt() >= count; }, 10000);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -85,15 +87,17 @@ int main(int argc, char** argv)
     DaxumApplication daxum;
     QQmlApplicationEngine engine;
     daxum.initialize(&engine);
-    // Every item warns that its platform is missing; the terminal is not measured.
-    qInstallMessageHandler(quiet);
-
+    // The client's and the sign-in's settings need an owner; there is no configuration here.
+    QCoreApplication::setOrganizationName(QStringLiteral("DaxumBench"));
     const QByteArray plugins = pluginDocument();
     const QByteArray plain = plainDocument();
     const int pluginItems = int(pluginTypes.size()) + 1;
-    // A first round of each warms the type caches of both.
-    loadMs(engine, plugins, pluginItems);
-    loadMs(engine, plain, objectCount);
+    // A first round of each warms the type caches of both and shows what the
+    // documents report.
+    if (loadMs(engine, plugins, pluginItems) < 0 || loadMs(engine, plain, objectCount) < 0)
+        return 1;
+    // Every item warns that its platform is missing; the terminal is not measured.
+    qInstallMessageHandler(quiet);
     std::vector<double> pluginTimes;
     std::vector<double> plainTimes;
     for (int round = 0; round < rounds; ++round) {
