@@ -3,12 +3,21 @@
 // the engine must see them (later registrations of a name win).
 #include "daxumapplication.h"
 
+#include "admobbanneritem.h"
+#include "admobinterstitialitem.h"
+#include "admobnativehelper.h"
+#include "admobrewardedvideoitem.h"
 #include "amplitudeitem.h"
+#include "anylineitem.h"
+#include "applesigninitem.h"
 #include "branchitem.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
 #include "physics/box2dplugin.h"
+#include "chartboostitem.h"
+#include "crashlyticsitem.h"
 #include "everyframe.h"
+#include "facebookitem.h"
 #include "firebaseanalyticsitem.h"
 #include "firebaseauthitem.h"
 #include "firebaseconfigitem.h"
@@ -16,7 +25,11 @@
 #include "firebasestorageitem.h"
 #include "firebasestorageuploadtask.h"
 #include "fpsmeterbaseitem.h"
+#include "gamecenteritem.h"
+#include "gcmitem.h"
+#include "gigyaitem.h"
 #include "googleanalyticsitem.h"
+#include "hockeyitem.h"
 #include "http/httpkit.h"
 #include "itemeditor.h"
 #include "map/geomap.h"
@@ -31,14 +44,22 @@
 #include "native/pdfpageprovider.h"
 #include "nativeview/dynamicnativeviewitem.h"
 #include "nativeview/nativeviewbinding.h"
+#include "notificationitem.h"
+#include "notificationmanageritem.h"
+#include "oauth2item.h"
+#include "onesignalitem.h"
+#include "parseitem.h"
 #include "particleitem.h"
 #include "qsyncable.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
 #include "steertopointbehavior.h"
+#include "storeitem.h"
 #include "system.h"
 #include "tablemodel/qmlpwtablemodel.h"
+#include "tagmanageritem.h"
 #include "typewriteritem.h"
+#include "wikitudeitem.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -125,6 +146,40 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<FirebaseStorageItem>("Daxum", 4, 0, "FirebaseStorage");
     qmlRegisterUncreatableType<FirebaseStorageUploadTask>("Daxum", 4, 0, "FirebaseStorageUploadTask",
         QStringLiteral("FirebaseStorageUploadTask can only be returned by FirebaseStoreage.uploadFile()"));
+    qmlRegisterType<AdMobBannerItem>("Daxum", 4, 0, "AdMobBanner");
+    qmlRegisterType<AdMobInterstitialItem>("Daxum", 4, 0, "AdMobInterstitial");
+    qmlRegisterType<AdMobRewardedVideoItem>("Daxum", 4, 0, "AdMobRewardedVideo");
+    qmlRegisterType<AdMobNativeHelper>("Daxum", 4, 0, "AdMobNativeHelper");
+    qmlRegisterType<FacebookItem>("Daxum", 4, 0, "Facebook");
+    qmlRegisterType<FacebookProfile>("Daxum", 4, 0, "Profile");
+    qmlRegisterType<AppleSignInItem>("Daxum", 4, 0, "AppleSignInItem");
+    qmlRegisterType<AnylineItem>("Daxum", 4, 0, "AnylineScanView");
+    qmlRegisterType<ChartboostItem>("Daxum", 4, 0, "Chartboost");
+    qmlRegisterType<CrashlyticsItem>("Daxum", 4, 0, "Crashlytics");
+    qmlRegisterType<GameCenterItem>("Daxum", 4, 0, "GameCenter");
+    qmlRegisterType<GigyaItem>("Daxum", 4, 0, "GigyaView");
+    qmlRegisterType<GcmItem>("Daxum", 4, 0, "GoogleCloudMessaging");
+    qmlRegisterType<OAuth2Item>("Daxum", 4, 0, "OAuth2Item");
+    qmlRegisterType<NotificationManagerItem>("Daxum", 4, 0, "NotificationManager");
+    qmlRegisterType<NotificationItem>("Daxum", 4, 0, "Notification");
+    qmlRegisterType<OneSignalItem>("Daxum", 4, 0, "OneSignal");
+    qmlRegisterType<ParseItem>("Daxum", 4, 0, "Parse");
+    qmlRegisterType<TagManagerItem>("Daxum", 4, 0, "TagManager");
+    qmlRegisterType<HockeyItem>("Daxum", 4, 0, "HockeyApp");
+    qmlRegisterType<WikitudeItem>("Daxum", 4, 0, "WikitudeArView");
+    // The in-app store and its items.
+    qmlRegisterType<StoreItem>("Daxum", 4, 0, "Store");
+    qmlRegisterUncreatableType<BaseItem>("Daxum", 4, 0, "BaseItem", QStringLiteral("Base type for all store items."));
+    qmlRegisterType<CurrencyItem>("Daxum", 4, 0, "Currency");
+    qmlRegisterType<CurrencyPackItem>("Daxum", 4, 0, "CurrencyPack");
+    qmlRegisterUncreatableType<GoodItem>("Daxum", 4, 0, "GoodItem", QStringLiteral("Base type for all good items."));
+    qmlRegisterType<LifetimeGoodItem>("Daxum", 4, 0, "LifetimeGood");
+    qmlRegisterType<SingleUseGoodItem>("Daxum", 4, 0, "SingleUseGood");
+    qmlRegisterType<SingleUsePackGoodItem>("Daxum", 4, 0, "SingleUsePackGood");
+    qmlRegisterUncreatableType<PurchaseTypeItem>("Daxum", 4, 0, "PurchaseTypeItem",
+        QStringLiteral("Base type for all purchase type items."));
+    qmlRegisterType<MarketPurchaseItem>("Daxum", 4, 0, "StorePurchase");
+    qmlRegisterType<ItemPurchaseItem>("Daxum", 4, 0, "VirtualPurchase");
 
     // The HTTP request kit.
     HttpKit::registerMipsoTypes("Daxum", 4, 0);

@@ -8,12 +8,14 @@
 // local files that a test opens are recorded by the singleton OpenedUrls instead of
 // being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestPaths
 // names the files a test leaves in the build tree, such as screenshots; LogMessages
-// holds what was written to the log, debug lines included.
+// holds what was written to the log, debug lines included; PluginSeams lets a plug-in
+// test stand in for a platform the desktop lacks.
 #include "daxumapplication.h"
 #include "gamenetworkemulator.h"
 #include "jiraemulator.h"
 #include "native/nativedialoganswers.h"
 #include "openedurls.h"
+#include "pluginseams.h"
 #include "testhttpserver.h"
 
 #include <QApplication>
@@ -117,6 +119,12 @@ public slots:
         qmlRegisterType<TestHttpServer>("DaxumTest", 1, 0, "TestHttpServer");
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "TestPaths", &m_paths);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "LogMessages", LogMessages::instance());
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "PluginSeams", PluginSeams::instance());
+        // Registered after the application's types, so these win; they answer as the
+        // desktop does until a test turns a seam on.
+        qmlRegisterType<SeamOAuth2Item>("Daxum", 4, 0, "OAuth2Item");
+        qmlRegisterType<SeamAppleSignInItem>("Daxum", 4, 0, "AppleSignInItem");
+        engine->addUrlInterceptor(PluginSeams::instance());
         m_applications.push_back(std::move(application));
     }
 

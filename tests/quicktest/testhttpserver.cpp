@@ -25,3 +25,18 @@ void TestHttpServer::respond(const QString& path, int status, const QString& bod
                                                               : contentType.toUtf8());
     m_server.setResponse(path, response);
 }
+
+QVariantMap TestHttpServer::lastRequest() const
+{
+    if (m_server.requests().isEmpty())
+        return {};
+    const RecordedRequest request = m_server.lastRequest();
+    QVariantMap headers;
+    for (const auto& [name, value] : request.headers)
+        headers.insert(QString::fromLatin1(name.toLower()), QString::fromUtf8(value));
+    return {{QStringLiteral("method"), QString::fromLatin1(request.method)},
+            {QStringLiteral("path"), request.path},
+            {QStringLiteral("query"), request.query},
+            {QStringLiteral("body"), QString::fromUtf8(request.body)},
+            {QStringLiteral("headers"), headers}};
+}

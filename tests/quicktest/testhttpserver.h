@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // The loopback HTTP server of the C++ tests for Qt Quick tests: listens on
 // 127.0.0.1 at a free port from its creation and answers each path as scripted.
@@ -22,6 +23,9 @@ public:
     // content type is given.
     Q_INVOKABLE void respond(const QString& path, int status, const QString& body,
                              const QString& contentType = QString());
+    // The last request received: method, path, query, body (text) and headers
+    // (names in lower case); empty before the first one.
+    Q_INVOKABLE QVariantMap lastRequest() const;
 
 signals:
     void requestCountChanged();

@@ -1,0 +1,7 @@
+#include "admobitem.h"
+
+AdMobItem::AdMobItem(QQuickItem* parent)
+    : PluginItem(parent)
+{
+    initPlugin(QStringLiteral("Mipso.plugins.admob"), QStringLiteral("1.0"));
+}
