@@ -30,6 +30,7 @@
 #include "native/pdfpageprovider.h"
 #include "nativeview/dynamicnativeviewitem.h"
 #include "nativeview/nativeviewbinding.h"
+#include "packages/downloadableresourceitem.h"
 #include "particleitem.h"
 #include "qsyncable.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
@@ -124,6 +125,9 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<FirebaseStorageItem>("Daxum", 4, 0, "FirebaseStorage");
     qmlRegisterUncreatableType<FirebaseStorageUploadTask>("Daxum", 4, 0, "FirebaseStorageUploadTask",
         QStringLiteral("FirebaseStorageUploadTask can only be returned by FirebaseStoreage.uploadFile()"));
+
+    // Downloadable content packages.
+    qmlRegisterType<DownloadableResourceItem>("Daxum", 4, 0, "DownloadableResource");
 
     // The HTTP request kit.
     HttpKit::registerMipsoTypes("Daxum", 4, 0);
