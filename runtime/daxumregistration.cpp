@@ -4,6 +4,7 @@
 #include "daxumapplication.h"
 
 #include "amplitudeitem.h"
+#include "bluetooth/bluetoothtypes.h"
 #include "branchitem.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
@@ -128,6 +129,10 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // Downloadable content packages.
     qmlRegisterType<DownloadableResourceItem>("Daxum", 4, 0, "DownloadableResource");
+
+    // Bluetooth LE devices, services and characteristics, also in "Mipso" 4.0.
+    BluetoothTypes::registerTypes("Daxum");
+    BluetoothTypes::registerTypes(uri);
 
     // The HTTP request kit.
     HttpKit::registerMipsoTypes("Daxum", 4, 0);
