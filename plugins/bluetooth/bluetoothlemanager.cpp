@@ -103,8 +103,9 @@ void BluetoothLeManager::setDeviceDiscovery(bool deviceDiscovery)
         device->setDiscovered(false);
     m_discoveredDevices.clear();
     emit discoveredDevicesChanged(m_discoveredDevices);
-    m_agent->start();
+    // Announced before the start: an agent that fails at once clears it again.
     setDiscoveryFlag(true);
+    m_agent->start();
 }
 
 void BluetoothLeManager::setDiscoveryTimeout(int discoveryTimeout)

@@ -46,21 +46,37 @@ QByteArray StreamingHttpServer::bodyBytes(qint64 size)
 void StreamingHttpServer::serve(QTcpSocket* socket)
 {
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-        socket->setProperty("request", request);
-        if (!request.contains("\r\n\r\n") || socket->property(SentProperty).isValid())
-            return;
-        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
-        head += m_withLength ? "Content-Length: " + QByteArray::number(m_size) + "\r\n" : QByteArray("Connection: close\r\n");
-        socket->write(head + "\r\n");
-        socket->setProperty(SentProperty, qint64(0));
-        sendMore(socket);
-    });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
         if (socket->bytesToWrite() < ChunkSize)
             sendMore(socket);
     });
+    // The request may have arrived before the connections were made.
+    readRequest(socket);
+}
+
+void StreamingHttpServer::readRequest(QTcpSocket* socket)
+{
+    const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains("\r\n\r\n") || socket->property(SentProperty).isValid())
+        return;
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+    head += m_withLength ? "Content-Length: " + QByteArray::number(m_size) + "\r\n" : QByteArray("Connection: close\r\n");
+    socket->write(head + "\r\n");
+    socket->setProperty(SentProperty, qint64(0));
+    sendMore(socket);
+}
+
+void StreamingHttpServer::release()
+{
+    m_holdAfter = -1;
+    const QList<QPointer<QTcpSocket>> held = m_held;
+    m_held.clear();
+    for (QTcpSocket* socket : held) {
+        if (socket)
+            sendMore(socket);
+    }
 }
 
 void StreamingHttpServer::sendMore(QTcpSocket* socket)
@@ -68,8 +84,8 @@ void StreamingHttpServer::sendMore(QTcpSocket* socket)
     qint64 sent = socket->property(SentProperty).toLongLong();
     const qint64 limit = m_holdAfter >= 0 ? qMin(m_holdAfter, m_size) : m_size;
     if (sent >= limit) {
-        if (sent < m_size && !socket->property("held").toBool()) {
-            socket->setProperty("held", true);
+        if (sent < m_size && !m_held.contains(socket)) {
+            m_held.append(socket);
             emit held();
         } else if (!m_withLength) {
             socket->disconnectFromHost();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -24,6 +26,8 @@ public:
     void setBody(qint64 size, bool withLength);
     // Stops sending after `bytes` of the body (-1: never); `held` is emitted then.
     void holdAfter(qint64 bytes) { m_holdAfter = bytes; }
+    // Sends the rest of the held bodies.
+    void release();
 
     // The byte at `offset` of every body.
     static char byteAt(qint64 offset) { return char((offset * 31 + 7) & 0xff); }
@@ -34,10 +38,12 @@ signals:
 
 private:
     void serve(QTcpSocket* socket);
+    void readRequest(QTcpSocket* socket);
     void sendMore(QTcpSocket* socket);
 
     QTcpServer m_server;
     qint64 m_size = 0;
     bool m_withLength = true;
     qint64 m_holdAfter = -1;
+    QList<QPointer<QTcpSocket>> m_held;
 };

@@ -1,9 +1,12 @@
 #include "bluetooth/bluetoothledevice.h"
 #include "bluetooth/bluetoothlemanager.h"
 #include "bluetooth/bluetoothleservice.h"
+#include "bluetooth/bluetoothtypes.h"
 #include "fakebluetoothbackend.h"
 
 #include <QBluetoothAddress>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -33,6 +36,9 @@ class TestBluetoothDevices : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void declaredInQml_data();
+    void declaredInQml();
     void init();
     void cleanup();
     void onceEachPerRun();
@@ -54,6 +60,46 @@ private:
     std::unique_ptr<FakeBluetoothBackend> m_backend;
     std::unique_ptr<Manager> m_manager;
 };
+
+void TestBluetoothDevices::initTestCase()
+{
+    BluetoothTypes::registerTypes("Daxum");
+    BluetoothTypes::registerTypes("Mipso");
+}
+
+void TestBluetoothDevices::declaredInQml_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::newRow("Daxum") << "Daxum";
+    QTest::newRow("Mipso") << "Mipso";
+}
+
+// The tree of an application's declarations: devices, services and characteristics
+// as the default properties of their parents.
+void TestBluetoothDevices::declaredInQml()
+{
+    QFETCH(QString, module);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import %1 4.0\n"
+                                     "BluetoothLeManager { BluetoothLeDevice { objectName: \"00:11:22:33:44:55\"\n"
+                                     "  BluetoothLeService { uuid: 0x180D\n"
+                                     "    BluetoothLeCharacteristic { uuid: 0x2A37; dataFormat: 4 } } } }")
+                          .arg(module).toUtf8(),
+                      QUrl(QStringLiteral("file:///main.qml")));
+    QTest::ignoreMessage(QtWarningMsg, "CharacteristicPresentationFormat not found for \"\"");
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto* manager = qobject_cast<Manager*>(root.get());
+    QCOMPARE(m_backend->agent->timeout, 5000);
+    QCOMPARE(manager->deviceList().size(), 1);
+    const QList<BluetoothLeService*> services = manager->deviceList().first()->serviceList();
+    QCOMPARE(services.size(), 1);
+    QCOMPARE(services.first()->uuidText().toString(), QStringLiteral("6157"));
+    QCOMPARE(services.first()->characteristicList().size(), 1);
+    QCOMPARE(services.first()->characteristicList().first()->objectName(),
+             QStringLiteral("{00002a37-0000-1000-8000-00805f9b34fb}"));
+}
 
 void TestBluetoothDevices::init()
 {
@@ -115,7 +161,10 @@ void TestBluetoothDevices::childDevicesFollowDiscovery()
     emit m_backend->agent->deviceDiscovered(peripheral("00:11:22:33:44:55", "one"));
     QVERIFY(named->discovered());
     QVERIFY(!unnamed->discovered());
+    QSignalSpy running(m_manager.get(), &Manager::discoveryRunningChanged);
+    m_backend->agent->active = false;
     emit m_backend->agent->finished();
+    QCOMPARE(running.size(), 1);
     QVERIFY(!m_manager->discoveryRunning());
 }
 

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "loopbackhttpserver.h"
 #include "packages/filedownloader.h"
 #include "selfsignedtls.h"
@@ -49,6 +50,7 @@ private slots:
     void existingTargetIsKept();
     void pathWithoutFolder();
     void cancelMidTransfer();
+    void fullDiskFails();
     void cancelOutsideTransferDoesNothing();
     void redirections_data();
     void redirections();
@@ -105,13 +107,19 @@ void TestFileDownloader::bodyWithoutLength()
 {
     StreamingHttpServer server;
     QVERIFY(server.listen());
-    server.setBody(300000, false);
+    server.setBody(3000000, false);
+    server.holdAfter(1000000);
+    // Progress is reported at most every 100 ms while the body arrives.
+    connect(&server, &StreamingHttpServer::held, this, [&server] {
+        QTimer::singleShot(200, &server, &StreamingHttpServer::release);
+    });
     FileDownloader downloader(server.url(QStringLiteral("/p.zip")).toString(), target());
     QSignalSpy progress(&downloader, &FileDownloader::downloadProgress);
     QCOMPARE(run(downloader), QList<Status>{ FileDownloader::Success });
-    QCOMPARE(contentOf(target()), StreamingHttpServer::bodyBytes(300000));
-    QVERIFY(!progress.isEmpty());
-    QCOMPARE(progress.first().at(1).toLongLong(), -1);
+    QCOMPARE(contentOf(target()), StreamingHttpServer::bodyBytes(3000000));
+    // The total is unknown (-1) while the body arrives.
+    QVERIFY(std::any_of(progress.cbegin(), progress.cend(),
+                        [](const QList<QVariant>& arguments) { return arguments.at(1).toLongLong() == -1; }));
 }
 
 void TestFileDownloader::refusedConnection()
@@ -159,16 +167,28 @@ void TestFileDownloader::cancelMidTransfer()
     server.holdAfter(1000000);
     FileDownloader downloader(server.url(QStringLiteral("/p.zip")).toString(), target());
     QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
-    QSignalSpy progress(&downloader, &FileDownloader::downloadProgress);
+    QSignalSpy held(&server, &StreamingHttpServer::held);
     downloader.download();
-    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
-    QVERIFY(QFile::exists(target()));
+    QVERIFY(held.wait());
+    QTRY_VERIFY(QFileInfo(target()).size() > 0);
     downloader.cancelDownload();
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().at(0).value<Status>(), FileDownloader::Cancelled);
     downloader.cancelDownload();
     QTest::qWait(100);
     QCOMPARE(finished.size(), 1);
+    QVERIFY(!QFile::exists(target()));
+}
+
+// A write that does not reach the disk ends the transfer; no partial file stays.
+void TestFileDownloader::fullDiskFails()
+{
+    StreamingHttpServer server;
+    QVERIFY(server.listen());
+    server.setBody(3000000, true);
+    FileDownloader downloader(server.url(QStringLiteral("/p.zip")).toString(), target());
+    const FileSizeLimit limit(1000000);
+    QCOMPARE(run(downloader), QList<Status>{ FileDownloader::FileFailure });
     QVERIFY(!QFile::exists(target()));
 }
 

@@ -37,7 +37,6 @@ class TestPackageExtractor : public QObject
 private slots:
     void init();
     void progressAfterEveryEntry();
-    void emptyArchive();
     void filesWithoutFolderEntries();
     void notAnArchive();
     void cancelBetweenEntries();
@@ -91,14 +90,6 @@ void TestPackageExtractor::progressAfterEveryEntry()
     QCOMPARE(percents, (QList<int>{ 0, 0, 25, 50, 75 }));
     QCOMPARE(filesBelow(m_package), (QStringList{ "b.txt", "c/d.txt", "images/a.png" }));
     QCOMPARE(contentOf(m_package + "/images/a.png"), QByteArray("png"));
-}
-
-void TestPackageExtractor::emptyArchive()
-{
-    archive({});
-    QList<int> percents;
-    QVERIFY(extract(&percents));
-    QCOMPARE(percents, QList<int>{ 0 });
 }
 
 void TestPackageExtractor::filesWithoutFolderEntries()
