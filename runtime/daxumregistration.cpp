@@ -10,6 +10,7 @@
 #include "amplitudeitem.h"
 #include "anylineitem.h"
 #include "applesigninitem.h"
+#include "bluetooth/bluetoothtypes.h"
 #include "branchitem.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
@@ -49,6 +50,7 @@
 #include "oauth2item.h"
 #include "onesignalitem.h"
 #include "parseitem.h"
+#include "packages/downloadableresourceitem.h"
 #include "particleitem.h"
 #include "qsyncable.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
@@ -180,6 +182,13 @@ void DaxumApplication::registerTypes(const char* uri)
         QStringLiteral("Base type for all purchase type items."));
     qmlRegisterType<MarketPurchaseItem>("Daxum", 4, 0, "StorePurchase");
     qmlRegisterType<ItemPurchaseItem>("Daxum", 4, 0, "VirtualPurchase");
+
+    // Downloadable content packages.
+    qmlRegisterType<DownloadableResourceItem>("Daxum", 4, 0, "DownloadableResource");
+
+    // Bluetooth LE devices, services and characteristics, also in "Mipso" 4.0.
+    BluetoothTypes::registerTypes("Daxum");
+    BluetoothTypes::registerTypes(uri);
 
     // The HTTP request kit.
     HttpKit::registerMipsoTypes("Daxum", 4, 0);

@@ -1,0 +1,52 @@
+// Extracts arbitrary bytes as a content package: whatever the archive holds,
+// nothing may be written beside the package directory.
+#include "packages/packageextractor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+struct Workspace
+{
+    QTemporaryDir root;
+    QString archive = root.filePath(QStringLiteral("p.zip"));
+    QString package = root.filePath(QStringLiteral("out/pkg"));
+    QString parent = root.filePath(QStringLiteral("out"));
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Workspace* workspace = [] {
+        qInstallMessageHandler(quiet);
+        return new Workspace;
+    }();
+    QFile archive(workspace->archive);
+    if (!archive.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        abort();
+    archive.write(reinterpret_cast<const char*>(data), qint64(size));
+    archive.close();
+
+    const std::atomic_bool cancel { false };
+    PackageExtractor::extract(workspace->archive, workspace->package, cancel, [](int percent) {
+        if (percent < 0 || percent >= 100)
+            abort();
+    });
+
+    // Only the package directory may have appeared, in "out" and in the root.
+    const QStringList beside = QDir(workspace->parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList inRoot = QDir(workspace->root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (beside.size() > 1 || (beside.size() == 1 && beside.first() != QLatin1String("pkg")) || inRoot.size() > 2)
+        abort();
+    QDir(workspace->package).removeRecursively();
+    return 0;
+}
