@@ -37,6 +37,7 @@
 #include "steertopointbehavior.h"
 #include "system.h"
 #include "tablemodel/qmlpwtablemodel.h"
+#include "texturepackerspriteinternal.h"
 #include "typewriteritem.h"
 
 #include <QQmlContext>
@@ -106,6 +107,7 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<TypeWriterItem>("Daxum", 4, 0, "TypeWriterItem");
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
+    qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
 
     // The map item under AppMap and its items: a Web Mercator view without imagery.
     qmlRegisterType<GeoMap>("DaxumInternal", 4, 0, "Map");
