@@ -60,6 +60,7 @@
 #include "system.h"
 #include "tablemodel/qmlpwtablemodel.h"
 #include "tagmanageritem.h"
+#include "texturepackerspriteinternal.h"
 #include "typewriteritem.h"
 #include "wikitudeitem.h"
 
@@ -130,6 +131,7 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<TypeWriterItem>("Daxum", 4, 0, "TypeWriterItem");
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
+    qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
 
     // The map item under AppMap and its items: a Web Mercator view without imagery.
     qmlRegisterType<GeoMap>("DaxumInternal", 4, 0, "Map");

@@ -1,0 +1,474 @@
+#include "texturepackerspriteinternal.h"
+
+#include "spritegeometry.h"
+#include "texturepackerspritematerial.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QQmlFile>
+#include <QQuickWindow>
+#include <QSGTexture>
+#include <QtDebug>
+
+QHash<QUrl, AtlasInfo> TexturePackerSpriteInternal::s_fileInfo;
+QHash<QString, QPointer<QSGTexture>> TexturePackerSpriteInternal::s_textures;
+QSet<TexturePackerSpriteInternal*> TexturePackerSpriteInternal::s_sprites;
+QList<QPointer<QSGTexture>> TexturePackerSpriteInternal::s_retiredTextures;
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+constexpr int VertexCount = 4;
+constexpr int IndexCount = 6;
+
+} // namespace
+
+TexturePackerSpriteInternal::TexturePackerSpriteInternal(QQuickItem* parent, CircularStateMachine::Clock clock)
+    : QQuickItem(parent)
+    , stateMachine(std::move(clock))
+{
+    setFlag(ItemHasContents, true);
+    setObjectName(QStringLiteral("texturePackerSpriteInternal"));
+    stateMachine.setStateRate(1);
+    s_sprites.insert(this);
+
+    connect(this, &QQuickItem::widthChanged, this, &TexturePackerSpriteInternal::markDirty);
+    connect(this, &QQuickItem::heightChanged, this, &TexturePackerSpriteInternal::markDirty);
+    connect(this, &TexturePackerSpriteInternal::fillModeChanged, this, &TexturePackerSpriteInternal::markDirty);
+    connect(this, &QQuickItem::scaleChanged, this, &TexturePackerSpriteInternal::markDirty);
+    connect(this, &QQuickItem::smoothChanged, this, &TexturePackerSpriteInternal::updateSmooth);
+    connect(this, &QQuickItem::windowChanged, this, &TexturePackerSpriteInternal::onWindowChanged);
+
+    // The clock steps during synchronisation; with a render thread of its own
+    // these connections deliver its signals here, on the GUI thread.
+    connect(&stateMachine, &CircularStateMachine::stateRateChanged, this, &TexturePackerSpriteInternal::frameRateChanged);
+    connect(&stateMachine, &CircularStateMachine::loopsChanged, this, &TexturePackerSpriteInternal::loopsChanged);
+    connect(&stateMachine, &CircularStateMachine::loopFinished, this, &TexturePackerSpriteInternal::loopFinished);
+    connect(&stateMachine, &CircularStateMachine::reverseChanged, this, &TexturePackerSpriteInternal::reverseChanged);
+    connect(&stateMachine, &CircularStateMachine::currentStateChanged, this,
+        &TexturePackerSpriteInternal::currentStateChanged);
+    connect(&stateMachine, &CircularStateMachine::pausedChanged, this, [this] {
+        if (stateMachine.getRunning() && !stateMachine.getPaused())
+            update();
+        emit pausedChanged();
+    });
+    connect(&stateMachine, &CircularStateMachine::runningChanged, this, [this] {
+        if (stateMachine.getRunning() && !stateMachine.getPaused())
+            update();
+        emit runningChanged();
+    });
+}
+
+TexturePackerSpriteInternal::~TexturePackerSpriteInternal()
+{
+    s_sprites.remove(this);
+}
+
+bool TexturePackerSpriteInternal::widthExplicitlySet()
+{
+    return widthValid();
+}
+
+bool TexturePackerSpriteInternal::heightExplicitlySet()
+{
+    return heightValid();
+}
+
+const AtlasInfo* TexturePackerSpriteInternal::atlas() const
+{
+    const auto it = s_fileInfo.constFind(source);
+    return it == s_fileInfo.constEnd() ? nullptr : &it.value();
+}
+
+const FrameInfo* TexturePackerSpriteInternal::frameAt(int index) const
+{
+    const AtlasInfo* info = atlas();
+    if (!info || index < 0 || index >= frameNames.size())
+        return nullptr;
+    const auto it = info->frames.constFind(frameNames.at(index));
+    return it == info->frames.constEnd() ? nullptr : &it.value();
+}
+
+void TexturePackerSpriteInternal::readFile()
+{
+    if (s_fileInfo.contains(source))
+        return;
+    const QString path = QQmlFile::urlToLocalFileOrQrc(source);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Warning: TexturePackerSpriteInternal could not open sprite from file source:"
+                             << quoted(path) + QLatin1Char('.');
+        return;
+    }
+    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+    std::optional<AtlasInfo> info = TexturePackerAtlas::readMeta(document, QFileInfo(path).path());
+    if (!info)
+        return;
+    info->frames = TexturePackerAtlas::readFrames(document);
+    s_fileInfo.insert(source, *info);
+}
+
+void TexturePackerSpriteInternal::setSource(const QUrl& url)
+{
+    if (url == source)
+        return;
+    source = url;
+    readFile();
+    const AtlasInfo* info = atlas();
+    if (!info)
+        qWarning().noquote() << "Warning: TexturePackerSpriteInternal could not read"
+                             << quoted(source.toString()) + QLatin1Char('.');
+    else if (info->frames.isEmpty())
+        qWarning().noquote() << "Warning: TexturePackerSpriteInternal could not read the frame information in"
+                             << quoted(source.toString()) + QLatin1Char('.');
+    imageReloadPending = true;
+    const double scale = info ? info->scale : 0.0;
+    if (scale != textureScale) {
+        textureScale = scale;
+        emit textureScaleChanged();
+    }
+    markDirty();
+    emit sourceChanged();
+}
+
+void TexturePackerSpriteInternal::setFrameNames(const QStringList& names)
+{
+    if (names == frameNames)
+        return;
+    frameNames = names;
+    stateMachine.setNumStates(int(frameNames.size()));
+    const AtlasInfo* info = atlas();
+    if (!frameNames.isEmpty() && info) {
+        for (const QString& frameName : frameNames) {
+            if (!info->frames.contains(frameName))
+                qWarning().noquote() << "Warning: TexturePackerSpriteInternal has no information for the frame"
+                                     << quoted(frameName) << "in the current source file"
+                                     << quoted(source.toString()) + QLatin1Char('.');
+        }
+    }
+    markDirty();
+    emit frameNamesChanged();
+}
+
+void TexturePackerSpriteInternal::setName(const QString& value)
+{
+    if (value == name)
+        return;
+    name = value;
+    emit nameChanged();
+}
+
+void TexturePackerSpriteInternal::setTo(const QVariantMap& value)
+{
+    if (value == to)
+        return;
+    to = value;
+    emit toChanged();
+}
+
+void TexturePackerSpriteInternal::setFillMode(FillModes mode)
+{
+    if (mode == fillMode)
+        return;
+    fillMode = mode;
+    emit fillModeChanged();
+}
+
+void TexturePackerSpriteInternal::setInterpolate(bool value)
+{
+    if (value == interpolate)
+        return;
+    interpolate = value;
+    emit interpolateChanged();
+}
+
+void TexturePackerSpriteInternal::setWidthScaled(double width)
+{
+    // Without an atlas there is no scale to divide by.
+    if (textureScale != 0)
+        setWidth(width / textureScale);
+}
+
+void TexturePackerSpriteInternal::setHeightScaled(double height)
+{
+    if (textureScale != 0)
+        setHeight(height / textureScale);
+}
+
+void TexturePackerSpriteInternal::currentStateChanged()
+{
+    markDirty();
+    emit currentFrameChanged();
+}
+
+void TexturePackerSpriteInternal::markDirty()
+{
+    dirty = true;
+    if (interpolate) {
+        // While blending, a running sprite repaints on every frame anyway.
+        const AtlasInfo* info = atlas();
+        if (!info || info->frames.size() != 1)
+            return;
+    }
+    update();
+}
+
+void TexturePackerSpriteInternal::updateItemSize()
+{
+    if (!atlas() || frameNames.isEmpty())
+        return;
+    const FrameInfo* frame = frameAt(stateMachine.getCurrentState());
+    const QSize sourceSize = frame ? frame->sourceSize : QSize(-1, -1);
+    setImplicitWidth(sourceSize.width() * textureScale);
+    setImplicitHeight(sourceSize.height() * textureScale);
+    if (fillMode != PreserveAspectFit)
+        return;
+    const bool widthSet = widthExplicitlySet();
+    const bool heightSet = heightExplicitlySet();
+    const QSizeF implicit(implicitWidth(), implicitHeight());
+    const QSizeF available(widthSet ? width() : implicit.width(), heightSet ? height() : implicit.height());
+    const QSizeF painted = SpriteGeometry::fitSize(implicit, available);
+    paintedWidth = painted.width();
+    paintedHeight = painted.height();
+    setImplicitWidth(heightSet && !widthSet ? paintedWidth : implicit.width());
+    setImplicitHeight(widthSet && !heightSet ? paintedHeight : implicit.height());
+}
+
+void TexturePackerSpriteInternal::onWindowChanged(QQuickWindow* window)
+{
+    if (window)
+        return;
+    // The scene graph deletes the node of an item that left its window.
+    forgetNode();
+}
+
+void TexturePackerSpriteInternal::forgetNode()
+{
+    node = nullptr;
+    material = nullptr;
+    dirty = true;
+    imageReloadPending = true;
+}
+
+void TexturePackerSpriteInternal::clearCache()
+{
+    for (const QPointer<QSGTexture>& texture : qAsConst(s_textures)) {
+        if (texture)
+            s_retiredTextures.append(texture);
+    }
+    s_textures.clear();
+    s_fileInfo.clear();
+    // The textures are shared: every sprite drops its node before they go.
+    for (TexturePackerSpriteInternal* sprite : qAsConst(s_sprites)) {
+        sprite->discardNode = true;
+        sprite->update();
+    }
+}
+
+void TexturePackerSpriteInternal::updateSmooth(bool smoothing)
+{
+    if (material && material->texture)
+        material->texture->setFiltering(smoothing ? QSGTexture::Linear : QSGTexture::Nearest);
+}
+
+void TexturePackerSpriteInternal::dropNode()
+{
+    if (material)
+        material->texture = nullptr;
+    delete node;
+    node = nullptr;
+    material = nullptr;
+    discardNode = false;
+}
+
+QSGNode* TexturePackerSpriteInternal::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    // The scene graph deleted the node itself (its resources were released).
+    if (!oldNode && node)
+        forgetNode();
+    const bool discarded = discardNode;
+    if (discarded)
+        dropNode();
+    for (const QPointer<QSGTexture>& texture : qAsConst(s_retiredTextures))
+        delete texture.data();
+    s_retiredTextures.clear();
+    if (discarded)
+        return nullptr;
+
+    if (!node) {
+        node = static_cast<TexturePackerSpriteNode*>(buildNode());
+        if (!node) {
+            qWarning() << "Warning: TexturePackerSpriteInternal could not create its render node.";
+            return nullptr;
+        }
+    }
+    if (imageReloadPending)
+        reloadImage();
+    if (dirty) {
+        updateItemSize();
+        updateRotation(false);
+        updateVertices();
+    }
+    if (dirty || interpolate) {
+        updateFrameCoords();
+        dirty = false;
+        node->markDirty(QSGNode::DirtyMaterial);
+    }
+    node->setDrawable(hasDrawableFrame());
+    if (stateMachine.getRunning() && !stateMachine.getPaused()) {
+        stateMachine.updateState();
+        update();
+    }
+    return node;
+}
+
+QSGNode* TexturePackerSpriteInternal::buildNode()
+{
+    const AtlasInfo* info = atlas();
+    if (source.isEmpty() || !info || info->image.isEmpty())
+        return nullptr;
+    material = new TexturePackerSpriteMaterial;
+    auto* geometry = new QSGGeometry(TexturePackerSpriteMaterial::AnimatedSprite_AttributeSet, VertexCount,
+        IndexCount, QSGGeometry::UnsignedShortType);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    std::fill_n(static_cast<TexturePackerSpriteMaterial::Vertex*>(geometry->vertexData()), VertexCount,
+        TexturePackerSpriteMaterial::Vertex { 0, 0, 0, 0 });
+    const quint16 indices[IndexCount] = { 0, 1, 2, 1, 3, 2 };
+    std::copy_n(indices, IndexCount, geometry->indexDataAsUShort());
+    node = new TexturePackerSpriteNode(geometry, material);
+    reloadImage();
+    updateItemSize();
+    updateRotation(true);
+    updateVertices();
+    nodeBuilt = true;
+    return node;
+}
+
+void TexturePackerSpriteInternal::reloadImage()
+{
+    const AtlasInfo* info = atlas();
+    if (source.isEmpty() || !info || info->image.isEmpty())
+        return;
+    const QString& path = info->image;
+    QSGTexture* texture = s_textures.value(path);
+    // A texture goes with the scene graph of the window that made it; the next
+    // sprite makes it again.
+    if (!texture) {
+        const QImage image(path);
+        if (image.isNull()) {
+            qWarning().noquote() << "Warning: TexturePackerSprite could not load the image" << quoted(path)
+                                 << "specified in" << quoted(source.toString()) + QLatin1Char('.');
+        } else if (material && window()) {
+            texture = window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
+            connect(window(), &QQuickWindow::sceneGraphInvalidated, texture, [texture] { delete texture; },
+                Qt::DirectConnection);
+            s_textures.insert(path, texture);
+        }
+    }
+    if (material)
+        material->texture = texture;
+    updateSmooth(smooth());
+    if (stateMachine.getRunning())
+        stateMachine.restart();
+    imageReloadPending = false;
+}
+
+void TexturePackerSpriteInternal::updateRotation(bool force)
+{
+    bool renew = force;
+    if (nodeBuilt && !frameNames.isEmpty()) {
+        const FrameInfo* frame = frameAt(stateMachine.getCurrentState());
+        const bool rotated = frame && frame->rotated;
+        if (rotated != frameRotated) {
+            frameRotated = rotated;
+            renew = true;
+        }
+    }
+    if (!renew || !material || !material->texture)
+        return;
+    const std::array<QPointF, 4> corners =
+        SpriteGeometry::cornerTextureCoords(material->texture->normalizedTextureSubRect(), frameRotated);
+    auto* vertices = static_cast<TexturePackerSpriteMaterial::Vertex*>(node->geometry()->vertexData());
+    for (int i = 0; i < VertexCount; ++i) {
+        vertices[i].tx = float(corners[i].x());
+        vertices[i].ty = float(corners[i].y());
+    }
+    node->markDirty(QSGNode::DirtyGeometry);
+}
+
+void TexturePackerSpriteInternal::updateVertices()
+{
+    if (!node || frameNames.isEmpty())
+        return;
+    double w = width() * textureScale;
+    double h = height() * textureScale;
+    if (!widthExplicitlySet() && implicitWidth() != 0)
+        w = implicitWidth();
+    if (!heightExplicitlySet() && implicitHeight() != 0)
+        h = implicitHeight();
+    if (fillMode == PreserveAspectFit) {
+        w = paintedWidth * textureScale;
+        h = paintedHeight * textureScale;
+    }
+    QRectF quad(0, 0, width() * textureScale, height() * textureScale);
+    if (nodeBuilt) {
+        const FrameInfo* frame = frameAt(stateMachine.getCurrentState());
+        quad = frame ? SpriteGeometry::trimmedQuad(frame->sourceSize, frame->spriteSourceSize, int(w), int(h))
+                     : QRectF();
+    }
+    const QPointF corners[VertexCount] = { quad.topLeft(), quad.topRight(), quad.bottomLeft(), quad.bottomRight() };
+    auto* vertices = static_cast<TexturePackerSpriteMaterial::Vertex*>(node->geometry()->vertexData());
+    bool changed = false;
+    for (int i = 0; i < VertexCount; ++i) {
+        const float x = float(corners[i].x());
+        const float y = float(corners[i].y());
+        if (vertices[i].x != x || vertices[i].y != y) {
+            vertices[i].x = x;
+            vertices[i].y = y;
+            changed = true;
+        }
+    }
+    if (changed)
+        node->markDirty(QSGNode::DirtyGeometry);
+}
+
+void TexturePackerSpriteInternal::updateFrameCoords()
+{
+    if (!material || !nodeBuilt || frameNames.isEmpty())
+        return;
+    const AtlasInfo* info = atlas();
+    if (!info)
+        return;
+    const FrameInfo* frame = frameAt(stateMachine.getCurrentState());
+    const std::optional<SpriteGeometry::FrameTexture> current =
+        SpriteGeometry::frameInTexture(info->size, frame ? frame->frame : QRect(), frameRotated);
+    // An atlas without size has no texture coordinates: the node is not drawn.
+    if (!current)
+        return;
+    material->frameOffset = QVector2D(current->offset);
+    material->frameSize = QVector2D(float(current->size.width()), float(current->size.height()));
+    material->progress = 0;
+    material->nextFrameOffset = material->frameOffset;
+    if (!interpolate)
+        return;
+    const FrameInfo* next = frameAt(stateMachine.getNextState());
+    material->nextFrameOffset =
+        QVector2D(SpriteGeometry::frameInTexture(info->size, next ? next->frame : QRect(), false)->offset);
+    material->progress = stateMachine.getCurrentProgress();
+}
+
+bool TexturePackerSpriteInternal::hasDrawableFrame() const
+{
+    const AtlasInfo* info = atlas();
+    return material && material->texture && info && info->size.width() > 0 && info->size.height() > 0
+        && frameAt(stateMachine.getCurrentState());
+}
