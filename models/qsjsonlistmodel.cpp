@@ -2,11 +2,20 @@
 
 #include <QJSValue>
 
+#include <private/qjsvalue_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4object_p.h>
+#include <private/qv4objectiterator_p.h>
+#include <private/qv4scopedvalue_p.h>
+
 #include <algorithm>
 
 namespace QSyncable {
 
 namespace {
+
+// Stands for a missing key and separates a repeated key from its occurrence number.
+const QChar keyMarker(0);
 
 QVariant plainValue(const QVariant& value)
 {
@@ -15,18 +24,60 @@ QVariant plainValue(const QVariant& value)
     return value;
 }
 
-// The elements of a JavaScript array converted one by one, so that each is read
-// while it is still in the cache; anything else converts as a whole.
-QVariantList elementsOf(const QJSValue& value)
+QVariant converted(const QV4::Value& value)
 {
-    if (!value.isArray())
-        return value.toVariant().toList();
-    const quint32 length = value.property(QStringLiteral("length")).toUInt();
-    QVariantList list;
-    list.reserve(length);
-    for (quint32 i = 0; i < length; ++i)
-        list.append(value.property(i).toVariant());
-    return list;
+    return QJSValuePrivate::fromReturnedValue(value.asReturnedValue()).toVariant();
+}
+
+template<typename T>
+const T& held(const QVariant& variant)
+{
+    return *static_cast<const T*>(variant.constData());
+}
+
+// Whether the value converts to a variant equal to `stored`, without converting
+// the common kinds.
+bool convertsTo(const QV4::Value& value, const QVariant& stored)
+{
+    const QMetaType type = stored.metaType();
+    if (value.isString() && type == QMetaType::fromType<QString>())
+        return value.toQString() == held<QString>(stored);
+    if (value.isInteger() && type == QMetaType::fromType<int>())
+        return value.int_32() == held<int>(stored);
+    if (value.isDouble() && type == QMetaType::fromType<double>())
+        return value.doubleValue() == held<double>(stored);
+    if (value.isBoolean() && type == QMetaType::fromType<bool>())
+        return value.booleanValue() == held<bool>(stored);
+    return converted(value) == stored;
+}
+
+// Whether the object converts to a map equal to `row`: the same enumerable keys,
+// each with an equal value.
+bool convertsTo(QV4::Scope& scope, const QV4::Object* object, const QVariantMap& row)
+{
+    QV4::ObjectIterator it(scope, object, QV4::ObjectIterator::EnumerableOnly);
+    QV4::ScopedValue name(scope);
+    QV4::ScopedValue value(scope);
+    qsizetype count = 0;
+    for (;;) {
+        name = it.nextPropertyNameAsString(value);
+        if (name->isNull())
+            return count == row.size() && !scope.engine->hasException;
+        const auto entry = row.constFind(name->toQStringNoThrow());
+        if (entry == row.cend() || !convertsTo(*value, *entry))
+            return false;
+        ++count;
+    }
+}
+
+// The key text under which keysOf() files a row with this key value (the first
+// row of that key).
+QString keyText(const QV4::Value& value)
+{
+    if (value.isString())
+        return value.toQString();
+    const QVariant variant = converted(value);
+    return variant.isNull() ? QString(keyMarker) : variant.toString();
 }
 
 // Inserts the key with its row unless it is there already; one lookup either way.
@@ -40,10 +91,43 @@ bool insertNew(QHash<QString, int>& rowOfKey, const QString& key, int row)
     return true;
 }
 
-// Stands for a missing key and separates a repeated key from its occurrence number.
-const QChar keyMarker(0);
-
 } // namespace
+
+// The elements of a JavaScript array converted one by one, so that each is read
+// while it is still in the cache; anything else converts as a whole. A plain
+// object whose key names a row that it would convert to equal keeps that row's
+// map: a source in which few rows changed costs little more than reading it.
+QVariantList QSJsonListModel::elementsOf(const QJSValue& value) const
+{
+    if (!value.isArray())
+        return value.toVariant().toList();
+    QV4::ExecutionEngine* engine = QJSValuePrivate::engine(&value);
+    if (!engine)
+        return value.toVariant().toList();
+    QV4::Scope scope(engine);
+    QV4::ScopedObject array(scope, QJSValuePrivate::asReturnedValue(&value));
+    QV4::ScopedString keyName(scope, engine->newString(m_keyField));
+    QV4::ScopedValue element(scope);
+    QV4::ScopedValue key(scope);
+    const qint64 length = array->getLength();
+    QVariantList list;
+    list.reserve(length);
+    for (qint64 i = 0; i < length; ++i) {
+        element = array->get(uint(i));
+        const QV4::Object* object = element->as<QV4::Object>();
+        const QVariantMap* previous = nullptr;
+        if (object && !m_keyField.isEmpty() && object->vtable() == QV4::Object::staticVTable()) {
+            key = object->get(keyName);
+            const int row = m_rowOfKey.value(keyText(*key), -1);
+            previous = row >= 0 ? &m_rows.at(row) : nullptr;
+        }
+        if (previous && convertsTo(scope, object, *previous))
+            list.append(QVariant(*previous));
+        else
+            list.append(converted(*element));
+    }
+    return list;
+}
 
 QSJsonListModel::QSJsonListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -72,6 +156,8 @@ void QSJsonListModel::setSource(const QVariant& source)
         resetTo(std::move(rows), std::move(keys), roleFields);
     else
         applyDifference(std::move(rows), std::move(keys), newIndex);
+    // The rows now stand in the new order.
+    m_rowOfKey = std::move(newIndex);
     emit sourceChanged();
 }
 
@@ -85,7 +171,7 @@ void QSJsonListModel::setKeyField(const QString& keyField)
     if (m_keyField == keyField)
         return;
     m_keyField = keyField;
-    m_keys = keysOf(m_rows);
+    m_keys = keysOf(m_rows, &m_rowOfKey);
     emit keyFieldChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QJSValue>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -52,6 +53,7 @@ signals:
 private:
     using Rows = QVector<QVariantMap>;
 
+    QVariantList elementsOf(const QJSValue& array) const;
     QVector<QString> keysOf(const Rows& rows, QHash<QString, int>* index = nullptr) const;
     QStringList roleFieldsFor(const Rows& rows) const;
     void resetTo(Rows rows, QVector<QString> keys, const QStringList& roleFields);
@@ -67,6 +69,8 @@ private:
     QStringList m_roleFields;
     Rows m_rows;
     QVector<QString> m_keys;
+    // The row of each identity in m_keys.
+    QHash<QString, int> m_rowOfKey;
 };
 
 } // namespace QSyncable

@@ -14,10 +14,18 @@ QtObject {
     readonly property color starColor: typeof viewHelper !== "undefined" && viewHelper ? viewHelper.jiraYellow : "#FFAB00"
     // Upper bound of pages read for one query.
     property int maximumPages: 100
+    // Issues asked for per page by issue loads: the most Jira gives, lowered to what a
+    // reply shows the site allows (Jira shortens a page past its cap without an error).
+    readonly property int largestIssuePage: 1000
+    property int issuePageSize: largestIssuePage
+
+    onSearchEndpointChanged: issuePageSize = largestIssuePage
 
     // Every page of a JQL search: nextPageToken on Jira Cloud, startAt on Jira Server.
-    // callback(success, issues, response, err).
-    function search(jql, callback) {
+    // callback(success, issues, response, err). With a pageSize, pages of that many
+    // issues are asked for (Jira's default otherwise), at most what the site allows,
+    // which issuePageSize learns.
+    function search(jql, callback, pageSize) {
         const collected = []
         const endpoint = searchEndpoint
         const page = (pageIndex, cursor) => {
@@ -28,6 +36,8 @@ QtObject {
                 body.nextPageToken = cursor.nextPageToken
             if (cursor.startAt)
                 body.startAt = cursor.startAt
+            if (pageSize > 0)
+                body.maxResults = pageSize
             model.doRequest("POST", endpoint, body, (status, response, err) => {
                 const result = status === 200 ? JiraReplies.searchPage(response) : null
                 if (!result) {
@@ -37,6 +47,10 @@ QtObject {
                 }
                 for (const issue of result.issues)
                     collected.push(issue)
+                if (pageSize > 0) {
+                    pageSize = _allowedPageSize(pageSize, response, result)
+                    issuePageSize = Math.min(issuePageSize, pageSize)
+                }
                 if (result.next && pageIndex + 1 < maximumPages)
                     page(pageIndex + 1, result.next)
                 else
@@ -44,6 +58,17 @@ QtObject {
             })
         }
         page(0, {})
+    }
+
+    // The page size a reply shows the site allows: Jira Server says it in maxResults,
+    // Jira Cloud gives fewer issues than asked for on a page that is not the last.
+    function _allowedPageSize(asked, response, result) {
+        const allowed = Number(response.maxResults)
+        if (allowed > 0 && allowed < asked)
+            return allowed
+        if (result.next && response.issues.length > 0 && response.issues.length < asked)
+            return response.issues.length
+        return asked
     }
 
     // callback(success, issues, err); no request when no valid id or key is given.
@@ -61,7 +86,30 @@ QtObject {
             }
             if (callback)
                 callback(success, success ? issues : response, err)
-        })
+        }, issuePageSize)
+    }
+
+    // The valid ids among `ids` that are neither cached nor in `asked` (an object used
+    // as a set), each once; they are added to `asked`.
+    function idsToAsk(ids, asked) {
+        const result = []
+        for (const id of Jql.validIds(ids)) {
+            if (asked[id] || model.hasIssue(id))
+                continue
+            asked[id] = true
+            result.push(id)
+        }
+        return result
+    }
+
+    // Issue loads of one page each, one after the other; callback() after the last.
+    function loadIssuesByPage(issueIds, callback) {
+        if (issueIds.length === 0) {
+            callback()
+            return
+        }
+        const page = issueIds.slice(0, issuePageSize)
+        loadIssues(page, [], () => loadIssuesByPage(issueIds.slice(page.length), callback))
     }
 
     function searchAction(query) {
@@ -138,7 +186,8 @@ QtObject {
         })
     }
 
-    function loadFavouriteIssues() {
-        loadIssues(model.favorites.favoriteIssues, [], null)
+    // The favourites not cached yet, nor asked for in the same synchronisation (`asked`).
+    function loadFavouriteIssues(asked) {
+        loadIssues(idsToAsk(model.favorites.favoriteIssues, asked || {}), [], null)
     }
 }

@@ -63,6 +63,7 @@ QtObject {
         if (model._profile)
             actions.finishInterruptedSaves()
         const chain = _beginChain()
+        const issues = _newIssueBatch()
         loadUpdatedWorklogs(() => {
             loadDeletedWorklogs(() => {
                 const current = _endChain(chain)
@@ -71,9 +72,15 @@ QtObject {
                 if (current)
                     model._reloadingWorklogs = false
             })
-        })
+        }, issues)
         queries.loadFavouriteFilters(null)
-        queries.loadFavouriteIssues()
+        queries.loadFavouriteIssues(issues.asked)
+    }
+
+    // The issue loads of one synchronisation: the ids asked for (an object used as a
+    // set) and those waiting until they fill a page or the worklogs are all read.
+    function _newIssueBatch() {
+        return { asked: {}, waiting: [] }
     }
 
     function reload() {
@@ -97,28 +104,33 @@ QtObject {
         })
     }
 
-    function loadUpdatedWorklogs(callback) {
+    // The issues of all pages are asked for together, a page of them at a time (`issues`,
+    // from _newIssueBatch(), when the caller shares it with other loads).
+    function loadUpdatedWorklogs(callback, issues) {
+        const batch = issues || _newIssueBatch()
         const since = model.lastWorklogUpdatedLoadDate.getTime()
         model.doRequest("GET", "/rest/api/2/worklog/updated", { since: since }, (status, response, err) => {
             const page = status === 200 ? JiraReplies.worklogChanges(response) : null
             if (!page) {
                 console.debug("Error:", err)
+                _loadWaitingIssues(batch, null)
                 callback(false, response, model.replyError(status, err))
                 return
             }
             loadWorklogs(page.ids, (success, listResponse, listErr) => {
                 if (!success) {
+                    _loadWaitingIssues(batch, null)
                     callback(false, listResponse, listErr)
                     return
                 }
                 _moveForward(page.until, date => model.setLastWorklogUpdatedLoadDate(date))
                 if (!page.lastPage && page.until > since) {
                     console.debug("Continue with next page...")
-                    loadUpdatedWorklogs(callback)
+                    loadUpdatedWorklogs(callback, batch)
                 } else {
-                    callback(true, listResponse, listErr)
+                    _loadWaitingIssues(batch, () => callback(true, listResponse, listErr))
                 }
-            })
+            }, batch)
         })
     }
 
@@ -152,7 +164,13 @@ QtObject {
         })
     }
 
-    function loadWorklogs(worklogIds, callback) {
+    // Without ids nothing is asked of Jira: the running timers' issues are still loaded.
+    // The issues wait in `issues` (from _newIssueBatch()) when given, else load at once.
+    function loadWorklogs(worklogIds, callback, issues) {
+        if (worklogIds.length === 0 && model._profile) {
+            _loadIssuesOf([], issues, () => callback(true, [], undefined))
+            return
+        }
         model.doRequest("POST", "/rest/api/2/worklog/list", { ids: worklogIds }, (status, response, err) => {
             const worklogs = status === 200 ? JiraReplies.worklogList(response) : null
             if (!worklogs) {
@@ -177,16 +195,31 @@ QtObject {
             if (kept > 0)
                 model.saveWorklogs()
             console.debug("Parsed", kept, "user worklogs")
-            for (const id in model._unsavedWorklogs)
-                issueIds.push(String(model._unsavedWorklogs[id].issueId))
-            const missing = issueIds.filter((id, index) => issueIds.indexOf(id) === index && !model.hasIssue(id))
-            if (missing.length === 0) {
-                console.debug("All issues already loaded, nothing to load for issues.")
-                callback(true, response, err)
-                return
-            }
-            queries.loadIssues(missing, [], () => callback(true, response, err))
+            _loadIssuesOf(issueIds, issues, () => callback(true, response, err))
         })
+    }
+
+    // The issues of the worklogs and of the running timers that are neither cached nor
+    // asked for in this synchronisation: with a batch, asked for once they fill a page
+    // (the rest when the worklogs are all read), else at once.
+    function _loadIssuesOf(issueIds, batch, callback) {
+        for (const id in model._unsavedWorklogs)
+            issueIds.push(String(model._unsavedWorklogs[id].issueId))
+        const waiting = batch || _newIssueBatch()
+        const missing = queries.idsToAsk(issueIds, waiting.asked)
+        if (missing.length === 0)
+            console.debug("All issues already loaded, nothing to load for issues.")
+        waiting.waiting.push(...missing)
+        if (!batch) {
+            _loadWaitingIssues(waiting, callback)
+            return
+        }
+        const full = waiting.waiting.length - waiting.waiting.length % queries.issuePageSize
+        queries.loadIssuesByPage(waiting.waiting.splice(0, full), callback)
+    }
+
+    function _loadWaitingIssues(batch, callback) {
+        queries.loadIssuesByPage(batch.waiting.splice(0), callback || (() => {}))
     }
 
     // The signed-in user's worklog of the issue that started at that time (to the

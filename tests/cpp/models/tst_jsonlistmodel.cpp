@@ -1,6 +1,7 @@
 #include "qsjsonlistmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QJSEngine>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -85,6 +86,7 @@ private slots:
     void difference_data();
     void difference();
     void randomUpdatesKeepRowsInSync();
+    void scriptArraysGiveTheirConversion();
     void rolesComeFromFieldsOrFirstRow();
     void getOutsideTheModelIsUndefined();
 };
@@ -181,6 +183,60 @@ void tst_JsonListModel::randomUpdatesKeepRowsInSync()
         for (int i = 0; i < model.count(); ++i)
             QCOMPARE(replay.tokens.at(i).section(QLatin1Char('#'), 0, 0), model.get(i).toMap().value(QStringLiteral("id")).toString());
         QVERIFY(!replay.events.contains(QStringLiteral("reset")));
+    }
+}
+
+// Sources as QML assigns them, JavaScript arrays, whose rows keep or change their
+// key while their values change kind, nest, or come and go: after each update
+// every row and the source equal the array's own conversion, and the same rows
+// once more, in a new array, change nothing.
+void tst_JsonListModel::scriptArraysGiveTheirConversion()
+{
+    QJSEngine engine;
+    QRandomGenerator random(20241212);
+    QSJsonListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setKeyField(QStringLiteral("id"));
+    model.setFields({QStringLiteral("id"), QStringLiteral("value")});
+    const QVariantList values{1, 2, 1.5, QStringLiteral("1"), true, false, QVariant::fromValue(nullptr),
+                              QVariantMap{{QStringLiteral("x"), 1}}, QVariantMap{{QStringLiteral("x"), 2}},
+                              QVariantList{1, QStringLiteral("two")}, QVariantList{1, QStringLiteral("three")}};
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
+
+    for (int round = 0; round < 300; ++round) {
+        QVariantList rows;
+        const int size = random.bounded(12);
+        for (int i = 0; i < size; ++i) {
+            QVariantMap row;
+            const int key = random.bounded(8);
+            if (key > 0)
+                row.insert(QStringLiteral("id"), key == 7 ? QVariant(7) : QVariant(QString::number(key)));
+            const int value = random.bounded(values.size() + 1);
+            if (value < values.size())
+                row.insert(QStringLiteral("value"), values.at(value));
+            if (random.bounded(4) == 0)
+                row.insert(QStringLiteral("extra"), random.bounded(2));
+            rows.append(row);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            const QJSValue array = engine.toScriptValue(rows);
+            const QVariantList expected = array.toVariant().toList();
+            changes.clear();
+            inserts.clear();
+            removals.clear();
+            moves.clear();
+            model.setSource(QVariant::fromValue(array));
+            QCOMPARE(model.count(), expected.size());
+            for (int i = 0; i < expected.size(); ++i)
+                QCOMPARE(model.get(i), expected.at(i));
+            QCOMPARE(model.source().toList(), expected);
+            if (pass == 1) {
+                QCOMPARE(changes.count() + inserts.count() + removals.count() + moves.count(), 0);
+            }
+        }
     }
 }
 

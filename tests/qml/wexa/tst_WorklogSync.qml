@@ -161,4 +161,88 @@ WexaTestCase {
         tryCompare(model, "reloadingWorklogs", false, 15000)
         compare(requests("/rest/api/2/worklog/updated").length, 2)
     }
+
+    // The Jira paths asked for since the log was cleared, sorted (the gateway's site
+    // prefix left out).
+    function askedPaths() {
+        return emulator.control("GET", "requests").map(entry => entry.path.replace(/^\/ex\/jira\/[^/]+/, "")).sort()
+    }
+
+    // With nothing changed a start asks only for the profile, the two change lists and
+    // the favourite filters, and a pull-to-refresh only for the change lists: no
+    // worklog details for an empty change list, no search for a cached favourite or
+    // for the cached issue of a running timer.
+    function test_unchangedSiteAsksOnlyForTheChanges() {
+        createModel()
+        signIn()
+        tryVerify(() => model.hasIssue(issueId("DEMO-1")) && model.hasIssue(issueId("DEMO-2")), 15000)
+        model.favorites.setFavorite(issueId("DEMO-1"), true)
+        dispatcher.startWorklog("UNSAVED_quiet", issueId("DEMO-2"))
+        tryCompare(model, "loading", false, 15000)
+        advanceClock()
+        clearRequests()
+
+        createModel()
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        compare(askedPaths(), ["/rest/api/2/filter/favourite", "/rest/api/2/myself", "/rest/api/2/worklog/deleted",
+                               "/rest/api/2/worklog/updated"])
+        compare(Object.keys(model.runningTimers), ["UNSAVED_quiet"])
+
+        advanceClock()
+        clearRequests()
+        dispatcher.reloadWorklogs()
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        compare(askedPaths(), ["/rest/api/2/worklog/deleted", "/rest/api/2/worklog/updated"])
+    }
+
+    // A first sync over two pages of changes on more issues than a page of issues
+    // holds: the issues are asked for together, in pages as large as the site allows
+    // (the gateway gives 100 with fields; its replies teach it), each missing one
+    // once, also when it is a favourite or a running timer's, and none already cached.
+    function test_firstSyncAsksForEachMissingIssueOnce() {
+        const many = []
+        for (let i = 0; i < 240; ++i)
+            many.push({ project: "DEMO", summary: "Chore " + i })
+        seeded.issues.push(...seed({ issues: many }).issues)
+        const now = Date.now()
+        const worklogs = []
+        for (let i = 0; i < 1100; ++i)
+            worklogs.push({ issue: "DEMO-" + (1 + i % 243), author: i % 4 === 0 ? "bert" : "anna",
+                            started: now - 30 * hour - i * 60000, timeSpentSeconds: 60, updated: now - 10 * hour + i })
+        seed({ worklogs: worklogs })
+        const favourites = [issueId("DEMO-5"), issueId("DEMO-200")]
+        store.setValue("favorites", favourites)
+        // One issue is cached already.
+        const cached = issueId("DEMO-7")
+        store.setValue("issues", { [cached]: { id: cached, key: "DEMO-7", fields: { summary: "Cached" } } })
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 30000)
+
+        compare(requests("/rest/api/2/worklog/updated").length, 2)
+        const searches = requests("/rest/api/3/search/jql")
+        const asked = []
+        for (const search of searches) {
+            const body = JSON.parse(search.body)
+            verify(/^id in \([0-9,]+\)$/.test(body.jql), body.jql)
+            if (!body.nextPageToken)
+                asked.push(...body.jql.slice(7, -1).split(","))
+        }
+        compare(JSON.parse(searches[0].body).maxResults, 1000)
+        compare(JSON.parse(searches[searches.length - 1].body).maxResults, 100)
+        compare(asked.length, new Set(asked).size, "no issue asked for twice")
+        compare(asked.indexOf(cached), -1, "the cached issue is not asked for")
+        // Every issue has worklogs of ours.
+        const wanted = new Set()
+        for (let i = 1; i <= 243; ++i)
+            wanted.add(issueId("DEMO-" + i))
+        wanted.delete(cached)
+        compare(asked.length, wanted.size)
+        verify(asked.every(id => wanted.has(id)))
+        // 242 issues: the two favourites at once, the worklogs' 240 others at the end in
+        // one query, read in pages of 100 once the first reply tells that size.
+        compare(searches.length, 4)
+        tryVerify(() => Array.from(wanted).every(id => model.hasIssue(id)), 15000)
+    }
 }
