@@ -5,6 +5,7 @@
 
 #include "amplitudeitem.h"
 #include "branchitem.h"
+#include "cachewriter.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
 #include "everyframe.h"
@@ -31,6 +32,7 @@
 #include "nativeview/dynamicnativeviewitem.h"
 #include "nativeview/nativeviewbinding.h"
 #include "particleitem.h"
+#include "pendingwrites.h"
 #include "qsyncable.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
@@ -140,6 +142,11 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // The list-sync kit.
     QSyncable::registerMipsoTypes("Daxum", 4, 0);
+
+    // The time tracker's local store of cached records.
+    qmlRegisterType<CacheWriter>("Daxum", 4, 0, "CacheWriter");
+    qmlRegisterSingletonType<PendingWrites>("Daxum", 4, 0, "PendingWrites",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new PendingWrites; });
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);

@@ -36,12 +36,9 @@ QtObject {
             tracking: tracking,
             issueId: String(issueId)
         }
+        // Its row is in the list at once, shown with the next turn of the event loop.
         model._unsavedWorklogs[tempId] = timer
         model.saveRunningTimers()
-        model.worklogsModel.unshift(timer)
-        model.worklogsModelChanged()
-        // A refresh computed before the timer existed may still be on its way; the
-        // next one has the timer again.
         model.scheduleModelRefresh()
     }
 
