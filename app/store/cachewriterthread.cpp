@@ -178,7 +178,8 @@ void CacheWriterThread::writeKeys(const Batch& batch)
     QStringList texts;
     for (const QString& key : keys) {
         const auto found = m_values.constFind(key);
-        texts.append(found == m_values.constEnd() ? QString() : QString::fromUtf8(found->toJson()));
+        const bool removed = found == m_values.constEnd() || batch.unreported.contains(key);
+        texts.append(removed ? QString() : QString::fromUtf8(found->toJson()));
     }
     bool success = openDatabase();
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);

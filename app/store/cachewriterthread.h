@@ -61,8 +61,8 @@ private:
         QByteArray text;
     };
 
-    // The keys to write together; those only cleared since the last write are not
-    // reported.
+    // The keys to write together. Those cleared and not asked to be written since
+    // are removed from the database, and not reported.
     struct Batch
     {
         QStringList keys;

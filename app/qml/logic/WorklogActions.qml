@@ -36,9 +36,10 @@ QtObject {
             tracking: tracking,
             issueId: String(issueId)
         }
-        // Its row is in the list at once, shown with the next turn of the event loop.
+        // Its row is in the list at once.
         model._unsavedWorklogs[tempId] = timer
         model.saveRunningTimers()
+        model.worklogsModelChanged()
         model.scheduleModelRefresh()
     }
 

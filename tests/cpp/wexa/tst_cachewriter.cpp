@@ -21,6 +21,23 @@
 
 #include <csignal>
 
+class TestCacheWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storedTextIsTheScriptsJson_data();
+    void storedTextIsTheScriptsJson();
+    void existingCacheIsTakenUnchanged();
+    void changesAreCoalescedAndOrdered();
+    void clearRemovesTheKey();
+    void sigkillDuringWritesLeavesTheLastCompleteState();
+    void sigtermWritesWhatIsPending();
+
+private:
+    QTemporaryDir m_folder;
+};
+
 namespace {
 
 // An object of `count` records that all carry the state number.
@@ -87,22 +104,6 @@ int childMain(const QByteArray& mode, const QString& file)
 
 } // namespace
 
-class TestCacheWriter : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void storedTextIsTheScriptsJson_data();
-    void storedTextIsTheScriptsJson();
-    void existingCacheIsTakenUnchanged();
-    void changesAreCoalescedAndOrdered();
-    void clearRemovesTheKey();
-    void sigkillDuringWritesLeavesTheLastCompleteState();
-    void sigtermWritesWhatIsPending();
-
-private:
-    QTemporaryDir m_folder;
-};
 
 void TestCacheWriter::storedTextIsTheScriptsJson_data()
 {
@@ -151,7 +152,7 @@ void TestCacheWriter::existingCacheIsTakenUnchanged()
 {
     // The values as the earlier data layer wrote them (a signed-in user's sync).
     for (const char* key : {"savedWorklogs", "issues"}) {
-        QFile fixture(QFINDTESTDATA(QStringLiteral("cache/%1.json").arg(QLatin1String(key))));
+        QFile fixture(QStringLiteral(CACHE_FIXTURES "/%1.json").arg(QLatin1String(key)));
         QVERIFY2(fixture.open(QIODevice::ReadOnly), key);
         const QByteArray stored = fixture.readAll().trimmed();
         StoredRecordTexts texts;
@@ -257,7 +258,6 @@ int main(int argc, char* argv[])
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
         return childMain(argv[2], QString::fromLocal8Bit(argv[3]));
     TestCacheWriter test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 
