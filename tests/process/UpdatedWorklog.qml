@@ -10,8 +10,8 @@ WexaProcessCase {
         signIn()
         const cached = main.dataModel._savedWorklogs
         const worklog = cached[Object.keys(cached)[0]]
-        main.logic.updateWorklog(worklog.id, worklog.issueId, worklog.started, 4321, "changed before SIGTERM")
-        tryVerify(() => main.dataModel._savedWorklogs[worklog.id].timeSpentSeconds === 4321, 15000)
+        main.logic.updateWorklog(worklog.id, worklog.issueId, worklog.started, 4320, "changed before SIGTERM")
+        tryVerify(() => main.dataModel._savedWorklogs[worklog.id].timeSpentSeconds === 4320, 15000)
         report("WORKLOG UPDATED", { id: worklog.id, issueId: worklog.issueId, started: worklog.started })
         waitToBeKilled()
     }

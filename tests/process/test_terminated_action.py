@@ -28,7 +28,7 @@ class TerminatedActionTest(FirstRunCase):
         self.assertIsNotNone(worklog, "the first run changed no worklog:\n" + "".join(output))
         self.assertEqual(status, -signal.SIGTERM)
         stored = stored_value("savedWorklogs")[worklog["id"]]
-        self.assertEqual(stored["timeSpentSeconds"], 4321)
+        self.assertEqual(stored["timeSpentSeconds"], 4320)
         self.assertEqual(stored["comment"], "changed before SIGTERM")
 
         # A change on Jira: the next start's synchronisation takes it into the cache, and the
@@ -37,13 +37,13 @@ class TerminatedActionTest(FirstRunCase):
         record = stored_value("savedWorklogs")[other]
         self.jira.control("POST", "clock", {"advance": 2 * 60000})
         self.jira.call("PUT", "/rest/api/2/issue/%s/worklog/%s" % (record["issueId"], other),
-                       {"started": record["started"], "timeSpentSeconds": 1234, "comment": "changed on Jira"})
+                       {"started": record["started"], "timeSpentSeconds": 1200, "comment": "changed on Jira"})
         self.jira.control("POST", "clock", {"advance": 2 * 60000})
         self.jira.control("DELETE", "requests")
         wexa = Wexa()
         self.wait_for_request(wexa, "/rest/api/2/worklog/deleted")
         self.assertEqual(wexa.stop(signal.SIGTERM), -signal.SIGTERM)
-        self.assertEqual(stored_value("savedWorklogs")[other]["timeSpentSeconds"], 1234)
+        self.assertEqual(stored_value("savedWorklogs")[other]["timeSpentSeconds"], 1200)
 
         # Started again, both changes are in its cache.
         self.jira.control("DELETE", "requests")
@@ -55,7 +55,7 @@ class TerminatedActionTest(FirstRunCase):
             cached = stored_value("savedWorklogs")
         finally:
             wexa.stop(signal.SIGTERM)
-        self.assertEqual(cached[worklog["id"]]["timeSpentSeconds"], 4321)
+        self.assertEqual(cached[worklog["id"]]["timeSpentSeconds"], 4320)
         self.assertEqual(cached[other]["comment"], "changed on Jira")
 
 
