@@ -12,6 +12,7 @@
 #include "applesigninitem.h"
 #include "bluetooth/bluetoothtypes.h"
 #include "branchitem.h"
+#include "cachewriter.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
 #include "physics/box2dplugin.h"
@@ -52,6 +53,7 @@
 #include "parseitem.h"
 #include "packages/downloadableresourceitem.h"
 #include "particleitem.h"
+#include "pendingwrites.h"
 #include "qsyncable.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
@@ -207,6 +209,11 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // The list-sync kit.
     QSyncable::registerMipsoTypes("Daxum", 4, 0);
+
+    // The time tracker's local store of cached records.
+    qmlRegisterType<CacheWriter>("Daxum", 4, 0, "CacheWriter");
+    qmlRegisterSingletonType<PendingWrites>("Daxum", 4, 0, "PendingWrites",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new PendingWrites; });
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);

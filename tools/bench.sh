@@ -5,6 +5,9 @@
 # open in Xvfb when there is no display and xvfb-run is installed, otherwise
 # offscreen. Warnings and the requests per endpoint go to build/bench/bench.log.
 #
+# Start and action latencies are measured with 1,000, 10,000 and 50,000 cached
+# worklogs (2,000 cached issues).
+#
 #   tools/bench.sh [--quick]      (--quick: 3 rounds, first sync up to 1,000 worklogs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

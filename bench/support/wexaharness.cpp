@@ -27,7 +27,6 @@ Item {
     id: harness
 
     property DataModel model: null
-    property var _rowsBeforeRefresh: null
 
     Logic {
         id: harnessLogic
@@ -98,22 +97,6 @@ Item {
 
     function dayTotal(started) {
         return model.getWorkdayTotal(model.workdayLabel(JiraTime.parseJiraDate(started)))
-    }
-
-    // Milliseconds of one write of the whole worklog cache.
-    function timeCacheWrite() {
-        const start = Date.now()
-        store.setValue("savedWorklogs", model._savedWorklogs)
-        return Date.now() - start
-    }
-
-    function startRefresh() {
-        _rowsBeforeRefresh = model.worklogsModel
-        model.reloadModels()
-    }
-
-    function refreshDone() {
-        return model.worklogsModel !== _rowsBeforeRefresh
     }
 
     function idle() {
@@ -242,6 +225,16 @@ CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int workl
     jira.control("POST", QStringLiteral("clock"), QJsonObject{{"advance", 2 * 60000}});
     return {issueTemplate[QLatin1String("id")].toString(), worklogId,
             worklogTemplate[QLatin1String("started")].toString()};
+}
+
+std::vector<int> cacheSizes(int argc, char** argv, int first)
+{
+    std::vector<int> sizes;
+    for (int index = first; index < argc; ++index)
+        sizes.push_back(std::max(1, QByteArray(argv[index]).toInt()));
+    if (sizes.empty())
+        sizes = {1000, 10000, 50000};
+    return sizes;
 }
 
 } // namespace bench

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <vector>
+
 #include "daxumapplication.h"
 
 namespace bench {
@@ -80,5 +82,9 @@ struct CachedTemplates
 // made from one worklog and one issue of the emulator as templates; the load dates
 // are the emulator's now, so the next synchronisation finds no change.
 CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int worklogs, int issues);
+
+// The sizes of the worklog cache a benchmark runs with: its arguments from `first`
+// on, or 1,000, 10,000 and 50,000.
+std::vector<int> cacheSizes(int argc, char** argv, int first);
 
 } // namespace bench

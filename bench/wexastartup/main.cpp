@@ -1,5 +1,6 @@
-// Start to the first worklog list from a cache of 10,000 worklogs and 2,000 issues,
-// against a bare Qt Quick window that shows a 100-row ListView, in the same run.
+// Start to the first worklog list from caches of 1,000, 10,000 and 50,000 worklogs
+// with 2,000 issues, against a bare Qt Quick window that shows a 100-row ListView,
+// in the same run (targets: at most x1.5 time and memory at 10,000, x2 at 50,000).
 // Each start is its own process (rounds alternate the order); time runs from
 // starting the process until the first frame that shows the list's rows, memory is
 // the process's peak resident size at that frame. Kinds of start:
@@ -13,7 +14,7 @@
 // the Jira emulator as templates; the emulator answers the start's synchronisation
 // (nothing changed).
 //
-//   bench_wexastartup [rounds]      (default 7)
+//   bench_wexastartup [rounds] [cached worklogs...]      (defaults 7, and 1000 10000 50000)
 #include "benchsupport.h"
 #include "daxumapplication.h"
 #include "startchild.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr char childSwitch[] = "--child";
-constexpr int cachedWorklogs = 10000;
 constexpr int cachedIssues = 2000;
 
 
@@ -98,52 +98,72 @@ bool appHasDataModel()
     return main.open(QIODevice::ReadOnly) && main.readAll().contains("DataModel");
 }
 
+// Medians of each kind of start, in alternating order.
+struct Starts
+{
+    QMap<QString, std::vector<double>> shown, filled, peaks;
+};
+
+bool runRounds(const QStringList& kinds, int rounds, Starts& starts)
+{
+    // One start of each, not counted, fills the disk caches all of them use.
+    Sample sample;
+    for (const QString& kind : kinds) {
+        if (!runOnce(kind, sample))
+            return false;
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < kinds.size(); ++turn) {
+            const QString& kind = kinds.at((round + turn) % kinds.size());
+            if (!runOnce(kind, sample))
+                return false;
+            starts.shown[kind].push_back(sample.shownMs);
+            starts.filled[kind].push_back(sample.filledMs);
+            starts.peaks[kind].push_back(sample.peakKb);
+        }
+    }
+    return true;
+}
+
 int benchMain(int argc, char* argv[])
 {
     bench::WexaSession session(argc, argv);
     const int rounds = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 7);
-    if (!session.start() || !bench::prepareCache(session.jira, session.harness, cachedWorklogs, cachedIssues).valid())
+    const std::vector<int> sizes = bench::cacheSizes(argc, argv, 2);
+    if (!session.start())
         return 1;
 
     QStringList kinds{QStringLiteral("qt"), QStringLiteral("data")};
     if (appHasDataModel())
         kinds << QStringLiteral("app");
-    // One start of each, not counted, fills the disk caches all of them use.
-    Sample sample;
-    for (const QString& kind : kinds) {
-        if (!runOnce(kind, sample))
+    for (const int cached : sizes) {
+        if (!bench::prepareCache(session.jira, session.harness, cached, cachedIssues).valid())
             return 1;
+        Starts starts;
+        if (!runRounds(kinds, rounds, starts))
+            return 1;
+        const double qtShown = bench::median(starts.shown[QStringLiteral("qt")]);
+        const double qtPeak = bench::median(starts.peaks[QStringLiteral("qt")]);
+        const QString baseline = QStringLiteral("%1 ms, %2 MiB").arg(qtShown, 0, 'f', 0).arg(qtPeak / 1024, 0, 'f', 0);
+        const QString cachedText = QStringLiteral("%L1 cached").arg(cached);
+        const auto row = [&](const QString& kind, const QString& what) {
+            const double kindShown = bench::median(starts.shown[kind]), kindPeak = bench::median(starts.peaks[kind]);
+            bench::printRow(what, QStringLiteral("%1 ms, %2 MiB").arg(kindShown, 0, 'f', 0).arg(kindPeak / 1024, 0, 'f', 0),
+                            baseline, QStringLiteral("x%1 time, x%2 memory").arg(kindShown / qtShown, 0, 'f', 2)
+                                          .arg(kindPeak / qtPeak, 0, 'f', 2));
+        };
+        row(QStringLiteral("data"),
+            QStringLiteral("start to first list, data layer, %1 (median of %2)").arg(cachedText).arg(rounds));
+        bench::printRow(QStringLiteral("  of which: list model filled"),
+                        QStringLiteral("%1 ms").arg(bench::median(starts.filled[QStringLiteral("data")]), 0, 'f', 0),
+                        QString(), QString());
+        if (kinds.contains(QStringLiteral("app")))
+            row(QStringLiteral("app"),
+                QStringLiteral("start to first list, application, %1 (median of %2)").arg(cachedText).arg(rounds));
+        else
+            bench::printRow(QStringLiteral("start to first list, application"), QStringLiteral("-"), baseline,
+                            QStringLiteral("qml/Main.qml has no data model yet"));
     }
-    QMap<QString, std::vector<double>> shown, filled, peaks;
-    for (int round = 0; round < rounds; ++round) {
-        for (int turn = 0; turn < kinds.size(); ++turn) {
-            const QString& kind = kinds.at((round + turn) % kinds.size());
-            if (!runOnce(kind, sample))
-                return 1;
-            shown[kind].push_back(sample.shownMs);
-            filled[kind].push_back(sample.filledMs);
-            peaks[kind].push_back(sample.peakKb);
-        }
-    }
-
-    const double qtShown = bench::median(shown[QStringLiteral("qt")]);
-    const double qtPeak = bench::median(peaks[QStringLiteral("qt")]);
-    const QString baseline = QStringLiteral("%1 ms, %2 MiB").arg(qtShown, 0, 'f', 0).arg(qtPeak / 1024, 0, 'f', 0);
-    const auto row = [&](const QString& kind, const QString& what) {
-        const double kindShown = bench::median(shown[kind]), kindPeak = bench::median(peaks[kind]);
-        bench::printRow(what, QStringLiteral("%1 ms, %2 MiB").arg(kindShown, 0, 'f', 0).arg(kindPeak / 1024, 0, 'f', 0),
-                        baseline, QStringLiteral("x%1 time, x%2 memory").arg(kindShown / qtShown, 0, 'f', 2)
-                                      .arg(kindPeak / qtPeak, 0, 'f', 2));
-    };
-    row(QStringLiteral("data"), QStringLiteral("start to first list, data layer (median of %1)").arg(rounds));
-    bench::printRow(QStringLiteral("  of which: list model filled"),
-                    QStringLiteral("%1 ms").arg(bench::median(filled[QStringLiteral("data")]), 0, 'f', 0), QString(),
-                    QString());
-    if (kinds.contains(QStringLiteral("app")))
-        row(QStringLiteral("app"), QStringLiteral("start to first list, application (median of %1)").arg(rounds));
-    else
-        bench::printRow(QStringLiteral("start to first list, application"), QStringLiteral("-"), baseline,
-                        QStringLiteral("qml/Main.qml has no data model yet"));
     return 0;
 }
 

@@ -2,7 +2,9 @@ import QtQuick
 import Daxum
 import "jiratime.mjs" as JiraTime
 import "jirareplies.mjs" as JiraReplies
+import "modelupdates.mjs" as ModelUpdates
 import "storedvalues.mjs" as StoredValues
+import "worklogrows.mjs" as Rows
 
 // The time tracker's one data and service object: records and their cache, the list
 // models the views show, the Jira clients and the flows built on them. Views read it;
@@ -109,22 +111,31 @@ Item {
     property var _savedWorklogs: ({})
     property var _unsavedWorklogs: ({})
     property var _favoriteFilters: []
-    property var worklogsModel: []
-    property var workdayTotals: ({})
+    property var worklogsModel: _rows.rows
+    property var workdayTotals: _rows.dayTotals
     property var searchWorklogsModel: []
     property date lastWorklogUpdatedLoadDate: new Date()
     property date lastWorklogDeletedLoadDate: new Date()
     property date _currentDate: _today()
     property string _oauthState: _newState()
     property string _pendingKey: ""
-    // Issue merges run one at a time, each on the cache as the previous one left it.
+    // Issue merges wait for the next turn of the event loop and are then applied to
+    // the cache in the order they came, each on the cache as the one before left it.
     property var _mergeQueue: []
     property bool _mergeRunning: false
     // Cache generation of each worker message in flight: replies computed before a
     // cache clearing are dropped.
     property int _generation: 0
-    property int _mergeGeneration: 0
     property var _refreshGenerations: []
+    // The rows and totals, changed record by record; rebuilt by a full refresh when
+    // the cache was loaded or cleared (stale).
+    property var _rows: _emptyRows()
+    property var _weekTotals: _rows.weekTotals
+    property bool _rowsStale: false
+    // Ids of rows changed while a full refresh was under way: put again on its reply.
+    property var _rowsChangedInRefresh: ({})
+    // Running timers that have a row.
+    property var _timerRowIds: []
     // Keys whose last write failed; they are written again from memory until the
     // store takes them. The user has been told of the current failure.
     property var _unkeptKeys: []
@@ -137,6 +148,17 @@ Item {
         onStorageError: errorData => {
             if (errorData && errorData.code === 12)
                 dataModel._cacheWasReset = true
+        }
+    }
+
+    // The cached worklogs and the issue cache are written by a thread of their own,
+    // record by record; their keys and format are those of cacheStorage.
+    CacheWriter {
+        id: cacheWriter
+        databaseId: dataModel._databaseId()
+        onWritten: (key, success) => {
+            if (key === "savedWorklogs")
+                dataModel._noteWrite(key, success)
         }
     }
 
@@ -216,20 +238,14 @@ Item {
             const generation = dataModel._refreshGenerations.shift()
             if (reply.action !== "syncModelReply" || generation !== dataModel._generation)
                 return
-            dataModel.workdayTotals = reply.dailyTotals
-            dataModel.worklogsModel = reply.model
+            dataModel._takeRefresh(reply)
         }
     }
 
-    WorkerScript {
-        id: issueWorker
-        source: "workers/IssuesModelUpdater.mjs"
-        onMessage: reply => {
-            dataModel._mergeRunning = false
-            if (reply.action === "syncIssuesModelReply" && dataModel._mergeGeneration === dataModel._generation)
-                dataModel._applyIssueMerge(reply.model)
-            dataModel._sendNextMerge()
-        }
+    Timer {
+        id: mergeTimer
+        interval: 0
+        onTriggered: dataModel._runMerges()
     }
 
     WorkerScript {
@@ -295,6 +311,12 @@ Item {
         }
     }
 
+    // Rows carry the translated "key at time" text.
+    onKeyAtTimeFormatChanged: {
+        _rowsStale = true
+        scheduleModelRefresh()
+    }
+
     Component.onCompleted: _sync.restoreAtStart()
 
     // --- public functions --------------------------------------------------------------
@@ -325,14 +347,7 @@ Item {
     }
 
     function getCurrentWeekTotal() {
-        const week = JiraTime.isoWeek(currentDate)
-        let total = 0
-        for (const row of worklogsModel) {
-            const rowWeek = JiraTime.isoWeek(JiraTime.parseJiraDate(row.started))
-            if (rowWeek.year === week.year && rowWeek.week === week.week)
-                total += row.timeSpentSeconds || 0
-        }
-        return total
+        return _weekTotals[Rows.weekKey(currentDate)] || 0
     }
 
     function hasUnsavedWorklogs() {
@@ -428,22 +443,36 @@ Item {
         cacheStorage.setValue("lastWorklogDeletedLoadDate", date)
     }
 
-    function loadIssuesCache() { _issues = _storedRecords("issues", StoredValues.isIssue) }
-    function loadWorklogs() { _savedWorklogs = _storedRecords("savedWorklogs", StoredValues.isWorklog) }
+    function loadIssuesCache() { _issues = _cachedRecords("issues", StoredValues.isIssue) }
+    function loadWorklogs() { _savedWorklogs = _cachedRecords("savedWorklogs", StoredValues.isWorklog) }
     function saveWorklogs() { _keep("savedWorklogs") }
-    function loadRunningTimers() { _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer) }
+    function loadRunningTimers() { _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer).records }
     // With no timer left the key goes.
     function saveRunningTimers() {
+        _putTimerRows()
         _keep("unsavedWorklogs")
         _unsavedWorklogsChanged()
     }
 
-    // Writes the user's running timers or saved worklogs as memory holds them; whether
-    // the store took them. A refused write is told once and tried again (memory stays
-    // the truth), so a timer leaves the store only with a write that succeeded.
+    // Writes the user's running timers or saved worklogs as memory holds them: the
+    // timers at once (whether the store took them is returned), the worklogs by the
+    // cache writer (it tells). A refused write is told once and tried again (memory
+    // stays the truth), so a timer leaves the store only with a write that succeeded.
     function _keep(key) {
-        const value = key === "unsavedWorklogs" ? (hasUnsavedWorklogs() ? _unsavedWorklogs : undefined) : _savedWorklogs
-        const written = (value === undefined ? cacheStorage.clearValue(key) : cacheStorage.setValue(key, value)) === 1
+        if (key === "savedWorklogs") {
+            cacheWriter.write(key)
+            return true
+        }
+        const written = (hasUnsavedWorklogs() ? cacheStorage.setValue(key, _unsavedWorklogs)
+                                               : cacheStorage.clearValue(key)) === 1
+        // A refused write is told after the outcome of the worklog writes asked for before.
+        if (!written)
+            cacheWriter.flush()
+        _noteWrite(key, written)
+        return written
+    }
+
+    function _noteWrite(key, written) {
         const unkept = _unkeptKeys.filter(entry => entry !== key)
         if (!written)
             unkept.push(key)
@@ -455,11 +484,12 @@ Item {
             console.warn("The local store refused to keep", key)
             storeWriteFailed(unkept)
         }
-        return written
     }
 
     function putWorklog(worklog) {
         _savedWorklogs[worklog.id] = worklog
+        cacheWriter.put("savedWorklogs", String(worklog.id), JSON.stringify(worklog))
+        _putRow(String(worklog.id))
     }
 
     function putWorklogAndSave(worklog) {
@@ -469,6 +499,8 @@ Item {
 
     function dropWorklog(worklogId) {
         delete _savedWorklogs[worklogId]
+        cacheWriter.remove("savedWorklogs", String(worklogId))
+        _putRow(String(worklogId))
     }
 
     function deleteWorklogFromCache(worklogId) {
@@ -478,6 +510,7 @@ Item {
 
     // Loads everything of a signed-in user into memory, in the order the flows expect.
     function loadCache() {
+        _rowsStale = true
         loadDates()
         loadIssuesCache()
         settings.load()
@@ -506,6 +539,17 @@ Item {
         const checked = StoredValues.storedRecords(cacheStorage.getValue(key), usable)
         if (checked.dropped > 0)
             _droppedValues.push(key + " (" + checked.dropped + ")")
+        return checked
+    }
+
+    // The usable records of a key the cache writer keeps. The writer starts from the
+    // stored text as it is, or, when records were left out, from those kept.
+    function _cachedRecords(key, usable) {
+        const checked = _storedRecords(key, usable)
+        if (checked.dropped > 0)
+            cacheWriter.replace(key, JSON.stringify(checked.records))
+        else
+            cacheWriter.adopt(key)
         return checked.records
     }
 
@@ -528,13 +572,25 @@ Item {
         if (_mergeRunning || _mergeQueue.length === 0)
             return
         _mergeRunning = true
-        _mergeGeneration = _generation
-        issueWorker.sendMessage({ action: "syncIssueModel", data: { issues: _issues, changedIssues: _mergeQueue.shift() } })
+        mergeTimer.start()
     }
 
-    function _applyIssueMerge(merged) {
-        _issues = merged
-        cacheStorage.setValue("issues", _issues)
+    function _runMerges() {
+        _mergeRunning = false
+        while (_mergeQueue.length > 0)
+            _applyIssueMerge(_mergeQueue.shift())
+    }
+
+    // Only the changed issues are touched, and only they are handed to the writer.
+    function _applyIssueMerge(changedIssues) {
+        const changed = ModelUpdates.mergeIssues({}, changedIssues)
+        for (const id in changed) {
+            _issues[id] = changed[id]
+            cacheWriter.put("issues", id, JSON.stringify(changed[id]))
+            _rows.idsOfIssue(id).forEach(_putRow)
+        }
+        cacheWriter.write("issues")
+        _issuesChanged()
         // Rows of worklogs whose issue just arrived get its summary and icon now, not at
         // some later refresh.
         scheduleModelRefresh()
@@ -552,11 +608,13 @@ Item {
         _mergeQueue = []
         _unkeptKeys = []
         _unkeptTold = false
-        worklogsModel = []
-        workdayTotals = {}
-        cacheStorage.clearValue("issues")
+        _rowsChangedInRefresh = {}
+        _timerRowIds = []
+        _rows = _emptyRows()
+        _rowsStale = true
+        cacheWriter.clear("issues")
         loadIssuesCache()
-        cacheStorage.clearValue("savedWorklogs")
+        cacheWriter.clear("savedWorklogs")
         loadWorklogs()
         if (keepTimers) {
             _unsavedWorklogs = {}
@@ -580,11 +638,57 @@ Item {
 
     // --- model refresh --------------------------------------------------------------
 
+    // The rows changed since the last turn are shown; a full refresh only when the
+    // cache was loaded or cleared.
     function scheduleModelRefresh() {
-        Qt.callLater(reloadModels)
+        Qt.callLater(_refreshRows)
+    }
+
+    function _refreshRows() {
+        if (_rowsStale) {
+            reloadModels()
+            return
+        }
+        _putTimerRows()
+        worklogsModelChanged()
+        workdayTotalsChanged()
+        _weekTotalsChanged()
+    }
+
+    // The row of a worklog or timer as memory holds it now (a timer wins over a saved
+    // worklog of the same id); none when neither is there.
+    function _putRow(id) {
+        if (_refreshGenerations.length > 0)
+            _rowsChangedInRefresh[id] = true
+        const record = _unsavedWorklogs[id] || _savedWorklogs[id]
+        if (record && typeof record === "object")
+            _rows.put(record, _issues, keyAtTimeFormat)
+        else
+            _rows.remove(id)
+    }
+
+    // The running timers are few: their rows are all put again.
+    function _putTimerRows() {
+        const gone = _timerRowIds.filter(id => !_unsavedWorklogs[id])
+        _timerRowIds = Object.keys(_unsavedWorklogs)
+        gone.concat(_timerRowIds).forEach(_putRow)
+    }
+
+    function _takeRefresh(reply) {
+        _rows = new Rows.WorklogRows(reply.model, reply.dailyTotals, _dayNames())
+        _timerRowIds = Object.keys(_unsavedWorklogs)
+        if (_refreshGenerations.length === 0) {
+            Object.keys(_rowsChangedInRefresh).forEach(_putRow)
+            _rowsChangedInRefresh = {}
+        }
+    }
+
+    function _emptyRows() {
+        return new Rows.WorklogRows([], {}, _dayNames())
     }
 
     function reloadModels() {
+        _rowsStale = false
         worklogsModelChanged()
         _issuesChanged()
         const merged = Object.assign({}, _savedWorklogs, _unsavedWorklogs)
@@ -619,6 +723,12 @@ Item {
         const scheme = match[1].toLowerCase()
         const port = match[3] || (scheme === "https" ? "443" : scheme === "http" ? "80" : "")
         return { origin: scheme + "://" + match[2].toLowerCase() + ":" + port, path: match[4] === "" ? "/" : match[4] }
+    }
+
+    // The name of cacheStorage's database, as Storage derives it.
+    function _databaseId() {
+        const identifier = typeof system !== "undefined" && system ? system.getConfigValue("identifier") : ""
+        return String(identifier === undefined || identifier === null ? "" : identifier) + "-"
     }
 
     function _configured(key, fallback) {

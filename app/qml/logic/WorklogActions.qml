@@ -36,12 +36,10 @@ QtObject {
             tracking: tracking,
             issueId: String(issueId)
         }
+        // Its row is in the list at once.
         model._unsavedWorklogs[tempId] = timer
         model.saveRunningTimers()
-        model.worklogsModel.unshift(timer)
         model.worklogsModelChanged()
-        // A refresh computed before the timer existed may still be on its way; the
-        // next one has the timer again.
         model.scheduleModelRefresh()
     }
 

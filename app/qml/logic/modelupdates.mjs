@@ -31,7 +31,8 @@ export function worklogDescription(format, key, worktime, comment) {
     return description
 }
 
-function worklogRow(record, issues, keyAtTimeFormat) {
+// One row of the worklog list, with its start in milliseconds as _time.
+export function worklogRow(record, issues, keyAtTimeFormat) {
     const started = parseJiraDate(record.started)
     const worktime = localTime(started)
     const issueId = textOf(record.issueId)

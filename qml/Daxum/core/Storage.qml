@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.LocalStorage
+import Daxum
 
 // Persistent key/value store: texts as keys, any JavaScript value stored as its JSON
 // text in the table "settings" of a local SQLite database. All objects with the same
@@ -154,6 +155,8 @@ Item {
         }
 
         function read(key) {
+            // What was handed to a cache writer of this database is read back too.
+            PendingWrites.finish(name())
             const result = execute("SELECT value FROM settings WHERE setting=?", [key])
             const text = result.rows.length > 0 ? result.rows.item(0).value : null
             log("Storage: getData", name(), key)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.LocalStorage
 import QtTest
 import Daxum
 import "../../../app/qml/logic"
@@ -120,6 +121,97 @@ TestCase {
         model.mergeIssues([{ id: "11", key: "DEMO-2", fields: { summary: "Fix the printer" } }])
         tryCompare(model.issuesModel, "count", 2)
         compare(Object.keys(store.getValue("issues")).sort(), ["10", "11"])
+    }
+
+    function test_overlappingMergesApplyInOrder() {
+        const model = createModel()
+        const first = summary => ({ id: "10", key: "DEMO-1", fields: { summary: summary } })
+        const second = summary => ({ id: "11", key: "DEMO-2", fields: { summary: summary } })
+        model.mergeIssues([first("one"), second("one")])
+        model.mergeIssues([first("two")])
+        tryCompare(model.issuesModel, "count", 2)
+        compare(model.issues["10"].fields.summary, "two")
+        // Merges that overlap in the issues they carry: the later one wins, and none is lost.
+        model.mergeIssues([first("three"), { id: "12", key: "DEMO-3", fields: { summary: "one" } }])
+        model.mergeIssues([second("two")])
+        model.mergeIssues([first("four"), { key: "DEMO-9", fields: {} }])
+        tryCompare(model.issuesModel, "count", 3)
+        compare(["10", "11", "12"].map(id => model.issues[id].fields.summary), ["four", "two", "one"])
+        const stored = store.getValue("issues")
+        compare(Object.keys(stored), ["10", "11", "12"])
+        compare(["10", "11", "12"].map(id => stored[id].fields.summary), ["four", "two", "one"])
+        // A merge asked for before a clearing never lands after it.
+        model.mergeIssues([{ id: "13", key: "DEMO-4", fields: { summary: "late" } }])
+        testDispatcher.clearCache()
+        wait(50)
+        compare(model.issuesModel.count, 0)
+        compare(store.getValue("issues"), undefined)
+    }
+
+    // --- a cache written by the earlier data layer (one JSON text per key) -----------
+
+    function fixtureText(key) {
+        return FileUtils.readFile(FileUtils.stripSchemeFromUrl(Qt.resolvedUrl("../../cpp/wexa/cache/" + key + ".json"))).trim()
+    }
+
+    function storeDatabase() {
+        return LocalStorage.openDatabaseSync(String(system.getConfigValue("identifier") || "") + "-", "1.0",
+                                             "StorageDatabase", 100000)
+    }
+
+    function storeText(key, text) {
+        storeDatabase().transaction(tx => tx.executeSql("INSERT OR REPLACE INTO settings VALUES (?,?)", [key, text]))
+    }
+
+    // The stored text itself, once the writes asked for are done.
+    function storedText(key) {
+        store.getValue(key)
+        let text = null
+        storeDatabase().readTransaction(tx => {
+            const rows = tx.executeSql("SELECT value FROM settings WHERE setting=?", [key]).rows
+            text = rows.length > 0 ? rows.item(0).value : null
+        })
+        return text
+    }
+
+    function test_cacheOfTheEarlierVersionLoadsUnchanged() {
+        const worklogsText = fixtureText("savedWorklogs")
+        const issuesText = fixtureText("issues")
+        store.getValue("issues")
+        storeText("savedWorklogs", worklogsText)
+        storeText("issues", issuesText)
+        store.setValue("jiraBaseUrl", "http://127.0.0.1:9")
+        store.setValue("jiraUser", "anna")
+        NativeUtils.setKeychainValue("jiraPassword", "secret")
+        const model = createModel()
+        verify(model.loggedIn)
+        const worklogs = JSON.parse(worklogsText)
+        const issues = JSON.parse(issuesText)
+        compare(JSON.stringify(model._savedWorklogs), worklogsText)
+        compare(JSON.stringify(model.issues), issuesText)
+        const ids = Object.keys(worklogs)
+        tryVerify(() => model.worklogsModel.length === ids.length)
+        for (const row of model.worklogsModel)
+            compare(row.title, issues[worklogs[row.id].issueId].fields.summary)
+
+        // Changes are written in the same format: the text the earlier version would write.
+        const changed = JSON.parse(JSON.stringify(worklogs[ids[0]]))
+        changed.timeSpentSeconds = 4321
+        worklogs[ids[0]] = changed
+        model.putWorklogAndSave(changed)
+        delete worklogs[ids[1]]
+        model.deleteWorklogFromCache(ids[1])
+        const issue = JSON.parse(JSON.stringify(issues[Object.keys(issues)[0]]))
+        issue.fields.summary = "Renamed"
+        issues[issue.id] = issue
+        model.mergeIssues([issue])
+        tryVerify(() => model.issues[issue.id].fields.summary === "Renamed")
+        compare(storedText("savedWorklogs"), JSON.stringify(worklogs))
+        compare(storedText("issues"), JSON.stringify(issues))
+        tryVerify(() => model.worklogsModel.some(row => row.title === "Renamed"))
+
+        store.clearAll()
+        NativeUtils.clearKeychainValue("jiraPassword")
     }
 
     SignalSpy {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CacheWriterThread;
+
+// Keeps large values of records by id (the cached worklogs, the issue cache) in a
+// `Storage` database, off the GUI thread: the GUI thread hands over one record's
+// text per change, and a thread of its own, with its own connection, writes the
+// whole values in the format `Storage` reads. Writes are coalesced, one transaction
+// each, and finished when the application quits, when the object goes and on
+// SIGTERM.
+class CacheWriter : public QObject
+{
+    Q_OBJECT
+    // The `Storage` database's name, as `Storage` derives it.
+    Q_PROPERTY(QString databaseId READ databaseId WRITE setDatabaseId NOTIFY databaseIdChanged)
+
+public:
+    explicit CacheWriter(QObject* parent = nullptr);
+    ~CacheWriter() override;
+
+    QString databaseId() const { return m_databaseId; }
+    void setDatabaseId(const QString& databaseId);
+
+    // The key's records are taken from the database, as stored now.
+    Q_INVOKABLE void adopt(const QString& key);
+    // The key's records become those of an object's JSON text.
+    Q_INVOKABLE void replace(const QString& key, const QString& json);
+    Q_INVOKABLE void put(const QString& key, const QString& id, const QString& recordJson);
+    Q_INVOKABLE void remove(const QString& key, const QString& id);
+    // The key is written as its records are when the write comes; written() tells.
+    Q_INVOKABLE void write(const QString& key);
+    // The key's records go, and the key from the database, before this returns
+    // (written() does not tell).
+    Q_INVOKABLE void clear(const QString& key);
+    // Returns once every change made before is written, and has told written().
+    Q_INVOKABLE void flush();
+
+signals:
+    void databaseIdChanged();
+    // After each write of a key, in the order the writes were asked for.
+    void written(const QString& key, bool success);
+
+private:
+    CacheWriterThread* writerThread();
+    void deliverResults();
+
+    QString m_databaseId;
+    CacheWriterThread* m_thread = nullptr;
+};

@@ -1,0 +1,219 @@
+#include "cachewriterthread.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <utility>
+
+CacheWriterThread::CacheWriterThread(const QString& databaseFile, QObject* parent)
+    : QThread(parent)
+    , m_databaseFile(databaseFile)
+    , m_connectionName(QStringLiteral("cachewriter-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+CacheWriterThread::~CacheWriterThread()
+{
+    finish();
+}
+
+void CacheWriterThread::adopt(const QString& key)
+{
+    enqueue({Change::Adopt, key, {}, {}});
+}
+
+void CacheWriterThread::replace(const QString& key, const QByteArray& json)
+{
+    enqueue({Change::Replace, key, {}, json});
+}
+
+void CacheWriterThread::put(const QString& key, const QString& id, const QByteArray& recordJson)
+{
+    enqueue({Change::Put, key, id, recordJson});
+}
+
+void CacheWriterThread::remove(const QString& key, const QString& id)
+{
+    enqueue({Change::Remove, key, id, {}});
+}
+
+void CacheWriterThread::write(const QString& key)
+{
+    enqueue({Change::Write, key, {}, {}});
+}
+
+void CacheWriterThread::clear(const QString& key)
+{
+    enqueue({Change::Clear, key, {}, {}});
+}
+
+void CacheWriterThread::enqueue(Change change)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_finishing)
+        return;
+    m_queue.append(std::move(change));
+    m_changed.wakeOne();
+    if (!isRunning())
+        start();
+}
+
+void CacheWriterThread::flush()
+{
+    QMutexLocker locker(&m_mutex);
+    while (isRunning() && (m_busy || !m_queue.isEmpty()))
+        m_idle.wait(&m_mutex);
+}
+
+void CacheWriterThread::finish()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_finishing = true;
+        m_changed.wakeOne();
+    }
+    wait();
+}
+
+void CacheWriterThread::run()
+{
+    while (true) {
+        QList<Change> changes;
+        {
+            QMutexLocker locker(&m_mutex);
+            while (m_queue.isEmpty() && !m_finishing)
+                m_changed.wait(&m_mutex);
+            if (m_queue.isEmpty())
+                break;
+            changes.swap(m_queue);
+            m_busy = true;
+        }
+        Batch batch;
+        for (const Change& change : std::as_const(changes))
+            apply(change, batch);
+        if (!batch.keys.isEmpty())
+            writeKeys(batch);
+        QMutexLocker locker(&m_mutex);
+        m_busy = false;
+        if (m_queue.isEmpty())
+            m_idle.wakeAll();
+    }
+    if (m_opened) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+    QMutexLocker locker(&m_mutex);
+    m_idle.wakeAll();
+}
+
+void CacheWriterThread::apply(const Change& change, Batch& batch)
+{
+    switch (change.kind) {
+    case Change::Adopt:
+        m_values[change.key].adopt(storedText(change.key));
+        break;
+    case Change::Replace:
+        if (!m_values[change.key].adopt(change.text))
+            qWarning() << "CacheWriter: not an object of records for" << change.key;
+        break;
+    case Change::Put:
+        m_values[change.key].put(change.id, change.text);
+        break;
+    case Change::Remove:
+        m_values[change.key].remove(change.id);
+        break;
+    case Change::Write:
+        if (!batch.keys.contains(change.key))
+            batch.keys.append(change.key);
+        batch.unreported.removeOne(change.key);
+        break;
+    case Change::Clear:
+        m_values.remove(change.key);
+        if (!batch.keys.contains(change.key))
+            batch.keys.append(change.key);
+        if (!batch.unreported.contains(change.key))
+            batch.unreported.append(change.key);
+        break;
+    }
+}
+
+bool CacheWriterThread::openDatabase()
+{
+    if (m_opened)
+        return QSqlDatabase::database(m_connectionName, false).isOpen();
+    m_opened = true;
+    QDir().mkpath(QFileInfo(m_databaseFile).absolutePath());
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    database.setDatabaseName(m_databaseFile);
+    if (!database.open()) {
+        qWarning() << "CacheWriter: cannot open the store:" << database.lastError().text();
+        return false;
+    }
+    QSqlQuery(database).exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)"));
+    return true;
+}
+
+QByteArray CacheWriterThread::storedText(const QString& key)
+{
+    if (!openDatabase())
+        return {};
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0).toString().toUtf8();
+}
+
+void CacheWriterThread::writeKeys(const Batch& batch)
+{
+    const QStringList& keys = batch.keys;
+    // The texts are made before the transaction opens: the database is locked no
+    // longer than the write itself takes.
+    QStringList texts;
+    for (const QString& key : keys) {
+        const auto found = m_values.constFind(key);
+        const bool removed = found == m_values.constEnd() || batch.unreported.contains(key);
+        texts.append(removed ? QString() : QString::fromUtf8(found->toJson()));
+    }
+    bool success = openDatabase();
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    success = success && database.transaction();
+    for (int index = 0; success && index < keys.size(); ++index) {
+        const QString& text = texts.at(index);
+        QSqlQuery query(database);
+        if (text.isNull()) {
+            query.prepare(QStringLiteral("DELETE FROM settings WHERE setting=?"));
+            query.addBindValue(keys.at(index));
+        } else {
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,?)"));
+            query.addBindValue(keys.at(index));
+            query.addBindValue(text);
+        }
+        success = query.exec() && (text.isNull() || query.numRowsAffected() > 0);
+        if (!success)
+            qWarning().noquote() << "CacheWriter: the store refused" << keys.at(index) << ":" << query.lastError().text();
+    }
+    if (success)
+        success = database.commit();
+    else if (database.isOpen())
+        database.rollback();
+    QMutexLocker locker(&m_mutex);
+    for (const QString& key : keys) {
+        if (!batch.unreported.contains(key))
+            m_results.append({key, success});
+    }
+    locker.unlock();
+    emit resultsReady();
+}
+
+QList<CacheWriterThread::Result> CacheWriterThread::takeResults()
+{
+    QMutexLocker locker(&m_mutex);
+    return std::exchange(m_results, {});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <utility>
+
+// One stored value that is an object of records by id (the cached worklogs, the
+// issue cache), kept as the JSON text of each record. The whole value is written
+// in the member order a script engine gives the same object: ids that are array
+// indices first, in ascending number, then the other ids in the order they were
+// first put. So the stored text is the one the script's JSON.stringify would write.
+class StoredRecordTexts
+{
+public:
+    // Takes the records of a stored object text, replacing any held; false (and
+    // nothing held) when the text is no JSON object.
+    bool adopt(const QByteArray& json);
+    void put(const QString& id, const QByteArray& recordJson);
+    void remove(const QString& id);
+    int count() const { return int(m_positions.size()); }
+    QByteArray toJson() const;
+
+private:
+    using Position = std::pair<int, quint64>;
+    Position positionOf(const QString& id);
+
+    std::map<Position, QByteArray> m_members;
+    QHash<QString, Position> m_positions;
+    quint64 m_nextSequence = 0;
+};

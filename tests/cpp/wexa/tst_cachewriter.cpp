@@ -1,0 +1,264 @@
+// The time tracker's cache writer: the stored text it writes (the script engine's
+// JSON of the same object, so an existing cache loads and compares unchanged),
+// coalesced writes, and what SIGKILL and SIGTERM during a write leave behind.
+#include "cachewriter.h"
+#include "cachewriterthread.h"
+#include "storedrecordtexts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+
+#include <csignal>
+
+class TestCacheWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storedTextIsTheScriptsJson_data();
+    void storedTextIsTheScriptsJson();
+    void existingCacheIsTakenUnchanged();
+    void changesAreCoalescedAndOrdered();
+    void clearRemovesTheKey();
+    void sigkillDuringWritesLeavesTheLastCompleteState();
+    void sigtermWritesWhatIsPending();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+// An object of `count` records that all carry the state number.
+QByteArray stateRecord(int state, int index)
+{
+    return QStringLiteral(R"({"id":"%1","state":%2,"comment":"Worked on it, part %1 \"quoted\""})")
+        .arg(100000 + index).arg(state).toUtf8();
+}
+
+void putState(CacheWriterThread& writer, int state, int count)
+{
+    for (int index = 0; index < count; ++index)
+        writer.put(QStringLiteral("savedWorklogs"), QString::number(100000 + index), stateRecord(state, index));
+    writer.write(QStringLiteral("savedWorklogs"));
+}
+
+QString storedValue(const QString& file, const QString& key)
+{
+    const QString connection = QUuid::createUuid().toString();
+    QString value;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(file);
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+            query.addBindValue(key);
+            if (query.exec() && query.next())
+                value = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return value;
+}
+
+constexpr int childRecords = 20000;
+
+// The child of the kill tests: writes ever newer states of one large value until it
+// is killed. "sigterm": the value is handed to a CacheWriter once, and the child
+// waits in its event loop.
+int childMain(const QByteArray& mode, const QString& file)
+{
+    if (mode == "sigkill") {
+        CacheWriterThread writer(file);
+        for (int state = 1;; ++state) {
+            putState(writer, state, childRecords);
+            writer.flush();
+            std::printf("STATE %d\n", state);
+            std::fflush(stdout);
+        }
+    }
+    QQmlEngine engine;
+    engine.setOfflineStoragePath(file);
+    CacheWriter writer;
+    QQmlEngine::setContextForObject(&writer, engine.rootContext());
+    for (int index = 0; index < childRecords * 5; ++index)
+        writer.put(QStringLiteral("savedWorklogs"), QString::number(100000 + index),
+                   QString::fromUtf8(stateRecord(7, index)));
+    writer.write(QStringLiteral("savedWorklogs"));
+    std::printf("QUEUED\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+
+void TestCacheWriter::storedTextIsTheScriptsJson_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QByteArray>("expected");
+    // What JSON.stringify gives for the stored object after the same changes:
+    // array-index ids first by number, other ids in the order first put.
+    QTest::newRow("new ids by number") << QByteArray(R"({"7":{"a":1},"30":{"a":2}})")
+                                       << QStringList{"put 12 {\"a\":3}", "put 4294967295 {\"a\":4}", "put 0 {}"}
+                                       << QByteArray(R"({"0":{},"7":{"a":1},"12":{"a":3},"30":{"a":2},"4294967295":{"a":4}})");
+    QTest::newRow("other ids in order put") << QByteArray(R"({"UNSAVED_b":{"x":"1"},"UNSAVED_a":{}})")
+                                            << QStringList{"put UNSAVED_0 {}", "put 5 [1,2]", "put UNSAVED_b null"}
+                                            << QByteArray(R"({"5":[1,2],"UNSAVED_b":null,"UNSAVED_a":{},"UNSAVED_0":{}})");
+    QTest::newRow("leading zero is no index") << QByteArray("{}") << QStringList{"put 01 1", "put 1 2", "put 00 3"}
+                                              << QByteArray(R"({"1":2,"01":1,"00":3})");
+    QTest::newRow("removed and put again goes last") << QByteArray(R"({"a":1,"b":2,"c":3})")
+                                                     << QStringList{"remove a", "put a 4", "remove 9"}
+                                                     << QByteArray(R"({"b":2,"c":3,"a":4})");
+    QTest::newRow("texts, escapes and nesting kept") << QByteArray(R"({"1":{"s":"a\"b\\c\n\u0001 äö 😀","n":[{"}":"{"}],"x":-1.5e-7}})")
+                                                     << QStringList{}
+                                                     << QByteArray(R"({"1":{"s":"a\"b\\c\n\u0001 äö 😀","n":[{"}":"{"}],"x":-1.5e-7}})");
+    QTest::newRow("id with quote") << QByteArray(R"({"a\"b":1})") << QStringList{"put c\\d 2"}
+                                   << QByteArray(R"({"a\"b":1,"c\\d":2})");
+    QTest::newRow("no object") << QByteArray("[1,2]") << QStringList{"put 1 true"} << QByteArray(R"({"1":true})");
+}
+
+void TestCacheWriter::storedTextIsTheScriptsJson()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, changes);
+    QFETCH(QByteArray, expected);
+    StoredRecordTexts texts;
+    texts.adopt(stored);
+    for (const QString& change : std::as_const(changes)) {
+        const QStringList words = change.split(u' ');
+        if (words.at(0) == QLatin1String("put"))
+            texts.put(words.at(1), words.at(2).toUtf8());
+        else
+            texts.remove(words.at(1));
+    }
+    QCOMPARE(texts.toJson(), expected);
+}
+
+void TestCacheWriter::existingCacheIsTakenUnchanged()
+{
+    // The values as the earlier data layer wrote them (a signed-in user's sync).
+    for (const char* key : {"savedWorklogs", "issues"}) {
+        QFile fixture(QStringLiteral(CACHE_FIXTURES "/%1.json").arg(QLatin1String(key)));
+        QVERIFY2(fixture.open(QIODevice::ReadOnly), key);
+        const QByteArray stored = fixture.readAll().trimmed();
+        StoredRecordTexts texts;
+        QVERIFY(texts.adopt(stored));
+        QVERIFY(texts.count() > 1);
+        QCOMPARE(texts.toJson(), stored);
+    }
+}
+
+void TestCacheWriter::changesAreCoalescedAndOrdered()
+{
+    const QString file = m_folder.filePath(QStringLiteral("coalesced.sqlite"));
+    CacheWriterThread writer(file);
+    putState(writer, 1, 50000);
+    for (int round = 0; round < 200; ++round) {
+        writer.put(QStringLiteral("savedWorklogs"), QStringLiteral("100007"), stateRecord(round, 7));
+        writer.remove(QStringLiteral("savedWorklogs"), QStringLiteral("100008"));
+        writer.write(QStringLiteral("savedWorklogs"));
+    }
+    writer.flush();
+    const QList<CacheWriterThread::Result> written = writer.takeResults();
+    QVERIFY2(written.size() < 100, qPrintable(QString::number(written.size())));
+    QVERIFY(written.last().success);
+    const QJsonObject stored = QJsonDocument::fromJson(storedValue(file, QStringLiteral("savedWorklogs")).toUtf8()).object();
+    QCOMPARE(stored.size(), 49999);
+    QCOMPARE(stored.value(QStringLiteral("100007"))[QLatin1String("state")].toInt(), 199);
+    QCOMPARE(stored.value(QStringLiteral("100009"))[QLatin1String("state")].toInt(), 1);
+}
+
+void TestCacheWriter::clearRemovesTheKey()
+{
+    const QString file = m_folder.filePath(QStringLiteral("cleared.sqlite"));
+    CacheWriterThread writer(file);
+    putState(writer, 1, 10);
+    writer.put(QStringLiteral("issues"), QStringLiteral("1"), "{}");
+    writer.write(QStringLiteral("issues"));
+    writer.clear(QStringLiteral("savedWorklogs"));
+    writer.put(QStringLiteral("savedWorklogs"), QStringLiteral("5"), "{}");
+    writer.flush();
+    QVERIFY(storedValue(file, QStringLiteral("savedWorklogs")).isNull());
+    QCOMPARE(storedValue(file, QStringLiteral("issues")), QStringLiteral(R"({"1":{}})"));
+    // The record put after the clearing is written with the key's next write, alone.
+    writer.write(QStringLiteral("savedWorklogs"));
+    writer.flush();
+    QCOMPARE(storedValue(file, QStringLiteral("savedWorklogs")), QStringLiteral(R"({"5":{}})"));
+    // A writer that starts on the database takes the stored records.
+    CacheWriterThread next(file);
+    next.adopt(QStringLiteral("issues"));
+    next.put(QStringLiteral("issues"), QStringLiteral("0"), "[]");
+    next.write(QStringLiteral("issues"));
+    next.flush();
+    QCOMPARE(storedValue(file, QStringLiteral("issues")), QStringLiteral(R"({"0":[],"1":{}})"));
+}
+
+void TestCacheWriter::sigkillDuringWritesLeavesTheLastCompleteState()
+{
+    for (int run = 0; run < 4; ++run) {
+        const QString file = m_folder.filePath(QStringLiteral("killed%1.sqlite").arg(run));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("sigkill"), file});
+        int reported = 0;
+        while (reported < 2 && child.waitForReadyRead(30000)) {
+            while (child.canReadLine())
+                reported = child.readLine().split(' ').value(1).trimmed().toInt();
+        }
+        QVERIFY2(reported >= 2, "the child writes states");
+        // Somewhere in a later write.
+        QTest::qWait(7 * run);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        const QJsonDocument stored = QJsonDocument::fromJson(storedValue(file, QStringLiteral("savedWorklogs")).toUtf8());
+        QVERIFY2(stored.isObject(), "a complete value");
+        const QJsonObject records = stored.object();
+        QCOMPARE(records.size(), childRecords);
+        const int state = records.begin()->toObject().value(QLatin1String("state")).toInt();
+        QVERIFY(state >= reported);
+        for (const QJsonValue& record : records)
+            QCOMPARE(record[QLatin1String("state")].toInt(), state);
+    }
+}
+
+void TestCacheWriter::sigtermWritesWhatIsPending()
+{
+    const QString folder = m_folder.filePath(QStringLiteral("terminated"));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("sigterm"), folder});
+    QVERIFY(child.waitForReadyRead(30000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("QUEUED"));
+    child.terminate();
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QQmlEngine engine;
+    engine.setOfflineStoragePath(folder);
+    const QString file = engine.offlineStorageDatabaseFilePath(QString()) + QStringLiteral(".sqlite");
+    const QJsonObject records =
+        QJsonDocument::fromJson(storedValue(file, QStringLiteral("savedWorklogs")).toUtf8()).object();
+    QCOMPARE(records.size(), childRecords * 5);
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
+        return childMain(argv[2], QString::fromLocal8Bit(argv[3]));
+    TestCacheWriter test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cachewriter.moc"
