@@ -24,7 +24,14 @@ WexaTestCase {
         tryVerify(() => model.hasIssue(issueId("DEMO-1")) && model.hasIssue(issueId("DEMO-2")))
         compare(model.hasIssue(issueId("DEMO-3")), false)
         tryCompare(model.worklogs.get(0), "title", "Write the report")
-        compare(model.getCurrentWorkdayTotal() > 0, true)
+        // Today's total holds exactly those of our seeded worklogs that started today
+        // (none of them after midnight, when the test runs early in the day).
+        const now = Date.now()
+        const today = new Date(now).toDateString()
+        const ours = [[3 * hour, 1800], [5 * hour, 3600], [26 * hour, 900]]
+        const expected = ours.filter(([ago]) => new Date(now - ago).toDateString() === today)
+                             .reduce((sum, [, seconds]) => sum + seconds, 0)
+        compare(model.getCurrentWorkdayTotal(), expected)
     }
 
     function test_pagesFollowEachOther() {
