@@ -27,6 +27,16 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// Stores `value` in `field`; whether it changed.
+template <typename T>
+bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 constexpr int VertexCount = 4;
 constexpr int IndexCount = 6;
 
@@ -161,34 +171,26 @@ void TexturePackerSpriteInternal::setFrameNames(const QStringList& names)
 
 void TexturePackerSpriteInternal::setName(const QString& value)
 {
-    if (value == name)
-        return;
-    name = value;
-    emit nameChanged();
+    if (assign(name, value))
+        emit nameChanged();
 }
 
 void TexturePackerSpriteInternal::setTo(const QVariantMap& value)
 {
-    if (value == to)
-        return;
-    to = value;
-    emit toChanged();
+    if (assign(to, value))
+        emit toChanged();
 }
 
 void TexturePackerSpriteInternal::setFillMode(FillModes mode)
 {
-    if (mode == fillMode)
-        return;
-    fillMode = mode;
-    emit fillModeChanged();
+    if (assign(fillMode, mode))
+        emit fillModeChanged();
 }
 
 void TexturePackerSpriteInternal::setInterpolate(bool value)
 {
-    if (value == interpolate)
-        return;
-    interpolate = value;
-    emit interpolateChanged();
+    if (assign(interpolate, value))
+        emit interpolateChanged();
 }
 
 void TexturePackerSpriteInternal::setWidthScaled(double width)

@@ -28,6 +28,7 @@ private slots:
 
     void framesShowTheirColours();
     void interpolationBlendsTwoFrames();
+    void rotatedFrameIsTurnedBack();
     void spritesOfOneImageShareOneTexture();
     void clearCacheDropsTheNode();
     void windowRoundTripRestartsAtFrameZero();
@@ -49,7 +50,7 @@ void TestTexturePackerSpriteRendering::initTestCase()
     m_sheet = SpriteAtlas::write(m_folder.path() + QStringLiteral("/sheet"));
     m_window = std::make_unique<QQuickWindow>();
     m_window->setColor(Qt::white);
-    m_window->resize(120, 40);
+    m_window->resize(120, 80);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -92,6 +93,23 @@ void TestTexturePackerSpriteRendering::interpolationBlendsTwoFrames()
     sprite->after(50);
     const QColor colour = colourAt(16, 16);
     QVERIFY2(sameColour(colour, QColor(128, 128, 0), 3), qPrintable(colour.name()));
+}
+
+void TestTexturePackerSpriteRendering::rotatedFrameIsTurnedBack()
+{
+    // A 16 × 32 frame stored turned a quarter turn clockwise over the red and
+    // the green frame: its top lies on the right (green), its bottom on the left.
+    QJsonObject sheet = SpriteAtlas::colourSheet();
+    const QJsonObject turned { { "frame", QJsonObject { { "x", 0 }, { "y", 0 }, { "w", 16 }, { "h", 32 } } },
+        { "rotated", true }, { "spriteSourceSize", QJsonObject { { "x", 0 }, { "y", 0 }, { "w", 16 }, { "h", 32 } } },
+        { "sourceSize", QJsonObject { { "w", 16 }, { "h", 32 } } } };
+    sheet.insert(QStringLiteral("frames"), QJsonObject { { "turned", turned } });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no information for the frame \"turned\""));
+    const auto sprite = place(0, { "turned" });
+    sprite->setSource(SpriteAtlas::write(m_folder.path() + QStringLiteral("/turned"), sheet));
+    sprite->setSize(QSizeF(32, 64));
+    QVERIFY(sameColour(colourAt(16, 16), Qt::green));
+    QVERIFY(sameColour(colourAt(16, 48), Qt::red));
 }
 
 void TestTexturePackerSpriteRendering::spritesOfOneImageShareOneTexture()
