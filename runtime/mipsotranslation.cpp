@@ -109,11 +109,17 @@ QString MipsoTranslation::loadLanguage(const QString& language, const QString& f
     return m_translator->load(kFallbackLanguage, folder) ? kFallbackLanguage : QString();
 }
 
+// Writes only what differs from the stored values: every write syncs the settings
+// file to disk, and an unchanged language is selected at every start.
 void MipsoTranslation::storeLanguageName(const QString& languageName)
 {
     QSettings settings;
-    settings.setValue(kUseSystemLanguageKey, m_useSystemLanguage);
-    settings.setValue(kCurrentLanguageKey, languageName);
+    const auto store = [&settings](const QString& key, const QVariant& value) {
+        if (!settings.contains(key) || settings.value(key).toString() != value.toString())
+            settings.setValue(key, value);
+    };
+    store(kUseSystemLanguageKey, m_useSystemLanguage);
+    store(kCurrentLanguageKey, languageName);
 }
 
 void MipsoTranslation::setUseSystemLanguage(bool useSystemLanguage)

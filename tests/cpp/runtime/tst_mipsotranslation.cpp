@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // The catalogues :/i18n/de_DE.qm ("Hallo") and :/i18n/en_EN.qm ("Hello (en)")
 // are compiled into this test; the system language is de_CH (set in main).
 class TestMipsoTranslation : public QObject
@@ -22,6 +24,7 @@ private slots:
     void selectLanguage();
     void systemLanguageIsLoadedButRequestIsStored();
     void startsWithStoredOrSystemLanguage();
+    void startWithStoredLanguageWritesNothing();
     void missingFolderLoadsNothing();
     void signalOrder();
     void setUseSystemLanguage();
@@ -144,6 +147,28 @@ void TestMipsoTranslation::startsWithStoredOrSystemLanguage()
     QVERIFY(sdk);
     QCOMPARE(sdk->translationFolder(), QString("qml/Daxum/translations"));
     QCOMPARE(sdk->activeLanguage(), QString());
+}
+
+// A start that selects the stored language leaves the settings file as it is: each
+// write replaces the file (a new inode) and syncs it to disk.
+void TestMipsoTranslation::startWithStoredLanguageWritesNothing()
+{
+    delete create();
+    QSettings().sync();
+    const QString path = QSettings().fileName();
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    m_application = std::make_unique<QObject>();
+    MipsoTranslation* again = create();
+    QCOMPARE(again->activeLanguage(), QString("de_DE"));
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+
+    // A different choice is still stored.
+    QVERIFY(again->selectLanguage("en_EN"));
+    QCOMPARE(QSettings().value("currentLanguage").toString(), QString("en_EN"));
 }
 
 void TestMipsoTranslation::missingFolderLoadsNothing()
