@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QQmlComponent>
@@ -19,6 +20,7 @@ const char* const harnessUrl = "qrc:/qml/BenchHarness.qml";
 
 const char* const harnessDocument = R"(
 import QtQuick
+import QtQuick.LocalStorage
 import Daxum
 import "logic"
 import "logic/jiratime.mjs" as JiraTime
@@ -59,6 +61,16 @@ Item {
 
     function setValue(key, value) {
         store.setValue(key, value)
+    }
+
+    // A stored JSON text as it is: large values are handed over as text, which is
+    // far cheaper than as a tree of variants.
+    function setStoredText(key, text) {
+        store.getValue(key)
+        const identifier = String(system.getConfigValue("identifier") || "")
+        LocalStorage.openDatabaseSync(identifier + "-", "1.0", "StorageDatabase", 100000).transaction(tx => {
+            tx.executeSql("INSERT OR REPLACE INTO settings VALUES (?,?);", [key, text])
+        })
     }
 
     function setSecret(key, value) {
@@ -217,8 +229,9 @@ CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int workl
     harness.call("setValue", {QStringLiteral("jiraBaseUrl"), jira.address()});
     harness.call("setValue", {QStringLiteral("jiraUser"), user});
     harness.call("setSecret", {QStringLiteral("jiraPassword"), password});
-    harness.call("setValue", {QStringLiteral("issues"), issues.toVariantMap()});
-    harness.call("setValue", {QStringLiteral("savedWorklogs"), worklogs.toVariantMap()});
+    harness.call("setStoredText", {QStringLiteral("issues"), QString::fromUtf8(QJsonDocument(issues).toJson(QJsonDocument::Compact))});
+    harness.call("setStoredText",
+                 {QStringLiteral("savedWorklogs"), QString::fromUtf8(QJsonDocument(worklogs).toJson(QJsonDocument::Compact))});
     harness.call("setValue", {QStringLiteral("lastWorklogUpdatedLoadDate"), loadDate});
     harness.call("setValue", {QStringLiteral("lastWorklogDeletedLoadDate"), loadDate});
     // Jira leaves out the changes of the last minute; the templates are older.
