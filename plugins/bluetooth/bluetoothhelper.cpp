@@ -1,5 +1,10 @@
 #include "bluetoothhelper.h"
 
+#include "bluetoothbackend.h"
+
+#include <QDebug>
+#include <QObject>
+
 QBluetoothUuid BluetoothHelper::parseUuidFromVariant(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -24,4 +29,22 @@ QBluetoothUuid BluetoothHelper::parseUuidFromVariant(const QVariant& value)
     default:
         return QBluetoothUuid();
     }
+}
+
+bool BluetoothHelper::assignUuidOnce(const char* kind, const QVariant& uuid, QVariant& value, QBluetoothUuid& parsed,
+                                     QObject* owner)
+{
+    if (value.isValid()) {
+        qWarning() << (QByteArray(kind) + " UUID already set").constData() << value;
+        return false;
+    }
+    parsed = parseUuidFromVariant(uuid);
+    if (uuid == value)
+        return false;
+    value = uuid;
+    if (parsed.isNull())
+        qWarning() << (QByteArray(kind) + " UUID failed").constData();
+    else
+        owner->setObjectName(bluetoothUuidText(parsed));
+    return true;
 }

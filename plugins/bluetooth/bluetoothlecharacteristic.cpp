@@ -130,19 +130,8 @@ void BluetoothLeCharacteristic::base64value(const QString&, bool internal)
 
 void BluetoothLeCharacteristic::uuid(const QVariant& uuid)
 {
-    if (m_uuidValue.isValid()) {
-        qWarning() << "Characteristic UUID already set" << m_uuidValue;
-        return;
-    }
-    m_parsedUuid = BluetoothHelper::parseUuidFromVariant(uuid);
-    if (uuid == m_uuidValue)
-        return;
-    m_uuidValue = uuid;
-    if (m_parsedUuid.isNull())
-        qWarning() << "Characteristic UUID failed";
-    else
-        setObjectName(bluetoothUuidText(m_parsedUuid));
-    emit characteristicChanged();
+    if (BluetoothHelper::assignUuidOnce("Characteristic", uuid, m_uuidValue, m_parsedUuid, this))
+        emit characteristicChanged();
 }
 
 void BluetoothLeCharacteristic::setValue(const QVariant& value)

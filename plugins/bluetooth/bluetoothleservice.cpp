@@ -80,19 +80,8 @@ QVariant BluetoothLeService::uuidText() const
 
 void BluetoothLeService::setUuid(const QVariant& uuid)
 {
-    if (m_uuidValue.isValid()) {
-        qWarning() << "Service UUID already set" << m_uuidValue;
-        return;
-    }
-    m_parsedUuid = BluetoothHelper::parseUuidFromVariant(uuid);
-    if (uuid == m_uuidValue)
-        return;
-    m_uuidValue = uuid;
-    if (m_parsedUuid.isNull())
-        qWarning() << "Service UUID failed";
-    else
-        setObjectName(bluetoothUuidText(m_parsedUuid));
-    emit uuidChanged(m_uuidValue);
+    if (BluetoothHelper::assignUuidOnce("Service", uuid, m_uuidValue, m_parsedUuid, this))
+        emit uuidChanged(m_uuidValue);
 }
 
 QQmlListProperty<BluetoothLeCharacteristic> BluetoothLeService::characteristics()

@@ -1,8 +1,10 @@
 """What the local service emulators of tools/*-emulator share: their clock, the counting of faults that tests
 switch on for the next N calls, the certificate made for an https run and the plain parts of answering."""
 import os
+import signal
 import socket
 import subprocess
+import sys
 import threading
 import time
 
@@ -75,6 +77,18 @@ def make_certificate(folder):
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.chmod(key, 0o600)
     return cert, key
+
+
+def serve_until_stopped(serve):
+    """Says the emulator is ready (the line scripts and tests wait for), then runs serve() until SIGTERM or
+    Ctrl-C."""
+    print("Ready: yes")
+    sys.stdout.flush()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    try:
+        serve()
+    except KeyboardInterrupt:
+        pass
 
 
 def drop_connection(handler):

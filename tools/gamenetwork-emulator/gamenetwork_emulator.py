@@ -20,7 +20,7 @@ from gnemu import demo  # noqa: E402
 from gnemu.control import Seeder  # noqa: E402
 from gnemu.emulator import Emulator  # noqa: E402
 from gnemu.server import Listener  # noqa: E402
-from emulatorcommon import make_certificate  # noqa: E402  (importable once gnemu is)
+from emulatorcommon import make_certificate, serve_until_stopped  # noqa: E402  (importable once gnemu is)
 
 
 def main(argv=None):
@@ -49,13 +49,7 @@ def main(argv=None):
             game_id, secret = demo.seed(Seeder(emulator.store))
             print("Demo game id: %d" % game_id)
             print("Demo game secret: %s" % secret)
-        print("Ready: yes")
-        sys.stdout.flush()
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
-        try:
-            signal.pause()
-        except KeyboardInterrupt:
-            pass
+        serve_until_stopped(signal.pause)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return 0

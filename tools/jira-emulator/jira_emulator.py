@@ -9,7 +9,6 @@ until it is stopped. Tests control it through the /_emulator/ interface (see REA
 import argparse
 import os
 import shutil
-import signal
 import sys
 import tempfile
 
@@ -17,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from jiraemu.emulator import ABOUT_PATH, DEFAULT_CLIENT_ID, DEFAULT_CLIENT_SECRET, Emulator  # noqa: E402
 from jiraemu.server import EmulatorServer, make_certificate  # noqa: E402
+from emulatorcommon import serve_until_stopped  # noqa: E402  (importable once jiraemu is)
 
 
 def main(argv=None):
@@ -53,13 +53,8 @@ def main(argv=None):
         user = emulator.demo_user
         print("Demo user: %s" % (user["emailAddress"] if args.mode == "cloud" else user["name"]))
         print("Demo password: %s" % emulator.demo_password)
-    print("Ready: yes")
-    sys.stdout.flush()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+        serve_until_stopped(server.serve_forever)
     finally:
         server.server_close()
         if scratch:
