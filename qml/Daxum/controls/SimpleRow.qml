@@ -203,41 +203,46 @@ Item {
                 Layout.preferredWidth: rightRow.width
                 Layout.rowSpan: _.hasBothTexts ? 2 : 1
 
-                Row {
+                // Made only while the cell shows, so that plain rows stay light.
+                Loader {
                     id: rightRow
                     anchors.centerIn: parent
-                    spacing: dp(20)
+                    active: innerDisclosure.visible
 
-                    Rectangle {
-                        id: badge
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cell.badgeValue !== ""
-                        height: badgeText.height + dp(4)
-                        width: Math.max(height, badgeText.width + dp(12))
-                        radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
-                        color: cell.badgeColor
+                    sourceComponent: Row {
+                        spacing: dp(20)
+
+                        Rectangle {
+                            id: badge
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: cell.badgeValue !== ""
+                            height: badgeText.height + dp(4)
+                            width: Math.max(height, badgeText.width + dp(12))
+                            radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
+                            color: cell.badgeColor
+
+                            Text {
+                                id: badgeText
+                                anchors.centerIn: parent
+                                text: cell.badgeValue
+                                color: cell.style.badgeTextColor
+                                font.family: Theme.normalFont.name
+                                // Never taller than the row's content.
+                                font.pixelSize: Math.min(gridWrapper.height - topSpacer.height - bottomSpacer.height,
+                                                         sp(cell.style.badgeFontSize))
+                            }
+                        }
 
                         Text {
-                            id: badgeText
-                            anchors.centerIn: parent
-                            text: cell.badgeValue
-                            color: cell.style.badgeTextColor
-                            font.family: Theme.normalFont.name
-                            // Never taller than the row's content.
-                            font.pixelSize: Math.min(gridWrapper.height - topSpacer.height - bottomSpacer.height,
-                                                     sp(cell.style.badgeFontSize))
+                            id: disclosure
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: cell.showDisclosure && cell.enabled
+                            text: IconType.angleright
+                            font.family: Theme.iconFont.name
+                            font.pixelSize: dp(22)
+                            color: cell.style.disclosureColor
+                            wrapMode: Text.WordWrap
                         }
-                    }
-
-                    Text {
-                        id: disclosure
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cell.showDisclosure && cell.enabled
-                        text: IconType.angleright
-                        font.family: Theme.iconFont.name
-                        font.pixelSize: dp(22)
-                        color: cell.style.disclosureColor
-                        wrapMode: Text.WordWrap
                     }
                 }
             }

@@ -10,8 +10,8 @@ Rectangle {
     property bool circularBackground: true
     property color backgroundColor: Qt.rgba(0, 0, 0, 0.05)
     property color fillColor: Qt.rgba(0, 0, 0, 0.05)
-    property alias running: rippleAnimation.running
-    property alias duration: growAnimation.duration
+    readonly property bool running: !!_animations && _animations.ripple.running
+    property real duration: 500
     property Item mouseArea: null
     property bool mousePressed: !!mouseArea && mouseArea.pressed
     property point touchPoint: !mouseArea ? Qt.point(0, 0)
@@ -25,7 +25,11 @@ Rectangle {
     property real pressedY: height / 2
     property bool animating: false
     property bool shouldCancel: false
-    readonly property bool visibleValue: Theme.isAndroid && (rippleAnimation.running || fadeOut.running || mousePressed)
+    readonly property bool visibleValue: Theme.isAndroid
+                                         && (running || (!!_animations && _animations.fadeOut.running) || mousePressed)
+    // Made on the first start or stop, so that the many rows of a long list that are
+    // never pressed carry no animations.
+    property QtObject _animations: null
 
     radius: circularBackground && parent ? 0.75 * Math.min(parent.width, parent.height) : 0
     width: circularBackground ? 2 * radius : (parent ? parent.width : 0)
@@ -33,11 +37,18 @@ Rectangle {
     color: backgroundColor
     visible: visibleValue
 
+    function _ensureAnimations() {
+        if (!_animations)
+            _animations = animationsComponent.createObject(effect)
+        return _animations
+    }
+
     function startEffect(xPosition, yPosition) {
         if (!Theme.isAndroid)
             return
-        fadeOut.stop()
-        rippleAnimation.stop()
+        const animations = _ensureAnimations()
+        animations.fadeOut.stop()
+        animations.ripple.stop()
         if (!animating) {
             fromAnimHeight = maxAnimHeight / 10
             pressedX = xPosition === undefined ? width / 2 : xPosition - x
@@ -48,18 +59,19 @@ Rectangle {
         }
         opacity = 1
         animating = true
-        rippleAnimation.start()
+        animations.ripple.start()
     }
 
     function stopEffect() {
-        rippleAnimation.stop()
+        const animations = _ensureAnimations()
+        animations.ripple.stop()
         animating = false
-        fadeOut.start()
+        animations.fadeOut.start()
     }
 
     // Fades out and takes the press away from the mouse area, so no click follows.
     function stopEffectAndCancel() {
-        if (fadeOut.running || shouldCancel)
+        if ((_animations && _animations.fadeOut.running) || shouldCancel)
             return
         shouldCancel = true
         stopEffect()
@@ -88,63 +100,64 @@ Rectangle {
         color: effect.fillColor
     }
 
-    SequentialAnimation {
-        id: rippleAnimation
+    Component {
+        id: animationsComponent
 
-        ParallelAnimation {
-            NumberAnimation {
-                id: growAnimation
-                target: effect
-                property: "animHeight"
-                from: effect.fromAnimHeight
-                to: effect.maxAnimHeight
-                duration: 500
+        QtObject {
+            readonly property SequentialAnimation ripple: SequentialAnimation {
+                ParallelAnimation {
+                    NumberAnimation {
+                        target: effect
+                        property: "animHeight"
+                        from: effect.fromAnimHeight
+                        to: effect.maxAnimHeight
+                        duration: effect.duration
+                    }
+                    NumberAnimation {
+                        target: effect
+                        property: "pressedX"
+                        to: effect.width / 2
+                        duration: effect.duration
+                    }
+                    NumberAnimation {
+                        target: effect
+                        property: "pressedY"
+                        to: effect.height / 2
+                        duration: effect.duration
+                    }
+                }
+                ScriptAction {
+                    script: {
+                        if (!effect.mousePressed)
+                            effect.stopEffect()
+                    }
+                }
             }
-            NumberAnimation {
-                target: effect
-                property: "pressedX"
-                to: effect.width / 2
-                duration: growAnimation.duration
-            }
-            NumberAnimation {
-                target: effect
-                property: "pressedY"
-                to: effect.height / 2
-                duration: growAnimation.duration
-            }
-        }
-        ScriptAction {
-            script: {
-                if (!effect.mousePressed)
-                    effect.stopEffect()
-            }
-        }
-    }
 
-    NumberAnimation {
-        id: fadeOut
-        target: effect
-        property: "opacity"
-        to: 0
-        duration: 100
-        // Without a mouse area (controls that take their own input) the pending
-        // cancel must still end, or no later press could cancel again.
-        onStopped: {
-            if (!effect.shouldCancel)
-                return
-            if (effect.mouseArea)
-                effect.mouseArea.visible = false
-            showTimer.start()
-        }
-    }
+            readonly property NumberAnimation fadeOut: NumberAnimation {
+                target: effect
+                property: "opacity"
+                to: 0
+                duration: 100
+                // Without a mouse area (controls that take their own input) the pending
+                // cancel must still end, or no later press could cancel again.
+                onStopped: {
+                    if (!effect.shouldCancel)
+                        return
+                    if (effect.mouseArea)
+                        effect.mouseArea.visible = false
+                    effect._animations.showTimer.start()
+                }
+            }
 
-    Timer {
-        id: showTimer
-        interval: 100
-        onTriggered: {
-            if (effect.mouseArea)
-                effect.mouseArea.visible = true
-            effect.shouldCancel = false
+            readonly property Timer showTimer: Timer {
+                interval: 100
+                onTriggered: {
+                    if (effect.mouseArea)
+                        effect.mouseArea.visible = true
+                    effect.shouldCancel = false
+                }
+            }
         }
     }
 }
