@@ -10,6 +10,7 @@ TestCase {
     name: "OAuth2Client"
 
     readonly property string callback: "myapp://cb"
+    readonly property string authorizationCode: "authorization-code-1"
     readonly property string signedIdToken: "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiI0MiJ9."
                                             + "79CVgMIG_JB921dVUeJDWNJubJojFodH3-XtC_1C408"
 
@@ -95,11 +96,11 @@ TestCase {
                                                                               : formOf(request.body)
     }
 
-    // Signs in with the code "c1"; the server's answer is given.
+    // Signs in with the code authorizationCode; the server's answer is given.
     function grant(client, answer) {
         server.respond("/token", 200, JSON.stringify(answer), "application/json")
         const count = server.requestCount
-        answerCallback("code=c1&state=" + authorize(client))
+        answerCallback("code=" + authorizationCode + "&state=" + authorize(client))
         tryCompare(server, "requestCount", count + 1)
         tryVerify(() => client.authStatus !== OAuth2Client.AuthStatus.NotAuthenticated || errors.count > 0)
     }
@@ -123,7 +124,7 @@ TestCase {
         verify(/^[a-zA-Z0-9._~-]+$/.test(state), state)
 
         server.respond("/token", 200, '{"access_token":"at1"}', "application/json")
-        answerCallback("code=c1&state=" + state)
+        answerCallback("code=" + authorizationCode + "&state=" + state)
         const body = tokenRequest(1)
         compare(helpers.computeSha256Base64(body.code_verifier), params.code_challenge)
         compare(body.code_verifier.length, 64)
@@ -133,9 +134,9 @@ TestCase {
         const client = started({ clientIdentifier: "state-once" })
         const count = server.requestCount
         const state = authorize(client)
-        answerCallback("code=c1&state=X")
+        answerCallback("code=" + authorizationCode + "&state=X")
         compare(errors.signalArguments[0][0], "Auth state didn't match: X != " + state)
-        answerCallback("code=c1&state=" + state)
+        answerCallback("code=" + authorizationCode + "&state=" + state)
         compare(errors.signalArguments[1][0], "Auth state didn't match: " + state + " != ")
         wait(20)
         compare(server.requestCount, count)
@@ -160,7 +161,7 @@ TestCase {
         compare(request.headers["accept"], "application/json")
         const body = tokenRequest(count + 1)
         compare(body.grant_type, "authorization_code")
-        compare(body.code, "c1")
+        compare(body.code, authorizationCode)
         compare(body.client_id, "cid")
         compare(body.client_secret, "s3")
         compare(body.redirect_uri, callback)
@@ -228,7 +229,7 @@ TestCase {
     function test_replyWithoutToken(data) {
         const client = started({ clientIdentifier: "reply-" + data.tag })
         server.respond("/token", 200, data.answer, "application/json")
-        answerCallback("code=c1&state=" + authorize(client))
+        answerCallback("code=" + authorizationCode + "&state=" + authorize(client))
         tryCompare(errors, "count", 1)
         compare(errors.signalArguments[0][0], data.message)
         compare(client.authStatus, OAuth2Client.AuthStatus.NotAuthenticated)
@@ -287,9 +288,10 @@ TestCase {
     // comes back; a token without expiry that cannot be refreshed does not.
     function test_restart_data() {
         return [
-            { tag: "valid token", answer: { access_token: "at1", refresh_token: "rt1", expires_in: 3600 },
-              accessToken: "at1", status: OAuth2Client.AuthStatus.Granted },
-            { tag: "expired token", answer: { access_token: "at1", refresh_token: "rt1" },
+            { tag: "valid token", answer: { access_token: "access-token-1", refresh_token: "refresh-token-1",
+                                            expires_in: 3600 },
+              accessToken: "access-token-1", status: OAuth2Client.AuthStatus.Granted },
+            { tag: "expired token", answer: { access_token: "access-token-1", refresh_token: "refresh-token-1" },
               accessToken: "", status: OAuth2Client.AuthStatus.NotAuthenticated }
         ]
     }
@@ -313,7 +315,8 @@ TestCase {
         wait(0)
         const stored = settingsText()
         verify(stored.indexOf(identifier) >= 0, "the settings were written")
-        for (const secret of ["at1", "rt1", "c1"])
+        // Long enough not to turn up by chance in the hashed section names.
+        for (const secret of ["access-token-1", "refresh-token-1", authorizationCode])
             verify(stored.indexOf(secret) < 0, "no " + secret + " in " + stored)
     }
 
