@@ -13,7 +13,7 @@ import unittest
 SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "realtime-emulator",
                       "realtime_emulator.py")
 APP = {"appId": "app-1", "appVersion": "1.0", "region": "eu"}
-TEXT, BINARY, CLOSE, PING, PONG = 0x1, 0x2, 0x8, 0x9, 0xA
+CONTINUATION, TEXT, BINARY, CLOSE, PING, PONG = 0x0, 0x1, 0x2, 0x8, 0x9, 0xA
 
 
 class Client:
@@ -163,4 +163,4 @@ class RealtimeCase(unittest.TestCase):
         self.assertEqual(reply["errorCode"], code, reply)
 
 
-__all__ = ["APP", "BINARY", "CLOSE", "PING", "PONG", "TEXT", "Client", "RealtimeCase"]
+__all__ = ["APP", "BINARY", "CLOSE", "CONTINUATION", "PING", "PONG", "TEXT", "Client", "RealtimeCase"]

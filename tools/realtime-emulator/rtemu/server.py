@@ -30,7 +30,10 @@ class Server:
         self.listener.close()
         for session in list(self.sessions.values()):
             session.drop()
-        await asyncio.sleep(0)
+        others = [task for task in asyncio.all_tasks() if task is not asyncio.current_task()]
+        for task in others:
+            task.cancel()
+        await asyncio.gather(*others, return_exceptions=True)
 
     def clear_faults(self):
         self.faults.pending.clear()
