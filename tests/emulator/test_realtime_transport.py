@@ -6,7 +6,7 @@ import socket
 import ssl
 import unittest
 
-from realtime_fixture import APP, BINARY, CONTINUATION, PING, PONG, TEXT, Client, RealtimeCase
+from realtime_fixture import APP, BINARY, CLOSE, CONTINUATION, PING, PONG, TEXT, Client, RealtimeCase
 
 
 class SessionTest(RealtimeCase):
@@ -59,9 +59,14 @@ class SessionTest(RealtimeCase):
 
     def test_sockets_closed_with_a_code_or_dropped(self):
         target, bystander = self.client("target"), self.client("bystander")
+        self.assertOk(bystander.request("createRoom", name="room"))
+        self.assertOk(target.request("joinRoom", name="room"))
         self.assertEqual(self.control("POST", "faults", {"type": "close", "name": "target", "code": 4000}),
                          {"sockets": 1})
         self.assertEqual(target.close_code(), 4000)
+        target.send_frame(CLOSE, b"\x0f\xa0")
+        # The closed session's actor leaves its room; the others are served on.
+        self.assertEqual(bystander.event("actorLeave")["actorNr"], 2)
         self.assertOk(bystander.request("setActorProperties", properties={}))
         self.control("POST", "faults", {"type": "drop"})
         self.assertRaises((ConnectionError, OSError), bystander.read_frame)

@@ -11,6 +11,7 @@ import argparse
 import asyncio
 import os
 import shutil
+import signal
 import ssl
 import sys
 import tempfile
@@ -20,6 +21,12 @@ sys.path.insert(0, HERE)
 
 from rtemu.server import Server  # noqa: E402
 from emulatorcommon import make_certificate, serve_until_stopped  # noqa: E402  (importable once rtemu is)
+
+
+def run(loop):
+    """Runs the loop until SIGTERM, which stops it between callbacks rather than inside one."""
+    loop.add_signal_handler(signal.SIGTERM, loop.stop)
+    loop.run_forever()
 
 
 def main(argv=None):
@@ -45,7 +52,7 @@ def main(argv=None):
         if context:
             print("Certificate: %s" % certificate)
         try:
-            serve_until_stopped(loop.run_forever)
+            serve_until_stopped(lambda: run(loop))
         finally:
             loop.run_until_complete(server.stop())
     finally:
