@@ -23,6 +23,19 @@ class SessionTest(RealtimeCase):
                 self.assertEqual(reply["errorCode"], code, reply)
         self.assertEqual(reply["id"], 9)
         self.assertOk(client.request("connect", name="late", properties={}, **APP))
+        for request, code in (({"op": "connect", **APP}, 1), ({"op": "joinRoom", "name": "x", "joinToken": [1]}, 1),
+                              ({"op": "createRoom", "maxPlayers": -1}, 1), ({"op": "createRoom", "name": 5}, 1),
+                              ({"op": "joinRandomRoom", "sqlLobbyFilter": {"C1": 1}}, 15),
+                              ({"op": "setRoomProperties", "properties": {}}, 4),
+                              ({"op": "raiseEvent", "code": "seven"}, 1)):
+            with self.subTest(request=request):
+                client.send(request)
+                self.assertEqual(client.receive()["errorCode"], code)
+        connection = self.http_connection()
+        connection.request("POST", "/_emulator/reset", headers={"Content-Length": "-5"})
+        self.assertEqual(connection.getresponse().status, 400)
+        connection.close()
+        self.assertOk(client.request("setActorProperties", properties={}))
 
     def test_fragmented_messages_are_joined(self):
         client = self.client()

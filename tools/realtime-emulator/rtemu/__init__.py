@@ -26,6 +26,8 @@ Requests carry "op" and may carry "id", which the response repeats. A response i
     raiseEvent       {"code", "content"}: no response; the other actors get custom {"code", "content",
                      "actorNr"}; outside a room it is dropped.
 
+A client disconnects by closing its socket; its actor leaves its room as with leaveRoom.
+
 Error codes: 1 invalid request (also invalid JSON), 2 unknown operation, 3 not connected, 4 not in a room,
 5 already in a room, 10 no such room, 11 room closed, 12 room full, 13 room name taken, 14 no room matches,
 15 invalid filter. Binary messages close the connection with 1003, messages over 1 MB with 1009.

@@ -189,9 +189,11 @@ class Service:
 
     def op_joinRoom(self, peer, request):
         _require(peer.room is None, ALREADY_IN_ROOM, "already in a room")
+        token = request.get("joinToken") or 0
+        _require(isinstance(token, int) and not isinstance(token, bool), INVALID_REQUEST,
+                 "joinToken must be an actor number")
         room = self.rooms.get((peer.app, _text_field(request, "name")))
         _require(room is not None, ROOM_NOT_FOUND, "no such room")
-        token = request.get("joinToken")
         if token:
             _require(token in room.left_actor_nrs, INVALID_REQUEST, "no actor to rejoin as")
         _require(room.is_open, ROOM_CLOSED, "room is closed")

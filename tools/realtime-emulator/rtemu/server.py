@@ -69,10 +69,11 @@ class Server:
             writer.close()
 
     async def _control(self, reader, writer, method, path, headers):
-        length = int(headers.get("content-length", "0") or 0)
-        if length > websocket.MAX_MESSAGE:
-            _write_http(writer, 413, {"error": "body too large"})
+        length = headers.get("content-length", "0")
+        if not length.isdigit() or int(length) > websocket.MAX_MESSAGE:
+            _write_http(writer, 400 if not length.isdigit() else 413, {"error": "invalid or too large a body"})
             return
+        length = int(length)
         body = await reader.readexactly(length) if length else b""
         try:
             request = json.loads(body.decode("utf-8")) if body else {}
