@@ -141,7 +141,7 @@ Item {
     function sendRequest(request, contentFileUrl) {
         if (!d.clientInitialized() || currentlySendingRequest !== undefined || pauseRequests) {
             if (contentFileUrl)
-                request.contentFileUrl = contentFileUrl
+                request.contentFileUrl = String(contentFileUrl)
             addToSendRequestQueue(request)
             return
         }

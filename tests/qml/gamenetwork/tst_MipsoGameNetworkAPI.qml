@@ -183,6 +183,21 @@ TestCase {
         compare(logged().slice(1).map(request => request.timestamp), [1, 2, 3])
     }
 
+    function test_a_queued_upload_keeps_its_file() {
+        signIn()
+        const picture = Qt.resolvedUrl("../controls/images/wide.png")
+        let saved = null
+        client.api.sendRequest({"action": "get_friend_count"})
+        client.api.sendRequest({"action": "save_picture", "callback": (request, response) => saved = response},
+                               picture)
+        compare(client.api.getSendRequestQueue()[0].contentFileUrl, picture.toString())
+        tryVerify(() => saved !== null, 10000)
+        compare(saved.status, "success")
+        const entry = emulator.control("GET", "requests")[2]
+        compare(entry.parts.content.filename, "image.jpg")
+        verify(entry.parts.content.size > 0)
+    }
+
     function test_a_development_server_is_spoken_to_plainly() {
         client.api.hostingUrl = emulator.address + "/api_dev/"
         verify(client.api.__encryptionDisabled)
