@@ -28,6 +28,8 @@
 #include "firebasestorageuploadtask.h"
 #include "fpsmeterbaseitem.h"
 #include "gamecenteritem.h"
+#include "gamenetwork/gamenetworkcipher.h"
+#include "gamenetwork/gamenetworkdecryptionworker.h"
 #include "gcmitem.h"
 #include "gigyaitem.h"
 #include "googleanalyticsitem.h"
@@ -196,6 +198,11 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // The HTTP request kit.
     HttpKit::registerMipsoTypes("Daxum", 4, 0);
+
+    // The game network's encryption: the cipher of its request script, the reply decryption thread.
+    qmlRegisterSingletonType<GameNetworkCipher>("DaxumInternal", 4, 0, "GameNetworkCipher",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameNetworkCipher; });
+    qmlRegisterType<GameNetworkDecryptionWorker>("DaxumInternal", 4, 0, "GameNetworkDecryptionWorker");
 
     // View models: the sort/filter proxy model and its elements.
     qmlRegisterType<qqsfpm::QQmlSortFilterProxyModel>("Daxum", 4, 0, "SortFilterProxyModel");

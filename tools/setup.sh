@@ -17,7 +17,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-localstorage
   qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript
   qml6-module-qtqml-models qml6-module-qttest qml6-module-qt-labs-settings qml6-module-qtcore
-  qtkeychain-qt6-dev libminizip-dev zlib1g-dev libbox2d-dev
+  qtkeychain-qt6-dev libminizip-dev zlib1g-dev libbox2d-dev libssl-dev
   fonts-font-awesome fonts-material-design-icons-iconfont
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libgl1-mesa-dri
   openbox xdotool at-spi2-core python3-pyatspi

@@ -21,7 +21,7 @@ private slots:
     void uncreatableTypesGiveTheirReason();
     void singletonsAreTheContextProperties_data();
     void singletonsAreTheContextProperties();
-    void internalModuleOffersSystemAndTheMap();
+    void internalModuleOffersSystemTheMapAndTheGameNetworkCipher();
 
 private:
     std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
@@ -108,7 +108,7 @@ void TestDaxumRegistration::singletonsAreTheContextProperties()
     QCOMPARE(instance->parent(), m_application.get());
 }
 
-void TestDaxumRegistration::internalModuleOffersSystemAndTheMap()
+void TestDaxumRegistration::internalModuleOffersSystemTheMapAndTheGameNetworkCipher()
 {
     QStringList names;
     const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
@@ -118,7 +118,8 @@ void TestDaxumRegistration::internalModuleOffersSystemAndTheMap()
             names.append(type.elementName());
     }
     names.sort();
-    QCOMPARE(names, (QStringList { QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
+    QCOMPARE(names, (QStringList { QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
+                                   QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
                                    QStringLiteral("System") }));
 }
 

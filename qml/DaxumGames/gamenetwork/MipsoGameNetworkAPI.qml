@@ -1,0 +1,275 @@
+import QtQuick
+import Daxum 4.0
+import DaxumInternal 4.0 as Internal
+import "../../Daxum/core/EncryptionHandler.js" as EncryptionHandler
+import "ZMGNAPILogic.js" as Logic
+
+// The game network client's request layer: every request becomes one encrypted
+// multipart POST; exactly one is in flight, the others wait in order. Each carries the
+// session token and a strictly increasing counter; replies are decrypted on a thread of
+// their own and handed on in the order of sending. The item lives inside the client and
+// reads the client's "initialized" flag.
+Item {
+    id: api
+
+    property int gameId: 0
+    property string password
+    // No host is built in: the configuration names it.
+    property string hostingUrl: "https://" + (System.getConfigValue("gameNetworkHost") || "") + "/api/"
+    property string url: hostingUrl + gameId
+    property bool authenticated: false
+    property bool useAuthenticateLocalPlayerNew: false
+    property string __authenticationToken
+    property bool __encryptionDisabled: false
+    property int timestamp: 1
+    property string lastRequest
+    property string lastResponse
+    property var lastRequestObject
+    property string defaultLeaderboardName: "defaultLeaderboard"
+    property bool connectionError: false
+    property bool simulateConnectionError: false
+    property bool pauseRequests: false
+    property bool waitingForResponse: true
+    property var currentlySendingRequest
+    property var firstRequestForConnectionError
+    property int requestCounter: 0
+
+    // Connection errors only; server error replies come through responseFinished.
+    signal error(var errorData)
+    signal requestStarted()
+    signal responseFinished(var request, var response)
+    // A request that ended without a reply: a 5xx or other status, an empty or damaged reply.
+    signal requestDropped(var request)
+
+    onHostingUrlChanged: __encryptionDisabled = hostingUrl.indexOf("/api_dev/") !== -1
+    on__EncryptionDisabledChanged: {
+        EncryptionHandler.encryptionDisabled = __encryptionDisabled
+        decryptionWorker.postEncryptionState()
+    }
+    onPauseRequestsChanged: {
+        if (!pauseRequests)
+            sendFirstRequestFromQueue()
+    }
+
+    QtObject {
+        id: d
+
+        property bool logging: true
+        property bool authenticating: false
+
+        function log(text) {
+            if (logging)
+                console.debug("DaxumGameNetwork:", text)
+        }
+
+        function clientInitialized() {
+            return api.parent !== null && api.parent.initialized === true
+        }
+
+        function isSignIn(action) {
+            return action === "login" || action === "authenticate"
+        }
+
+        function connectionErrorObject(request) {
+            return {"code": 1, "errorType": "connectionError", "serverRequest": request,
+                    "message": "Could not establish internet connection"}
+        }
+
+        function finishRequest() {
+            api.currentlySendingRequest = undefined
+        }
+
+        function sendNext() {
+            api.sendFirstRequestFromQueue()
+            api.waitingForResponse = api.currentlySendingRequest !== undefined || api.pauseRequests
+        }
+
+        // The request ends without a reply; the queue goes on.
+        function drop(request) {
+            log("WARNING: request dropped without a reply: " + Logic.redactedText(request))
+            if (isSignIn(request.action))
+                authenticating = false
+            finishRequest()
+            api.requestDropped(request)
+            sendNext()
+        }
+
+        function completed(request, err, res) {
+            const status = res ? res.status : 0
+            const body = res && res.text ? res.text : ""
+            if (status === 200 && !err) {
+                if (body.length === 0) {
+                    drop(request)
+                    return
+                }
+                api.connectionError = false
+                api.serverResultCallback(body, request)
+            } else if (status >= 400 && status <= 499) {
+                // The server answers these before applying the secret: encrypt them so
+                // that they take the path of every reply.
+                api.serverResultCallback(EncryptionHandler.encrypt(body, api.password), request)
+            } else if (status === 0) {
+                api.forwardConnectionError(request, connectionErrorObject(request))
+            } else {
+                drop(request)
+            }
+        }
+
+        // A reply that does not decrypt or parse ends its request like a 5xx; its
+        // callback still learns that it failed.
+        function dropDamaged(request, replyText) {
+            drop(request)
+            if (typeof request.callback === "function")
+                request.callback(request, {"code": 2, "errorType": "serverResponseErrorStatus",
+                                           "serverRequest": request, "serverResponse": replyText,
+                                           "message": "Server response has an error."})
+        }
+    }
+
+    Internal.GameNetworkDecryptionWorker {
+        id: decryptionWorker
+
+        function postEncryptionState() {
+            sendMessage({"__type": "toggleEncryptionDisabled",
+                         "payload": {"encryptionDisabled": api.__encryptionDisabled}})
+        }
+
+        onMessage: messageObject => api.decryptedServerResultCallback(messageObject)
+        Component.onCompleted: postEncryptionState()
+    }
+
+    function sendRequest(request, contentFileUrl) {
+        if (!d.clientInitialized() || currentlySendingRequest !== undefined || pauseRequests) {
+            if (contentFileUrl)
+                request.contentFileUrl = String(contentFileUrl)
+            addToSendRequestQueue(request)
+            return
+        }
+        if (connectionError && JSON.stringify(request) !== JSON.stringify(firstRequestForConnectionError)) {
+            // Offline: this request fails, and the first failed one is tried again.
+            forwardConnectionError(request, d.connectionErrorObject(request))
+            sendRequest(firstRequestForConnectionError)
+            return
+        }
+        if (simulateConnectionError) {
+            forwardConnectionError(request, d.connectionErrorObject(request))
+            return
+        }
+        requestCounter++
+        if (authenticated && !request.ignoreToken)
+            request.token = __authenticationToken
+        if (request.action !== "login") {
+            request.timestamp = timestamp
+            timestamp++
+        }
+        request.requestTimeStamp = Date.now()
+        waitingForResponse = true
+        currentlySendingRequest = request
+        d.log("sending request " + requestCounter + ": " + Logic.redactedText(request))
+
+        const fileUrl = contentFileUrl || request.contentFileUrl
+        let post = HttpRequest.post(url).field("data", EncryptionHandler.encrypt(JSON.stringify(request), password))
+        if (fileUrl)
+            post = post.attach("content", fileUrl, "image.jpg")
+        post.end(function(err, res) { d.completed(request, err, res) })
+        requestStarted()
+    }
+
+    function serverResultCallback(serverResponse, request) {
+        lastRequest = JSON.stringify(request)
+        lastRequestObject = request
+        decryptionWorker.sendMessage({"__type": "decrypt",
+                                      "payload": {"request": request, "serverResponse": serverResponse,
+                                                  "password": password}})
+    }
+
+    function decryptedServerResultCallback(object) {
+        const request = lastRequestObject
+        lastResponse = object.reply
+        let response = null
+        try {
+            response = JSON.parse(object.reply)
+        } catch (parseError) {
+            response = null
+        }
+        if (response === null || typeof response !== "object") {
+            d.dropDamaged(request, object.reply)
+            return
+        }
+        d.log("reply: " + Logic.redactedText(response))
+        const signIn = d.isSignIn(request.action)
+        if (signIn) {
+            if (response.status === "success")
+                __authenticationToken = response.data.token
+            else
+                d.log("ERROR: user could not successfully be logged in, response status was " + response.status)
+            d.authenticating = false
+        }
+        responseFinished(request, response)
+        if (signIn && response.status === "success")
+            authenticated = true
+        d.finishRequest()
+        if (typeof request.callback === "function")
+            request.callback(request, response)
+        d.sendNext()
+    }
+
+    function forwardConnectionError(request, errorObject) {
+        let report = true
+        if (!connectionError) {
+            firstRequestForConnectionError = request
+            errorObject.firstTimeConnectionErrorOccured = true
+        } else {
+            // A failing probe is not reported again.
+            report = JSON.stringify(request) !== JSON.stringify(firstRequestForConnectionError)
+            errorObject.firstTimeConnectionErrorOccured = false
+        }
+        if (errorObject.code === 1)
+            connectionError = true
+        d.finishRequest()
+        if (report) {
+            console.debug("ERROR: DaxumGameNetwork: onError called: " + Logic.redactedText(errorObject))
+            error(errorObject)
+        }
+    }
+
+    function sendFirstRequestFromQueue() {
+        if (Logic.sendRequestQueue.length > 0 && !pauseRequests && currentlySendingRequest === undefined
+                && d.clientInitialized())
+            sendRequest(Logic.sendRequestQueue.shift())
+    }
+
+    function setCurrentRequest(request) {
+        currentlySendingRequest = request
+    }
+
+    function getSendRequestQueue() {
+        return Logic.sendRequestQueue
+    }
+
+    function setSendRequestQueue(queue) {
+        Logic.sendRequestQueue = queue
+    }
+
+    function clearSendRequestQueue() {
+        Logic.sendRequestQueue = []
+    }
+
+    function addToSendRequestQueue(request) {
+        Logic.sendRequestQueue.push(request)
+    }
+
+    function isRequestWithActionInQueue(action, leaderboardKey) {
+        return Logic.sendRequestQueue.some(request => request.action === action && request.key === leaderboardKey)
+    }
+
+    // The encrypted request, percent-encoded for a URL query.
+    function getEncryptedRequest(request) {
+        return encodeURIComponent(EncryptionHandler.encrypt(JSON.stringify(request), password))
+    }
+
+    // A link the server forwards to the content package stored under the key; nothing is sent.
+    function getUrlForPackageKey(key) {
+        return url + "?data=" + getEncryptedRequest({"action": "get_package", "key": key})
+    }
+}

@@ -1,0 +1,14 @@
+// State of one request layer (every importing item has its own copy): the requests
+// waiting to be sent, in order, and the JSON text of requests for debug lines.
+
+var sendRequestQueue = []
+
+// Fields that carry passwords or session secrets; debug lines show "***" instead.
+var redactedFields = ["token", "credentials", "old_credentials", "new_credentials", "oauth_token"]
+
+function redactedText(value) {
+    return JSON.stringify(value, function(key, fieldValue) {
+        return redactedFields.indexOf(key) >= 0 && fieldValue !== undefined && fieldValue !== null
+            ? "***" : fieldValue
+    })
+}

@@ -1,0 +1,220 @@
+import QtQuick
+import QtTest
+import DaxumTest
+import "../../../qml/DaxumGames/gamenetwork"
+
+// The request layer against the game network emulator: one request in flight, the
+// counter and token the server checks, dropped replies, going offline and the package link.
+TestCase {
+    id: testCase
+    name: "MipsoGameNetworkAPI"
+
+    property var client: null
+
+    GameNetworkEmulator {
+        id: emulator
+    }
+
+    Component {
+        id: clientComponent
+
+        // Stands for the game network client, whose "initialized" flag the layer reads.
+        Item {
+            property bool initialized: true
+            property alias api: api
+
+            MipsoGameNetworkAPI {
+                id: api
+            }
+        }
+    }
+
+    SignalSpy {
+        id: replies
+        target: client ? client.api : null
+        signalName: "responseFinished"
+    }
+
+    SignalSpy {
+        id: drops
+        target: client ? client.api : null
+        signalName: "requestDropped"
+    }
+
+    SignalSpy {
+        id: errors
+        target: client ? client.api : null
+        signalName: "error"
+    }
+
+    function init() {
+        verify(emulator.start(false, true))
+        client = createTemporaryObject(clientComponent, testCase)
+        client.api.gameId = emulator.demoGameId
+        client.api.password = emulator.demoSecret
+        client.api.hostingUrl = emulator.address + "/api/"
+        replies.clear()
+        drops.clear()
+        errors.clear()
+    }
+
+    function cleanup() {
+        emulator.stop()
+    }
+
+    function logged() {
+        return emulator.control("GET", "requests").map(entry => entry.request)
+    }
+
+    function signIn() {
+        client.api.sendRequest({"action": "login", "device_id": "device-1", "platform": "desktop"})
+        tryVerify(() => client.api.authenticated, 10000)
+        tryVerify(() => !client.api.waitingForResponse)
+    }
+
+    function test_sign_in_stamps_token_and_counter() {
+        signIn()
+        verify(client.api.__authenticationToken.length > 0)
+        const answered = []
+        client.api.sendRequest({"action": "get_friend_count", "page": undefined,
+                                "callback": (request, response) => answered.push(response)})
+        tryCompare(answered, "length", 1, 10000)
+        compare(answered[0].status, "success")
+        const sent = logged()
+        verify(!("timestamp" in sent[0]))
+        compare(sent[1].timestamp, 1)
+        compare(sent[1].token, client.api.__authenticationToken)
+        verify(!("page" in sent[1]))
+        compare(client.api.timestamp, 2)
+    }
+
+    function test_one_request_in_flight_in_counter_order() {
+        signIn()
+        const order = []
+        client.api.sendRequest({"action": "get_friend_count", "callback": (request) => order.push(request.timestamp)})
+        client.api.sendRequest({"action": "get_friend_count", "callback": (request) => order.push(request.timestamp)})
+        compare(client.api.getSendRequestQueue().length, 1)
+        tryCompare(order, "length", 2, 10000)
+        compare(order, [1, 2])
+        compare(errors.count, 0)
+    }
+
+    function test_ignore_token_and_a_plain_401_reply() {
+        signIn()
+        let answer = null
+        client.api.sendRequest({"action": "get_friend_count", "ignoreToken": true,
+                                "callback": (request, response) => answer = response})
+        tryVerify(() => answer !== null, 10000)
+        verify(!("token" in logged()[1]))
+        // The server refuses it unencrypted (401); it is handled like any reply.
+        compare(answer.status, "error")
+        compare(answer.data.code, 11)
+        compare(replies.count, 2)
+    }
+
+    function test_dropped_replies_data() {
+        return [
+            {"tag": "503", "fault": {"fault": "status", "status": 503}},
+            {"tag": "empty 200", "fault": {"fault": "empty"}},
+            {"tag": "damaged", "fault": {"fault": "undecryptable"}},
+            {"tag": "not JSON", "fault": {"fault": "notJson"}},
+        ]
+    }
+
+    function test_dropped_replies(data) {
+        signIn()
+        const fault = data.fault
+        fault.action = "get_friend_count"
+        emulator.control("POST", "faults", fault)
+        const answers = []
+        client.api.sendRequest({"action": "get_friend_count", "callback": (request, response) => answers.push(response)})
+        client.api.sendRequest({"action": "get_friend_count", "callback": (request, response) => answers.push(response)})
+        tryCompare(replies, "count", 2, 10000)
+        compare(drops.count, 1)
+        compare(drops.signalArguments[0][0].timestamp, 1)
+        compare(errors.count, 0)
+        compare(answers[answers.length - 1].status, "success")
+        // A reply that does not decrypt or parse tells its callback; plain drops do not.
+        const damaged = data.tag === "damaged" || data.tag === "not JSON"
+        compare(answers.length, damaged ? 2 : 1)
+        if (damaged)
+            compare(answers[0].code, 2)
+    }
+
+    function test_offline_reports_each_request_once() {
+        signIn()
+        emulator.control("POST", "down")
+        client.api.sendRequest({"action": "get_friend_count"})
+        tryCompare(errors, "count", 1, 10000)
+        verify(client.api.connectionError)
+        const first = errors.signalArguments[0][0]
+        compare(first.code, 1)
+        compare(first.errorType, "connectionError")
+        compare(first.firstTimeConnectionErrorOccured, true)
+
+        client.api.sendRequest({"action": "inbox"})
+        compare(errors.count, 2)
+        compare(errors.signalArguments[1][0].firstTimeConnectionErrorOccured, false)
+        compare(errors.signalArguments[1][0].serverRequest.action, "inbox")
+        // The probe it sent again fails silently.
+        tryVerify(() => client.api.currentlySendingRequest === undefined, 10000)
+        wait(100)
+        compare(errors.count, 2)
+
+        // Back online: the next request still fails, but the probe gets through.
+        emulator.control("POST", "up")
+        client.api.sendRequest({"action": "inbox"})
+        tryVerify(() => !client.api.connectionError, 10000)
+        tryVerify(() => client.api.currentlySendingRequest === undefined && !client.api.waitingForResponse, 10000)
+        compare(errors.count, 3)
+    }
+
+    function test_paused_requests_go_in_order() {
+        signIn()
+        client.api.pauseRequests = true
+        const order = []
+        for (const action of ["get_friend_count", "inbox", "get_friend_count"])
+            client.api.sendRequest({"action": action, "callback": (request) => order.push(request.action)})
+        wait(100)
+        compare(logged().length, 1)
+        client.api.pauseRequests = false
+        tryCompare(order, "length", 3, 10000)
+        compare(order, ["get_friend_count", "inbox", "get_friend_count"])
+        compare(logged().slice(1).map(request => request.timestamp), [1, 2, 3])
+    }
+
+    function test_a_queued_upload_keeps_its_file() {
+        signIn()
+        const picture = Qt.resolvedUrl("../controls/images/wide.png")
+        let saved = null
+        client.api.sendRequest({"action": "get_friend_count"})
+        client.api.sendRequest({"action": "save_picture", "callback": (request, response) => saved = response},
+                               picture)
+        compare(client.api.getSendRequestQueue()[0].contentFileUrl, picture.toString())
+        tryVerify(() => saved !== null, 10000)
+        compare(saved.status, "success")
+        const entry = emulator.control("GET", "requests")[2]
+        compare(entry.parts.content.filename, "image.jpg")
+        verify(entry.parts.content.size > 0)
+    }
+
+    function test_a_development_server_is_spoken_to_plainly() {
+        client.api.hostingUrl = emulator.address + "/api_dev/"
+        verify(client.api.__encryptionDisabled)
+        signIn()
+        const entry = emulator.control("GET", "requests")[0]
+        verify(entry.plain)
+        compare(JSON.parse(entry.parts.data.text).action, "login")
+        client.api.hostingUrl = emulator.address + "/api/"
+        verify(!client.api.__encryptionDisabled)
+    }
+
+    function test_package_link_carries_the_encrypted_request() {
+        const link = client.api.getUrlForPackageKey("level-pack")
+        verify(link !== client.api.getUrlForPackageKey("level-pack"))
+        verify(link.startsWith(emulator.address + "/api/" + emulator.demoGameId + "?data=U2FsdGVkX1"))
+        verify(!/[+/=]/.test(link.split("?data=")[1]))
+        emulator.call("GET", link.substring(emulator.address.length))
+        compare(logged(), [{"action": "get_package", "key": "level-pack"}])
+    }
+}
