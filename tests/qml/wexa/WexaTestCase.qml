@@ -87,7 +87,8 @@ AppTestCase {
     }
 
     // Two users (the second one's worklogs must never be kept), one project, three
-    // issues, three worklogs of ours and one of the other user.
+    // issues, three worklogs of ours and one of the other user. The oldest of ours
+    // starts a whole day before the newest, so it is on another workday at any hour.
     function baseData() {
         const now = Date.now()
         const data = {
@@ -101,7 +102,7 @@ AppTestCase {
                          comment: "drafting", updated: now - 2 * hour },
                        { issue: "DEMO-1", author: "anna", started: now - 5 * hour, timeSpentSeconds: 3600,
                          updated: now - 2 * hour },
-                       { issue: "DEMO-2", author: "anna", started: now - 26 * hour, timeSpentSeconds: 900,
+                       { issue: "DEMO-2", author: "anna", started: now - 27 * hour, timeSpentSeconds: 900,
                          updated: now - 20 * hour },
                        { issue: "DEMO-3", author: "bert", started: now - 4 * hour, timeSpentSeconds: 600,
                          updated: now - 2 * hour }]

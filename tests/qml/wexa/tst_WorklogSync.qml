@@ -28,7 +28,7 @@ WexaTestCase {
         // (none of them after midnight, when the test runs early in the day).
         const now = Date.now()
         const today = new Date(now).toDateString()
-        const ours = [[3 * hour, 1800], [5 * hour, 3600], [26 * hour, 900]]
+        const ours = [[3 * hour, 1800], [5 * hour, 3600], [27 * hour, 900]]
         const expected = ours.filter(([ago]) => new Date(now - ago).toDateString() === today)
                              .reduce((sum, [, seconds]) => sum + seconds, 0)
         compare(model.getCurrentWorkdayTotal(), expected)
