@@ -64,6 +64,18 @@ QByteArray decodedBase64(const QString& text)
     return base64;
 }
 
+// Room for the text in UTF-8: one byte per code unit, two from U+0080, three from
+// U+0800 (surrogate pairs need four of their six). The cipher's buffer is allocated once
+// at about its size: room for the worst case, three times the text, costs more than
+// this count.
+qsizetype utf8Room(QStringView text)
+{
+    qsizetype room = text.size();
+    for (const QChar c : text)
+        room += (c.unicode() >= 0x80) + (c.unicode() >= 0x800);
+    return room;
+}
+
 // Standard Base64 with padding, written straight into the text.
 QString base64Text(const unsigned char* data, int size)
 {
@@ -101,7 +113,7 @@ QString GameNetworkCipher::encrypted(const QString& plainText, const QString& pa
     // Header, UTF-8 text and its padding in one buffer, enciphered in place: no copy of
     // a large text is made on the way.
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray raw(headerBytes + utf8.requiredSpace(plainText.size()) + blockBytes, Qt::Uninitialized);
+    QByteArray raw(headerBytes + utf8Room(plainText) + blockBytes, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(raw.data());
     memcpy(out, saltedMagic.constData(), saltedMagic.size());
     unsigned char* salt = out + saltedMagic.size();
