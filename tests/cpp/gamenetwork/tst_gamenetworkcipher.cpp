@@ -32,6 +32,8 @@ void addTexts()
     QTest::addColumn<QString>("text");
     QTest::newRow("request JSON") << QStringLiteral(R"({"action":"login","timestamp":1})");
     QTest::newRow("Arabic user name") << QStringLiteral(u"{\"name\":\"لاعب عربي\"}");
+    // Three and four bytes per character in UTF-8.
+    QTest::newRow("CJK and emoji") << QStringLiteral(u"{\"name\":\"漢字 😀🎮\"}").repeated(50);
     QTest::newRow("one whole block") << QStringLiteral("0123456789abcdef");
     // Salt header and one block: the Base64 ends in a single "=".
     QTest::newRow("shorter than a block") << QStringLiteral("{}");
