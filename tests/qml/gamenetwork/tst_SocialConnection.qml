@@ -287,11 +287,23 @@ TestCase {
         compare(logins(), [])
     }
 
-    function test_askingAtConnectDefersTheSignIn() {
+    function test_askingAtConnectDefersTheSignIn_data() {
+        return [
+            { tag: "session event", event: () => facebook.changeSession(Facebook.SessionOpened, "token-2",
+                                                                        ["user_friends"]) },
+            { tag: "account id answer", event: () => {
+                facebook.accessToken = "token-2"
+                facebook.getGraphRequestFinished("me", Facebook.ResultOk, JSON.stringify({ id: "4711" }))
+            } }
+        ]
+    }
+
+    function test_askingAtConnectDefersTheSignIn(data) {
         system.desktopPlatform = false
-        client.askForWritePermissionsAtFacebookConnect = true
         connectAccount("4711", "token-1")
-        facebook.changeSession(Facebook.SessionOpened, "token-2", ["user_friends"])
+        facebook.changeSession(Facebook.SessionOpened, "token-1", ["user_friends"])
+        client.askForWritePermissionsAtFacebookConnect = true
+        data.event()
         compare(facebook.callsOf("postGraphRequest"), [[""]])
         compare(logins(), [])
         facebook.grantedPermissions = ["user_friends", "publish_actions"]
