@@ -13,6 +13,10 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -50,7 +54,10 @@ bool waitFor(Sender* sender, Signal signal, const std::function<bool()>& done)
         if (done())
             loop.quit();
     });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(10000);
     if (!done())
         loop.exec();
     QObject::disconnect(connection);
@@ -130,14 +137,22 @@ bool open(QWebSocket& socket, const QString& url)
     return waitFor(&socket, &QWebSocket::connected, [&] { return socket.state() == QAbstractSocket::ConnectedState; });
 }
 
-// A bare relay: every text message of one client goes to the others.
+// A bare relay: every text message of one client goes to the others. Its sockets send
+// at once (no Nagle delay), as the room server's do; it runs in a thread of its own, as
+// the room server runs in a process of its own.
 class Relay : public QObject
 {
 public:
     Relay()
         : m_server(QStringLiteral("relay"), QWebSocketServer::NonSecureMode)
     {
-        m_server.listen(QHostAddress::LocalHost);
+        m_listener.listen(QHostAddress::LocalHost);
+        connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
+                socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                m_server.handleConnection(socket);
+            }
+        });
         connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
             QWebSocket* client = m_server.nextPendingConnection();
             m_clients << client;
@@ -149,9 +164,10 @@ public:
         });
     }
 
-    QString address() const { return QStringLiteral("ws://127.0.0.1:%1").arg(m_server.serverPort()); }
+    QString address() const { return QStringLiteral("ws://127.0.0.1:%1").arg(m_listener.serverPort()); }
 
 private:
+    QTcpServer m_listener;
     QWebSocketServer m_server;
     QList<QWebSocket*> m_clients;
 };
@@ -186,13 +202,27 @@ int main(int argc, char** argv)
     if (url.isEmpty())
         qFatal("the room server did not start");
 
-    const Percentiles items = throughRoomServer<WebSocketItem>(url, "items");
+    // Once each to warm the server up, then measured.
+    throughRoomServer<QWebSocket>(url, "warm-up bare");
+    throughRoomServer<WebSocketItem>(url, "warm-up items");
     const Percentiles bareThroughServer = throughRoomServer<QWebSocket>(url, "bare");
+    const Percentiles items = throughRoomServer<WebSocketItem>(url, "items");
 
-    Relay relay;
+    QThread relayThread;
+    QObject relayContext;
+    relayContext.moveToThread(&relayThread);
+    relayThread.start();
+    Relay* relay = nullptr;
+    QMetaObject::invokeMethod(&relayContext, [&] { relay = new Relay; }, Qt::BlockingQueuedConnection);
+    const QString relayAddress = relay->address();
+    const auto stopRelay = qScopeGuard([&] {
+        QMetaObject::invokeMethod(&relayContext, [&] { delete relay; }, Qt::BlockingQueuedConnection);
+        relayThread.quit();
+        relayThread.wait();
+    });
     QWebSocket a;
     QWebSocket b;
-    if (!open(a, relay.address()) || !open(b, relay.address()))
+    if (!open(a, relayAddress) || !open(b, relayAddress))
         qFatal("the bare relay could not be reached");
     // The relay passes the texts on as they are: A sends the event the room server would deliver.
     const QString event = QStringLiteral(R"({"event":"custom","code":1,"content":{"move":[3,4]},"actorNr":1})");

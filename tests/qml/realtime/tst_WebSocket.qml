@@ -20,7 +20,7 @@ TestCase {
         Daxum.WebSocket {
             property var statuses: []
 
-            onStatusChanged: statuses = statuses.concat([status])
+            onStatusChanged: value => statuses = statuses.concat([value])
         }
     }
 
