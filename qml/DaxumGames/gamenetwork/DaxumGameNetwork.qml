@@ -109,8 +109,12 @@ Item {
             if (!waitingForResponse && gn.userScoresInitiallySynced && gn.userAchievementsInitiallySynced)
                 gn.userInitiallyInSync = true
         }
-        onResponseFinished: (request, response) => Logic.handleServerResponse(gn, request, response)
+        onResponseFinished: (request, response) => {
+            d.countLoading(-1)
+            Logic.handleServerResponse(gn, request, response)
+        }
         onError: errorData => {
+            d.countLoading(-1)
             OfflineHandler.handleConnectionError(gn, errorData, false)
             gn.error(errorData)
         }
@@ -150,8 +154,9 @@ Item {
         property var writtenSecrets: ({})
 
         function countLoading(change) {
+            // A request failed offline was never started: the counter stays at 0 or above.
             if (gn.gameNetworkView && gn.gameNetworkView.loadingCounter !== undefined)
-                gn.gameNetworkView.loadingCounter += change
+                gn.gameNetworkView.loadingCounter = Math.max(0, gn.gameNetworkView.loadingCounter + change)
         }
 
         function storeSecret(field, value) {
@@ -460,14 +465,14 @@ Item {
         if (!userItem || userItem.userId <= 0)
             return
         api.getUsers([userItem.userId], (request, response) => {
-            const users = response.status === "success" ? response.data.users : undefined
+            const users = Logic.usersOf(response)
             if (users && users.length > 0)
                 userItem.setFromMap(users[0])
         })
     }
 
     function getUsers(userIds, callback) {
-        api.getUsers(userIds, (request, response) => callback(response.data ? response.data.users : undefined))
+        api.getUsers(userIds, (request, response) => callback(Logic.usersOf(response)))
     }
 
     // Callback (success, publicUrl); a missing file calls back (false, null) without a request.

@@ -196,3 +196,10 @@ function pictureId(data) {
     }
     return parsed && typeof parsed.id === "number" && parsed.id > 0 ? parsed.id : 0
 }
+
+// The user list of a "get_users" reply: its data, or the data's "users" with a "total_count" beside it.
+function usersOf(response) {
+    if (response.status !== "success" || !response.data)
+        return undefined
+    return Array.isArray(response.data) ? response.data : response.data.users
+}

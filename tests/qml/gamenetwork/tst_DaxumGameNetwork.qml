@@ -21,6 +21,19 @@ TestCase {
         DaxumGameNetwork {}
     }
 
+    Component {
+        id: otherUserComponent
+        GameNetworkUser {}
+    }
+
+    // Stands for the ready-made screens, whose loading counter the client keeps.
+    QtObject {
+        id: loadingView
+        property int loadingCounter: 0
+        property int highest: 0
+        onLoadingCounterChanged: highest = Math.max(highest, loadingCounter)
+    }
+
     // The client's user store, read as a second object over the same database.
     Storage {
         id: userStore
@@ -121,6 +134,24 @@ TestCase {
         compare(stored.timestamp, client.api.timestamp)
         verify(client.user.authenticationToken.length > 0)
         compare(NativeUtils.getKeychainValue("zmgn_authenticationToken"), client.user.authenticationToken)
+        tryVerify(() => client.userInitiallyInSync, 10000)
+    }
+
+    function test_other_users_and_the_loading_counter() {
+        const seeded = emulator.control("POST", "seed", {"users": [{"ref": "bo", "screenName": "Bo", "ranking": 12}]})
+        start({"gameNetworkView": loadingView})
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        const other = createTemporaryObject(otherUserComponent, testCase, {"userId": seeded.users.bo})
+        client.fetchUserDetails(other)
+        tryCompare(other, "nickName", "Bo", 10000)
+        compare(other.ranking, 12)
+        let listed = null
+        client.getUsers([seeded.users.bo, client.user.userId], users => listed = users)
+        tryVerify(() => listed !== null, 10000)
+        compare(listed.map(entry => entry.id), [seeded.users.bo, client.user.userId])
+        tryVerify(() => !client.waitingForResponse, 10000)
+        compare(loadingView.loadingCounter, 0)
+        verify(loadingView.highest > 0)
     }
 
     function test_restart_with_a_stored_token_sends_no_login() {
@@ -296,23 +327,27 @@ TestCase {
     function test_outage_keeps_writes_and_drops_reads() {
         signIn()
         emulator.control("POST", "down")
-        client.api.sendRequest({"action": "get_friend_count"})
+        client.updateUserRanking(8)
         client.api.sendRequest({"action": "get_scores", "key": "k"})
         client.api.sendRequest({"action": "send_message", "type": "text", "receiver": [1], "message": {"t": "hi"}})
         client.api.connectWithEmail("ann@example.org", "a-password", "login")
         tryCompare(errorSpy, "count", 1, 10000)
-        tryVerify(() => !client.api.currentlySendingRequest, 10000)
-        compare(client.offlineSendingQueue.map(request => request.action), ["send_message", "authenticate"])
+        tryVerify(() => client.api.currentlySendingRequest === undefined, 10000)
+        compare(client.offlineSendingQueue.map(request => request.action), ["update_user", "send_message", "authenticate"])
         // The request with a password stays in memory only.
-        compare(storedQueue().map(request => request.action), ["send_message"])
+        compare(storedQueue().map(request => request.action), ["update_user", "send_message"])
+        verify(storedQueue().every(request => !("token" in request) && !("timestamp" in request)))
         emulator.control("DELETE", "requests")
         emulator.control("POST", "up")
-        client.updateUserRanking(4)
+        // This request fails at once and sends the first failed one, the probe, again.
+        client.updateUserRanking(9)
         tryVerify(() => !client.connectionError, 10000)
         tryVerify(() => actions().indexOf("send_message") >= 0 && !client.waitingForResponse, 10000)
-        // The probe goes once, though its copy was queued.
-        compare(actions().filter(action => action === "get_friend_count").length, 1)
+        const rankings = sent().filter(request => request.action === "update_user").map(request => request.ranking)
+        compare(rankings, [8, 9])
         compare(actions().filter(action => action === "send_message").length, 1)
+        compare(actions().indexOf("get_scores"), -1)
+        compare(storedQueue(), [])
     }
 
     function test_user_id_change_on_delete() {
