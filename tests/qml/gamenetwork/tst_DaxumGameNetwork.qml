@@ -157,11 +157,15 @@ TestCase {
     function test_restart_with_a_stored_token_sends_no_login() {
         signIn()
         const userId = client.user.userId
+        client.user.facebookToken = "fb-token"
+        client.storeUserData()
+        verify(!("facebookToken" in userStore.getValue("userData")))
         const counter = client.api.timestamp
         emulator.control("DELETE", "requests")
         restart()
         verify(client.authenticated)
         compare(client.user.userId, userId)
+        compare(client.facebookToken, "fb-token")
         verify(client.updateUserRanking(7))
         tryVerify(() => actions().indexOf("update_user") >= 0, 10000)
         tryVerify(() => !client.waitingForResponse, 10000)
@@ -171,6 +175,8 @@ TestCase {
         const update = emulator.control("GET", "requests").find(entry => entry.request.action === "update_user")
         compare(update.reply.status, "success")
         compare(client.userRanking, 7)
+        // A reply without a social-network token keeps the stored one.
+        compare(client.facebookToken, "fb-token")
     }
 
     function test_error_table_data() {
@@ -232,7 +238,9 @@ TestCase {
         tryCompare(drops, "length", 1, 10000)
         compare(drops, ["login"])
         verify(!client.authenticated)
-        client.authenticateLocalPlayer()
+        // Coming back to the foreground signs in again.
+        ApplicationStateDriver.setState(Qt.ApplicationSuspended)
+        ApplicationStateDriver.setState(Qt.ApplicationActive)
         tryVerify(() => client.authenticated, 10000)
         compare(actions().filter(action => action === "login").length, 2)
     }
@@ -399,7 +407,9 @@ TestCase {
     }
 
     function test_missing_game_id_and_missing_file() {
+        LogMessages.clear()
         start({"gameId": 0})
+        verify(LogMessages.texts.some(text => text.indexOf("DaxumGameNetwork: WARNING: no gameId is set") >= 0))
         verify(client.initialized)
         let result = null
         client.uploadImage("file:///nonexistent/picture.jpg", (...args) => result = args)
