@@ -358,21 +358,33 @@ TestCase {
         compare(storedQueue(), [])
     }
 
-    function test_user_id_change_on_delete() {
+    function test_user_id_change_data() {
+        return [{"tag": "deleted user", "disconnect": false}, {"tag": "disconnected e-mail user", "disconnect": true}]
+    }
+
+    function test_user_id_change(data) {
         signIn()
+        if (data.disconnect) {
+            client.registerEmailUser("dee@example.org", "a-password")
+            tryVerify(() => client.authenticationMethodEmail && !client.waitingForResponse, 10000)
+        }
         const oldId = client.user.userId
         client.userScores = {"defaultLeaderboard": {"value": 3}}
         userStore.setValue("userScores", client.userScores)
         let storedIdAtSignal = -1
         client.userIdChangedOrAboutToChange.connect(() => storedIdAtSignal = userStore.getValue("userData").userId)
         emulator.control("DELETE", "requests")
-        client.deleteUser()
+        if (data.disconnect)
+            client.api.disconnectDevice(client.user)
+        else
+            client.deleteUser()
         tryVerify(() => client.user.userId !== oldId, 10000)
+        verify(!client.authenticationMethodEmail)
         compare(storedIdAtSignal, oldId)
         compare(client.userScores, undefined)
         compare(userStore.getValue("userScores"), undefined)
         tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
-        compare(actions().slice(0, 2), ["delete_user", "login"])
+        compare(actions().slice(0, 2), [data.disconnect ? "disconnect_device" : "delete_user", "login"])
         compare(userStore.getValue("userData").userId, client.user.userId)
     }
 
