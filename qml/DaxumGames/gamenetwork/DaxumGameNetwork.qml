@@ -293,10 +293,15 @@ Item {
         OfflineHandler.sendStoredRequests(gn)
     }
 
-    // The device was registered for another user: it gets its own user back.
-    function disconnectDeviceAfterConflict() {
+    // The device leaves its signed-in account and gets its own anonymous user back
+    // (the reply is handled as a disconnect). The social-network connection builds on this.
+    function __disconnectDevice(clearLocalData) {
         if (facebookItem && typeof facebookItem.closeSession === "function")
             facebookItem.closeSession()
+        localUser.facebookId = ""
+        localUser.facebookToken = ""
+        if (clearLocalData)
+            clearAllStoragesLocally()
         api.disconnectDevice(localUser)
     }
 
@@ -352,8 +357,8 @@ Item {
     }
 
     function disconnectEmailUser() {
-        if (authenticationMethodEmail && typeof gn.disconnectFacebookUser === "function")
-            gn.disconnectFacebookUser(true)
+        if (authenticationMethodEmail)
+            __disconnectDevice(true)
     }
 
     function deleteUser() {

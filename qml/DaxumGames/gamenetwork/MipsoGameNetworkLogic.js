@@ -85,7 +85,7 @@ function handleErrorResponse(gn, request, response) {
     } else if (deviceTakenCodes.indexOf(code) >= 0) {
         gn.user.authenticationToken = ""
         gn.storeUserData()
-        gn.disconnectDeviceAfterConflict()
+        gn.__disconnectDevice(false)
         OfflineHandler.handleConnectionError(gn, errorObject(request, response), true)
     } else if (action === "authenticate" && authenticateFailureSignals[code] !== undefined) {
         console.debug("ZMGN: Authenticate failed:", message)

@@ -264,6 +264,7 @@ TestCase {
         tryCompare(messages, "length", 1, 10000)
         tryVerify(() => !client.waitingForResponse, 10000)
         verify(!client.authenticationMethodEmail)
+        compare(localClears, 1)
         compare(actions(), ["authenticate"])
         verify(client.authenticated)
         verify(LogMessages.texts.some(text => text.indexOf("ZMGN: Authenticate failed") >= 0))
@@ -373,9 +374,11 @@ TestCase {
         userStore.setValue("userScores", client.userScores)
         let storedIdAtSignal = -1
         client.userIdChangedOrAboutToChange.connect(() => storedIdAtSignal = userStore.getValue("userData").userId)
+        let localClears = 0
+        client.clearAllStoragesLocally.connect(() => ++localClears)
         emulator.control("DELETE", "requests")
         if (data.disconnect)
-            client.api.disconnectDevice(client.user)
+            client.disconnectEmailUser()
         else
             client.deleteUser()
         tryVerify(() => client.user.userId !== oldId, 10000)
