@@ -292,6 +292,19 @@ TestCase {
         verify(raw.every(request => !request.new_credentials || request.new_credentials === "***"))
     }
 
+    function test_switching_user_signs_in_anew() {
+        signIn()
+        client.registerEmailUser("fay@example.org", "a-password")
+        tryVerify(() => client.authenticationMethodEmail && !client.waitingForResponse, 10000)
+        emulator.control("DELETE", "requests")
+        let switched = null
+        client.api.switchUser((request, response) => switched = response.status)
+        tryVerify(() => switched === "success", 10000)
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        compare(actions().slice(0, 2), ["invalidate_token", "login"])
+        verify(!client.authenticationMethodEmail)
+    }
+
     function test_connection_error_box_once_per_outage() {
         signIn()
         NativeDialogAnswers.answerNext(true)
