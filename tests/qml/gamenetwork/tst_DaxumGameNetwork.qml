@@ -186,7 +186,7 @@ TestCase {
             {"tag": "15 resent", "code": 15, "kept": true, "next": "login"},
             {"tag": "100 user required", "code": 100, "kept": true, "next": "login"},
             {"tag": "101 parameter missing", "code": 101, "kept": true, "next": "login"},
-            {"tag": "16 other game", "code": 16, "kept": false, "next": "login", "wiped": true},
+            {"tag": "16 other game", "code": 16, "kept": false, "next": "login", "wiped": true, "silent": true},
             {"tag": "111 device registered", "code": 111, "kept": false, "next": "disconnect_device"},
             {"tag": "112 device taken", "code": 112, "kept": false, "next": "disconnect_device"},
             {"tag": "104 other code", "code": 104, "kept": false, "next": ""},
@@ -199,6 +199,8 @@ TestCase {
         userStore.setValue("userScores", client.userScores)
         emulator.control("DELETE", "requests")
         emulator.control("POST", "faults", {"action": "update_user", "fault": "error", "code": data.code})
+        client.errorReportingLevel = 1
+        NativeDialogAnswers.answerNext(true)
         let answer = null
         client.api.sendRequest({"action": "update_user", "screen_name": "Eve",
                                 "callback": (request, response) => answer = response})
@@ -211,7 +213,7 @@ TestCase {
         // A kept request goes out again after the new sign-in.
         compare(after.lastIndexOf("update_user") > 0, data.kept)
         compare(userStore.getValue("userScores") === undefined, data.wiped === true)
-        compare(boxTitles, [])
+        compare(boxTitles, data.silent ? [] : ["GameNetwork Error"])
         compare(client.offlineSendingQueue.length, 0)
         compare(errorSpy.count, 0)
     }
@@ -259,12 +261,15 @@ TestCase {
         client[data.signal].connect(message => messages.push(message))
         emulator.control("POST", "faults", {"action": "authenticate", "fault": "error", "code": data.code})
         emulator.control("DELETE", "requests")
+        client.errorReportingLevel = 1
+        NativeDialogAnswers.answerNext(true)
         LogMessages.clear()
         client.connectEmailUser("ann@example.org", "secret-password")
         tryCompare(messages, "length", 1, 10000)
         tryVerify(() => !client.waitingForResponse, 10000)
         verify(!client.authenticationMethodEmail)
         compare(actions(), ["authenticate"])
+        compare(boxTitles, [])
         verify(client.authenticated)
         verify(LogMessages.texts.some(text => text.indexOf("ZMGN: Authenticate failed") >= 0))
         verify(LogMessages.texts.every(text => text.indexOf("secret-password") < 0))
