@@ -1,5 +1,5 @@
 .import QtQml 2.15 as QtQml
-.import Daxum 4.0 as Daxum
+.import Mipso 2.0 as Mipso
 
 // Browser facilities for the load-balancing client, which is written against a browser's
 // WebSocket and timers: a WebSocket object over the native socket item, and timers over
@@ -21,7 +21,7 @@ function createSynchronously(url, properties) {
 
 // A browser-like WebSocket; it connects at once.
 function WebSocket(url) {
-    const Status = Daxum.WebSocket
+    const Status = Mipso.WebSocket
     const self = this
     const socket = createSynchronously(socketComponentUrl, { url: url })
     let readyState = WebSocket.CONNECTING
