@@ -214,7 +214,7 @@ TestCase {
         const rewritten = takeSent("setRoomProperties")
         compare(rewritten, data.leader === data.stored ? []
                                                       : [{ op: "setRoomProperties", properties: { leader: data.leader } }])
-        compare(client.myRoom().getCustomProperty("leader"), data.leader)
+        compare(client.myRoom().getCustomPropertyOrElse("leader", -1), data.leader)
         compare(client.amLeader(), data.leader === 7)
         compare(client.getLeaderName(), data.leader === 7 ? "Ada" : "player " + data.leader)
     }

@@ -29,7 +29,6 @@ var OperationCode = {
     JoinGame: 226,
     JoinRandomGame: 225,
     CreateGame: 227,
-    RaiseEvent: 253,
     SetProperties: 252
 }
 
@@ -92,9 +91,6 @@ function Actor(name, actorNr, isLocal) {
 Actor.prototype.getCustomProperty = function(key) {
     return this._customProperties[key]
 }
-Actor.prototype.getCustomPropertyOrElse = function(key, defaultValue) {
-    return key in this._customProperties ? this._customProperties[key] : defaultValue
-}
 Actor.prototype.setCustomProperty = function(key, value) {
     this._customProperties[key] = value
     const change = {}
@@ -119,9 +115,6 @@ function Room(name) {
     this.maxPlayers = 0
     this._customProperties = {}
     this.loadBalancingClient = null
-}
-Room.prototype.getCustomProperty = function(key) {
-    return this._customProperties[key]
 }
 Room.prototype.getCustomPropertyOrElse = function(key, defaultValue) {
     return key in this._customProperties ? this._customProperties[key] : defaultValue
@@ -222,7 +215,6 @@ LoadBalancingClient.prototype.onAppStats = function(errorCode, errorMessage, sta
 LoadBalancingClient.prototype.onJoinRoom = function(createdByMe) {}
 LoadBalancingClient.prototype.onActorJoin = function(actor) {}
 LoadBalancingClient.prototype.onActorLeave = function(actor, cleanup) {}
-LoadBalancingClient.prototype.onActorPropertiesChange = function(actor) {}
 
 LoadBalancingClient.prototype._createSocket = function(url) {
     return new WebSocket(url)
@@ -491,7 +483,6 @@ LoadBalancingClient.prototype._onServerEvent = function(message) {
         if (actor && !actor.isLocal) {
             actor.name = message.name || actor.name
             Object.assign(actor._customProperties, message.properties)
-            this.onActorPropertiesChange(actor)
         }
         break
     }

@@ -12,9 +12,6 @@ var StateToName = LoadBalancing.StateToName
 var lobbyName = "LOBBY"
 var firstVariance = 100
 
-// The most recently created client; only it is active.
-var currentClient = null
-
 function GameLoadBalancingClient(appName, appId, appVersion) {
     LoadBalancing.LoadBalancingClient.call(this, LoadBalancing.ConnectionProtocol.Wss, appId, appVersion)
     this.logger = new LoadBalancing.Logger(appName + ": ")
@@ -29,7 +26,6 @@ function GameLoadBalancingClient(appName, appId, appVersion) {
     this.lastRoomName = ""
     this.localPlayerId = undefined
     this.logger.info("Init", this.getNameServerAddress(), appId, appVersion)
-    currentClient = this
 }
 GameLoadBalancingClient.prototype = Object.create(LoadBalancing.LoadBalancingClient.prototype)
 GameLoadBalancingClient.prototype.constructor = GameLoadBalancingClient
