@@ -57,6 +57,7 @@
 #include "particleitem.h"
 #include "pendingwrites.h"
 #include "qsyncable.h"
+#include "realtime/websocketitem.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
 #include "steertopointbehavior.h"
@@ -188,6 +189,11 @@ void DaxumApplication::registerTypes(const char* uri)
         QStringLiteral("Base type for all purchase type items."));
     qmlRegisterType<MarketPurchaseItem>("Daxum", 4, 0, "StorePurchase");
     qmlRegisterType<ItemPurchaseItem>("Daxum", 4, 0, "VirtualPurchase");
+
+    // The real-time service's socket; its status values also in "Mipso" 2.0.
+    qmlRegisterType<WebSocketItem>("Daxum", 4, 0, "WebSocket");
+    qmlRegisterUncreatableType<WebSocketItem>(uri, 2, 0, "WebSocket",
+        QStringLiteral("WebSocket of this module only names the socket's status values; create Daxum's WebSocket."));
 
     // Downloadable content packages.
     qmlRegisterType<DownloadableResourceItem>("Daxum", 4, 0, "DownloadableResource");
