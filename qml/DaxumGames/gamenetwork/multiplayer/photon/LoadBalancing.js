@@ -1,5 +1,5 @@
-.import Daxum 4.0 as Daxum
 .import "Polyfills.js" as Polyfills
+.import "ServerAddress.js" as ServerAddress
 
 // The browser WebSocket of the shims.
 var WebSocket = Polyfills.WebSocket
@@ -187,7 +187,7 @@ function LoadBalancingClient(protocol, appId, appVersion) {
 }
 
 LoadBalancingClient.prototype.getNameServerAddress = function() {
-    return String(Daxum.System.getConfigValue("multiplayerServerAddress") || "")
+    return ServerAddress.nameServerAddress()
 }
 LoadBalancingClient.prototype.myActor = function() { return this._myActor }
 LoadBalancingClient.prototype.myRoom = function() { return this._room || new Room("") }
