@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import DaxumTest
 import "../../../../qml/DaxumGames/gamenetwork/multiplayer/photon/PhotonClient.js" as PhotonClient
 import "../../../../qml/DaxumGames/gamenetwork/multiplayer/photon/LoadBalancing.js" as LoadBalancing
 
@@ -36,6 +37,15 @@ TestCase {
         fake.close = function() { fake.closed = true }
         fake.setTimeoutMs = function(ms) { fake.timeoutMs = ms }
         return fake
+    }
+
+    RealtimeEmulator {
+        id: emulator
+    }
+
+    // The parent of the client's sockets.
+    Item {
+        id: gameWindow
     }
 
     property var socket: null
@@ -403,5 +413,70 @@ TestCase {
         compare(callsOf("onClientError")[0][0], LoadBalancing.ErrorCode.ConnectionLost)
         compare(multiplayer.internal.stateInternalName, "Disconnected")
         compare(client.getActivePlayerCount(), 0)
+    }
+
+    // --- against the room server ---
+
+    function serverClient() {
+        verify(emulator.start())
+        const created = newClient("")
+        delete created.getNameServerAddress
+        delete created._createSocket
+        return created
+    }
+
+    function test_roomServerEndToEnd() {
+        client = serverClient()
+        let lobby
+        client.joinLobby("eu", function(ok) { lobby = ok })
+        tryVerify(function() { return lobby === true }, 5000)
+        compare(multiplayer.internal.stateInternalName, "JoinedLobby")
+        tryCompare(multiplayer.internal, "playerCountOnMasterServer", 1, 5000)
+        compare(multiplayer.internal.playerCountOnServer, 1)
+
+        // No room yet: the random join fails once and a room is created, which the own join enters.
+        let joined
+        client.makeMatch(2, function(ok) { joined = ok }, false)
+        tryVerify(function() { return joined === true && callsOf("onPlayerJoin").length === 1 }, 5000)
+        compare(callsOf("onPlayerJoin"), [[1]])
+        compare(client.getLeaderId(), 7)
+        const room = client.getGameId()
+        const rooms = emulator.control("GET", "rooms")
+        compare(rooms.length, 1)
+        compare(rooms[0].name, room)
+        compare(rooms[0].properties.leader, 7)
+        compare(rooms[0].properties.C0, 1000)
+
+        // Another player joins; its property write arrives with byClient false.
+        const other = emulator.control("POST", "actors", { appId: "app-1", appVersion: "1.0", region: "eu",
+                                                           name: "Bo", properties: { zmgn: 3 }, room: room })
+        tryVerify(function() { return callsOf("onPlayerJoin").length === 2 }, 5000)
+        compare(client.getActivePlayerIds(), [7, 3])
+        emulator.control("POST", "actors/" + other.id, { op: "setRoomProperties", properties: { turn: 2 } })
+        tryVerify(function() {
+            return callsOf("onGamePropertiesChange").some(function(call) { return call[1].turn === 2 })
+        }, 5000)
+        verify(callsOf("onGamePropertiesChange").some(function(call) {
+            return call[0] === false && call[1].turn === 2
+        }))
+
+        // Events go to the other actor only, and its events reach the game.
+        client.sendMessage(5, { x: 1 })
+        emulator.control("POST", "actors/" + other.id, { op: "raiseEvent", code: 6, content: "hello" })
+        tryVerify(function() { return callsOf("onMessage").length === 1 }, 5000)
+        compare(callsOf("onMessage"), [[2, 6, "hello"]])
+        const received = emulator.control("GET", "actors").filter(function(peer) {
+            return peer.id === other.id
+        })[0].received
+        verify(received.some(function(message) {
+            return message.event === "custom" && message.code === 5 && message.content.x === 1
+        }))
+
+        // The server ends the connection: the game hears of it.
+        emulator.control("POST", "faults", { type: "close", code: 4000, reason: "maintenance" })
+        tryCompare(multiplayer.internal, "stateInternalName", "Disconnected", 5000)
+        compare(callsOf("onClientError").length, 1)
+        compare(callsOf("onClientError")[0][0], LoadBalancing.ErrorCode.ConnectionLost)
+        emulator.stop()
     }
 }

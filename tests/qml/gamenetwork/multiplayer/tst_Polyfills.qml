@@ -1,11 +1,24 @@
 import QtQuick
 import QtTest
+import DaxumTest
 
-// The browser shims: timers over Qt Quick timers in the game window. The browser
-// WebSocket against the room server is tested in tst_WebSocketPhoton.qml.
+// The browser shims: timers over Qt Quick timers in the game window, and the browser
+// WebSocket over the socket item against the room server.
 TestCase {
     id: testCase
     name: "Polyfills"
+
+    RealtimeEmulator {
+        id: emulator
+    }
+
+    function initTestCase() {
+        verify(emulator.start())
+    }
+
+    function init() {
+        emulator.control("POST", "reset")
+    }
 
     Component {
         id: hostComponent
@@ -77,5 +90,59 @@ TestCase {
         const ticksAtEnd = ticks
         wait(60)
         compare(ticks, ticksAtEnd)
+    }
+
+    // --- the browser WebSocket against the room server ---
+
+    function openSocket(host) {
+        const socket = host.webSocket(emulator.address)
+        const events = []
+        socket.onopen = function(event) { events.push(event.type) }
+        socket.onmessage = function(event) { events.push(event.type + ":" + JSON.parse(event.data).op) }
+        socket.onerror = function(event) { events.push(event.type) }
+        socket.onclose = function(event) {
+            events.push(event.type + ":" + event.closeCode + ":" + event.wasClean)
+        }
+        compare(socket.readyState, 0)
+        tryCompare(socket, "readyState", 1, 5000)
+        return { socket: socket, events: events }
+    }
+
+    function test_socketOpensAndCarriesTextMessages() {
+        const opened = openSocket(createHost())
+        opened.socket.send(JSON.stringify({ op: "connect", appId: "app", appVersion: "1", region: "eu" }))
+        tryVerify(function() { return opened.events.length === 2 }, 5000)
+        compare(opened.events, ["open", "message:connect"])
+    }
+
+    function test_sendBeforeOpenWarnsAndDropsTheMessage() {
+        const host = createHost()
+        const socket = host.webSocket(emulator.address)
+        ignoreWarning(/send while not open/)
+        socket.send("early")
+        tryCompare(socket, "readyState", 1, 5000)
+    }
+
+    function test_closes_data() {
+        return [
+            { tag: "closed by the client", fault: null, events: ["open", "close:1000:true"] },
+            { tag: "closed by the server with 1000", fault: { type: "close", code: 1000 },
+              events: ["open", "close:1000:true"] },
+            { tag: "closed by the server with 4000", fault: { type: "close", code: 4000, reason: "bye" },
+              events: ["open", "close:4000:false"] },
+            { tag: "dropped by the server", fault: { type: "drop" }, events: ["open", "error", "close:1006:false"] }
+        ]
+    }
+
+    function test_closes(data) {
+        const opened = openSocket(createHost())
+        if (data.fault)
+            emulator.control("POST", "faults", data.fault)
+        else
+            opened.socket.close()
+        tryVerify(function() { return opened.events.length === data.events.length }, 5000)
+        compare(opened.socket.readyState, 3)
+        wait(100)
+        compare(opened.events, data.events)
     }
 }
