@@ -26,7 +26,6 @@ function WebSocket(url) {
     const socket = createSynchronously(socketComponentUrl, { url: url })
     let readyState = WebSocket.CONNECTING
     let previousStatus = Status.Connecting
-    let closeReported = false
 
     Object.defineProperty(this, "readyState", { get: function() { return readyState } })
     this.url = url
@@ -41,9 +40,6 @@ function WebSocket(url) {
     }
 
     function reportClose(wasClean) {
-        if (closeReported)
-            return
-        closeReported = true
         call(self.onclose, { type: "close", closeCode: socket.closeCode(), closeReason: socket.errorString,
                              wasClean: wasClean })
     }
@@ -74,7 +70,7 @@ function WebSocket(url) {
             readyState = WebSocket.CLOSED
             console.warn("Socket Error: " + socket.closeReason() + " status " + status + " "
                          + socket.errorString + " code " + socket.closeCode())
-            if (previousStatus !== Status.Closed && !closeReported) {
+            if (previousStatus !== Status.Closed) {
                 if (socket.closeCode() !== 1000)
                     call(self.onerror, { type: "error" })
                 reportClose(false)
