@@ -316,6 +316,20 @@ WexaTestCase {
         compare(view.list.currentIndex, -1)
     }
 
+    // The editor pushed beside the list hides and shows the list page again; the
+    // pointer that clicked the row and moves on over it still brings up its toolbar.
+    function test_toolbarFollowsThePointerAfterAPush() {
+        splitView = true
+        const view = openPage("desktop")
+        openInSplitView(view, 1)
+        const row = view.list.itemAtIndex(1)
+        mouseMove(row, row.width / 4, row.height / 2)
+        tryCompare(row, "toolbarShown", true)
+        clickToolbarButton(row, "addButton")
+        tryVerify(() => !view.stack.transitioning && view.stack.currentPage.isNewWorklog)
+        compare(String(view.stack.currentPage.issueId), row.issueId)
+    }
+
     function test_pullToRefresh() {
         const view = openPage("desktop")
         // A worklog added elsewhere arrives with the next pull.
