@@ -43,7 +43,10 @@ WexaTestCase {
         views = []
         useLook("desktop")
         splitView = false
-        compare(NativeDialogAnswers.pendingCount, 0, "every queued dialog answer was used")
+        // A failed case may leave answers queued; they must not answer the next one's dialogs.
+        const leftover = NativeDialogAnswers.pendingCount
+        NativeDialogAnswers.clear()
+        compare(leftover, 0, "every queued dialog answer was used")
     }
 
     // Signs in, shows the page on its stack and waits for the three worklogs of ours.
