@@ -68,6 +68,7 @@
 #include "texturepackerspriteinternal.h"
 #include "typewriteritem.h"
 #include "wikitudeitem.h"
+#include "worklogrows.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -227,6 +228,7 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<CacheWriter>("Daxum", 4, 0, "CacheWriter");
     qmlRegisterSingletonType<PendingWrites>("Daxum", 4, 0, "PendingWrites",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PendingWrites; });
+    qmlRegisterType<WorklogRows>("Daxum", 4, 0, "WorklogRows");
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);
