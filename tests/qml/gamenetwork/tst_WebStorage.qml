@@ -31,17 +31,25 @@ TestCase {
         WebStorage {}
     }
 
-    function init() {
+    function initTestCase() {
         verify(emulator.start(false, true))
-        annId = emulator.control("POST", "seed", {"users": [{"ref": "ann", "deviceIds": ["device-a"]}]}).users.ann
+    }
+
+    function cleanupTestCase() {
+        emulator.stop()
+    }
+
+    // One emulator for all cases, emptied before each; the demo game is seeded again.
+    function init() {
+        emulator.control("POST", "reset")
+        emulator.control("DELETE", "faults")
+        annId = emulator.control("POST", "seed", {
+            "games": [{"id": emulator.demoGameId, "secret": emulator.demoSecret}],
+            "users": [{"ref": "ann", "deviceIds": ["device-a"]}]}).users.ann
         client = createTemporaryObject(clientComponent, testCase)
         client.connectTo(emulator)
         storeCount++
         storeName = "store" + storeCount
-    }
-
-    function cleanup() {
-        emulator.stop()
     }
 
     function createStorage(properties) {
