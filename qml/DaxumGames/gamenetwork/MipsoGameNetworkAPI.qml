@@ -250,6 +250,23 @@ Item {
         }
     }
 
+    // Key/value reads: per-user data unless the request ignores the token (then the
+    // caller's "get_data" stands).
+    function getValue(request) {
+        if (!request.ignoreToken)
+            request.action = "get_user_data"
+        sendRequest(request)
+    }
+
+    // Key/value writes: the value travels as JSON text unless it is a string already.
+    function setValue(request) {
+        if (typeof request.value !== "string")
+            request.value = JSON.stringify(request.value)
+        if (!request.ignoreToken)
+            request.action = "set_user_data"
+        sendRequest(request)
+    }
+
     function sendFirstRequestFromQueue() {
         if (Logic.sendRequestQueue.length > 0 && !pauseRequests && currentlySendingRequest === undefined
                 && d.clientInitialized())

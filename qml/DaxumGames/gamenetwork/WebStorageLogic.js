@@ -1,0 +1,541 @@
+// State and logic of one WebStorage (every importing item has its own copy). The
+// functions reach the item as "webStorage" and its local database as
+// "webStorageInternal", the ids of the importing document.
+
+var sendRequestQueue = []
+var currentlySendingRequest = undefined
+var initialized = false
+var userAlreadyAuthenticated = false
+var queueRead = false
+
+var deletedEntryValueOnServer = "_deleted_"
+var keyForOfflineStoredWriteQueue = "_requestQueue"
+
+function log() {
+    console.debug(Array.prototype.slice.call(arguments).join(" "))
+}
+
+function isWrite(request) {
+    return request.action === "set_data" || request.action === "set_user_data"
+}
+
+function textOf(value) {
+    return JSON.stringify(value)
+}
+
+function copyOf(value) {
+    return value === undefined ? undefined : JSON.parse(JSON.stringify(value))
+}
+
+// A server value is JSON text; anything else is taken as the plain string.
+function parseServerValue(text) {
+    if (typeof text !== "string")
+        return text
+    try {
+        return JSON.parse(text)
+    } catch (error) {
+        log("WebStorage: could not parse server value, as it probably was already parsed:", text)
+        return text
+    }
+}
+
+function record(key) {
+    return webStorageInternal.getValue(webStorage.__getModifiedKey(key))
+}
+
+function storeRecord(key, data, metaData) {
+    webStorageInternal.setValue(webStorage.__getModifiedKey(key), {"data": data, "metaData": metaData})
+}
+
+function inSyncLocally(metaData) {
+    return !metaData || metaData.inServerSync === true
+}
+
+// ---- start-up and authentication
+
+function readSendRequestQueueFromStorage() {
+    if (queueRead)
+        return
+    queueRead = true
+    const stored = webStorageInternal.getValue(keyForOfflineStoredWriteQueue)
+    if (stored === undefined || !Array.isArray(stored))
+        storeQueuePersistently()
+    else
+        sendRequestQueue = stored.concat(sendRequestQueue)
+}
+
+function initializeAfterAppStart() {
+    if (webStorage.clearAllLocallyAtStartup)
+        webStorage.clearAllLocally()
+    initialized = true
+    readSendRequestQueueFromStorage()
+    if (userAlreadyAuthenticated)
+        userGotAuthenticated()
+    if (webStorage.clearAllAtStartup) {
+        log("WebStorage: clearAllAtStartup is set, removing all keys on the server now")
+        webStorage.clearAll()
+    }
+}
+
+// Waiting writes keep their order: without a known index its read goes first and
+// counts as this synchronisation; otherwise the first waiting request goes out and the
+// index read waits behind the queue.
+function userGotAuthenticated() {
+    userAlreadyAuthenticated = true
+    if (!initialized)
+        return
+    if (currentlySendingRequest === undefined && webStorage.getAllKeysLocal() === undefined) {
+        sendRequestWithApi(indexReadRequest())
+        return
+    }
+    if (currentlySendingRequest === undefined && sendRequestQueue.length > 0)
+        sendRequestWithApi(sendRequestQueue.shift())
+    webStorage.synchWithServer()
+}
+
+// ---- requests
+
+function indexReadRequest() {
+    return {"action": "get_data", "keys": [webStorage.allKeysIdentifier], "ignoreToken": !webStorage.perUserStore}
+}
+
+function readRequest(keys, callback) {
+    return {"action": "get_data", "keys": keys, "ignoreToken": !webStorage.perUserStore, "userCallback": callback}
+}
+
+// Requests wait while one is outstanding, before completion and the first sign-in,
+// and behind a request that is waiting to be sent again.
+function sendRequest(request) {
+    if (!initialized) {
+        log("ERROR: WebStorage: sendRequest() called before initialized is true - reading it now")
+        readSendRequestQueueFromStorage()
+    }
+    webStorage.inServerSync = false
+    const waits = currentlySendingRequest !== undefined || !initialized || !userAlreadyAuthenticated
+            || sendRequestQueue.length > 0
+    if (waits) {
+        sendRequestQueue.push(request)
+        storeQueuePersistently()
+        return
+    }
+    if (isWrite(request) && webStorage.getAllKeysLocal() === undefined) {
+        // The index must be known before the first write replaces it on the server.
+        sendRequestQueue.push(request)
+        sendRequestWithApi(indexReadRequest())
+        return
+    }
+    sendRequestWithApi(request)
+}
+
+function sendRequestWithApi(request) {
+    currentlySendingRequest = request
+    storeQueuePersistently()
+    request.callback = handleResponse
+    const api = webStorage.gameNetworkItem.api
+    if (isWrite(request)) {
+        delete request.client_updated_at
+        const held = record(request.key)
+        if (held && held.metaData && held.metaData.updatedAt)
+            request.client_updated_at = held.metaData.updatedAt
+        api.setValue(request)
+    } else {
+        api.getValue(request)
+    }
+}
+
+// The outstanding and the waiting writes, without callbacks and without the session token.
+function storeQueuePersistently() {
+    log("WebStorage: writing _requestQueue in storeQueuePersistently()")
+    const writes = []
+    if (currentlySendingRequest !== undefined && isWrite(currentlySendingRequest))
+        writes.push(currentlySendingRequest)
+    sendRequestQueue.forEach(request => {
+        if (isWrite(request))
+            writes.push(request)
+    })
+    const entries = writes.map(request => {
+        const entry = copyOf(request)
+        delete entry.token
+        return entry
+    })
+    webStorageInternal.setValue(keyForOfflineStoredWriteQueue, entries)
+}
+
+// A request that ended without an answer goes back to the head of the queue and is
+// sent again on the next sign-in, on reconnection or by the retry timer.
+function requestLost(request) {
+    if (request === undefined || request !== currentlySendingRequest)
+        return
+    log("WARNING: WebStorage: request got no answer, it is sent again later:", request.action, request.key || "")
+    currentlySendingRequest = undefined
+    sendRequestQueue.unshift(request)
+    storeQueuePersistently()
+    webStorage.inServerSync = false
+    webStorage.__retryTimer.restart()
+}
+
+function resumeSending() {
+    if (initialized && userAlreadyAuthenticated && currentlySendingRequest === undefined
+            && sendRequestQueue.length > 0)
+        sendRequestWithApi(sendRequestQueue.shift())
+}
+
+function handleResponse(request, response) {
+    if (request !== currentlySendingRequest) {
+        log("WebStorage: ignored the answer of a request that is sent again")
+        return
+    }
+    const status = response ? response.status : undefined
+    const data = response ? response.data : undefined
+    if (status === "success") {
+        if (isWrite(request))
+            handleSetDataResponse(data)
+        else
+            handleGetDataResponse(request, data)
+    } else if (status === "error") {
+        log("ERROR: WebStorage: Response status was error", JSON.stringify(data), request.key || "")
+        if (isWrite(request) && data && data.code === 160)
+            recoverUnversionedWrite(request.key)
+    } else {
+        log("ERROR: WebStorage: unknown response status!")
+    }
+    currentlySendingRequest = undefined
+    if (sendRequestQueue.length > 0) {
+        sendRequestWithApi(sendRequestQueue.shift())
+    } else {
+        webStorage.inServerSync = true
+        if (!webStorage.initiallyInServerSync)
+            webStorage.initiallyInServerSync = true
+        storeQueuePersistently()
+    }
+    if (typeof request.userCallback === "function")
+        request.userCallback(data)
+}
+
+// A write without version hit a key that exists on the server: its value and version
+// are read, and the pending local value is then resolved like a refused write.
+function recoverUnversionedWrite(key) {
+    const request = readRequest([key], undefined)
+    request.recoverKey = key
+    sendRequest(request)
+}
+
+// ---- write replies
+
+function updateIndexEntry(key, updatedAt) {
+    if (key === webStorage.allKeysIdentifier)
+        return
+    const index = webStorage.getAllKeysLocal() || {}
+    if (index[key] && index[key].updatedAt === updatedAt)
+        return
+    index[key] = {"updatedAt": updatedAt}
+    webStorage.setValue(webStorage.allKeysIdentifier, index)
+}
+
+function handleSetDataResponse(data) {
+    const key = data.key
+    const serverValue = parseServerValue(data.value)
+    if (serverValue !== deletedEntryValueOnServer)
+        updateIndexEntry(key, data.updated_at)
+    let inSync = true
+    const localValue = webStorage.getValue(key)
+    const localText = textOf(localValue)
+    if (data.value !== localText && textOf(data.value) !== localText) {
+        log("WARNING: WebStorage conflict: server value not equal to local client one; server value:",
+            data.value, "local value:", localText, "key:", key)
+        inSync = false
+        if (data.conflict === true) {
+            const resolution = resolveConflict(key, localValue, serverValue, data.value)
+            inSync = resolution.inSync
+            data.mergedData = resolution.value
+            webStorage.writeConflict({"key": webStorage.__getUnmodifiedKey(key), "value": resolution.value,
+                                      "clientValue": localValue, "serverValue": serverValue,
+                                      "usedDataConflictStrategy": resolution.strategy})
+        }
+    } else {
+        log("WebStorage: the received value from the key matches the one stored locally, thus this key is in sync now:", key)
+    }
+    if (serverValue === deletedEntryValueOnServer && localValue === undefined) {
+        log("WebStorage: clearValue was successfully handled by the server for key", key)
+        const held = record(key)
+        if (held && held.metaData && held.metaData.deletedLocally)
+            webStorage.__clearValueLocally(key)
+        webStorage.clearValueFinished(data)
+        return
+    }
+    webStorage.setMetaValue(key, {"inServerSync": inSync, "updatedAt": data.updated_at})
+    if (serverValue !== deletedEntryValueOnServer)
+        webStorage.writeValueFinished({"key": webStorage.__getUnmodifiedKey(key), "value": webStorage.getValue(key)})
+}
+
+// Returns {value, inSync, strategy}; localValue is not changed (it is reported as the
+// client's value).
+function resolveConflict(key, localValue, serverValue, serverText) {
+    const strategy = webStorage.dataConflictStrategy
+    if (key === webStorage.allKeysIdentifier) {
+        const merged = mergeIndexes(serverValue, localValue)
+        webStorage.setValue(key, merged.index)
+        merged.keysToRead.forEach(readKey => webStorage.getServerValue(readKey))
+        return {"value": merged.index, "inSync": false, "strategy": strategy}
+    }
+    if (serverValue === deletedEntryValueOnServer) {
+        if (localValue !== undefined)
+            webStorage.setValue(key, localValue)
+        return {"value": localValue, "inSync": false, "strategy": strategy}
+    }
+    const localMeta = webStorage.getMetaValue(key)
+    let result
+    let store = false
+    switch (strategy) {
+    case "serverDataMergesClientData":
+        result = mergeClientAndServerData(copyOf(localValue), serverValue)
+        store = textOf(result) === serverText
+        break
+    case "clientDataMergesServerData":
+        result = mergeClientAndServerData(copyOf(serverValue), copyOf(localValue))
+        break
+    case "serverDataOverwritesClientData":
+        result = serverValue
+        store = true
+        break
+    case "clientDataOverwritesServerData":
+        result = localValue
+        break
+    case "userResolve":
+        return {"value": undefined, "inSync": false, "strategy": strategy}
+    default:
+        log("ERROR: WebStorage: unknown dataConflictStrategy value:", strategy)
+        return {"value": undefined, "inSync": false, "strategy": strategy}
+    }
+    if (store)
+        storeRecord(key, result, localMeta)
+    else
+        webStorage.setValue(key, result)
+    return {"value": result, "inSync": store, "strategy": strategy}
+}
+
+// ---- read replies
+
+function handleGetDataResponse(request, data) {
+    if (data && data.hasOwnProperty(webStorage.allKeysIdentifier)) {
+        handleIndexRead(data[webStorage.allKeysIdentifier])
+        return
+    }
+    for (const key in data)
+        handleKeyRead(key, data[key], request.recoverKey === key)
+}
+
+function handleIndexRead(entry) {
+    const serverKeys = parseServerValue(entry.value) || {}
+    const serverUpdatedAt = entry.updated_at
+    const localKeys = webStorage.getAllKeysLocal() || {}
+    const indexMeta = webStorage.getMetaValue(webStorage.allKeysIdentifier)
+    const indexPending = !inSyncLocally(indexMeta)
+    if (indexPending) {
+        // A local index change still waits to be written: keep it beside the server's
+        // entries, and keep its version so that the waiting write is merged on the server.
+        storeRecord(webStorage.allKeysIdentifier, mergeIndexes(serverKeys, localKeys).index, indexMeta)
+    } else if (webStorage.getAllKeysLocal() === undefined || !indexMeta || indexMeta.updatedAt !== serverUpdatedAt) {
+        storeRecord(webStorage.allKeysIdentifier, serverKeys, {"inServerSync": true, "updatedAt": serverUpdatedAt})
+    }
+    const keysToRead = Object.keys(serverKeys).filter(key => !localKeys[key]
+                                                      || localKeys[key].updatedAt !== serverKeys[key].updatedAt)
+    if (!indexPending)
+        Object.keys(localKeys).filter(key => !serverKeys.hasOwnProperty(key)).forEach(dropOrUploadLocalKey)
+    if (keysToRead.length > 0)
+        webStorage.getServerValue(keysToRead)
+    else
+        log("WebStorage: no keys need to updated from server, all are in sync! serverKeys:",
+            JSON.stringify(serverKeys), "localKeys:", JSON.stringify(localKeys))
+}
+
+// A key the local index lists and the server's does not.
+function dropOrUploadLocalKey(key) {
+    const held = record(key)
+    const value = webStorage.getValue(key)
+    if (value !== undefined && held.metaData) {
+        if (held.metaData.inServerSync === true)
+            webStorage.__clearValueLocally(key)
+        else if (webStorage.syncLocalValueToServerIfExistsLocallyButNotOnServer)
+            webStorage.setValue(key, value)
+        else
+            webStorage.__clearValueLocally(key)
+    } else if (held && held.metaData && held.metaData.deletedLocally) {
+        webStorage.__clearValueLocally(key)
+    } else {
+        log("ERROR: WebStorage: key listed in the local index has no local record:", key)
+    }
+}
+
+// Returns the merged value, or undefined where the strategy leaves the key to the
+// application (the local value is then kept).
+function mergedByStrategy(localValue, serverValue) {
+    switch (webStorage.dataConflictStrategy) {
+    case "serverDataMergesClientData":
+        return mergeClientAndServerData(copyOf(localValue), serverValue)
+    case "clientDataMergesServerData":
+        return mergeClientAndServerData(copyOf(serverValue), copyOf(localValue))
+    case "serverDataOverwritesClientData":
+        return serverValue
+    case "clientDataOverwritesServerData":
+        return localValue
+    default:
+        return undefined
+    }
+}
+
+function handleKeyRead(key, entry, recovering) {
+    if (entry.value === null || entry.value === undefined) {
+        log("WebStorage: the server holds no value for key", key)
+        return
+    }
+    const serverValue = parseServerValue(entry.value)
+    const serverUpdatedAt = entry.updated_at
+    const held = record(key)
+    const localValue = webStorage.getValue(key)
+    const localMeta = held ? held.metaData : undefined
+    const inSync = inSyncLocally(localMeta)
+    if (recovering && !inSync && localValue !== undefined) {
+        recoverConflict(key, localValue, serverValue, entry)
+        return
+    }
+    if (serverValue === deletedEntryValueOnServer) {
+        log("ERROR: WebStorage: the received value from the server was _deleted_ - this means a wrong entry existed in the allKeys")
+        if (inSync)
+            webStorage.clearValue(key)
+        return
+    }
+    let newData = localValue
+    let newMeta = localMeta
+    let changed = false
+    let writeBack = false
+    let unresolved = false
+    if (localValue === undefined || textOf(localValue) !== textOf(serverValue)) {
+        if (!inSync) {
+            log("WARNING: WebStorage: the server value would have been different than the client value, but the clientValue is currently not in sync!, serverValue:",
+                entry.value, "clientValue:", textOf(localValue))
+        } else if (localValue === undefined) {
+            newData = serverValue
+            changed = true
+        } else {
+            newData = mergedByStrategy(localValue, serverValue)
+            unresolved = newData === undefined
+            if (unresolved) {
+                // Left to the application: the local value stays, marked as not in sync.
+                newData = localValue
+                newMeta = {"inServerSync": false, "updatedAt": localMeta ? localMeta.updatedAt : undefined}
+            }
+            writeBack = !unresolved && textOf(newData) !== textOf(serverValue)
+            changed = true
+        }
+    }
+    if (!localMeta || localMeta.updatedAt !== serverUpdatedAt) {
+        updateIndexEntry(key, serverUpdatedAt)
+        if (inSync && !unresolved)
+            newMeta = {"inServerSync": true, "updatedAt": serverUpdatedAt}
+        changed = true
+    }
+    if (changed) {
+        // A write-back carries the version just read, so the server takes it unless the
+        // key changed there once more.
+        storeRecord(key, newData, newMeta)
+        if (writeBack)
+            webStorage.setValue(key, newData)
+    }
+    webStorage.readValueFinished({"key": key, "value": newData})
+}
+
+function recoverConflict(key, localValue, serverValue, entry) {
+    const held = record(key)
+    storeRecord(key, held.data, {"inServerSync": false, "updatedAt": entry.updated_at})
+    updateIndexEntry(key, entry.updated_at)
+    if (textOf(localValue) === textOf(serverValue)) {
+        webStorage.setMetaValue(key, {"inServerSync": true, "updatedAt": entry.updated_at})
+        return
+    }
+    const resolution = resolveConflict(key, localValue, serverValue, entry.value)
+    if (resolution.inSync)
+        webStorage.setMetaValue(key, {"inServerSync": true, "updatedAt": entry.updated_at})
+    webStorage.writeConflict({"key": webStorage.__getUnmodifiedKey(key), "value": resolution.value,
+                              "clientValue": localValue, "serverValue": serverValue,
+                              "usedDataConflictStrategy": resolution.strategy})
+}
+
+// ---- merging
+
+// Version times: date and time in UTC, optional seconds and fraction, an optional
+// offset that is subtracted; what follows (such as "Z") is ignored. NaN when unparsable.
+function parseISO8601String(text) {
+    const match = /^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2})(\.\d+)?)?(?:([+-])(\d{2}):?(\d{2}))?/.exec(String(text))
+    if (!match)
+        return NaN
+    const milliseconds = match[7] ? Math.round(parseFloat("0" + match[7]) * 1000) : 0
+    let time = Date.UTC(+match[1], +match[2] - 1, +match[3], +match[4], +match[5], match[6] ? +match[6] : 0,
+                        milliseconds)
+    if (match[8]) {
+        const offset = (+match[9] * 60 + +match[10]) * 60000
+        time -= match[8] === "+" ? offset : -offset
+    }
+    return time
+}
+
+// The server's index wins unless the local entry is later; keys whose newer value only
+// the server has are returned in keysToRead.
+function mergeIndexes(serverIndex, localIndex) {
+    const index = copyOf(serverIndex) || {}
+    const keysToRead = []
+    const local = localIndex || {}
+    Object.keys(index).forEach(key => {
+        if (!local.hasOwnProperty(key))
+            keysToRead.push(key)
+    })
+    Object.keys(local).forEach(key => {
+        if (!index.hasOwnProperty(key)) {
+            index[key] = local[key]
+            return
+        }
+        const localTime = parseISO8601String(local[key] && local[key].updatedAt)
+        const serverTime = parseISO8601String(index[key] && index[key].updatedAt)
+        if (isNaN(localTime) || isNaN(serverTime) || localTime === serverTime)
+            return
+        if (localTime > serverTime)
+            index[key] = local[key]
+        else
+            keysToRead.push(key)
+    })
+    return {"index": index, "keysToRead": keysToRead}
+}
+
+function isPlainObject(value) {
+    return value !== null && typeof value === "object" && !Array.isArray(value)
+}
+
+// Deep extend: members of source replace those of target, objects and arrays merge
+// member by member (arrays by index); undefined members of source are skipped.
+function deepExtend(target, source) {
+    if (target === null || target === undefined)
+        return source
+    if (typeof target !== "object")
+        return source !== undefined ? source : {}
+    if (source === null || typeof source !== "object")
+        return target
+    for (const name in source) {
+        const member = source[name]
+        if (member === undefined)
+            continue
+        if (Array.isArray(member))
+            target[name] = deepExtend(Array.isArray(target[name]) ? target[name] : [], member)
+        else if (isPlainObject(member))
+            target[name] = deepExtend(isPlainObject(target[name]) ? target[name] : {}, member)
+        else
+            target[name] = member
+    }
+    return target
+}
+
+// The second argument wins.
+function mergeClientAndServerData(clientData, serverData) {
+    if (clientData === null || clientData === undefined)
+        return serverData
+    return deepExtend(clientData, serverData)
+}
