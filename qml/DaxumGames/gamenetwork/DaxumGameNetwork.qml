@@ -4,6 +4,7 @@ import "MipsoGameNetworkLogic.js" as Logic
 import "OfflineHandler.js" as OfflineHandler
 import "CountryHelper.js" as CountryHelper
 import "ZMGNAPILogic.js" as ApiLogic
+import "SocialConnection.js" as SocialConnection
 
 // The game's entry point to the game network: signs the device in (an anonymous user
 // per device, optionally upgraded to an e-mail sign-in), keeps the user, its request
@@ -71,6 +72,23 @@ Item {
     property alias facebookId: localUser.facebookId
     property alias facebookToken: localUser.facebookToken
     property alias facebookTokenValid: localUser.facebookTokenValid
+
+    // Social-network connection
+    property bool facebookSupportedOnPlatform: false
+    property bool autoLoginFacebook: true
+    property bool askForWritePermissionsAtFacebookConnect: false
+    property bool askForWritePermissionsAtScoreOrAchievementSubmit: true
+    property bool askForWritePermissionsOnlyOnce: true
+    property bool writePermissionDialogShownBefore: false
+    property var grantedFacebookPermissions: []
+    property bool grantedFacebookReadPermissions: false
+    property bool grantedFacebookWritePermissions: false
+    property bool facebookIdGotChanged: false
+    property bool facebookConnectionSuccessful: facebookId !== ""
+    property bool facebookWritePermissionsAllowed: facebookTokenValid
+    property string facebookConnectionState: SocialConnection.connectionState(facebookId,
+        grantedFacebookReadPermissions, grantedFacebookWritePermissions, facebookTokenValid)
+
     readonly property bool authenticationMethodEmail: localUser.authenticationMethods !== undefined
                                                       && localUser.getAuthenticationMethod("email") === true
 
@@ -83,6 +101,7 @@ Item {
     signal deleteFacebookDataSuccessfullyFinished()
     signal facebookSuccessfullyConnected()
     signal facebookSuccessfullyDisconnected()
+    signal facebookConnectionError(var error)
     signal authenticateFailed(string message)
     signal authenticateFailedUserAlreadyExists(string message)
     signal authenticateFailedUserNotFound(string message)
@@ -135,6 +154,25 @@ Item {
         id: settingsStorage
         databaseName: "zmgn_settings"
     }
+
+    Connections {
+        target: gn.facebookItem
+        ignoreUnknownSignals: true
+
+        function onSessionStateChanged() {
+            SocialConnection.handleSessionStateChanged(gn)
+        }
+
+        function onGetGraphRequestFinished(graphPath, resultState, result) {
+            SocialConnection.handleGraphRequestFinished(gn, graphPath, resultState, result)
+        }
+
+        function onPostGraphRequestFinished(graphPath, resultState, result) {
+            SocialConnection.handlePostGraphRequestFinished(gn, graphPath, resultState, result)
+        }
+    }
+
+    onFacebookIdChanged: facebookIdGotChanged = true
 
     Connections {
         target: Qt.application
@@ -196,13 +234,12 @@ Item {
             clearOfflineSendingQueue()
         userScores = userStorage.getValue("userScores")
         userAchievements = userStorage.getValue("userAchievements")
+        writePermissionDialogShownBefore = settingsStorage.getValue("writePermissionDialogShownBefore") === true
         d.loadUser()
         OfflineHandler.initializeAfterAppStart(gn)
         initialized = true
         if (autoLogin) {
-            if (facebookItem && localUser.facebookId !== "" && localUser.facebookToken !== ""
-                    && typeof facebookItem.openSession === "function")
-                facebookItem.openSession()
+            SocialConnection.openStoredSession(gn)
             authenticateLocalPlayer()
         }
     }
@@ -318,7 +355,7 @@ Item {
     }
 
     function sendEmailSignIn(functionName, email, password, action) {
-        if (facebookItem && facebookItem.facebookConnectionSuccessful === true) {
+        if (facebookConnectionSuccessful) {
             console.debug("ERROR: ZMGN: " + functionName + " not possible because already connected with Facebook.")
             return
         }
@@ -359,6 +396,44 @@ Item {
     function disconnectEmailUser() {
         if (authenticationMethodEmail)
             __disconnectDevice(true)
+    }
+
+    // Social-network connection
+
+    function connectFacebookUser() {
+        SocialConnection.connectFacebookUser(gn)
+    }
+
+    // clearLocalData missing or true: the cloud stores drop their local data too.
+    function disconnectFacebookUser(clearLocalData, clearServerDataOfFacebookUser) {
+        SocialConnection.disconnectFacebookUser(gn, clearLocalData, clearServerDataOfFacebookUser)
+    }
+
+    function deleteFacebookData() {
+        api.deleteUserFacebookData(localUser)
+    }
+
+    // True when a permission dialog or a new connection was started.
+    function showWritePermissionDialogIfNotGrantedYet(forceShow) {
+        return SocialConnection.showWritePermissionDialogIfNotGrantedYet(gn, forceShow)
+    }
+
+    function loginWithFacebookCredentials(newFacebookId, newFacebookToken) {
+        SocialConnection.loginWithFacebookCredentials(gn, newFacebookId, newFacebookToken)
+    }
+
+    function setWritePermissionDialogShownBefore(shown) {
+        settingsStorage.setValue("writePermissionDialogShownBefore", shown)
+        writePermissionDialogShownBefore = shown
+    }
+
+    // The social-network part of a user update from server data, and its end.
+    function __applyFacebookServerData(userData) {
+        SocialConnection.applyServerData(gn, userData)
+    }
+
+    function __finishFacebookUserUpdate(updateSource) {
+        SocialConnection.finishUserUpdate(gn, updateSource)
     }
 
     function deleteUser() {

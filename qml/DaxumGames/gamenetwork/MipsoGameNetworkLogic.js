@@ -110,7 +110,6 @@ function removeEmailMethod(user) {
 // updateSource: "login", "update" or "disconnect".
 function updateUserData(gn, userData, updateSource) {
     var user = gn.user
-    var facebookIdBefore = user.facebookId
     user.userId = userData.id
     user.setFromMap(userData)
     if (updateSource === "login" && (userData.locale || "") !== user.locale)
@@ -119,11 +118,7 @@ function updateUserData(gn, userData, updateSource) {
         user.facebookId = ""
         removeEmailMethod(user)
     }
-    // A reply without a token (an "update_user") keeps the stored one.
-    if (userData.oauth_token !== undefined)
-        user.facebookToken = userData.oauth_token || ""
-    if (userData.oauth_token_valid !== undefined)
-        user.facebookTokenValid = userData.oauth_token_valid === true
+    gn.__applyFacebookServerData(userData)
     user.authenticationToken = gn.api.__authenticationToken
     var stored = gn.userStorage.getValue("userData")
     if (stored && stored.userId !== user.userId) {
@@ -136,12 +131,7 @@ function updateUserData(gn, userData, updateSource) {
         console.debug("ERROR: ZMGN: the server kept the user id on a disconnect")
     }
     gn.storeUserData()
-    if (user.facebookId !== facebookIdBefore) {
-        if (user.facebookId !== "")
-            gn.facebookSuccessfullyConnected()
-        else
-            gn.facebookSuccessfullyDisconnected()
-    }
+    gn.__finishFacebookUserUpdate(updateSource)
 }
 
 function isValidUserInput(inputString) {

@@ -2,8 +2,8 @@
 // `facebookItem` (session, account id, publishing permission) and signs the device in
 // again with the account id and access token. Every function takes the client, whose
 // properties, functions and signals it reads and sets; the client forwards the item's
-// signals to the handle* functions. The requests go through the client's `api`; the
-// platform is the application's `system`.
+// signals to the handle* functions. The requests go through the client's functions;
+// the platform is the application's `system`.
 .import Daxum 4.0 as Vendor
 
 const readPermission = "user_friends"
@@ -131,12 +131,15 @@ function showWritePermissionDialogIfNotGrantedYet(client, forceShow) {
 }
 
 // The social-network part of a user update from server data.
+// A reply without the token field (such as an "update_user" reply) keeps the token.
 function applyServerData(client, userData) {
     const item = client.facebookItem
-    const token = userData.oauth_token ? String(userData.oauth_token) : ""
-    if (item && item.accessToken !== token)
-        console.log("ZMGN: the server's social-network token differs from the item's")
-    client.facebookToken = token
+    if (userData.oauth_token !== undefined) {
+        const token = userData.oauth_token ? String(userData.oauth_token) : ""
+        if (item && item.accessToken !== token)
+            console.log("ZMGN: the server's social-network token differs from the item's")
+        client.facebookToken = token
+    }
     if (userData.oauth_token_valid === undefined)
         return
     client.facebookTokenValid = userData.oauth_token_valid === true
@@ -166,22 +169,13 @@ function finishUserUpdate(client, updateSource) {
 function disconnectFacebookUser(client, clearLocalData, clearServerDataOfFacebookUser) {
     if (!client.facebookId || !client.facebookToken)
         console.log("ERROR: ZMGN: disconnectFacebookUser() is called, but facebookId or facebookToken are not set!?")
-    if (client.facebookItem)
-        client.facebookItem.closeSession()
     client.__clearUserData()
     client.userIdChangedOrAboutToChange()
     if (clearServerDataOfFacebookUser === true)
-        deleteFacebookData(client)
-    // The next user must not inherit the cloud stores' data.
-    if (clearLocalData === undefined || clearLocalData === true)
-        client.clearAllStoragesLocally()
-    client.api.sendRequest({ action: "disconnect_device", device_id: client.user.deviceId })
-    client.facebookId = ""
-    client.facebookToken = ""
-}
-
-function deleteFacebookData(client) {
-    client.api.sendRequest({ action: "delete_user_facebook_data" })
+        client.deleteFacebookData()
+    // Closes the session, clears the account id and token and sends "disconnect_device";
+    // the next user must not inherit the cloud stores' data unless the caller says so.
+    client.__disconnectDevice(clearLocalData === undefined || clearLocalData === true)
 }
 
 function copyPermissions(client) {

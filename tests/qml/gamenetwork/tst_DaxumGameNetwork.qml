@@ -2,10 +2,12 @@ import QtQuick
 import QtTest
 import Daxum 4.0
 import DaxumTest
+import "../fixture/gamenetwork"
 import "../../../qml/DaxumGames/gamenetwork"
 
 // The game network client against the emulator: sign-in, restarts over the same
-// storage, the error table, the offline queue and the profile operations.
+// storage, the error table, the offline queue, the profile operations and the
+// social-network connection through a fake social-network item.
 TestCase {
     id: testCase
     name: "DaxumGameNetwork"
@@ -52,6 +54,16 @@ TestCase {
         signalName: "error"
     }
 
+    FakeFacebookItem {
+        id: facebookFake
+    }
+
+    SignalSpy {
+        id: facebookErrorSpy
+        target: client
+        signalName: "facebookConnectionError"
+    }
+
     // Titles of the message boxes shown, read while each box is open.
     property var boxTitles: []
 
@@ -68,6 +80,8 @@ TestCase {
         userStore.clearAll()
         NativeUtils.clearKeychainValue("zmgn_authenticationToken")
         NativeUtils.clearKeychainValue("zmgn_facebookToken")
+        facebookFake.changeSession(Facebook.NoSession, "", [])
+        facebookFake.clearCalls()
         boxTitles = []
     }
 
@@ -88,6 +102,7 @@ TestCase {
         client = clientComponent.createObject(testCase, settings)
         errorSpy.clear()
         authenticatedSpy.clear()
+        facebookErrorSpy.clear()
         return client
     }
 
@@ -472,5 +487,124 @@ TestCase {
         client.api.sendRequest({"action": "get_friends"})
         tryCompare(handled, "length", 1, 10000)
         compare(handled[0], "success")
+    }
+    // Signs in with the fake item, then connects its account as the platform reports it:
+    // an open session, the account id's answer and the "login" with id and token.
+    function connectFacebookAccount(permissions) {
+        start({"facebookItem": facebookFake})
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        const connected = []
+        client.facebookSuccessfullyConnected.connect(() => connected.push(client.facebookId))
+        emulator.control("DELETE", "requests")
+        facebookFake.changeSession(Facebook.SessionOpened, "token-1", permissions)
+        compare(facebookFake.callsOf("getGraphRequest"), [["me"]])
+        facebookFake.getGraphRequestFinished("me", Facebook.ResultOk, JSON.stringify({"id": "4711"}))
+        tryVerify(() => actions().indexOf("login") >= 0 && !client.waitingForResponse, 10000)
+        verify(client.authenticated)
+        compare(connected, ["4711"])
+        const login = sent().find(request => request.action === "login")
+        compare([login.facebook_id, login.oauth_token], ["4711", "token-1"])
+        emulator.control("DELETE", "requests")
+    }
+
+    function test_facebook_connect_on_the_desktop_only_logs() {
+        start({"facebookItem": facebookFake})
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        emulator.control("DELETE", "requests")
+        facebookFake.clearCalls()
+        LogMessages.clear()
+        client.connectFacebookUser()
+        verify(LogMessages.texts.indexOf(
+            "ERROR: ZMGN: connectFacebookuserByLoggingIn() called, but no facebookItem exists") >= 0)
+        verify(!client.showWritePermissionDialogIfNotGrantedYet(true))
+        compare(facebookFake.calls, [])
+        wait(200)
+        compare(actions(), [])
+        compare(client.facebookConnectionState, "facebookNotConnected")
+    }
+
+    function test_facebook_connection_state_data() {
+        return [
+            {"tag": "no friends permission", "permissions": [], "state": "facebookNoReadPermissions"},
+            {"tag": "no publish permission", "permissions": ["user_friends"], "state": "facebookNoWritePermissions"},
+            {"tag": "all permissions", "permissions": ["user_friends", "publish_actions"],
+             "state": "facebookConnected"},
+        ]
+    }
+
+    function test_facebook_connection_state(data) {
+        connectFacebookAccount(data.permissions)
+        compare(client.facebookId, "4711")
+        verify(client.facebookConnectionSuccessful)
+        // The server accepted the token.
+        verify(client.facebookTokenValid)
+        compare(client.facebookConnectionState, data.state)
+        compare(NativeUtils.getKeychainValue("zmgn_facebookToken"), "token-1")
+        compare(userStore.getValue("userData").facebookId, "4711")
+        compare(facebookErrorSpy.count, 0)
+    }
+
+    function test_facebook_session_signs_in_only_when_the_token_changed() {
+        connectFacebookAccount(["user_friends"])
+        facebookFake.changeSession(Facebook.SessionOpened, "token-1", ["user_friends"])
+        wait(200)
+        compare(actions(), [])
+        facebookFake.changeSession(Facebook.SessionOpened, "token-2", ["user_friends"])
+        tryVerify(() => actions().indexOf("login") >= 0 && !client.waitingForResponse, 10000)
+        const login = sent().find(request => request.action === "login")
+        compare([login.facebook_id, login.oauth_token], ["4711", "token-2"])
+        compare(facebookFake.callsOf("getGraphRequest"), [["me"]])
+    }
+
+    function test_facebook_declined_publish_permission() {
+        connectFacebookAccount(["user_friends"])
+        const userId = client.user.userId
+        // The permission dialog's answer: a new token, still without the permission.
+        facebookFake.accessToken = "token-2"
+        facebookFake.postGraphRequestFinished("", Facebook.ResultPermissionDenied, "")
+        compare(facebookErrorSpy.count, 1)
+        const error = facebookErrorSpy.signalArguments[0][0]
+        compare([error.errorId, error.source], ["writePermissionsNotGranted", "postGraphRequest"])
+        // Still signed in with the account.
+        tryVerify(() => actions().indexOf("login") >= 0 && !client.waitingForResponse, 10000)
+        verify(client.authenticated)
+        compare(client.facebookId, "4711")
+        compare(client.facebookToken, "token-2")
+        compare(client.user.userId, userId)
+        compare(client.facebookConnectionState, "facebookNoWritePermissions")
+    }
+
+    function test_facebook_disconnect_data() {
+        return [
+            {"tag": "keeping the cloud stores' data", "args": [false], "localClears": 0},
+            {"tag": "default", "args": [], "localClears": 1},
+        ]
+    }
+
+    function test_facebook_disconnect(data) {
+        connectFacebookAccount(["user_friends"])
+        const oldId = client.user.userId
+        let localClears = 0
+        client.clearAllStoragesLocally.connect(() => ++localClears)
+        let disconnected = 0
+        client.facebookSuccessfullyDisconnected.connect(() => ++disconnected)
+        const idChanges = []
+        client.userIdChangedOrAboutToChange.connect(() => idChanges.push(client.user.userId))
+        facebookFake.clearCalls()
+        client.disconnectFacebookUser.apply(client, data.args)
+        compare(facebookFake.callsOf("closeSession"), [[]])
+        compare(client.facebookId, "")
+        compare(client.facebookToken, "")
+        compare(localClears, data.localClears)
+        tryVerify(() => client.user.userId !== oldId, 10000)
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        compare(actions().slice(0, 2), ["disconnect_device", "login"])
+        verify(sent().every(request => !("facebook_id" in request) && !("oauth_token" in request)))
+        compare(disconnected, 1)
+        // Announced before the request, with the old user.
+        compare(idChanges[0], oldId)
+        compare(localClears, data.localClears)
+        compare(client.facebookConnectionState, "facebookNotConnected")
+        compare(NativeUtils.getKeychainValue("zmgn_facebookToken"), "")
     }
 }

@@ -51,12 +51,6 @@ TestCase {
                 property string deviceId: "device-1"
             }
 
-            property QtObject api: QtObject {
-                function sendRequest(request) {
-                    standIn.actions.push(["send", request])
-                }
-            }
-
             property Connections itemEvents: Connections {
                 target: standIn.facebookItem
 
@@ -92,6 +86,14 @@ TestCase {
 
             function __clearUserData() {
                 actions.push(["clearUserData"])
+            }
+
+            function __disconnectDevice(clearLocalData) {
+                actions.push(["disconnectDevice", clearLocalData])
+            }
+
+            function deleteFacebookData() {
+                actions.push(["deleteFacebookData"])
             }
 
             function setWritePermissionDialogShownBefore(shown) {
@@ -331,15 +333,12 @@ TestCase {
     function test_disconnect_data() {
         return [
             { tag: "keeping the cloud stores' data", args: [false],
-              expected: [["clearUserData"], ["userIdChangedOrAboutToChange"],
-                         ["send", { action: "disconnect_device", device_id: "device-1" }]] },
+              expected: [["clearUserData"], ["userIdChangedOrAboutToChange"], ["disconnectDevice", false]] },
             { tag: "default", args: [],
-              expected: [["clearUserData"], ["userIdChangedOrAboutToChange"], ["clearAllStoragesLocally"],
-                         ["send", { action: "disconnect_device", device_id: "device-1" }]] },
+              expected: [["clearUserData"], ["userIdChangedOrAboutToChange"], ["disconnectDevice", true]] },
             { tag: "with the server's data", args: [true, true],
-              expected: [["clearUserData"], ["userIdChangedOrAboutToChange"],
-                         ["send", { action: "delete_user_facebook_data" }], ["clearAllStoragesLocally"],
-                         ["send", { action: "disconnect_device", device_id: "device-1" }]] }
+              expected: [["clearUserData"], ["userIdChangedOrAboutToChange"], ["deleteFacebookData"],
+                         ["disconnectDevice", true]] }
         ]
     }
 
@@ -347,9 +346,6 @@ TestCase {
         connectAccount("4711", "token-1")
         SocialConnection.disconnectFacebookUser.apply(null, [client].concat(data.args))
         compare(client.actions, data.expected)
-        compare(facebook.callsOf("closeSession"), [[]])
-        compare(client.facebookId, "")
-        compare(client.facebookToken, "")
     }
 
     function test_serverData_data() {
@@ -364,7 +360,8 @@ TestCase {
               data: { oauth_token: "token-1", oauth_token_valid: false }, token: "", valid: false, id: "" },
             { tag: "not valid, item not supported", supported: false, state: Facebook.SessionClosed,
               data: { oauth_token: "token-1", oauth_token_valid: false }, token: "token-1", valid: false, id: "4711" },
-            { tag: "no token", data: {}, token: "", valid: true, id: "4711" }
+            { tag: "no token field", data: {}, token: "token-0", valid: true, id: "4711" },
+            { tag: "no token", data: { oauth_token: null }, token: "", valid: true, id: "4711" }
         ]
     }
 
