@@ -42,6 +42,11 @@ TestCase {
         databaseName: "zmgn"
     }
 
+    Storage {
+        id: settingsStore
+        databaseName: "zmgn_settings"
+    }
+
     SignalSpy {
         id: authenticatedSpy
         target: client
@@ -78,6 +83,7 @@ TestCase {
     function init() {
         verify(emulator.start(false, true))
         userStore.clearAll()
+        settingsStore.clearAll()
         NativeUtils.clearKeychainValue("zmgn_authenticationToken")
         NativeUtils.clearKeychainValue("zmgn_facebookToken")
         facebookFake.changeSession(Facebook.NoSession, "", [])
@@ -606,5 +612,26 @@ TestCase {
         compare(localClears, data.localClears)
         compare(client.facebookConnectionState, "facebookNotConnected")
         compare(NativeUtils.getKeychainValue("zmgn_facebookToken"), "")
+    }
+
+    function test_facebook_account_blocks_the_email_sign_in() {
+        connectFacebookAccount(["user_friends"])
+        LogMessages.clear()
+        client.loginEmailUser("ann@example.org", "a-password")
+        verify(LogMessages.texts.indexOf(
+            "ERROR: ZMGN: loginEmailUser not possible because already connected with Facebook.") >= 0)
+        wait(200)
+        compare(actions(), [])
+    }
+
+    function test_facebook_permission_dialog_flag_survives_a_restart() {
+        start({"autoLogin": false})
+        verify(!client.writePermissionDialogShownBefore)
+        client.setWritePermissionDialogShownBefore(true)
+        restart({"autoLogin": false})
+        verify(client.writePermissionDialogShownBefore)
+        client.setWritePermissionDialogShownBefore(false)
+        restart({"autoLogin": false})
+        verify(!client.writePermissionDialogShownBefore)
     }
 }
