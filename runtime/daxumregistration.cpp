@@ -13,6 +13,9 @@
 #include "bluetooth/bluetoothtypes.h"
 #include "branchitem.h"
 #include "cachewriter.h"
+#include "favoriteissuesmodel.h"
+#include "issuelistmodel.h"
+#include "issuestore.h"
 #include "bridge/nativeclassbridge.h"
 #include "bridge/nativeobjectutils.h"
 #include "physics/box2dplugin.h"
@@ -226,6 +229,10 @@ void DaxumApplication::registerTypes(const char* uri)
 
     // The time tracker's local store of cached records.
     qmlRegisterType<CacheWriter>("Daxum", 4, 0, "CacheWriter");
+    qmlRegisterType<IssueStore>("Daxum", 4, 0, "IssueStore");
+    qmlRegisterUncreatableType<IssueListModel>("Daxum", 4, 0, "IssueListModel",
+        QStringLiteral("The issue list of an IssueStore"));
+    qmlRegisterType<FavoriteIssuesModel>("Daxum", 4, 0, "FavoriteIssuesModel");
     qmlRegisterSingletonType<PendingWrites>("Daxum", 4, 0, "PendingWrites",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PendingWrites; });
     qmlRegisterType<WorklogRows>("Daxum", 4, 0, "WorklogRows");

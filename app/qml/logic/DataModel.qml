@@ -62,13 +62,13 @@ Item {
 
     readonly property alias worklogs: worklogsListModel
     readonly property var issues: _issues
-    readonly property alias issuesModel: issuesListModel
+    readonly property IssueListModel issuesModel: issueStore.model
     readonly property var runningTimers: _unsavedWorklogs
     readonly property alias searchResults: searchListModel
     readonly property var favoriteFilters: _favoriteFilters
     readonly property FavoritesController favorites: FavoritesController {
         appStorage: cacheStorage
-        issuesModel: issuesListModel
+        issuesModel: issueStore.model
     }
     readonly property SettingsController settings: SettingsController {
         appStorage: cacheStorage
@@ -107,7 +107,11 @@ Item {
     property bool _reloadingWorklogs: false
     property bool _cacheWasReset: false
     property var _profile: undefined
+    // The issue records as one script object, for the views' issues[id]; the issue
+    // store holds the same records for the lists. An object assigned here from
+    // outside replaces the store's records.
     property var _issues: ({})
+    property bool _issuesFromStore: false
     property var _savedWorklogs: ({})
     property var _unsavedWorklogs: ({})
     property var _favoriteFilters: []
@@ -160,6 +164,12 @@ Item {
             if (key === "savedWorklogs")
                 dataModel._noteWrite(key, success)
         }
+    }
+
+    // The issue cache, read back at start on a thread of its own.
+    IssueStore {
+        id: issueStore
+        databaseId: dataModel._databaseId()
     }
 
     JiraServerClient {
@@ -215,13 +225,6 @@ Item {
         keyField: "id"
         fields: ["id", "title", "started", "tracking", "timeSpent", "timeSpentSeconds", "imageSrc", "description", "comment", "issueId"]
         source: dataModel.worklogsModel.slice(0, 100)
-    }
-
-    JsonListModel {
-        id: issuesListModel
-        keyField: "id"
-        fields: ["id", "key", "fields"]
-        source: Object.keys(dataModel._issues).sort((a, b) => Number(a) - Number(b)).map(id => dataModel._issues[id])
     }
 
     JsonListModel {
@@ -317,17 +320,21 @@ Item {
         scheduleModelRefresh()
     }
 
+    on_IssuesChanged: {
+        if (!_issuesFromStore)
+            issueStore.replace(_issues)
+    }
+
     Component.onCompleted: _sync.restoreAtStart()
 
     // --- public functions --------------------------------------------------------------
 
     function hasIssue(issueId) {
-        return Object.prototype.hasOwnProperty.call(_issues, issueId)
+        return issueStore.contains(String(issueId))
     }
 
     function getIssueIdForKey(key) {
-        const ids = Object.keys(_issues).sort((a, b) => Number(a) - Number(b))
-        return ids.find(id => _issues[id].key === key)
+        return issueStore.idForKey(String(key))
     }
 
     function getWorkdayTotal(workday) {
@@ -443,7 +450,31 @@ Item {
         cacheStorage.setValue("lastWorklogDeletedLoadDate", date)
     }
 
-    function loadIssuesCache() { _issues = _cachedRecords("issues", StoredValues.isIssue) }
+    // Takes the issue cache as the store's reading thread left it (issueStore.restore()
+    // starts the read; without it, it is read now). The cache writer starts from the
+    // stored text as it is, or, when issues were left out, from those kept.
+    function loadIssuesCache() {
+        const dropped = issueStore.takeRestored()
+        const text = issueStore.restoredText()
+        _showIssues(text === "" ? {} : JSON.parse(text))
+        if (dropped > 0) {
+            _droppedValues.push("issues (" + dropped + ")")
+            cacheWriter.replace("issues", text)
+        } else {
+            cacheWriter.adopt("issues")
+        }
+    }
+
+    // The views are told of the issue records the store already holds: given, they
+    // become the script object.
+    function _showIssues(records) {
+        _issuesFromStore = true
+        if (records === undefined)
+            _issuesChanged()
+        else
+            _issues = records
+        _issuesFromStore = false
+    }
     function loadWorklogs() { _savedWorklogs = _cachedRecords("savedWorklogs", StoredValues.isWorklog) }
     function saveWorklogs() { _keep("savedWorklogs") }
     function loadRunningTimers() { _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer).records }
@@ -509,13 +540,15 @@ Item {
     }
 
     // Loads everything of a signed-in user into memory, in the order the flows expect.
+    // The issue cache is read on the store's thread meanwhile.
     function loadCache() {
         _rowsStale = true
+        issueStore.restore()
         loadDates()
-        loadIssuesCache()
         settings.load()
         loadWorklogs()
         loadRunningTimers()
+        loadIssuesCache()
         if (favorites.load() > 0)
             _droppedValues.push("favorites")
         _reportDroppedValues()
@@ -586,11 +619,12 @@ Item {
         const changed = ModelUpdates.mergeIssues({}, changedIssues)
         for (const id in changed) {
             _issues[id] = changed[id]
+            issueStore.put(changed[id])
             cacheWriter.put("issues", id, JSON.stringify(changed[id]))
             _rows.idsOfIssue(id).forEach(_putRow)
         }
         cacheWriter.write("issues")
-        _issuesChanged()
+        _showIssues()
         // Rows of worklogs whose issue just arrived get its summary and icon now, not at
         // some later refresh.
         scheduleModelRefresh()
@@ -613,7 +647,8 @@ Item {
         _rows = _emptyRows()
         _rowsStale = true
         cacheWriter.clear("issues")
-        loadIssuesCache()
+        issueStore.clear()
+        _showIssues({})
         cacheWriter.clear("savedWorklogs")
         loadWorklogs()
         if (keepTimers) {
@@ -690,7 +725,7 @@ Item {
     function reloadModels() {
         _rowsStale = false
         worklogsModelChanged()
-        _issuesChanged()
+        _showIssues()
         const merged = Object.assign({}, _savedWorklogs, _unsavedWorklogs)
         _refreshGenerations.push(_generation)
         worklogWorker.sendMessage({ action: "syncModel", data: merged, issues: _issues, dayNames: _dayNames(),

@@ -11,36 +11,10 @@ QtObject {
     property var issuesModel: null
 
     property var favoriteIssues: []
-    property bool _updateNotifier: false
 
-    readonly property SortFilterProxyModel favoritesModel: SortFilterProxyModel {
-        sourceModel: controller.issuesModel
-        filters: ExpressionFilter {
-            expression: {
-                controller._updateNotifier
-                return controller.isFavorite(model.id)
-            }
-        }
-        proxyRoles: [
-            ExpressionRole {
-                name: "summaryText"
-                expression: model.fields.summary
-            },
-            ExpressionRole {
-                name: "statusName"
-                expression: model.fields.status ? model.fields.status.name : ""
-            },
-            ExpressionRole {
-                name: "statusColorName"
-                expression: model.fields.status && model.fields.status.statusCategory
-                            && model.fields.status.statusCategory.colorName
-                            ? model.fields.status.statusCategory.colorName : "gray"
-            },
-            ExpressionRole {
-                name: "img"
-                expression: model.fields.issuetype ? model.fields.issuetype.iconUrl : ""
-            }
-        ]
+    readonly property FavoriteIssuesModel favoritesModel: FavoriteIssuesModel {
+        issues: controller.issuesModel
+        favoriteIds: controller.favoriteIssues
     }
 
     signal favoriteUpdated(string issueId, bool favorite)
@@ -79,7 +53,6 @@ QtObject {
     }
 
     function _changed() {
-        _updateNotifier = !_updateNotifier
         favoriteIssuesChanged()
     }
 }

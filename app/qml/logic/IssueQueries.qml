@@ -118,7 +118,7 @@ QtObject {
                         (status, response, err) => {
                             if (status === 200 && JiraReplies.isPickerResult(response)) {
                                 model._syncSearchModel({ action: "syncSearchModel", type: "search", query: query,
-                                                             data: { result: response, issues: model._issues } })
+                                                             data: { result: response } })
                                 return
                             }
                             model.issuesSearched(query)
