@@ -4,7 +4,6 @@ import "jiratime.mjs" as JiraTime
 import "jirareplies.mjs" as JiraReplies
 import "modelupdates.mjs" as ModelUpdates
 import "storedvalues.mjs" as StoredValues
-import "worklogrows.mjs" as Rows
 
 // The time tracker's one data and service object: records and their cache, the list
 // models the views show, the Jira clients and the flows built on them. Views read it;
@@ -111,8 +110,8 @@ Item {
     property var _savedWorklogs: ({})
     property var _unsavedWorklogs: ({})
     property var _favoriteFilters: []
-    property var worklogsModel: _rows.rows
-    property var workdayTotals: _rows.dayTotals
+    property var worklogsModel: []
+    property var workdayTotals: ({})
     property var searchWorklogsModel: []
     property date lastWorklogUpdatedLoadDate: new Date()
     property date lastWorklogDeletedLoadDate: new Date()
@@ -127,10 +126,10 @@ Item {
     // cache clearing are dropped.
     property int _generation: 0
     property var _refreshGenerations: []
-    // The rows and totals, changed record by record; rebuilt by a full refresh when
-    // the cache was loaded or cleared (stale).
-    property var _rows: _emptyRows()
-    property var _weekTotals: _rows.weekTotals
+    // The rows (worklogsModel) and totals, changed record by record in the order and
+    // totals rowOrder keeps; rebuilt by a full refresh when the cache was loaded or
+    // cleared (stale).
+    property var _weekTotals: ({})
     property bool _rowsStale: false
     // Ids of rows changed while a full refresh was under way: put again on its reply.
     property var _rowsChangedInRefresh: ({})
@@ -149,6 +148,12 @@ Item {
             if (errorData && errorData.code === 12)
                 dataModel._cacheWasReset = true
         }
+    }
+
+    // Where each row of worklogsModel goes, and the day and week totals.
+    WorklogRows {
+        id: rowOrder
+        dayNames: dataModel._dayNames()
     }
 
     // The cached worklogs and the issue cache are written by a thread of their own,
@@ -347,7 +352,8 @@ Item {
     }
 
     function getCurrentWeekTotal() {
-        return _weekTotals[Rows.weekKey(currentDate)] || 0
+        const week = JiraTime.isoWeek(currentDate)
+        return _weekTotals[week.year + "-" + week.week] || 0
     }
 
     function hasUnsavedWorklogs() {
@@ -587,7 +593,7 @@ Item {
         for (const id in changed) {
             _issues[id] = changed[id]
             cacheWriter.put("issues", id, JSON.stringify(changed[id]))
-            _rows.idsOfIssue(id).forEach(_putRow)
+            rowOrder.idsOfIssue(id).forEach(_putRow)
         }
         cacheWriter.write("issues")
         _issuesChanged()
@@ -610,7 +616,7 @@ Item {
         _unkeptTold = false
         _rowsChangedInRefresh = {}
         _timerRowIds = []
-        _rows = _emptyRows()
+        _emptyRows()
         _rowsStale = true
         cacheWriter.clear("issues")
         loadIssuesCache()
@@ -661,10 +667,34 @@ Item {
         if (_refreshGenerations.length > 0)
             _rowsChangedInRefresh[id] = true
         const record = _unsavedWorklogs[id] || _savedWorklogs[id]
-        if (record && typeof record === "object")
-            _rows.put(record, _issues, keyAtTimeFormat)
+        if (!record || typeof record !== "object") {
+            _removeRow(id)
+            return
+        }
+        const row = ModelUpdates.worklogRow(record, _issues, keyAtTimeFormat)
+        const time = row._time
+        delete row._time
+        _removeRow(row.id)
+        const put = rowOrder.put(row.id, time, row.timeSpentSeconds, row.issueId)
+        worklogsModel.splice(put.at, 0, row)
+        _takeTotals(put)
+    }
+
+    function _removeRow(id) {
+        const removed = rowOrder.remove(id)
+        if (removed.at < 0)
+            return
+        worklogsModel.splice(removed.at, 1)
+        _takeTotals(removed)
+    }
+
+    // The totals a row change left, into the objects the views read.
+    function _takeTotals(change) {
+        if (change.dayTotal === undefined)
+            delete workdayTotals[change.day]
         else
-            _rows.remove(id)
+            workdayTotals[change.day] = change.dayTotal
+        _weekTotals[change.week] = change.weekTotal
     }
 
     // The running timers are few: their rows are all put again.
@@ -675,7 +705,10 @@ Item {
     }
 
     function _takeRefresh(reply) {
-        _rows = new Rows.WorklogRows(reply.model, reply.dailyTotals, _dayNames())
+        rowOrder.reset(reply.model, reply.times, _dayNames())
+        worklogsModel = reply.model
+        workdayTotals = reply.dailyTotals
+        _weekTotals = rowOrder.weekTotals()
         _timerRowIds = Object.keys(_unsavedWorklogs)
         if (_refreshGenerations.length === 0) {
             Object.keys(_rowsChangedInRefresh).forEach(_putRow)
@@ -684,7 +717,10 @@ Item {
     }
 
     function _emptyRows() {
-        return new Rows.WorklogRows([], {}, _dayNames())
+        rowOrder.reset([], [], _dayNames())
+        worklogsModel = []
+        workdayTotals = {}
+        _weekTotals = {}
     }
 
     function reloadModels() {
