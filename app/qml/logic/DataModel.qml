@@ -4,7 +4,6 @@ import "jiratime.mjs" as JiraTime
 import "jirareplies.mjs" as JiraReplies
 import "modelupdates.mjs" as ModelUpdates
 import "storedvalues.mjs" as StoredValues
-import "worklogrows.mjs" as Rows
 
 // The time tracker's one data and service object: records and their cache, the list
 // models the views show, the Jira clients and the flows built on them. Views read it;
@@ -115,8 +114,8 @@ Item {
     property var _savedWorklogs: ({})
     property var _unsavedWorklogs: ({})
     property var _favoriteFilters: []
-    property var worklogsModel: _rows.rows
-    property var workdayTotals: _rows.dayTotals
+    property var worklogsModel: []
+    property var workdayTotals: ({})
     property var searchWorklogsModel: []
     property date lastWorklogUpdatedLoadDate: new Date()
     property date lastWorklogDeletedLoadDate: new Date()
@@ -131,10 +130,10 @@ Item {
     // cache clearing are dropped.
     property int _generation: 0
     property var _refreshGenerations: []
-    // The rows and totals, changed record by record; rebuilt by a full refresh when
-    // the cache was loaded or cleared (stale).
-    property var _rows: _emptyRows()
-    property var _weekTotals: _rows.weekTotals
+    // The rows (worklogsModel) and totals, changed record by record in the order and
+    // totals rowOrder keeps; rebuilt by a full refresh when the cache was loaded or
+    // cleared (stale).
+    property var _weekTotals: ({})
     property bool _rowsStale: false
     // Ids of rows changed while a full refresh was under way: put again on its reply.
     property var _rowsChangedInRefresh: ({})
@@ -153,6 +152,12 @@ Item {
             if (errorData && errorData.code === 12)
                 dataModel._cacheWasReset = true
         }
+    }
+
+    // Where each row of worklogsModel goes, and the day and week totals.
+    WorklogRows {
+        id: rowOrder
+        dayNames: dataModel._dayNames()
     }
 
     // The cached worklogs and the issue cache are written by a thread of their own,
@@ -354,7 +359,8 @@ Item {
     }
 
     function getCurrentWeekTotal() {
-        return _weekTotals[Rows.weekKey(currentDate)] || 0
+        const week = JiraTime.isoWeek(currentDate)
+        return _weekTotals[week.year + "-" + week.week] || 0
     }
 
     function hasUnsavedWorklogs() {
@@ -621,7 +627,7 @@ Item {
             _issues[id] = changed[id]
             issueStore.put(changed[id])
             cacheWriter.put("issues", id, JSON.stringify(changed[id]))
-            _rows.idsOfIssue(id).forEach(_putRow)
+            rowOrder.idsOfIssue(id).forEach(_putRow)
         }
         cacheWriter.write("issues")
         _showIssues()
@@ -644,7 +650,7 @@ Item {
         _unkeptTold = false
         _rowsChangedInRefresh = {}
         _timerRowIds = []
-        _rows = _emptyRows()
+        _emptyRows()
         _rowsStale = true
         cacheWriter.clear("issues")
         issueStore.clear()
@@ -696,10 +702,34 @@ Item {
         if (_refreshGenerations.length > 0)
             _rowsChangedInRefresh[id] = true
         const record = _unsavedWorklogs[id] || _savedWorklogs[id]
-        if (record && typeof record === "object")
-            _rows.put(record, _issues, keyAtTimeFormat)
+        if (!record || typeof record !== "object") {
+            _removeRow(id)
+            return
+        }
+        const row = ModelUpdates.worklogRow(record, _issues, keyAtTimeFormat)
+        const time = row._time
+        delete row._time
+        _removeRow(row.id)
+        const put = rowOrder.put(row.id, time, row.timeSpentSeconds, row.issueId)
+        worklogsModel.splice(put.at, 0, row)
+        _takeTotals(put)
+    }
+
+    function _removeRow(id) {
+        const removed = rowOrder.remove(id)
+        if (removed.at < 0)
+            return
+        worklogsModel.splice(removed.at, 1)
+        _takeTotals(removed)
+    }
+
+    // The totals a row change left, into the objects the views read.
+    function _takeTotals(change) {
+        if (change.dayTotal === undefined)
+            delete workdayTotals[change.day]
         else
-            _rows.remove(id)
+            workdayTotals[change.day] = change.dayTotal
+        _weekTotals[change.week] = change.weekTotal
     }
 
     // The running timers are few: their rows are all put again.
@@ -710,7 +740,10 @@ Item {
     }
 
     function _takeRefresh(reply) {
-        _rows = new Rows.WorklogRows(reply.model, reply.dailyTotals, _dayNames())
+        rowOrder.reset(reply.model, reply.times, _dayNames())
+        worklogsModel = reply.model
+        workdayTotals = reply.dailyTotals
+        _weekTotals = rowOrder.weekTotals()
         _timerRowIds = Object.keys(_unsavedWorklogs)
         if (_refreshGenerations.length === 0) {
             Object.keys(_rowsChangedInRefresh).forEach(_putRow)
@@ -719,7 +752,10 @@ Item {
     }
 
     function _emptyRows() {
-        return new Rows.WorklogRows([], {}, _dayNames())
+        rowOrder.reset([], [], _dayNames())
+        worklogsModel = []
+        workdayTotals = {}
+        _weekTotals = {}
     }
 
     function reloadModels() {

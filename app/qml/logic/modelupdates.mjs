@@ -68,12 +68,15 @@ export function syncModel(message) {
     }
     rows.sort((a, b) => b._time - a._time)
     const totals = {}
+    const times = []
     for (const row of rows) {
         const label = workdayLabel(new Date(row._time), message.dayNames)
         totals[label] = (totals[label] || 0) + row.timeSpentSeconds
+        times.push(row._time)
         delete row._time
     }
-    return { action: "syncModelReply", model: rows, dailyTotals: totals }
+    // times: each row's start in milliseconds, for the native row order.
+    return { action: "syncModelReply", model: rows, dailyTotals: totals, times: times }
 }
 
 // Issues without an id are left out.
