@@ -1,7 +1,7 @@
 // Bytes written for 100, 1,000 and 5,000 offline writes: the client's offline queue
-// keeps every failed write request and stores the whole queue (a JSON array under
-// "offlineSendingQueue" of the "zmgn" store) after each change, so that a crash loses
-// none. The reference appends each request's JSON text to a file and flushes it.
+// (OfflineHandler.js, called here as the client calls it) keeps every failed write
+// request and stores the whole queue (a JSON array under "offlineSendingQueue" of the
+// "zmgn" store) after each change, so that a crash loses none. The reference appends each request's JSON text to a file and flushes it.
 // Bytes are those this process handed to write() (wchar of /proc/self/io), database
 // pages and journal included; the stored text is reported beside them.
 //
@@ -20,9 +20,9 @@ namespace {
 const QByteArray document = R"(
 import QtQuick
 import Daxum 4.0
+import "qrc:/qml/DaxumGames/gamenetwork/OfflineHandler.js" as OfflineHandler
 
-// The queue as the client keeps it: each failed write request appended, then the
-// whole queue stored at once.
+// The client's part of the queue: the request list and the store it is kept in.
 Item {
     id: client
 
@@ -30,8 +30,7 @@ Item {
     property var offlineSendingQueue: []
     property double storedTextBytes: 0
 
-    Storage {
-        id: userStore
+    property Storage userStorage: Storage {
         databaseName: client.databaseName
     }
 
@@ -47,7 +46,7 @@ Item {
 
     function storeOfflineWrite(index) {
         offlineSendingQueue.push(scoreRequest(index))
-        userStore.setValue("offlineSendingQueue", offlineSendingQueue)
+        OfflineHandler.storeOfflineSendingQueue(client)
         storedTextBytes += JSON.stringify(offlineSendingQueue).length
     }
 }
