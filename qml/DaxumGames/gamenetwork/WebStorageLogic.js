@@ -317,7 +317,8 @@ function resolveConflict(key, localValue, serverValue, serverText) {
 // ---- read replies
 
 function handleGetDataResponse(request, data) {
-    if (data && data.hasOwnProperty(webStorage.allKeysIdentifier)) {
+    // A refused index write (recoverKey) is resolved like any refused write.
+    if (data && data.hasOwnProperty(webStorage.allKeysIdentifier) && request.recoverKey !== webStorage.allKeysIdentifier) {
         handleIndexRead(data[webStorage.allKeysIdentifier])
         return
     }
