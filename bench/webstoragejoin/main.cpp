@@ -38,8 +38,11 @@ Item {
     }
 
     function join(name) {
-        if (storage)
+        if (storage) {
+            // Deletion is deferred: the old store must not hear this sign-in notice.
+            storage.gameNetworkItem = undefined
             storage.destroy()
+        }
         doneAt = 0
         storage = storageComponent.createObject(root, {"databaseName": name})
         storage.initiallyInServerSyncChanged.connect(() => doneAt = Date.now())
