@@ -57,6 +57,7 @@
 #include "particleitem.h"
 #include "pendingwrites.h"
 #include "qsyncable.h"
+#include "realtime/websocketitem.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
 #include "steertopointbehavior.h"
@@ -67,6 +68,7 @@
 #include "texturepackerspriteinternal.h"
 #include "typewriteritem.h"
 #include "wikitudeitem.h"
+#include "worklogrows.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -189,6 +191,11 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<MarketPurchaseItem>("Daxum", 4, 0, "StorePurchase");
     qmlRegisterType<ItemPurchaseItem>("Daxum", 4, 0, "VirtualPurchase");
 
+    // The real-time service's socket; its status values also in "Mipso" 2.0.
+    qmlRegisterType<WebSocketItem>("Daxum", 4, 0, "WebSocket");
+    qmlRegisterUncreatableType<WebSocketItem>(uri, 2, 0, "WebSocket",
+        QStringLiteral("WebSocket of this module only names the socket's status values; create Daxum's WebSocket."));
+
     // Downloadable content packages.
     qmlRegisterType<DownloadableResourceItem>("Daxum", 4, 0, "DownloadableResource");
 
@@ -221,6 +228,7 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterType<CacheWriter>("Daxum", 4, 0, "CacheWriter");
     qmlRegisterSingletonType<PendingWrites>("Daxum", 4, 0, "PendingWrites",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PendingWrites; });
+    qmlRegisterType<WorklogRows>("Daxum", 4, 0, "WorklogRows");
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);

@@ -241,6 +241,15 @@ QVariant System::getConfigValue(const QString& key)
     return cache.value(key);
 }
 
+void System::setConfigValue(const QString& key, const QVariant& value)
+{
+    getConfigValue(key); // reads config.json first, so that the override is not replaced by it
+    if (value.isValid())
+        configCache().insert(key, value);
+    else
+        configCache().remove(key);
+}
+
 QVariantMap System::parse(const QString& text)
 {
     QJsonParseError error;

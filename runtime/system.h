@@ -107,6 +107,9 @@ public:
     static QList<QObject*> getAllChildrenInheritingType(const QStringList& classNames, QObject* object);
 
     Q_INVOKABLE static QVariant getConfigValue(const QString& key);
+    // Overrides one configuration value for this process (an invalid value removes it);
+    // for test harnesses in C++, deliberately not reachable from QML.
+    static void setConfigValue(const QString& key, const QVariant& value);
     Q_INVOKABLE static QVariantMap parse(const QString& text);
     Q_INVOKABLE QByteArray serialize(const QVariant& data, bool* success = nullptr) const;
     Q_INVOKABLE QString stringify(const QVariant& data, const QStringList& includes = QStringList()) const;

@@ -6,9 +6,11 @@
 # offscreen. Warnings and the requests per endpoint go to build/bench/bench.log.
 #
 # Start and action latencies are measured with 1,000, 10,000 and 50,000 cached
-# worklogs (2,000 cached issues).
+# worklogs (2,000 cached issues). The SDK rows come first: JsonListModel's
+# difference against a reset, an AppListView of 10,000 rows against a plain
+# ListView and an App start against a plain ApplicationWindow.
 #
-#   tools/bench.sh [--quick]      (--quick: 3 rounds, first sync up to 1,000 worklogs)
+#   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync up to 1,000 worklogs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
@@ -16,9 +18,12 @@ BUILD_DIR="$build_dir" "$root/tools/build.sh" >/dev/null
 
 rounds=7
 largest=10000
+# Scrolling a list of 10,000 rows to its end takes seconds per round.
+list_rounds=5
 if [ "${1:-}" = "--quick" ]; then
     rounds=3
     largest=1000
+    list_rounds=1
 fi
 
 run=()
@@ -31,6 +36,9 @@ log="$bench_dir/bench.log"
 : >"$log"
 {
     printf 'measure\tWexa\tbaseline\tratio\n'
+    "${run[@]}" "$bench_dir/bench_jsonlistmodel" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexalatency" "$rounds" 2>>"$log"

@@ -1,6 +1,7 @@
 // Encryption and decryption of game network texts (1 KB, 100 KB, 1 MB) through the
 // native cipher against OpenSSL's EVP called directly on the same bytes with the same
-// key derivation. The cipher adds the UTF-8 and Base64 conversions of the wire format.
+// key derivation, once on the bytes alone and once with OpenSSL's Base64 as the wire
+// format has it. The cipher adds the UTF-8 conversions of the texts.
 #include "benchsupport.h"
 #include "gamenetwork/gamenetworkcipher.h"
 
@@ -38,6 +39,25 @@ QByteArray evpRun(bool encrypting, const QByteArray& input)
     return output;
 }
 
+// The baseline with OpenSSL's Base64 as well: the same work as the wire format's.
+QByteArray evpEncryptToBase64(const QByteArray& input)
+{
+    const QByteArray cipherText = evpRun(true, input);
+    QByteArray base64(4 * ((cipherText.size() + 2) / 3) + 1, Qt::Uninitialized);
+    base64.truncate(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                                    reinterpret_cast<const unsigned char*>(cipherText.constData()), cipherText.size()));
+    return base64;
+}
+
+QByteArray evpDecryptFromBase64(const QByteArray& base64)
+{
+    QByteArray cipherText(base64.size(), Qt::Uninitialized);
+    const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(cipherText.data()),
+                                        reinterpret_cast<const unsigned char*>(base64.constData()), base64.size());
+    cipherText.truncate(decoded - (base64.endsWith("==") ? 2 : base64.endsWith('=') ? 1 : 0));
+    return evpRun(false, cipherText);
+}
+
 // Median milliseconds of one call, over rounds of enough calls to take a while.
 double medianMs(const std::function<void()>& call, int callsPerRound)
 {
@@ -70,10 +90,15 @@ int main(int argc, char** argv)
         const QByteArray cipherBytes = evpRun(true, bytes);
         const int calls = qMax(3, 2000 * 1024 / size);
         const QString label = QString::number(size / 1024) + " KB";
-        compare("encrypt " + label, medianMs([&] { GameNetworkCipher::encrypted(text, password); }, calls),
-                medianMs([&] { evpRun(true, bytes); }, calls));
-        compare("decrypt " + label, medianMs([&] { GameNetworkCipher::decrypted(encrypted, password); }, calls),
-                medianMs([&] { evpRun(false, cipherBytes); }, calls));
+        const QByteArray cipherBase64 = evpEncryptToBase64(bytes);
+        const double encryptMs = medianMs([&] { GameNetworkCipher::encrypted(text, password); }, calls);
+        const double decryptMs = medianMs([&] { GameNetworkCipher::decrypted(encrypted, password); }, calls);
+        compare("encrypt " + label, encryptMs, medianMs([&] { evpRun(true, bytes); }, calls));
+        compare("decrypt " + label, decryptMs, medianMs([&] { evpRun(false, cipherBytes); }, calls));
+        compare("encrypt " + label + " (baseline with Base64)", encryptMs,
+                medianMs([&] { evpEncryptToBase64(bytes); }, calls));
+        compare("decrypt " + label + " (baseline with Base64)", decryptMs,
+                medianMs([&] { evpDecryptFromBase64(cipherBase64); }, calls));
     }
     return 0;
 }

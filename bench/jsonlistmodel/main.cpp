@@ -3,7 +3,8 @@
 // plain Qt ways of showing the same data: a list model that resets itself with
 // the new rows, and a QStandardItemModel that is rebuilt. Every contender pays
 // the conversion of the array. Measured on the models alone and with a ListView over them,
-// whose delegates the difference keeps and a reset recreates.
+// whose delegates the difference keeps and a reset recreates. Prints rows of the
+// benchmark table (bench::printRow).
 #include "benchsupport.h"
 #include "qsjsonlistmodel.h"
 
@@ -18,7 +19,6 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
-#include <QTextStream>
 
 #include <private/qquickwindow_p.h>
 
@@ -191,7 +191,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QQmlEngine engine;
-    QTextStream out(stdout);
 
     QSyncable::QSJsonListModel jsonModel;
     jsonModel.setKeyField("id");
@@ -204,22 +203,24 @@ int main(int argc, char** argv)
         {"list model reset", &resetModel, [&](const QJSValue& array) { resetModel.setRows(array.toVariant().toList()); }},
         {"QStandardItemModel rebuild", &standardModel, [&](const QJSValue& array) { rebuild(standardModel, array.toVariant().toList()); }}};
 
+    // One table row per setting (see tools/bench.sh): the difference against the
+    // reset, with the rebuild and the delegates made as notes.
     for (bool withView : {false, true}) {
         // Fresh sources for every contender, so that none meets data another one shared.
         QList<Result> results;
         for (const Contender& contender : contenders)
             results.append(measure(contender, makeSources(&engine), &engine, withView));
-        out << (withView ? "\nWith a ListView (median per new source of " : "Models alone (median per new source of ")
-            << rowCount << " rows, 1% changed, moved or new):\n";
-        for (int i = 0; i < contenders.size(); ++i) {
-            out << QStringLiteral("  %1: %2 ms").arg(contenders.at(i).name, -28).arg(results.at(i).milliseconds, 8, 'f', 2);
-            if (withView)
-                out << QStringLiteral(", delegates created: %1").arg(results.at(i).delegatesCreated);
-            out << "\n";
-        }
-        out << QStringLiteral("  ratio difference / reset: %1, difference / QStandardItemModel rebuild: %2\n")
-                   .arg(results.at(0).milliseconds / results.at(1).milliseconds, 0, 'f', 2)
-                   .arg(results.at(0).milliseconds / results.at(2).milliseconds, 0, 'f', 2);
+        const Result& difference = results.at(0);
+        const Result& reset = results.at(1);
+        QString note = QStringLiteral("x%1; QStandardItemModel rebuild %2 ms")
+                           .arg(difference.milliseconds / reset.milliseconds, 0, 'f', 2)
+                           .arg(results.at(2).milliseconds, 0, 'f', 1);
+        if (withView)
+            note += QStringLiteral("; delegates made %1 against %2").arg(difference.delegatesCreated).arg(reset.delegatesCreated);
+        bench::printRow(QStringLiteral("JsonListModel difference, %L1 rows, 1% changed, %2 (median)")
+                            .arg(rowCount).arg(withView ? QStringLiteral("with a ListView") : QStringLiteral("model alone")),
+                        QStringLiteral("%1 ms").arg(difference.milliseconds, 0, 'f', 1),
+                        QStringLiteral("%1 ms reset").arg(reset.milliseconds, 0, 'f', 1), note);
     }
     return 0;
 }

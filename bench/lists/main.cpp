@@ -3,7 +3,9 @@
 // row height: processor time to the first frame and to scroll from top to bottom one
 // screen per frame (so waiting for the next frame does not count), and the peak
 // memory of a process that shows only one of the two lists. Prints each measure and
-// its ratio to the plain list.
+// its ratio to the plain list as rows of the benchmark table (bench::printRow).
+//
+//   bench_lists [rounds]
 #include "benchsupport.h"
 #include "daxumapplication.h"
 
@@ -22,6 +24,9 @@
 #include <sys/resource.h>
 
 namespace {
+
+// The rows the document makes.
+constexpr int rowCount = 10000;
 
 const char* const kDocument = R"(
 import QtQuick
@@ -183,7 +188,7 @@ int main(int argc, char** argv)
     // One round of each warms the caches of both; the next rounds are measured.
     measure(window, window, "plain");
     measure(window, window, "daxum");
-    const int rounds = 5;
+    const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 5);
     std::vector<double> plainFrame, daxumFrame, plainScroll, daxumScroll;
     for (int round = 0; round < rounds; ++round) {
         const Result plain = measure(window, window, "plain");
@@ -194,14 +199,16 @@ int main(int argc, char** argv)
         daxumScroll.push_back(daxumResult.scrollMs);
     }
 
-    const auto report = [](const char* name, double plain, double daxumValue, const char* unit) {
-        std::printf("%-22s plain %9.1f %s   AppListView %9.1f %s   ratio %.2f\n", name, plain, unit,
-                    daxumValue, unit, plain > 0 ? daxumValue / plain : 0.0);
+    // Rows of the benchmark table (see tools/bench.sh).
+    const auto report = [&](const QString& what, double plain, double daxumValue, const QString& unit) {
+        bench::printRow(QStringLiteral("AppListView of SimpleRows, %L1 rows, %2 (median of %3)").arg(rowCount).arg(what).arg(rounds),
+                        QStringLiteral("%1 %2").arg(daxumValue, 0, 'f', 1).arg(unit),
+                        QStringLiteral("%1 %2 ListView").arg(plain, 0, 'f', 1).arg(unit),
+                        QStringLiteral("x%1").arg(plain > 0 ? daxumValue / plain : 0.0, 0, 'f', 2));
     };
-    std::printf("10000 rows over a JsonListModel, median of %d rounds\n", rounds);
-    report("first frame (cpu)", bench::median(plainFrame), bench::median(daxumFrame), "ms");
-    report("scroll to end (cpu)", bench::median(plainScroll), bench::median(daxumScroll), "ms");
-    report("peak memory", peakMemoryOfChild(QStringLiteral("plain")),
-           peakMemoryOfChild(QStringLiteral("daxum")), "kB");
+    report(QStringLiteral("first frame, processor time"), bench::median(plainFrame), bench::median(daxumFrame), QStringLiteral("ms"));
+    report(QStringLiteral("scroll to the end, processor time"), bench::median(plainScroll), bench::median(daxumScroll), QStringLiteral("ms"));
+    report(QStringLiteral("peak memory"), peakMemoryOfChild(QStringLiteral("plain")) / 1024.0,
+           peakMemoryOfChild(QStringLiteral("daxum")) / 1024.0, QStringLiteral("MiB"));
     return 0;
 }

@@ -2,7 +2,8 @@
 // plain QQmlApplicationEngine loading an equivalent ApplicationWindow, in the same
 // run. Each start is its own process: the time is measured from starting the
 // process until its window has shown its first frame, the memory is the process's
-// peak resident size at that moment. Prints the medians and the ratios SDK / Qt.
+// peak resident size at that moment. Prints the medians and the ratios SDK / Qt as
+// rows of the benchmark table (bench::printRow).
 //
 //   bench_startup [rounds]
 #include "benchsupport.h"
@@ -160,11 +161,15 @@ int benchMain(int argc, char* argv[])
 
     const double sdkTime = bench::median(sdkTimes), qtTime = bench::median(qtTimes);
     const double sdkPeak = bench::median(sdkPeaks), qtPeak = bench::median(qtPeaks);
-    std::printf("start-up, %d rounds (medians)\n", rounds);
-    std::printf("  process start to first frame: App %.1f ms, ApplicationWindow %.1f ms, ratio %.2f\n", sdkTime, qtTime,
-                sdkTime / qtTime);
-    std::printf("  peak resident memory:         App %.0f KiB, ApplicationWindow %.0f KiB, ratio %.2f\n", sdkPeak,
-                qtPeak, sdkPeak / qtPeak);
+    // Rows of the benchmark table (see tools/bench.sh).
+    bench::printRow(QStringLiteral("App start to first frame (median of %1)").arg(rounds),
+                    QStringLiteral("%1 ms").arg(sdkTime, 0, 'f', 0),
+                    QStringLiteral("%1 ms ApplicationWindow").arg(qtTime, 0, 'f', 0),
+                    QStringLiteral("x%1").arg(sdkTime / qtTime, 0, 'f', 2));
+    bench::printRow(QStringLiteral("App start, peak memory (median of %1)").arg(rounds),
+                    QStringLiteral("%1 MiB").arg(sdkPeak / 1024, 0, 'f', 0),
+                    QStringLiteral("%1 MiB ApplicationWindow").arg(qtPeak / 1024, 0, 'f', 0),
+                    QStringLiteral("x%1").arg(sdkPeak / qtPeak, 0, 'f', 2));
     return 0;
 }
 

@@ -4,10 +4,12 @@
 // worklog until the day's total shows the change. Baseline: the same request sent
 // alone (the floor any client pays); the target is at most 16 ms over it, flat in
 // the size of the cache. Also the longest step on the GUI thread during those
-// actions: every event the application object delivers (network replies, timers,
-// queued calls, worker replies) is one step, from its delivery until the next
-// event, the end of the event processing or the thread going to sleep; calling the
-// action itself is one step too. Garbage collection counts where it runs.
+// actions, and what began it: an event-loop watchdog (an event filter on the
+// application object) opens a step at every event delivered on the GUI thread
+// (network replies, timers, queued calls, worker replies), named by its type and
+// its receiver (class and QML id), and closes it at the next event, the end of the
+// event processing or the thread going to sleep; calling the action itself is one
+// step too. Garbage collection counts where it runs.
 //
 //   bench_wexalatency [rounds] [cached worklogs...]      (defaults 7, and 1000 10000 50000)
 #include "wexaharness.h"
@@ -15,6 +17,8 @@
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QMetaEnum>
+#include <QQmlContext>
 #include <QThread>
 
 #include <cstdio>
@@ -23,7 +27,30 @@ namespace {
 
 constexpr int cachedIssues = 2000;
 
-// The longest step on the GUI thread since reset().
+// The longest step on the GUI thread since reset(), and what began it.
+struct Step
+{
+    double ms = 0;
+    QString began;
+};
+
+// What an event delivery is: the event's type and its receiver's class and QML id
+// or object name.
+QString describe(QObject* receiver, QEvent* event)
+{
+    const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+    QString name = receiver->objectName();
+    if (const QQmlContext* context = qmlContext(receiver)) {
+        const QString id = context->nameForObject(receiver);
+        if (!id.isEmpty())
+            name = id;
+    }
+    return QStringLiteral("%1 to %2%3")
+        .arg(type ? QString::fromLatin1(type) : QString::number(event->type()),
+             QString::fromLatin1(receiver->metaObject()->className()),
+             name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
+}
+
 class GuiStepMeter : public QObject
 {
 public:
@@ -37,14 +64,18 @@ public:
 
     void close()
     {
-        if (m_open)
-            m_longest = std::max(m_longest, (m_clock.nsecsElapsed() - m_start) / 1e6);
+        if (!m_open)
+            return;
         m_open = false;
+        const double ms = (m_clock.nsecsElapsed() - m_start) / 1e6;
+        if (ms > m_longest.ms)
+            m_longest = {ms, m_began};
     }
 
-    void open()
+    void open(const QString& began)
     {
         close();
+        m_began = began;
         m_start = m_clock.nsecsElapsed();
         m_open = true;
     }
@@ -52,16 +83,16 @@ public:
     void reset()
     {
         close();
-        m_longest = 0;
+        m_longest = {};
     }
 
-    double longest() const { return m_longest; }
+    Step longest() const { return m_longest; }
 
 protected:
-    bool eventFilter(QObject*, QEvent*) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (QThread::currentThread() == thread())
-            open();
+            open(describe(receiver, event));
         return false;
     }
 
@@ -69,7 +100,8 @@ private:
     QElapsedTimer m_clock;
     qint64 m_start = 0;
     bool m_open = false;
-    double m_longest = 0;
+    QString m_began;
+    Step m_longest;
 };
 
 bool waitUntil(GuiStepMeter& meter, const std::function<bool()>& done, int timeoutMs)
@@ -86,11 +118,12 @@ bool waitUntil(GuiStepMeter& meter, const std::function<bool()>& done, int timeo
 }
 
 // Times `action` until `done` holds; -1 when it did not within a minute.
-double timeUntil(GuiStepMeter& meter, const std::function<void()>& action, const std::function<bool()>& done)
+double timeUntil(GuiStepMeter& meter, const QString& name, const std::function<void()>& action,
+                 const std::function<bool()>& done)
 {
     QElapsedTimer timer;
     timer.start();
-    meter.open();
+    meter.open(QStringLiteral("the call of ") + name);
     action();
     meter.close();
     if (!waitUntil(meter, done, 60000))
@@ -105,8 +138,15 @@ QString ms(double value)
 
 struct Measured
 {
-    std::vector<double> stops, saves, stopRequests, saveRequests, steps;
+    std::vector<double> stops, saves, stopRequests, saveRequests;
+    Step stopStep, saveStep;
 };
+
+void keepLongest(Step& longest, const Step& step)
+{
+    if (step.ms > longest.ms)
+        longest = step;
+}
 
 bool measure(bench::WexaSession& session, int cached, int rounds, Measured& measured)
 {
@@ -128,21 +168,23 @@ bool measure(bench::WexaSession& session, int cached, int rounds, Measured& meas
             return false;
         meter.reset();
         // The timer stops after a minute of work (the clock is not waited for).
-        measured.stops.push_back(timeUntil(meter, [&] { harness.call("stopTimer", {tempId, cache.issueId}); }, [&] {
+        measured.stops.push_back(timeUntil(meter, QStringLiteral("stopTimer"), [&] { harness.call("stopTimer", {tempId, cache.issueId}); }, [&] {
             const QString first = harness.call("firstRowId").toString();
             return !first.isEmpty() && first != tempId && !harness.call("firstRowTracking").toBool();
         }));
         if (!harness.waitIdle(60000))
             return false;
+        keepLongest(measured.stopStep, meter.longest());
+        meter.reset();
 
         seconds = seconds == 3600 ? 5400 : 3600;
         const int before = harness.call("dayTotal", {cache.worklogStarted}).toInt();
         const QVariantList update{cache.worklogId, cache.issueId, cache.worklogStarted, seconds};
-        measured.saves.push_back(timeUntil(meter, [&] { harness.call("updateWorklog", update); },
+        measured.saves.push_back(timeUntil(meter, QStringLiteral("updateWorklog"), [&] { harness.call("updateWorklog", update); },
                                            [&] { return harness.call("dayTotal", {cache.worklogStarted}).toInt() != before; }));
         if (!harness.waitIdle(60000))
             return false;
-        measured.steps.push_back(meter.longest());
+        keepLongest(measured.saveStep, meter.longest());
 
         // The same two requests alone.
         QElapsedTimer timer;
@@ -188,9 +230,13 @@ int main(int argc, char* argv[])
             measured.stopRequests);
         row(QStringLiteral("save to totals updated, %1 (median of %2)").arg(cachedText).arg(rounds), measured.saves,
             measured.saveRequests);
-        bench::printRow(QStringLiteral("  longest GUI-thread step of those actions, %1").arg(cachedText),
-                        ms(*std::max_element(measured.steps.begin(), measured.steps.end())), QStringLiteral("8 ms"),
-                        QStringLiteral("longest of %1 rounds").arg(rounds));
+        const auto step = [&](const QString& action, const Step& longest) {
+            bench::printRow(QStringLiteral("  longest GUI-thread step of %1, %2").arg(action, cachedText),
+                            ms(longest.ms), QStringLiteral("8 ms"),
+                            QStringLiteral("longest of %1 rounds, began by %2").arg(rounds).arg(longest.began));
+        };
+        step(QStringLiteral("a stop until idle"), measured.stopStep);
+        step(QStringLiteral("a save until idle"), measured.saveStep);
     }
     return 0;
 }

@@ -22,6 +22,14 @@ void NativeDialogAnswers::answerNext(bool accept, const QVariant& value)
     emit pendingCountChanged();
 }
 
+void NativeDialogAnswers::clear()
+{
+    if (m_answers.isEmpty())
+        return;
+    m_answers.clear();
+    emit pendingCountChanged();
+}
+
 int NativeDialogAnswers::pendingCount() const
 {
     return m_answers.size();

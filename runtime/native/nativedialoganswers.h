@@ -22,6 +22,9 @@ public:
     // cancel. value: what is typed or picked first: the text of a text input, the
     // date of a date picker, the path or list of paths of a file picker.
     Q_INVOKABLE void answerNext(bool accept, const QVariant& value = QVariant());
+    // Drops every answer still queued, so that a test's leftovers never answer the
+    // dialogs of the next one.
+    Q_INVOKABLE void clear();
     int pendingCount() const;
 
     // Called by a dialog right before it runs: arranges for the next queued answer,

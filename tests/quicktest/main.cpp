@@ -3,7 +3,7 @@
 // QApplication exists so that the widget-based native dialogs can be used; tests
 // answer those through the singleton NativeDialogAnswers of module DaxumTest 1.0,
 // start the Jira emulator through its type JiraEmulator (the game network emulator
-// through GameNetworkEmulator) and move the application
+// through GameNetworkEmulator, the real-time room server through RealtimeEmulator) and move the application
 // between its states through ApplicationStateDriver. Web and mail addresses and
 // local files that a test opens are recorded by the singleton OpenedUrls instead of
 // being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestPaths
@@ -16,6 +16,7 @@
 #include "native/nativedialoganswers.h"
 #include "openedurls.h"
 #include "pluginseams.h"
+#include "realtimeemulator.h"
 #include "testhttpserver.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "NativeDialogAnswers", NativeDialogAnswers::instance());
         qmlRegisterType<JiraEmulator>("DaxumTest", 1, 0, "JiraEmulator");
         qmlRegisterType<GameNetworkEmulator>("DaxumTest", 1, 0, "GameNetworkEmulator");
+        qmlRegisterType<RealtimeEmulator>("DaxumTest", 1, 0, "RealtimeEmulator");
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "ApplicationStateDriver", &m_stateDriver);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "OpenedUrls", OpenedUrls::instance());
         qmlRegisterType<TestHttpServer>("DaxumTest", 1, 0, "TestHttpServer");

@@ -12,7 +12,9 @@ WorklogDelegate {
     required property string id
 
     property real buttonSize: dp(36)
-    readonly property bool toolbarShown: enabled && (containsMouse || toolbarHover.hovered)
+    // A hover handler, not the mouse area's containsMouse: that one stays false after the
+    // page was hidden and shown again (a page pushed beside it) until the pointer leaves.
+    readonly property bool toolbarShown: enabled && (rowHover.hovered || toolbarHover.hovered)
     // The list's visible top edge in the row's coordinates; read only while the toolbar
     // shows, so that scrolling does not wake every row.
     readonly property real visibleTop: toolbarShown && ListView.view ? ListView.view.contentY - y : -Infinity
@@ -32,6 +34,10 @@ WorklogDelegate {
     hoverBackgroundColor: tracking ? backgroundColor : viewHelper.setAlpha(Theme.listItem.selectedBackgroundColor, 0.5)
     cursorShape: tracking ? Qt.ArrowCursor : Qt.PointingHandCursor
     z: toolbarShown ? 3 : 0
+
+    HoverHandler {
+        id: rowHover
+    }
 
     onClicked: {
         if (!tracking)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import "../styles"
 import "../styles/effects"
 import "../styles/listview"
@@ -31,7 +30,7 @@ Item {
     readonly property alias detailTextItem: detailTextItem
     readonly property alias mouseArea: cellArea
     property real radius: 0
-    readonly property real contentHeight: innerGrid.height
+    readonly property real contentHeight: content.height
 
     signal selected(int index)
 
@@ -39,7 +38,7 @@ Item {
     visible: !item || item.visible === undefined ? true : item.visible
     width: parent ? parent.width : 0
     // A row inside an invisible parent keeps its height; only a hidden row collapses.
-    height: visible || !parent || !parent.visible ? 2 * gridWrapper.y + gridWrapper.height : 0
+    height: visible || !parent || !parent.visible ? 2 * content.y + content.height : 0
 
     QtObject {
         id: _
@@ -49,8 +48,34 @@ Item {
         readonly property bool hasBothTexts: cell.text !== "" && cell.detailText !== ""
         readonly property bool imageRowSpan2: cell.autoSizeImage && hasBothTexts
         readonly property bool leftCellVisible: innerImage.visible || innerIcon.visible
-        readonly property real leftCellWidth: (innerImage.visible ? innerImage.width : 0)
-                                              + (innerIcon.visible ? innerIcon.width : 0)
+        readonly property real leftCellWidth: innerImage.visible ? imageWidth : innerIcon.visible ? innerIcon.width : 0
+        // The image's size, taken over after the current change: an auto-sized image
+        // beside a wrapping detail text narrows the text, which can grow the image
+        // again; the deferral lets the two settle instead of looping.
+        property real imageWidth: 0
+
+        function takeImageSize() {
+            imageWidth = innerImage.size
+        }
+
+        // The layout of the content: rows rowSpacing apart between the spaces at the
+        // top and the bottom; the texts start one column spacing after the left cell
+        // and end one before the badge and disclosure.
+        readonly property real rowSpacing: dp(5)
+        readonly property real columnSpacing: dp(cell.style.indent)
+        readonly property real topSpace: Math.max(0, dp(cell.style.spacing) - rowSpacing)
+        readonly property real bottomSpace: Math.max(divider.height, dp(cell.style.spacing) - rowSpacing + divider.height)
+        readonly property real textX: leftCellVisible ? leftCellWidth + columnSpacing : 0
+        readonly property real rightWidth: innerDisclosure.visible ? rightRow.width + columnSpacing : 0
+        readonly property bool hasFirstLine: titleCell.visible || leftCellVisible || innerDisclosure.visible
+        readonly property real firstLineY: topSpace + rowSpacing
+        readonly property real firstLineHeight: Math.max(titleCell.visible ? titleText.height : 0,
+                                                         innerImage.visible && !imageRowSpan2 ? innerImage.size : 0,
+                                                         innerIcon.visible ? innerIcon.height : 0)
+        readonly property real detailY: firstLineY + (hasFirstLine ? firstLineHeight + rowSpacing : 0)
+        // The bottom of the last row, with the spacing after it.
+        readonly property real detailBottom: detailCell.visible ? detailY + detailTextItem.height + rowSpacing : detailY
+        readonly property real textsHeight: detailBottom - rowSpacing - firstLineY
         readonly property color selectedColor: cell.style.selectedBackgroundColor
         readonly property color halfSelectedColor: Qt.rgba(selectedColor.r, selectedColor.g, selectedColor.b, 0.5)
         readonly property real navigationIconSize: Theme.isAndroid ? Theme.navigationBar.androidIconSize
@@ -89,195 +114,170 @@ Item {
         onReleased: cell.selected(_.delegateIndex)
     }
 
+    // The rows of the content, laid out by hand (a grid layout per row is costly in long
+    // lists): the title line with the image or icon before it and the badge and
+    // disclosure after it, the detail text below. An auto-sized image spans both texts.
     Item {
-        id: gridWrapper
-        y: Math.max(0, dp(cell.style.minimumHeight) - innerGrid.height) * 0.5
-        width: cell.width
-        height: innerGrid.height
+        id: content
+        x: dp(cell.style.indent)
+        y: Math.max(0, dp(cell.style.minimumHeight) - height) * 0.5
+        width: cell.width - 2 * x
+        height: _.detailBottom + _.bottomSpace
 
-        GridLayout {
-            id: innerGrid
-            x: dp(cell.style.indent)
-            width: gridWrapper.width - 2 * x
-            height: implicitHeight
-            columns: 4
-            rowSpacing: dp(5)
-            columnSpacing: dp(cell.style.indent)
+        Loader {
+            id: innerImage
 
-            Item {
-                id: topSpacer
-                Layout.columnSpan: 4
-                Layout.fillWidth: true
-                Layout.preferredHeight: dp(cell.style.spacing) - dp(5)
-                Layout.minimumHeight: 0
+            readonly property real fillHeight: (cell.text !== "" ? titleText.height : 0)
+                + (cell.detailText !== "" ? detailTextItem.height : 0)
+                + (_.imageRowSpan2 ? _.rowSpacing : 0)
+            readonly property real size: Math.min(cell.autoSizeImage ? fillHeight : dp(cell.style.imageSize),
+                                                  cell.imageMaxSize)
+
+            active: cell.imageSource !== ""
+            visible: active
+            onSizeChanged: Qt.callLater(_.takeImageSize)
+            Component.onCompleted: _.takeImageSize()
+            y: _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight : _.firstLineHeight) - size) * 0.5
+            width: size
+            height: size
+
+            sourceComponent: RoundedImage {
+                source: cell.imageSource
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                radius: 0
+            }
+        }
+
+        // The icon cell; an icon made from a navigation item's component colours
+        // itself from the properties offered here.
+        Item {
+            id: innerIcon
+
+            readonly property bool tabControl: false
+            readonly property bool selected: cell.active
+            readonly property bool itemPressed: cellArea.pressed
+            readonly property var navItem: _.navItem
+
+            enabled: cellArea.enabled
+            visible: !innerImage.visible && (cell.iconSource !== "" || !!_.navItem)
+            y: _.firstLineY + (_.firstLineHeight - height) * 0.5
+            width: dp(cell.style.iconSize)
+            height: width
+
+            AppIcon {
+                id: defaultIcon
+                anchors.centerIn: parent
+                iconType: cell.iconSource
+                size: dp(cell.style.iconSize)
+                color: titleText.color
+                visible: cell.iconSource !== "" && !_.navItem
             }
 
+            Component.onCompleted: {
+                if (_.navItem && _.navItem.iconComponent)
+                    _.navItem.iconComponent.createObject(innerIcon)
+            }
+        }
+
+        Item {
+            id: titleCell
+            visible: cell.text !== ""
+            x: _.textX
+            y: _.firstLineY + (_.firstLineHeight - height) * 0.5
+            width: content.width - x - _.rightWidth
+            height: titleText.height
+
+            Text {
+                id: titleText
+                x: _.titleX
+                width: titleCell.width - x
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.normalFont.name
+                font.pixelSize: sp(cell.style.fontSizeText)
+                text: cell.text
+                textFormat: Text.PlainText
+                Accessible.name: text
+                color: cell.active ? cell.style.activeTextColor
+                     : !cell.enabled ? cell.style.disabledTextColor
+                     : cellArea.pressed ? cell.style.selectedTextColor
+                     : cell.style.textColor
+            }
+        }
+
+        Item {
+            id: innerDisclosure
+            visible: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
+            x: content.width - width
+            y: _.firstLineY
+            width: rightRow.width
+            height: _.hasBothTexts ? _.textsHeight : _.firstLineHeight
+
+            // Made only while the cell shows, so that plain rows stay light.
             Loader {
-                id: innerImage
+                id: rightRow
+                anchors.centerIn: parent
+                active: innerDisclosure.visible
 
-                readonly property real fillHeight: (cell.text !== "" ? titleText.height : 0)
-                    + (cell.detailText !== "" ? detailTextItem.height : 0)
-                    + (_.imageRowSpan2 ? innerGrid.rowSpacing : 0)
-                readonly property real size: Math.min(cell.autoSizeImage ? fillHeight : dp(cell.style.imageSize),
-                                                      cell.imageMaxSize)
+                sourceComponent: Row {
+                    spacing: dp(20)
 
-                active: cell.imageSource !== ""
-                visible: active
-                Layout.alignment: Qt.AlignCenter
-                Layout.rowSpan: _.imageRowSpan2 ? 2 : 1
-                Layout.preferredWidth: size
-                Layout.preferredHeight: size
-
-                sourceComponent: RoundedImage {
-                    source: cell.imageSource
-                    fillMode: Image.PreserveAspectFit
-                    smooth: true
-                    radius: 0
-                }
-            }
-
-            // The icon cell; an icon made from a navigation item's component colours
-            // itself from the properties offered here.
-            Item {
-                id: innerIcon
-
-                readonly property bool tabControl: false
-                readonly property bool selected: cell.active
-                readonly property bool itemPressed: cellArea.pressed
-                readonly property var navItem: _.navItem
-
-                enabled: cellArea.enabled
-                visible: !innerImage.visible && (cell.iconSource !== "" || !!_.navItem)
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: dp(cell.style.iconSize)
-                Layout.preferredHeight: dp(cell.style.iconSize)
-
-                AppIcon {
-                    id: defaultIcon
-                    anchors.centerIn: parent
-                    iconType: cell.iconSource
-                    size: dp(cell.style.iconSize)
-                    color: titleText.color
-                    visible: cell.iconSource !== "" && !_.navItem
-                }
-
-                Component.onCompleted: {
-                    if (_.navItem && _.navItem.iconComponent)
-                        _.navItem.iconComponent.createObject(innerIcon)
-                }
-            }
-
-            Item {
-                id: titleCell
-                visible: cell.text !== ""
-                Layout.columnSpan: 4 - (innerImage.visible ? 1 : 0) - (innerIcon.visible ? 1 : 0)
-                                   - (innerDisclosure.visible ? 1 : 0)
-                Layout.fillWidth: true
-                Layout.preferredWidth: innerGrid.width
-                Layout.preferredHeight: titleText.height
-                Layout.alignment: Qt.AlignVCenter
-
-                Text {
-                    id: titleText
-                    x: _.titleX
-                    width: titleCell.width - x
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font.family: Theme.normalFont.name
-                    font.pixelSize: sp(cell.style.fontSizeText)
-                    text: cell.text
-                    textFormat: Text.PlainText
-                    Accessible.name: text
-                    color: cell.active ? cell.style.activeTextColor
-                         : !cell.enabled ? cell.style.disabledTextColor
-                         : cellArea.pressed ? cell.style.selectedTextColor
-                         : cell.style.textColor
-                }
-            }
-
-            Item {
-                id: innerDisclosure
-                visible: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
-                Layout.fillHeight: true
-                Layout.preferredWidth: rightRow.width
-                Layout.rowSpan: _.hasBothTexts ? 2 : 1
-
-                // Made only while the cell shows, so that plain rows stay light.
-                Loader {
-                    id: rightRow
-                    anchors.centerIn: parent
-                    active: innerDisclosure.visible
-
-                    sourceComponent: Row {
-                        spacing: dp(20)
-
-                        Rectangle {
-                            id: badge
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: cell.badgeValue !== ""
-                            height: badgeText.height + dp(4)
-                            width: Math.max(height, badgeText.width + dp(12))
-                            radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
-                            color: cell.badgeColor
-
-                            Text {
-                                id: badgeText
-                                anchors.centerIn: parent
-                                text: cell.badgeValue
-                                color: cell.style.badgeTextColor
-                                font.family: Theme.normalFont.name
-                                // Never taller than the row's content.
-                                font.pixelSize: Math.min(gridWrapper.height - topSpacer.height - bottomSpacer.height,
-                                                         sp(cell.style.badgeFontSize))
-                            }
-                        }
+                    Rectangle {
+                        id: badge
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: cell.badgeValue !== ""
+                        height: badgeText.height + dp(4)
+                        width: Math.max(height, badgeText.width + dp(12))
+                        radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
+                        color: cell.badgeColor
 
                         Text {
-                            id: disclosure
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: cell.showDisclosure && cell.enabled
-                            text: IconType.angleright
-                            font.family: Theme.iconFont.name
-                            font.pixelSize: dp(22)
-                            color: cell.style.disclosureColor
-                            wrapMode: Text.WordWrap
+                            id: badgeText
+                            anchors.centerIn: parent
+                            text: cell.badgeValue
+                            color: cell.style.badgeTextColor
+                            font.family: Theme.normalFont.name
+                            // Never taller than the row's content.
+                            font.pixelSize: Math.min(content.height - _.topSpace - _.bottomSpace,
+                                                     sp(cell.style.badgeFontSize))
                         }
+                    }
+
+                    Text {
+                        id: disclosure
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: cell.showDisclosure && cell.enabled
+                        text: IconType.angleright
+                        font.family: Theme.iconFont.name
+                        font.pixelSize: dp(22)
+                        color: cell.style.disclosureColor
+                        wrapMode: Text.WordWrap
                     }
                 }
             }
+        }
 
-            Item {
-                id: detailCell
-                visible: cell.detailText !== ""
-                Layout.columnSpan: 4 - (cell.autoSizeImage && innerImage.visible ? 1 : 0)
-                                   - (innerDisclosure.visible ? 1 : 0)
-                Layout.fillWidth: true
-                Layout.preferredWidth: innerGrid.width
-                Layout.preferredHeight: detailTextItem.height
+        Item {
+            id: detailCell
+            visible: cell.detailText !== ""
+            x: cell.autoSizeImage && innerImage.visible ? _.textX : 0
+            y: _.detailY
+            width: content.width - x - _.rightWidth
+            height: detailTextItem.height
 
-                Text {
-                    id: detailTextItem
-                    x: innerImage.visible && _.imageRowSpan2 ? titleText.x : 0
-                    width: detailCell.width - x
-                    anchors.verticalCenter: parent.verticalCenter
-                    wrapMode: Text.WordWrap
-                    font.family: Theme.normalFont.name
-                    font.pixelSize: sp(cell.style.fontSizeDetailText)
-                    text: cell.detailText
-                    textFormat: Text.PlainText
-                    color: cell.active ? cell.style.activeTextColor
-                         : cellArea.pressed ? cell.style.selectedTextColor
-                         : cell.style.detailTextColor
-                }
-            }
-
-            Item {
-                id: bottomSpacer
-                Layout.columnSpan: 4
-                Layout.fillWidth: true
-                Layout.preferredHeight: dp(cell.style.spacing) - dp(5) + divider.height
-                Layout.minimumHeight: divider.height
+            Text {
+                id: detailTextItem
+                x: innerImage.visible && _.imageRowSpan2 ? titleText.x : 0
+                width: detailCell.width - x
+                wrapMode: Text.WordWrap
+                font.family: Theme.normalFont.name
+                font.pixelSize: sp(cell.style.fontSizeDetailText)
+                text: cell.detailText
+                textFormat: Text.PlainText
+                color: cell.active ? cell.style.activeTextColor
+                     : cellArea.pressed ? cell.style.selectedTextColor
+                     : cell.style.detailTextColor
             }
         }
     }

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Daxum
 
 // The development menu bar of desktop builds: quit, simulated device resolutions,
-// the theme platform and the online simulation.
+// the theme platform and the online simulation. Items are checkable only while their
+// menu shows: a checkable item loads its check-mark image, and that would pull the
+// image plug-ins into every start of a desktop build.
 MenuBar {
     id: menuBar
 
@@ -35,7 +37,10 @@ MenuBar {
         Instantiator {
             model: menuBar.rootItem.resolutionMenuItems
             delegate: menuBar.rootItem.resolutionMenuItemComponent
-            onObjectAdded: (index, object) => resolutionMenu.insertAction(0, object)
+            onObjectAdded: (index, object) => {
+                object.checkable = Qt.binding(() => resolutionMenu.visible)
+                resolutionMenu.insertAction(0, object)
+            }
             onObjectRemoved: (index, object) => resolutionMenu.removeAction(object)
         }
     }
@@ -43,12 +48,13 @@ MenuBar {
     // Only the user's choice selects a platform: the check marks follow the Theme's
     // flags, and a platform set in code is left as it is.
     Menu {
+        id: themeMenu
         title: "Theme: " + (Theme.isIos ? "iOS" : (Theme.isAndroid ? "Android" : "Desktop"))
 
         Action {
             text: "iOS"
             shortcut: "Ctrl+i"
-            checkable: true
+            checkable: themeMenu.visible
             checked: Theme.isIos
             enabled: !checked
             onTriggered: menuBar.selectPlatform("ios")
@@ -56,7 +62,7 @@ MenuBar {
         Action {
             text: "Android"
             shortcut: "Ctrl+a"
-            checkable: true
+            checkable: themeMenu.visible
             checked: Theme.isAndroid
             enabled: !checked
             onTriggered: menuBar.selectPlatform("android")
@@ -64,7 +70,7 @@ MenuBar {
         Action {
             text: "Desktop"
             shortcut: "Ctrl+d"
-            checkable: true
+            checkable: themeMenu.visible
             checked: Theme.isDesktop
             enabled: !checked
             onTriggered: {
@@ -75,12 +81,13 @@ MenuBar {
     }
 
     Menu {
+        id: featuresMenu
         title: "Features"
 
         Action {
             id: onlineAction
             text: "Simulate isOnline"
-            checkable: true
+            checkable: featuresMenu.visible
             Component.onCompleted: checked = menuBar.rootItem.simulateIsOnline
             onToggled: menuBar.rootItem.simulateIsOnline = onlineAction.checked
         }

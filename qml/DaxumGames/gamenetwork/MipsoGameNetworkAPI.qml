@@ -66,6 +66,15 @@ Item {
             return api.parent !== null && api.parent.initialized === true
         }
 
+        function clientUser() {
+            return api.parent ? api.parent.user : undefined
+        }
+
+        // The fields every e-mail request names the device and the method with.
+        function emailRequest(action, user) {
+            return {"action": action, "device_id": user.deviceId, "platform": user.platform, "method": "email"}
+        }
+
         function isSignIn(action) {
             return action === "login" || action === "authenticate"
         }
@@ -205,6 +214,14 @@ Item {
                 d.log("ERROR: user could not successfully be logged in, response status was " + response.status)
             d.authenticating = false
         }
+        if (request.action === "invalidate_token" && response.status === "success") {
+            __authenticationToken = ""
+            authenticated = false
+            const user = d.clientUser()
+            if (user)
+                user.authenticationMethods = {}
+            authenticateLocalPlayer(user)
+        }
         responseFinished(request, response)
         if (signIn && response.status === "success")
             authenticated = true
@@ -288,5 +305,94 @@ Item {
     // A link the server forwards to the content package stored under the key; nothing is sent.
     function getUrlForPackageKey(key) {
         return url + "?data=" + getEncryptedRequest({"action": "get_package", "key": key})
+    }
+
+    // Signs the device's user in: "login", or the anonymous "authenticate" when
+    // useAuthenticateLocalPlayerNew is set. Ignored while a sign-in is under way.
+    function authenticateLocalPlayer(user) {
+        if (d.authenticating)
+            return
+        if (!user) {
+            d.log("ERROR: no user supplied for authenticateLocalPlayer function! no login possible")
+            return
+        }
+        d.authenticating = true
+        timestamp = 1
+        __authenticationToken = ""
+        authenticated = false
+        const request = {"device_id": user.deviceId, "platform": user.platform}
+        if (useAuthenticateLocalPlayerNew) {
+            request.action = "authenticate"
+            request.method = "anonymous"
+            request.credentials = {}
+            request.user_identifier = user.deviceId
+        } else {
+            request.action = "login"
+            if (user.facebookId !== "")
+                request.facebook_id = user.facebookId
+            if (user.facebookToken !== "")
+                request.oauth_token = user.facebookToken
+        }
+        sendRequest(request)
+    }
+
+    // action: "login", "register" or empty (the server registers or signs in).
+    function connectWithEmail(email, password, action, handler) {
+        const request = d.emailRequest("authenticate", d.clientUser())
+        request.credentials = {"password": password}
+        request.user_identifier = email
+        if (typeof action === "string" && action !== "")
+            request.auth_action = action
+        request.callback = handler
+        sendRequest(request)
+    }
+
+    function updateEmail(newEmail, handler) {
+        const request = d.emailRequest("update_user_identifier", d.clientUser())
+        request.user_identifier = newEmail
+        request.callback = handler
+        sendRequest(request)
+    }
+
+    function updatePassword(oldPassword, newPassword, handler) {
+        const request = d.emailRequest("update_credentials", d.clientUser())
+        request.old_credentials = {"password": oldPassword}
+        request.new_credentials = {"password": newPassword}
+        request.callback = handler
+        sendRequest(request)
+    }
+
+    function switchUser(handler) {
+        sendRequest({"action": "invalidate_token", "callback": handler})
+    }
+
+    function disconnectDevice(user) {
+        sendRequest({"action": "disconnect_device", "device_id": user.deviceId})
+    }
+
+    function deleteUser(user) {
+        sendRequest({"action": "delete_user", "device_id": user.deviceId})
+    }
+
+    function deleteUserFacebookData(user) {
+        sendRequest({"action": "delete_user_facebook_data"})
+    }
+
+    function updateUser(user) {
+        sendRequest({"action": "update_user", "screen_name": user.nickName, "data": user.customData,
+                     "ranking": user.ranking, "locale": user.locale})
+    }
+
+    // imageId null resets the picture.
+    function updateUserImage(imageId) {
+        sendRequest({"action": "update_user", "picture_id": imageId})
+    }
+
+    function getUsers(userIds, handler) {
+        sendRequest({"action": "get_users", "query": userIds.join(","), "callback": handler})
+    }
+
+    function uploadImage(fileUrl, handler) {
+        sendRequest({"action": "save_picture", "callback": handler}, fileUrl)
     }
 }

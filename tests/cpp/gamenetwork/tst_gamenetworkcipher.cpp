@@ -32,7 +32,11 @@ void addTexts()
     QTest::addColumn<QString>("text");
     QTest::newRow("request JSON") << QStringLiteral(R"({"action":"login","timestamp":1})");
     QTest::newRow("Arabic user name") << QStringLiteral(u"{\"name\":\"لاعب عربي\"}");
+    // Three and four bytes per character in UTF-8.
+    QTest::newRow("CJK and emoji") << QStringLiteral(u"{\"name\":\"漢字 😀🎮\"}").repeated(50);
     QTest::newRow("one whole block") << QStringLiteral("0123456789abcdef");
+    // Salt header and one block: the Base64 ends in a single "=".
+    QTest::newRow("shorter than a block") << QStringLiteral("{}");
     QTest::newRow("long reply") << QString(QStringLiteral("scores ")).repeated(3000);
 }
 
@@ -105,6 +109,8 @@ void tst_GameNetworkCipher::damagedTextsDecryptToNothing_data()
     QTest::newRow("not Base64") << QStringLiteral("this is not JSON") << secret;
     QTest::newRow("header only") << QStringLiteral("U2FsdGVkX1") + QString(30, QLatin1Char('A')) + "==" << secret;
     QTest::newRow("cut short") << good.left(good.size() - 8) << secret;
+    QTest::newRow("padding inside") << QString(good).replace(24, 1, QLatin1Char('=')) << secret;
+    QTest::newRow("not Latin-1") << QString(good).replace(24, 1, QChar(0x0641)) << secret;
     QTest::newRow("no salt marker") << QString::fromLatin1(QByteArray(48, 'x').toBase64()) << secret;
     QTest::newRow("empty") << QString() << secret;
     // A valid ciphertext of bytes that are not UTF-8.

@@ -118,6 +118,28 @@ private slots:
         QCOMPARE(shown, (QStringList{title, description}));
     }
 
+    // A cleared queue answers nothing: the next dialog takes the answer queued after
+    // the clear, not the older ones.
+    void clearDropsQueuedAnswers()
+    {
+        auto* answers = NativeDialogAnswers::instance();
+        answers->answerNext(true);
+        answers->answerNext(true);
+        QSignalSpy changed(answers, &NativeDialogAnswers::pendingCountChanged);
+        answers->clear();
+        QCOMPARE(answers->pendingCount(), 0);
+        QCOMPARE(changed.size(), 1);
+        answers->clear();
+        QCOMPARE(changed.size(), 1);
+
+        NativeUtils utils(nullptr, nullptr);
+        QSignalSpy finished(&utils, &NativeUtils::messageBoxFinished);
+        answers->answerNext(false);
+        utils.displayMessageBox("Delete?", "", 2);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+    }
+
     void alertDialog_data()
     {
         QTest::addColumn<QString>("okTitle");

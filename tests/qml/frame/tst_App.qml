@@ -130,6 +130,33 @@ TestCase {
         verify(actions["Android"].checked && !actions["iOS"].checked, "the marks follow a platform set in code")
     }
 
+    // A check mark is an image: the menu's items carry one only while the menu shows,
+    // so that a start loads none.
+    function test_checkMarksOnlyWhileTheMenuShows() {
+        const app = createTemporaryObject(appComponent, null)
+        Theme.platform = Qt.platform.os
+        const menu = themeMenu(app)
+        const checkMarks = () => {
+            const sources = []
+            for (let i = 0; i < menu.count; i++) {
+                const indicator = menu.itemAt(i).indicator
+                if (indicator && String(indicator.source) !== "")
+                    sources.push(menu.itemAt(i).text)
+            }
+            return sources
+        }
+        compare(checkMarks(), [])
+        menu.open()
+        tryVerify(() => menu.opened)
+        compare(checkMarks().length, menu.count)
+        const desktopItem = Array.from({ length: menu.count }, (_, i) => menu.itemAt(i)).find(item => item.text === "Desktop")
+        verify(desktopItem.checked)
+        menu.close()
+        tryVerify(() => !menu.visible)
+        compare(checkMarks(), [])
+        verify(desktopItem.checked, "the action keeps its state")
+    }
+
     function test_modalStackBackClosesTopOnly() {
         const app = createTemporaryObject(appComponent, null)
         const first = overlayComponent.createObject(app.contentItem, { window: app })

@@ -152,6 +152,39 @@ AppTestCase {
         tryCompare(row.image, "width", 10)
     }
 
+    // The image sizes itself to both texts while the detail text beside it wraps
+    // narrower because of the image: the two settle on a size where the image spans
+    // the texts exactly and the text starts after it.
+    function test_wrappingDetailBesideImageSettles() {
+        failOnWarning(/Binding loop/)
+        const detail = "A detail text that wraps over lines beside the picture, whose width decides how many"
+        const list = createList([{ text: "Title", detailText: detail, image: Qt.resolvedUrl("../controls/images/wide.png") }])
+        const row = list.itemAtIndex(0)
+        const imageRight = () => row.image.mapToItem(row, row.image.width, 0).x
+        const detailLeft = () => row.detailTextItem.mapToItem(row, 0, 0).x
+        const settled = () => Math.abs(detailLeft() - imageRight() - dp(row.style.indent)) < 1
+        tryVerify(settled, 5000, "the detail text starts after the image")
+        waitForRendering(row)
+        verify(settled(), "and stays there")
+        verify(row.detailTextItem.lineCount > 1)
+        fuzzyCompare(row.image.width, Math.min(row.textItem.height + row.detailTextItem.height + dp(5), row.imageMaxSize), 1)
+        fuzzyCompare(detailLeft() + row.detailTextItem.width, row.width - dp(row.style.indent), 1)
+        verify(row.image.mapToItem(row, 0, 0).y >= 0)
+        verify(row.image.mapToItem(row, 0, row.image.height).y <= row.height)
+    }
+
+    // Without an image the icon leads the title line and the detail text starts
+    // below the icon, at the row's indent.
+    function test_iconLeadsTheTitleOnly() {
+        const list = createList([{ text: "Title", detailText: "Detail", icon: IconType.star }])
+        const row = list.itemAtIndex(0)
+        const indent = dp(row.style.indent)
+        fuzzyCompare(row.icon.parent.mapToItem(row, 0, 0).x, indent, 1)
+        fuzzyCompare(row.textItem.mapToItem(row, 0, 0).x, indent + dp(row.style.iconSize) + indent, 1)
+        fuzzyCompare(row.detailTextItem.mapToItem(row, 0, 0).x, indent, 1)
+        verify(row.detailTextItem.mapToItem(row, 0, 0).y >= row.textItem.mapToItem(row, 0, row.textItem.height).y)
+    }
+
     function test_badgeShape() {
         const row = createTemporaryObject(rowComponent, testCase, { text: "x", badgeValue: "12345" })
         const badge = findText(row, "12345").parent

@@ -43,7 +43,10 @@ WexaTestCase {
         views = []
         useLook("desktop")
         splitView = false
-        compare(NativeDialogAnswers.pendingCount, 0, "every queued dialog answer was used")
+        // A failed case may leave answers queued; they must not answer the next one's dialogs.
+        const leftover = NativeDialogAnswers.pendingCount
+        NativeDialogAnswers.clear()
+        compare(leftover, 0, "every queued dialog answer was used")
     }
 
     // Signs in, shows the page on its stack and waits for the three worklogs of ours.
@@ -314,6 +317,20 @@ WexaTestCase {
         // Going back to the list clears the selection.
         view.stack.popAllExceptFirst()
         compare(view.list.currentIndex, -1)
+    }
+
+    // The editor pushed beside the list hides and shows the list page again; the
+    // pointer that clicked the row and moves on over it still brings up its toolbar.
+    function test_toolbarFollowsThePointerAfterAPush() {
+        splitView = true
+        const view = openPage("desktop")
+        openInSplitView(view, 1)
+        const row = view.list.itemAtIndex(1)
+        mouseMove(row, row.width / 4, row.height / 2)
+        tryCompare(row, "toolbarShown", true)
+        clickToolbarButton(row, "addButton")
+        tryVerify(() => !view.stack.transitioning && view.stack.currentPage.isNewWorklog)
+        compare(String(view.stack.currentPage.issueId), row.issueId)
     }
 
     function test_pullToRefresh() {

@@ -1,0 +1,541 @@
+import QtQuick
+import Daxum 4.0
+import "MipsoGameNetworkLogic.js" as Logic
+import "OfflineHandler.js" as OfflineHandler
+import "CountryHelper.js" as CountryHelper
+import "ZMGNAPILogic.js" as ApiLogic
+
+// The game's entry point to the game network: signs the device in (an anonymous user
+// per device, optionally upgraded to an e-mail sign-in), keeps the user, its request
+// counter and the offline queue in a local store so that everything works offline,
+// and hands every reply to the part that owns it. The session and social-network
+// tokens are kept in the keychain, never in the store.
+//
+// Parts that handle more actions register a function (request, response) for the
+// action's successful replies in responseHandlers.
+Item {
+    id: gn
+
+    property alias api: api
+    property alias user: localUser
+    property alias userStorage: userStorage
+    property alias settingsStorage: settingsStorage
+
+    property alias gameId: api.gameId
+    property alias secret: api.password
+    property alias hostingUrl: api.hostingUrl
+    property alias url: api.url
+    property alias authenticated: api.authenticated
+    property alias waitingForResponse: api.waitingForResponse
+    property alias pauseRequests: api.pauseRequests
+    property alias connectionError: api.connectionError
+    property alias defaultLeaderboardName: api.defaultLeaderboardName
+    property alias lastRequest: api.lastRequest
+    property alias lastResponse: api.lastResponse
+    property alias __encryptionDisabled: api.__encryptionDisabled
+
+    property string flagUrl: hostingUrl.replace("api/", "") + "client/flags/v1/"
+    property bool initialized: false
+    property bool autoLogin: true
+    property bool userInitiallyInSync: false
+    property bool userScoresInitiallySynced: false
+    property bool userAchievementsInitiallySynced: false
+    property int errorReportingLevel: 0
+    property bool clearAllUserDataAtStartup: false
+    property bool clearOfflineSendingQueueAtStartup: false
+    property bool autoLoadUserScoresAndAchievemenstWhenAuthenticated: true
+    property bool initialLogin: true
+
+    property var gameNetworkView
+    property var profileView
+    property var gameCenterItem
+    property var multiplayerItem: typeof multiplayer !== "undefined" ? multiplayer : undefined
+    property var facebookItem: typeof facebook !== "undefined" ? facebook : undefined
+
+    property var userScores
+    property var userAchievements
+    property var achievements
+    property var friends
+    property var invites
+    property var pageForRequestMetaData
+    property var offlineSendingQueue: []
+    // action → function(request, response), for successful replies.
+    property var responseHandlers: ({})
+
+    property alias userName: localUser.name
+    property alias displayName: localUser.displayName
+    property alias defaultUserName: localUser.defaultUserName
+    property alias userCustomData: localUser.customData
+    property alias userRanking: localUser.ranking
+    property alias userBlocked: localUser.blocked
+    property alias facebookId: localUser.facebookId
+    property alias facebookToken: localUser.facebookToken
+    property alias facebookTokenValid: localUser.facebookTokenValid
+    readonly property bool authenticationMethodEmail: localUser.authenticationMethods !== undefined
+                                                      && localUser.getAuthenticationMethod("email") === true
+
+    signal userAuthenticated()
+    signal userIdChangedOrAboutToChange()
+    signal clearAllStoragesLocally()
+    signal clearAllStorages()
+    signal synchAllStorages()
+    signal disconnectFacebookUserSuccessfullyFinished()
+    signal deleteFacebookDataSuccessfullyFinished()
+    signal facebookSuccessfullyConnected()
+    signal facebookSuccessfullyDisconnected()
+    signal authenticateFailed(string message)
+    signal authenticateFailedUserAlreadyExists(string message)
+    signal authenticateFailedUserNotFound(string message)
+    signal error(var errorData)
+
+    MipsoGameNetworkAPI {
+        id: api
+
+        onTimestampChanged: {
+            localUser.timestamp = timestamp
+            gn.storeUserData()
+        }
+        onAuthenticatedChanged: {
+            if (authenticated)
+                gn.userGotAuthenticated()
+            else
+                gn.initialLogin = true
+        }
+        onConnectionErrorChanged: {
+            if (!connectionError)
+                gn.sendStoredOfflineRequests(currentlySendingRequest)
+        }
+        onWaitingForResponseChanged: {
+            if (!waitingForResponse && gn.userScoresInitiallySynced && gn.userAchievementsInitiallySynced)
+                gn.userInitiallyInSync = true
+        }
+        onResponseFinished: (request, response) => {
+            d.countLoading(-1)
+            Logic.handleServerResponse(gn, request, response)
+        }
+        onError: errorData => {
+            d.countLoading(-1)
+            OfflineHandler.handleConnectionError(gn, errorData, false)
+            gn.error(errorData)
+        }
+        onRequestStarted: d.countLoading(1)
+        onRequestDropped: d.countLoading(-1)
+    }
+
+    LocalUser {
+        id: localUser
+    }
+
+    Storage {
+        id: userStorage
+        databaseName: "zmgn"
+    }
+
+    Storage {
+        id: settingsStorage
+        databaseName: "zmgn_settings"
+    }
+
+    Connections {
+        target: Qt.application
+
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive && gn.initialized && !gn.authenticated)
+                gn.authenticateLocalPlayer()
+        }
+    }
+
+    QtObject {
+        id: d
+
+        // Keychain names of the user's secret fields.
+        readonly property var secretKeys: ({"authenticationToken": "zmgn_authenticationToken",
+                                            "facebookToken": "zmgn_facebookToken"})
+        property var writtenSecrets: ({})
+
+        function countLoading(change) {
+            // A request failed offline was never started: the counter stays at 0 or above.
+            if (gn.gameNetworkView && gn.gameNetworkView.loadingCounter !== undefined)
+                gn.gameNetworkView.loadingCounter = Math.max(0, gn.gameNetworkView.loadingCounter + change)
+        }
+
+        function storeSecret(field, value) {
+            if (writtenSecrets[field] === value)
+                return
+            writtenSecrets[field] = value
+            if (value)
+                NativeUtils.setKeychainValue(secretKeys[field], value)
+            else
+                NativeUtils.clearKeychainValue(secretKeys[field])
+        }
+
+        function loadUser() {
+            const stored = userStorage.getValue("userData")
+            gn.initialLogin = stored === undefined
+            if (stored === undefined)
+                return
+            for (const field in secretKeys) {
+                stored[field] = NativeUtils.getKeychainValue(secretKeys[field])
+                writtenSecrets[field] = stored[field]
+            }
+            localUser.setUserPropertiesFromMap(stored)
+        }
+
+        function requireEmailSignIn(warning) {
+            if (gn.authenticationMethodEmail)
+                return true
+            console.debug(warning)
+            return false
+        }
+    }
+
+    Component.onCompleted: {
+        if (clearAllUserDataAtStartup)
+            clearAllUserData()
+        if (clearOfflineSendingQueueAtStartup)
+            clearOfflineSendingQueue()
+        userScores = userStorage.getValue("userScores")
+        userAchievements = userStorage.getValue("userAchievements")
+        d.loadUser()
+        OfflineHandler.initializeAfterAppStart(gn)
+        initialized = true
+        if (autoLogin) {
+            if (facebookItem && localUser.facebookId !== "" && localUser.facebookToken !== ""
+                    && typeof facebookItem.openSession === "function")
+                facebookItem.openSession()
+            authenticateLocalPlayer()
+        }
+    }
+    Component.onDestruction: OfflineHandler.storeOfflineSendingQueue(gn)
+
+    function authenticateLocalPlayer(forcedLogin) {
+        if (!gameId) {
+            console.debug("DaxumGameNetwork: WARNING: no gameId is set. Create a game and get its id in your game network dashboard.")
+            return
+        }
+        if (forcedLogin)
+            localUser.authenticationToken = ""
+        if (localUser.authenticationToken !== "" && localUser.userId !== 0) {
+            // Signed in before on this device: the session goes on without a request.
+            api.__authenticationToken = localUser.authenticationToken
+            api.timestamp = localUser.timestamp
+            if (!connectionError)
+                api.authenticated = true
+            return
+        }
+        api.authenticateLocalPlayer(localUser)
+    }
+
+    function userGotAuthenticated(forceUserScoresAndAchievementSync) {
+        if (initialLogin || autoLoadUserScoresAndAchievemenstWhenAuthenticated || forceUserScoresAndAchievementSync) {
+            api.sendRequest({"action": "get_user_scores"})
+            if (achievements && achievements.length > 0)
+                api.sendRequest({"action": "get_achievement_progress"})
+            else
+                userAchievementsInitiallySynced = true
+        }
+        sendStoredOfflineRequests()
+        initialLogin = false
+        userAuthenticated()
+    }
+
+    function sync() {
+        if (authenticated)
+            userGotAuthenticated(true)
+        else
+            authenticateLocalPlayer()
+    }
+
+    // probe: the request just answered after an outage, whose queued copy is not sent again.
+    function sendStoredOfflineRequests(probe) {
+        synchAllStorages()
+        OfflineHandler.sendStoredRequests(gn, probe)
+    }
+
+    function storeUserData() {
+        const map = localUser.getUserPropertyMap()
+        for (const field in d.secretKeys) {
+            d.storeSecret(field, map[field])
+            delete map[field]
+        }
+        userStorage.setValue("userData", map)
+    }
+
+    function __clearUserData() {
+        userInitiallyInSync = false
+        friends = undefined
+        invites = undefined
+        userScores = undefined
+        pageForRequestMetaData = undefined
+        userAchievements = undefined
+        userScoresInitiallySynced = false
+        userAchievementsInitiallySynced = false
+        if (gameNetworkView && typeof gameNetworkView.clearAllLeaderboards === "function")
+            gameNetworkView.clearAllLeaderboards()
+        userStorage.clearValue("userScores")
+        userStorage.clearValue("userAchievements")
+    }
+
+    function clearAllUserData() {
+        __clearUserData()
+        userStorage.clearAll()
+        for (const field in d.secretKeys)
+            d.storeSecret(field, "")
+        offlineSendingQueue = []
+        clearAllStoragesLocally()
+    }
+
+    function clearOfflineSendingQueue() {
+        userStorage.clearValue("offlineSendingQueue")
+    }
+
+    function sendStoredRequests() {
+        OfflineHandler.sendStoredRequests(gn)
+    }
+
+    // The device leaves its signed-in account and gets its own anonymous user back
+    // (the reply is handled as a disconnect). The social-network connection builds on this.
+    function __disconnectDevice(clearLocalData) {
+        if (facebookItem && typeof facebookItem.closeSession === "function")
+            facebookItem.closeSession()
+        localUser.facebookId = ""
+        localUser.facebookToken = ""
+        if (clearLocalData)
+            clearAllStoragesLocally()
+        api.disconnectDevice(localUser)
+    }
+
+    function connectEmailUser(email, password) {
+        sendEmailSignIn("connectEmailUser", email, password, "")
+    }
+
+    function registerEmailUser(email, password) {
+        sendEmailSignIn("registerEmailUser", email, password, "register")
+    }
+
+    function loginEmailUser(email, password) {
+        sendEmailSignIn("loginEmailUser", email, password, "login")
+    }
+
+    function sendEmailSignIn(functionName, email, password, action) {
+        if (facebookItem && facebookItem.facebookConnectionSuccessful === true) {
+            console.debug("ERROR: ZMGN: " + functionName + " not possible because already connected with Facebook.")
+            return
+        }
+        api.connectWithEmail(email, password, action)
+    }
+
+    function updateEmail(newEmail, callback) {
+        if (!newEmail) {
+            callback(false, 151, "Email address can't be blank")
+            return
+        }
+        if (d.requireEmailSignIn("ZMGN: Error: Can't change e-mail address without a valid e-mail login"))
+            api.updateEmail(newEmail, (request, response) => reportLoginChange(response, callback))
+    }
+
+    function updatePassword(oldPassword, newPassword, callback) {
+        if (!oldPassword) {
+            callback(false, 151, "Old password can't be blank")
+            return
+        }
+        if (!newPassword) {
+            callback(false, 151, "New password can't be blank")
+            return
+        }
+        if (d.requireEmailSignIn("ZMGN: Error: Can't change password without a valid e-mail login"))
+            api.updatePassword(oldPassword, newPassword, (request, response) => reportLoginChange(response, callback))
+    }
+
+    function reportLoginChange(response, callback) {
+        if (typeof callback !== "function")
+            return
+        if (response.status === "success")
+            callback(true)
+        else
+            callback(false, response.data ? response.data.code : undefined, response.data ? response.data.message : "")
+    }
+
+    function disconnectEmailUser() {
+        if (authenticationMethodEmail)
+            __disconnectDevice(true)
+    }
+
+    function deleteUser() {
+        if (facebookItem && typeof facebookItem.closeSession === "function")
+            facebookItem.closeSession()
+        clearAllStoragesLocally()
+        localUser.facebookId = ""
+        localUser.facebookToken = ""
+        api.deleteUser(localUser)
+    }
+
+    function showProfileView() {
+        if (gameNetworkView)
+            gameNetworkView.show("profile")
+        else if (profileView)
+            profileView.visible = true
+        else
+            console.debug("ERROR: ZMGN: showProfileView called without a gameNetworkView or profileView")
+    }
+
+    function showServerErrorBox(response) {
+        const data = response && response.data ? response.data : {}
+        NativeUtils.displayMessageBox(qsTr("GameNetwork Error"),
+                                      qsTr("An error occurred while connecting to the GameNetwork Server.")
+                                      + "\n\nError Code: " + data.code + "\nError Message: " + data.message)
+    }
+
+    function showConnectionErrorBox() {
+        NativeUtils.displayMessageBox(qsTr("Connection Error"),
+                                      qsTr("Could not connect to the internet. The services of Daxum Game Network will be available again when you have internet access."))
+    }
+
+    // JSON text for debug lines, with passwords and tokens shown as "***".
+    function redactedText(value) {
+        return ApiLogic.redactedText(value)
+    }
+
+    function __parseString(value) {
+        return typeof value === "string" ? value : ""
+    }
+
+    function __parseInt(value) {
+        return typeof value === "number" ? value : 0
+    }
+
+    // Users
+
+    function updateUserName(newUserName) {
+        if (!newUserName)
+            return false
+        if (!Logic.isValidUserName(gn, newUserName)) {
+            console.debug("ZMGN: invalid username:", newUserName)
+            return false
+        }
+        localUser.nickName = newUserName
+        api.updateUser(localUser)
+        return true
+    }
+
+    function updateUserRanking(newUserRanking) {
+        if (!newUserRanking)
+            return false
+        localUser.ranking = newUserRanking
+        api.updateUser(localUser)
+        return true
+    }
+
+    function updateUserCustomData(newUserData) {
+        if (!newUserData)
+            return false
+        localUser.customData = newUserData
+        api.updateUser(localUser)
+        return true
+    }
+
+    function updateUserCountryCode(code) {
+        updateUserLocale(Logic.localeForCountryCode(localUser.locale, code))
+    }
+
+    function updateUserLocale(newUserLocale) {
+        localUser.updateLocale(newUserLocale)
+        api.updateUser(localUser)
+    }
+
+    function updateUserImage(fileUrl, callback) {
+        if (!FileUtils.existsFileFromUrl(fileUrl)) {
+            console.debug("Error: File at location", fileUrl, "does not exist.")
+            callback(false)
+            return
+        }
+        api.uploadImage(fileUrl, (request, response) => {
+            const pictureId = response.status === "success" ? Logic.pictureId(response.data) : 0
+            if (pictureId > 0) {
+                api.updateUserImage(pictureId)
+                callback(true)
+            } else {
+                console.debug("Error while saving new profile image:", JSON.stringify(response))
+                callback(false)
+            }
+        })
+    }
+
+    function resetUserImage(callback) {
+        api.updateUserImage(null)
+        callback(true)
+    }
+
+    function fetchUserDetails(userItem) {
+        if (!userItem || userItem.userId <= 0)
+            return
+        api.getUsers([userItem.userId], (request, response) => {
+            const users = Logic.usersOf(response)
+            if (users && users.length > 0)
+                userItem.setFromMap(users[0])
+        })
+    }
+
+    function getUsers(userIds, callback) {
+        api.getUsers(userIds, (request, response) => callback(Logic.usersOf(response)))
+    }
+
+    // Callback (success, publicUrl); a missing file calls back (false, null) without a request.
+    function uploadImage(fileUrl, callback) {
+        if (!fileUrl || !FileUtils.existsFileFromUrl(fileUrl)) {
+            console.debug("Error: File at location", fileUrl, "does not exist.")
+            callback(false, null)
+            return
+        }
+        api.uploadImage(fileUrl, (request, response) => {
+            let data = response.status === "success" ? response.data : undefined
+            if (typeof data === "string") {
+                try {
+                    data = JSON.parse(data)
+                } catch (parseError) {
+                    data = undefined
+                }
+            }
+            const publicUrl = data && data.url ? hostingUrl.replace("/api/", "") + data.url : ""
+            callback(publicUrl !== "", publicUrl)
+        })
+    }
+
+    function getUrlForPackageKey(key) {
+        return api.getUrlForPackageKey(key)
+    }
+
+    function isValidUserInput(inputString) {
+        return Logic.isValidUserInput(inputString)
+    }
+
+    function isUserNameSet(userName) {
+        return Logic.isUserNameSet(userName)
+    }
+
+    function getDisplayNameFromUserName(userName, userObject) {
+        return Logic.getDisplayNameFromUserName(gn, userName, userObject)
+    }
+
+    // Countries
+
+    function getCountriesArray() {
+        return CountryHelper.getCountriesArray()
+    }
+
+    function getCountriesArrayForComboBox() {
+        return CountryHelper.getCountriesArrayForComboBox()
+    }
+
+    function getCountryCodeFromLocale(locale) {
+        return CountryHelper.getCountryCodeFromLocale(locale)
+    }
+
+    function getCountryNameFromLocale(locale) {
+        return CountryHelper.getCountryNameFromCountryCode(getCountryCodeFromLocale(locale))
+    }
+
+    function getFlagUrlFromLocale(locale) {
+        return CountryHelper.getFlagUrlFromCountryCode(getCountryCodeFromLocale(locale), flagUrl)
+    }
+}

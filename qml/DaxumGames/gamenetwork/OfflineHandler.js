@@ -1,0 +1,99 @@
+.pragma library
+
+// The offline queue of the game network client: write requests that failed are kept,
+// in the order made, stored in the client's user store at once and sent again after
+// the next sign-in or when the connection returns. Read requests are asked again
+// when needed and never kept. The functions take the client (gn), which holds the
+// queue as offlineSendingQueue.
+
+var requestsToStore = ["login", "authenticate", "update_user_identifier", "update_credentials", "submit_score",
+    "add_score", "add_achievement_progress", "create_challenge", "accept_challenge", "update_user",
+    "disconnect_device", "delete_user", "delete_user_facebook_data", "save_level", "play_level", "download_level",
+    "rate_level", "delete_level", "send_message"]
+
+// Fields with a password or a social-network token: such requests stay in memory for
+// the run and are never written to the store.
+var secretFields = ["credentials", "old_credentials", "new_credentials", "oauth_token"]
+
+// Stamped anew each time a request is sent.
+var sendingStamps = ["token", "timestamp", "requestTimeStamp"]
+
+var storageKey = "offlineSendingQueue"
+
+function isWriteRequest(request) {
+    return requestsToStore.indexOf(request.action) >= 0
+}
+
+function carriesSecret(request) {
+    return secretFields.some(function(field) { return request[field] !== undefined })
+}
+
+// A copy as it is kept: no callback (a function cannot be stored) and no sending stamps.
+function keptCopy(request) {
+    var copy = JSON.parse(JSON.stringify(request))
+    sendingStamps.forEach(function(field) { delete copy[field] })
+    return copy
+}
+
+function sameRequest(first, second) {
+    return JSON.stringify(keptCopy(first)) === JSON.stringify(keptCopy(second))
+}
+
+function storeOfflineSendingQueue(gn) {
+    gn.userStorage.setValue(storageKey, gn.offlineSendingQueue.filter(function(request) {
+        return !carriesSecret(request)
+    }))
+}
+
+function initializeAfterAppStart(gn) {
+    var stored = gn.userStorage.getValue(storageKey)
+    if (stored === undefined) {
+        gn.offlineSendingQueue = []
+        storeOfflineSendingQueue(gn)
+    } else {
+        gn.offlineSendingQueue = stored
+    }
+}
+
+// errorData: a connection error (code 1) or an error reply (code 2). A request judged
+// unrecoverable (discardErrorRequest) is dropped.
+function handleConnectionError(gn, errorData, discardErrorRequest) {
+    if (errorData.code === 2) {
+        console.debug("ERROR: ZMGN: error received from GameNetwork Server! \nrequest that failed:",
+                      gn.redactedText(errorData.serverRequest), "\nresponse with error info:",
+                      gn.redactedText(errorData.serverResponse))
+        if (gn.errorReportingLevel >= 1)
+            gn.showServerErrorBox(errorData.serverResponse)
+    } else if (errorData.code === 1 && gn.errorReportingLevel >= 2 && errorData.firstTimeConnectionErrorOccured) {
+        gn.showConnectionErrorBox()
+    }
+    if (discardErrorRequest) {
+        console.debug("ERROR: OfflineHandler: the request is unrecoverable - continue sending the next requests in the queue and discard it")
+        return
+    }
+    var queue = gn.offlineSendingQueue
+    var failed = errorData.serverRequest
+    if (failed && isWriteRequest(failed))
+        queue.push(keptCopy(failed))
+    gn.api.getSendRequestQueue().forEach(function(request) {
+        if (isWriteRequest(request))
+            queue.push(keptCopy(request))
+    })
+    gn.api.clearSendRequestQueue()
+    gn.offlineSendingQueue = queue
+    storeOfflineSendingQueue(gn)
+}
+
+// probe: the request that was tried again while offline and has just been answered;
+// its copy in the queue is not sent a second time.
+function sendStoredRequests(gn, probe) {
+    var queue = gn.offlineSendingQueue
+    gn.offlineSendingQueue = []
+    storeOfflineSendingQueue(gn)
+    if (probe) {
+        var index = queue.findIndex(function(request) { return sameRequest(request, probe) })
+        if (index >= 0)
+            queue.splice(index, 1)
+    }
+    queue.forEach(function(request) { gn.api.sendRequest(request) })
+}

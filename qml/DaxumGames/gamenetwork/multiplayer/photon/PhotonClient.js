@@ -1,0 +1,358 @@
+.import "LoadBalancing.js" as LoadBalancing
+
+// The multiplayer item's client of the real-time service: turns the load-balancing client's
+// callbacks into the handlers of the multiplayer item (`multiplayer` in the importing
+// document's scope), keeps one pending callback per operation, and implements match making,
+// leader choice and game start on top of rooms and actors. Players are identified by their
+// actor property "zmgn" (their game network user id), never by actor numbers.
+
+var LobbyType = LoadBalancing.LobbyType
+var StateToName = LoadBalancing.StateToName
+
+var lobbyName = "LOBBY"
+var firstVariance = 100
+
+function GameLoadBalancingClient(appName, appId, appVersion) {
+    LoadBalancing.LoadBalancingClient.call(this, LoadBalancing.ConnectionProtocol.Wss, appId, appVersion)
+    this.logger = new LoadBalancing.Logger(appName + ": ")
+    this.pendingLobbyJoin = null
+    this.pendingRoomJoinByName = null
+    this.pendingRandomJoin = null
+    this.pendingRoomCreation = null
+    this.pendingRoomLeave = null
+    this.pendingRoomJoined = null
+    this.pendingGameStart = null
+    this.randomJoinCounter = 0
+    this.lastRoomName = ""
+    this.localPlayerId = undefined
+    this.logger.info("Init", this.getNameServerAddress(), appId, appVersion)
+}
+GameLoadBalancingClient.prototype = Object.create(LoadBalancing.LoadBalancingClient.prototype)
+GameLoadBalancingClient.prototype.constructor = GameLoadBalancingClient
+
+// Calls the multiplayer item's handler of that name when it is set.
+GameLoadBalancingClient.prototype.notify = function(handler) {
+    if (typeof this[handler] === "function")
+        return this[handler].apply(this, Array.prototype.slice.call(arguments, 1))
+}
+
+// Calls and clears a pending callback.
+GameLoadBalancingClient.prototype.settle = function(pending, result) {
+    const callback = this[pending]
+    this[pending] = null
+    if (typeof callback === "function")
+        callback(result)
+}
+
+// --- callbacks of the load-balancing client ----------------------------------------------------
+
+GameLoadBalancingClient.prototype.onError = function(errorCode, errorMessage) {
+    this.logger.warn("Error " + errorCode + ": " + errorMessage)
+    // No lobby join can succeed after an error; its caller must not wait for ever.
+    this.settle("pendingLobbyJoin", false)
+    this.notify("onClientError", errorCode, errorMessage)
+}
+
+GameLoadBalancingClient.prototype.onEvent = function(code, content, actorNr) {
+    this.logger.debug("Event", code, "from", actorNr, content)
+    this.notify("onMessage", actorNr, code, content)
+}
+
+GameLoadBalancingClient.prototype.onStateChange = function(state) {
+    const internal = multiplayer.internal
+    internal.stateInternal = state
+    internal.stateInternalName = StateToName(state)
+    if (state === LoadBalancing.State.ConnectedToMaster) {
+        this.masterPeer.socket.setTimeoutMs(multiplayer.socketTimeoutMs)
+        this.connectOptions = { lobbyName: lobbyName, lobbyType: LobbyType.SqlLobby }
+    } else if (state === LoadBalancing.State.ConnectedToGameserver) {
+        this.gamePeer.socket.setTimeoutMs(multiplayer.socketTimeoutMs)
+    }
+}
+
+GameLoadBalancingClient.prototype.onRoomList = function(rooms) {
+    if (rooms.length > 0)
+        this.logger.debug("Room list, first room:", rooms[0].name)
+    multiplayer.internal.rooms = rooms
+}
+
+GameLoadBalancingClient.prototype.onRoomListUpdate = function(rooms) {
+    this.onRoomList(rooms)
+}
+
+GameLoadBalancingClient.prototype.onAppStats = function(errorCode, errorMessage, stats) {
+    this.logger.debug("App stats", errorCode, errorMessage, stats)
+    const internal = multiplayer.internal
+    internal.playerCountOnServer = stats.peerCount
+    internal.playerCountOnMasterServer = stats.masterPeerCount
+    internal.gameCountOnServer = stats.gameCount
+}
+
+GameLoadBalancingClient.prototype.onJoinRoom = function() {
+    this.settle("pendingRoomJoined", true)
+    this.notify("onLeaderChange", this.getLeaderId())
+    this.notify("onActivePlayersChange", this.getActivePlayerIds())
+}
+
+GameLoadBalancingClient.prototype.onActorJoin = function(actor) {
+    this.logger.info("Actor joined:", actor.actorNr, actor.name, actor.getCustomProperty("zmgn"))
+    this.notify("onPlayerJoin", actor.actorNr)
+    this.notify("onActivePlayersChange", this.getActivePlayerIds())
+}
+
+GameLoadBalancingClient.prototype.onActorLeave = function(actor) {
+    this.logger.info("Actor left:", actor.actorNr, actor.name, actor.getCustomProperty("zmgn"))
+    this.notify("onLeaderChange", this.getLeaderId())
+    this.notify("onPlayerLeave", actor)
+    this.notify("onActivePlayersChange", this.getActivePlayerIds())
+}
+
+var pendingByOperation = {}
+pendingByOperation[LoadBalancing.OperationCode.JoinLobby] = "pendingLobbyJoin"
+pendingByOperation[LoadBalancing.OperationCode.JoinGame] = "pendingRoomJoinByName"
+pendingByOperation[LoadBalancing.OperationCode.CreateGame] = "pendingRoomCreation"
+pendingByOperation[LoadBalancing.OperationCode.Leave] = "pendingRoomLeave"
+
+GameLoadBalancingClient.prototype.onOperationResponse = function(errorCode, errorMessage, code, content) {
+    const ok = errorCode === LoadBalancing.ErrorCode.Ok
+    if (code === LoadBalancing.OperationCode.JoinRandomGame) {
+        this.onRandomJoinResponse(ok)
+        return
+    }
+    const pending = pendingByOperation[code]
+    if (pending)
+        this.settle(pending, ok)
+}
+
+GameLoadBalancingClient.prototype.onRandomJoinResponse = function(ok) {
+    if (ok) {
+        this.randomJoinCounter = 0
+        this.settle("pendingRandomJoin", true)
+        return
+    }
+    const variance = typeof this.getVariance === "function" ? this.getVariance(0, this.randomJoinCounter) : -1
+    if (variance < 0) {
+        this.randomJoinCounter = 0
+        this.settle("pendingRandomJoin", false)
+        return
+    }
+    this.retryjoinRandomGame(variance)
+}
+
+// --- lobby and matches -------------------------------------------------------------------------
+
+function localUser() {
+    return multiplayer.gameNetworkItem.user
+}
+
+function localRanking() {
+    const ranking = localUser().ranking
+    return typeof ranking === "number" ? ranking : -1
+}
+
+GameLoadBalancingClient.prototype.joinLobby = function(region, callback) {
+    const user = localUser()
+    const actor = this.myActor()
+    actor.setCustomProperty("zmgn", user.userId)
+    actor.setCustomProperty("ranking", user.ranking)
+    actor.setName(user.name)
+    this.pendingLobbyJoin = callback
+    this.connectToRegionMaster(region)
+}
+
+// Sets the pending room-join callback of a match function: records the room, watches its
+// properties and reports success to the caller.
+GameLoadBalancingClient.prototype.awaitRoom = function(callback) {
+    const client = this
+    this.pendingRoomJoined = function() {
+        const room = client.myRoom()
+        client.lastRoomName = room.name
+        client.localPlayerId = client.getPlayerId()
+        room.onPropertiesChange = function(changed, byClient) {
+            client.onRoomPropertiesChange(changed, byClient)
+        }
+        callback(true)
+    }
+}
+
+// The operation's own failure: the room will not be joined.
+GameLoadBalancingClient.prototype.failureHandler = function(callback) {
+    const client = this
+    return function(ok) {
+        if (ok)
+            return
+        client.pendingRoomJoined = null
+        callback(false)
+    }
+}
+
+GameLoadBalancingClient.prototype.onRoomPropertiesChange = function(changed, byClient) {
+    if ("gameStarted" in changed) {
+        this.settle("pendingGameStart", true)
+        this.notify("onGameStart")
+    }
+    if ("playersReady" in changed)
+        this.notify("onPlayersReady")
+    this.notify("onGamePropertiesChange", byClient, changed)
+}
+
+GameLoadBalancingClient.prototype.makeMatch = function(maxPlayers, callback, forceCreateNewGame) {
+    this.awaitRoom(callback)
+    if (forceCreateNewGame) {
+        this.createGame(maxPlayers, this.failureHandler(callback))
+        return
+    }
+    const client = this
+    this.joinRandomGame(function(ok) {
+        if (!ok)
+            client.createGame(maxPlayers, client.failureHandler(callback))
+    })
+}
+
+GameLoadBalancingClient.prototype.startMatch = function(room, allowAnonPlayers, maxPlayers, callback) {
+    this.awaitRoom(callback)
+    this.createGameWithRoom(room, allowAnonPlayers, maxPlayers, this.failureHandler(callback))
+}
+
+GameLoadBalancingClient.prototype.joinMatch = function(room, playerId, callback) {
+    this.awaitRoom(callback)
+    this.pendingRoomJoinByName = this.failureHandler(callback)
+    this.joinRoom(room, { joinToken: playerId })
+}
+
+GameLoadBalancingClient.prototype.leaveGamePermanently = function(callback) {
+    this.pendingRoomLeave = callback
+    this.leaveRoom()
+}
+
+// The first random join attempt; `callback` gets whether a room was joined once the
+// attempts end.
+GameLoadBalancingClient.prototype.joinRandomGame = function(callback) {
+    this.pendingRandomJoin = callback
+    this.randomJoinCounter = 0
+    const variance = typeof this.getVariance === "function" ? this.getVariance(localRanking(), 0) : firstVariance
+    this.retryjoinRandomGame(variance)
+}
+
+GameLoadBalancingClient.prototype.retryjoinRandomGame = function(variance) {
+    this.randomJoinCounter++
+    this.joinRandomRoom({ sqlLobbyFilter: filterText(variance), lobbyName: lobbyName,
+                          lobbyType: LobbyType.SqlLobby })
+}
+
+function filterText(variance) {
+    let filter = "C1 = 1 "
+    if (multiplayer.filterByValues) {
+        const values = multiplayer.customFilterProperties || {}
+        for (const key in values)
+            filter += " AND " + key + " = " + values[key]
+    } else {
+        filter += multiplayer.filterSqlQuery || ""
+    }
+    if (multiplayer.useRankingBasedMatchmaking) {
+        const ranking = localRanking()
+        filter += " AND C0 >= " + (ranking - variance) + " AND " + "C0 <= " + (ranking + variance)
+    }
+    return filter
+}
+
+function roomOptions(maxPlayers, properties) {
+    const custom = multiplayer.customFilterProperties || {}
+    Object.assign(properties, custom)
+    return { maxPlayers: maxPlayers, lobbyName: lobbyName, lobbyType: LobbyType.SqlLobby,
+             customGameProperties: properties,
+             propsListedInLobby: ["anonymousPlayers", "C0", "C1"].concat(Object.keys(custom)) }
+}
+
+// A random-match room, named by the service.
+GameLoadBalancingClient.prototype.createGame = function(maxPlayers, callback) {
+    this.pendingRoomCreation = callback
+    this.createRoom("", roomOptions(maxPlayers, { anonymousPlayers: true, C0: localRanking(), C1: 1 }))
+}
+
+// A room for invited players.
+GameLoadBalancingClient.prototype.createGameWithRoom = function(room, allowAnon, maxPlayers, callback) {
+    this.pendingRoomCreation = callback
+    this.createRoom(room || "", roomOptions(maxPlayers, { anonymousPlayers: !!allowAnon, C0: 0,
+                                                          C1: allowAnon ? 1 : 0 }))
+}
+
+// --- game --------------------------------------------------------------------------------------
+
+GameLoadBalancingClient.prototype.startGame = function(keepRoomOpen, callback) {
+    this.pendingGameStart = callback
+    const room = this.myRoom()
+    room.setIsOpen(keepRoomOpen)
+    const initialPlayerIds = this.myRoomActorsArray().map(function(actor) { return String(actor.actorNr) })
+    room.setCustomProperties({ gameStarted: true, initialPlayerIds: initialPlayerIds })
+}
+
+GameLoadBalancingClient.prototype.sendMessage = function(code, message) {
+    try {
+        this.raiseEvent(code, message)
+    } catch (error) {
+        this.logger.warn("error: " + error.message)
+    }
+}
+
+// --- players and leader ------------------------------------------------------------------------
+
+GameLoadBalancingClient.prototype.getPlayerId = function() {
+    return this.myActor().getCustomProperty("zmgn")
+}
+
+GameLoadBalancingClient.prototype.getActivePlayerIds = function() {
+    return this.myRoomActorsArray().map(function(actor) { return actor.getCustomProperty("zmgn") })
+}
+
+GameLoadBalancingClient.prototype.getActivePlayerCount = function() {
+    return this.getActivePlayerIds().length
+}
+
+GameLoadBalancingClient.prototype.isPlayerActive = function(id) {
+    return this.getActivePlayerIds().indexOf(id) >= 0
+}
+
+GameLoadBalancingClient.prototype.getPlayers = function() {
+    return this.myRoomActorsArray()
+}
+
+GameLoadBalancingClient.prototype.getActorWithActorNr = function(nr) {
+    return this.myRoomActors()[nr]
+}
+
+GameLoadBalancingClient.prototype.getPlayerForZmgnId = function(id) {
+    return this.myRoomActorsArray().find(function(actor) { return actor.getCustomProperty("zmgn") === id })
+}
+
+GameLoadBalancingClient.prototype.getGameId = function() {
+    return this.lastRoomName
+}
+
+// The stored leader while present; else the smallest present id, which is stored, so that
+// every client agrees on the successor.
+GameLoadBalancingClient.prototype.getLeaderId = function() {
+    const ids = this.getActivePlayerIds()
+    const room = this.myRoom()
+    const stored = room.getCustomPropertyOrElse("leader", -1)
+    if (ids.indexOf(stored) >= 0 || ids.length === 0)
+        return ids.length === 0 ? -1 : stored
+    const leader = ids.reduce(function(smallest, id) { return id < smallest ? id : smallest })
+    room.setCustomProperty("leader", leader)
+    return leader
+}
+
+GameLoadBalancingClient.prototype.getLeaderName = function() {
+    const leader = this.getPlayerForZmgnId(this.getLeaderId())
+    return leader ? leader.name : ""
+}
+
+GameLoadBalancingClient.prototype.amLeader = function() {
+    const id = this.getPlayerId()
+    return id !== undefined && id === this.getLeaderId()
+}
+
+GameLoadBalancingClient.prototype.leaderCode = function(callback) {
+    if (this.amLeader())
+        callback()
+}

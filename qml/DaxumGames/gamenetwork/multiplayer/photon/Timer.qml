@@ -1,0 +1,5 @@
+import QtQuick
+
+// A browser timer of the shims (Polyfills.js).
+Timer {
+}

@@ -1,0 +1,476 @@
+import QtQuick
+import QtTest
+import Daxum 4.0
+import DaxumTest
+import "../../../qml/DaxumGames/gamenetwork"
+
+// The game network client against the emulator: sign-in, restarts over the same
+// storage, the error table, the offline queue and the profile operations.
+TestCase {
+    id: testCase
+    name: "DaxumGameNetwork"
+
+    property var client: null
+
+    GameNetworkEmulator {
+        id: emulator
+    }
+
+    Component {
+        id: clientComponent
+        DaxumGameNetwork {}
+    }
+
+    Component {
+        id: otherUserComponent
+        GameNetworkUser {}
+    }
+
+    // Stands for the ready-made screens, whose loading counter the client keeps.
+    QtObject {
+        id: loadingView
+        property int loadingCounter: 0
+        property int highest: 0
+        onLoadingCounterChanged: highest = Math.max(highest, loadingCounter)
+    }
+
+    // The client's user store, read as a second object over the same database.
+    Storage {
+        id: userStore
+        databaseName: "zmgn"
+    }
+
+    SignalSpy {
+        id: authenticatedSpy
+        target: client
+        signalName: "userAuthenticated"
+    }
+
+    SignalSpy {
+        id: errorSpy
+        target: client
+        signalName: "error"
+    }
+
+    // Titles of the message boxes shown, read while each box is open.
+    property var boxTitles: []
+
+    Connections {
+        target: NativeDialogAnswers
+
+        function onAnswering(dialog) {
+            testCase.boxTitles.push(dialog.text)
+        }
+    }
+
+    function init() {
+        verify(emulator.start(false, true))
+        userStore.clearAll()
+        NativeUtils.clearKeychainValue("zmgn_authenticationToken")
+        NativeUtils.clearKeychainValue("zmgn_facebookToken")
+        boxTitles = []
+    }
+
+    function cleanup() {
+        if (client)
+            client.destroy()
+        client = null
+        while (NativeDialogAnswers.pendingCount > 0)
+            NativeUtils.displayMessageBox("", "")
+        emulator.stop()
+    }
+
+    function start(properties) {
+        const settings = {"gameId": emulator.demoGameId, "secret": emulator.demoSecret,
+                          "hostingUrl": emulator.address + "/api/"}
+        for (const key in properties)
+            settings[key] = properties[key]
+        client = clientComponent.createObject(testCase, settings)
+        errorSpy.clear()
+        authenticatedSpy.clear()
+        return client
+    }
+
+    function restart(properties) {
+        client.destroy()
+        wait(0)
+        return start(properties)
+    }
+
+    function signIn() {
+        start()
+        tryVerify(() => client.authenticated, 10000)
+        tryVerify(() => !client.waitingForResponse, 10000)
+    }
+
+    function sent() {
+        return emulator.control("GET", "requests").map(entry => entry.request)
+    }
+
+    function actions() {
+        return sent().map(request => request.action)
+    }
+
+    function storedQueue() {
+        return userStore.getValue("offlineSendingQueue")
+    }
+
+    function test_sign_in_keeps_the_token_in_the_keychain() {
+        signIn()
+        const first = sent()
+        compare(first[0].action, "login")
+        verify(!("timestamp" in first[0]))
+        // The device's locale goes to the server first when the server's differs.
+        compare(first[1].action, "update_user")
+        compare(first[1].locale, client.user.locale)
+        compare(first[1].timestamp, 1)
+        compare(first[2].action, "get_user_scores")
+        verify(client.user.userId > 0)
+        verify(!client.initialLogin)
+        compare(authenticatedSpy.count, 1)
+        const stored = userStore.getValue("userData")
+        compare(stored.userId, client.user.userId)
+        verify(!("authenticationToken" in stored) && !("facebookToken" in stored))
+        compare(stored.timestamp, client.api.timestamp)
+        verify(client.user.authenticationToken.length > 0)
+        compare(NativeUtils.getKeychainValue("zmgn_authenticationToken"), client.user.authenticationToken)
+        tryVerify(() => client.userInitiallyInSync, 10000)
+    }
+
+    function test_other_users_and_the_loading_counter() {
+        const seeded = emulator.control("POST", "seed", {"users": [{"ref": "bo", "screenName": "Bo", "ranking": 12}]})
+        start({"gameNetworkView": loadingView})
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        const other = createTemporaryObject(otherUserComponent, testCase, {"userId": seeded.users.bo})
+        client.fetchUserDetails(other)
+        tryCompare(other, "nickName", "Bo", 10000)
+        compare(other.ranking, 12)
+        let listed = null
+        client.getUsers([seeded.users.bo, client.user.userId], users => listed = users)
+        tryVerify(() => listed !== null, 10000)
+        compare(listed.map(entry => entry.id), [seeded.users.bo, client.user.userId])
+        tryVerify(() => !client.waitingForResponse, 10000)
+        compare(loadingView.loadingCounter, 0)
+        verify(loadingView.highest > 0)
+    }
+
+    function test_restart_with_a_stored_token_sends_no_login() {
+        signIn()
+        const userId = client.user.userId
+        client.user.facebookToken = "fb-token"
+        client.storeUserData()
+        verify(!("facebookToken" in userStore.getValue("userData")))
+        const counter = client.api.timestamp
+        emulator.control("DELETE", "requests")
+        restart()
+        verify(client.authenticated)
+        compare(client.user.userId, userId)
+        compare(client.facebookToken, "fb-token")
+        verify(client.updateUserRanking(7))
+        tryVerify(() => actions().indexOf("update_user") >= 0, 10000)
+        tryVerify(() => !client.waitingForResponse, 10000)
+        const requests = sent()
+        verify(requests.every(request => request.action !== "login"))
+        compare(requests[0].timestamp, counter)
+        const update = emulator.control("GET", "requests").find(entry => entry.request.action === "update_user")
+        compare(update.reply.status, "success")
+        compare(client.userRanking, 7)
+        // A reply without a social-network token keeps the stored one.
+        compare(client.facebookToken, "fb-token")
+    }
+
+    function test_error_table_data() {
+        return [
+            {"tag": "12 token not found", "code": 12, "kept": true, "next": "login"},
+            {"tag": "14 request too old", "code": 14, "kept": true, "next": "login"},
+            {"tag": "15 resent", "code": 15, "kept": true, "next": "login"},
+            {"tag": "100 user required", "code": 100, "kept": true, "next": "login"},
+            {"tag": "101 parameter missing", "code": 101, "kept": true, "next": "login"},
+            {"tag": "16 other game", "code": 16, "kept": false, "next": "login", "wiped": true, "silent": true},
+            {"tag": "111 device registered", "code": 111, "kept": false, "next": "disconnect_device"},
+            {"tag": "112 device taken", "code": 112, "kept": false, "next": "disconnect_device"},
+            {"tag": "104 other code", "code": 104, "kept": false, "next": ""},
+        ]
+    }
+
+    function test_error_table(data) {
+        signIn()
+        client.userScores = {"defaultLeaderboard": {"value": 3}}
+        userStore.setValue("userScores", client.userScores)
+        emulator.control("DELETE", "requests")
+        emulator.control("POST", "faults", {"action": "update_user", "fault": "error", "code": data.code})
+        client.errorReportingLevel = 1
+        NativeDialogAnswers.answerNext(true)
+        let answer = null
+        client.api.sendRequest({"action": "update_user", "screen_name": "Eve",
+                                "callback": (request, response) => answer = response})
+        tryVerify(() => answer !== null, 10000)
+        compare(answer.data.code, data.code)
+        tryVerify(() => !client.waitingForResponse, 10000)
+        const after = actions()
+        compare(after[0], "update_user")
+        compare(after[1] || "", data.next)
+        // A kept request goes out again after the new sign-in.
+        compare(after.lastIndexOf("update_user") > 0, data.kept)
+        compare(userStore.getValue("userScores") === undefined, data.wiped === true)
+        compare(boxTitles, data.silent ? [] : ["GameNetwork Error"])
+        compare(client.offlineSendingQueue.length, 0)
+        compare(errorSpy.count, 0)
+    }
+
+    function test_server_error_box() {
+        signIn()
+        NativeDialogAnswers.answerNext(true)
+        client.errorReportingLevel = 1
+        emulator.control("POST", "faults", {"action": "authenticate", "fault": "error", "code": 104})
+        LogMessages.clear()
+        client.connectEmailUser("ann@example.org", "box-password")
+        tryCompare(boxTitles, "length", 1, 10000)
+        compare(boxTitles, ["GameNetwork Error"])
+        // The failed request is logged without its password.
+        verify(LogMessages.texts.some(text => text.indexOf("request that failed") >= 0))
+        verify(LogMessages.texts.every(text => text.indexOf("box-password") < 0))
+    }
+
+    function test_a_dropped_sign_in_can_be_tried_again() {
+        emulator.control("POST", "faults", {"action": "login", "fault": "status", "status": 503})
+        start()
+        const drops = []
+        client.api.requestDropped.connect(request => drops.push(request.action))
+        tryCompare(drops, "length", 1, 10000)
+        compare(drops, ["login"])
+        verify(!client.authenticated)
+        // Coming back to the foreground signs in again.
+        ApplicationStateDriver.setState(Qt.ApplicationSuspended)
+        ApplicationStateDriver.setState(Qt.ApplicationActive)
+        tryVerify(() => client.authenticated, 10000)
+        compare(actions().filter(action => action === "login").length, 2)
+    }
+
+    function test_email_sign_in_failures_data() {
+        return [
+            {"tag": "155", "code": 155, "signal": "authenticateFailed"},
+            {"tag": "156", "code": 156, "signal": "authenticateFailedUserAlreadyExists"},
+            {"tag": "157", "code": 157, "signal": "authenticateFailedUserNotFound"},
+        ]
+    }
+
+    function test_email_sign_in_failures(data) {
+        signIn()
+        const messages = []
+        client[data.signal].connect(message => messages.push(message))
+        emulator.control("POST", "faults", {"action": "authenticate", "fault": "error", "code": data.code})
+        emulator.control("DELETE", "requests")
+        client.errorReportingLevel = 1
+        NativeDialogAnswers.answerNext(true)
+        LogMessages.clear()
+        client.connectEmailUser("ann@example.org", "secret-password")
+        tryCompare(messages, "length", 1, 10000)
+        tryVerify(() => !client.waitingForResponse, 10000)
+        verify(!client.authenticationMethodEmail)
+        compare(actions(), ["authenticate"])
+        compare(boxTitles, [])
+        verify(client.authenticated)
+        verify(LogMessages.texts.some(text => text.indexOf("ZMGN: Authenticate failed") >= 0))
+        verify(LogMessages.texts.every(text => text.indexOf("secret-password") < 0))
+        compare(client.offlineSendingQueue.length, 0)
+    }
+
+    function test_email_sign_in_and_login_changes() {
+        signIn()
+        client.registerEmailUser("ann@example.org", "first-password")
+        tryVerify(() => client.authenticationMethodEmail, 10000)
+        const results = []
+        client.updatePassword("", "x", (...args) => results.push(args))
+        client.updatePassword("x", "", (...args) => results.push(args))
+        client.updateEmail("", (...args) => results.push(args))
+        compare(results, [[false, 151, "Old password can't be blank"], [false, 151, "New password can't be blank"],
+                          [false, 151, "Email address can't be blank"]])
+        client.updatePassword("wrong-password", "second-password", (...args) => results.push(args))
+        client.updatePassword("first-password", "second-password", (...args) => results.push(args))
+        tryCompare(results, "length", 5, 10000)
+        compare(results[3][0], false)
+        compare(results[3][1], 155)
+        compare(results[4], [true])
+        const raw = emulator.control("GET", "requests").map(entry => entry.request)
+        verify(raw.every(request => !request.new_credentials || request.new_credentials === "***"))
+    }
+
+    function test_switching_user_signs_in_anew() {
+        signIn()
+        client.registerEmailUser("fay@example.org", "a-password")
+        tryVerify(() => client.authenticationMethodEmail && !client.waitingForResponse, 10000)
+        emulator.control("DELETE", "requests")
+        let switched = null
+        client.api.switchUser((request, response) => switched = response.status)
+        tryVerify(() => switched === "success", 10000)
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        compare(actions().slice(0, 2), ["invalidate_token", "login"])
+        verify(!client.authenticationMethodEmail)
+    }
+
+    function test_connection_error_box_once_per_outage() {
+        signIn()
+        NativeDialogAnswers.answerNext(true)
+        NativeDialogAnswers.answerNext(true)
+        client.errorReportingLevel = 2
+        emulator.control("POST", "down")
+        client.updateUserRanking(1)
+        tryCompare(errorSpy, "count", 1, 10000)
+        verify(errorSpy.signalArguments[0][0].firstTimeConnectionErrorOccured)
+        for (let ranking = 2; ranking <= 3; ++ranking) {
+            // Each new request fails at once and sends the probe again.
+            tryVerify(() => client.api.currentlySendingRequest === undefined, 10000)
+            client.updateUserRanking(ranking)
+            tryCompare(errorSpy, "count", ranking, 10000)
+        }
+        compare(boxTitles, ["Connection Error"])
+        compare(storedQueue().map(request => request.ranking), [1, 2, 3])
+    }
+
+    function test_first_start_offline_keeps_writes_across_a_restart() {
+        emulator.control("POST", "down")
+        start()
+        verify(client.initialized)
+        tryCompare(errorSpy, "count", 1, 10000)
+        client.api.sendRequest({"action": "submit_score", "key": "level1", "value": 9})
+        tryCompare(errorSpy, "count", 2, 10000)
+        const queue = storedQueue()
+        compare(queue.map(request => request.action), ["login", "submit_score"])
+        verify(queue.every(request => !("token" in request) && !("callback" in request)))
+        emulator.control("POST", "up")
+        restart()
+        tryVerify(() => client.authenticated, 10000)
+        tryVerify(() => actions().indexOf("submit_score") >= 0 && !client.waitingForResponse, 10000)
+        const sentActions = actions()
+        compare(sentActions.filter(action => action === "submit_score").length, 1)
+        verify(sentActions.lastIndexOf("login") < sentActions.indexOf("submit_score"))
+        compare(storedQueue(), [])
+        const submitted = emulator.control("GET", "requests").find(entry => entry.request.action === "submit_score")
+        compare(submitted.reply.status, "success")
+    }
+
+    function test_outage_keeps_writes_and_drops_reads() {
+        signIn()
+        emulator.control("POST", "down")
+        client.updateUserRanking(8)
+        client.api.sendRequest({"action": "get_scores", "key": "k"})
+        client.api.sendRequest({"action": "send_message", "type": "text", "receiver": [1], "message": {"t": "hi"}})
+        client.api.connectWithEmail("ann@example.org", "a-password", "login")
+        tryCompare(errorSpy, "count", 1, 10000)
+        tryVerify(() => client.api.currentlySendingRequest === undefined, 10000)
+        compare(client.offlineSendingQueue.map(request => request.action), ["update_user", "send_message", "authenticate"])
+        // The request with a password stays in memory only.
+        compare(storedQueue().map(request => request.action), ["update_user", "send_message"])
+        verify(storedQueue().every(request => !("token" in request) && !("timestamp" in request)))
+        emulator.control("DELETE", "requests")
+        emulator.control("POST", "up")
+        // This request fails at once and sends the first failed one, the probe, again.
+        client.updateUserRanking(9)
+        tryVerify(() => !client.connectionError, 10000)
+        tryVerify(() => actions().indexOf("send_message") >= 0 && !client.waitingForResponse, 10000)
+        const rankings = sent().filter(request => request.action === "update_user").map(request => request.ranking)
+        compare(rankings, [8, 9])
+        compare(actions().filter(action => action === "send_message").length, 1)
+        compare(actions().indexOf("get_scores"), -1)
+        compare(storedQueue(), [])
+    }
+
+    function test_user_id_change_data() {
+        return [{"tag": "deleted user", "disconnect": false}, {"tag": "disconnected e-mail user", "disconnect": true}]
+    }
+
+    function test_user_id_change(data) {
+        signIn()
+        if (data.disconnect) {
+            client.registerEmailUser("dee@example.org", "a-password")
+            tryVerify(() => client.authenticationMethodEmail && !client.waitingForResponse, 10000)
+        }
+        const oldId = client.user.userId
+        client.userScores = {"defaultLeaderboard": {"value": 3}}
+        userStore.setValue("userScores", client.userScores)
+        let storedIdAtSignal = -1
+        client.userIdChangedOrAboutToChange.connect(() => storedIdAtSignal = userStore.getValue("userData").userId)
+        let localClears = 0
+        client.clearAllStoragesLocally.connect(() => ++localClears)
+        emulator.control("DELETE", "requests")
+        if (data.disconnect)
+            client.disconnectEmailUser()
+        else
+            client.deleteUser()
+        tryVerify(() => client.user.userId !== oldId, 10000)
+        verify(!client.authenticationMethodEmail)
+        compare(localClears, 1)
+        compare(storedIdAtSignal, oldId)
+        compare(client.userScores, undefined)
+        compare(userStore.getValue("userScores"), undefined)
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        compare(actions().slice(0, 2), [data.disconnect ? "disconnect_device" : "delete_user", "login"])
+        compare(userStore.getValue("userData").userId, client.user.userId)
+    }
+
+    function test_user_names() {
+        start({"autoLogin": false, "pauseRequests": true})
+        client.user.userId = 42
+        compare(client.userName, "Player 42")
+        compare(client.displayName, "Me (Player 42)")
+        const refused = ["Best player", "PLAYER1", "1abc", "Cassandra", "me (x", " lead", ""]
+        refused.forEach(name => verify(!client.updateUserName(name), name))
+        verify(client.updateUserName("Лиза"))
+        compare(client.userName, "Лиза")
+        compare(client.getDisplayNameFromUserName("17", {"id": 3}), "Player 17")
+        compare(client.getDisplayNameFromUserName("Ann", {"id": 42}), "Me (Ann)")
+        verify(!client.isValidUserInput(""))
+        verify(client.isValidUserInput("Line\nbreak"))
+    }
+
+    function test_country_codes_of_the_user() {
+        start({"autoLogin": false, "pauseRequests": true})
+        const cases = [["de", "US", "en_US"], ["de_AT", "US", "de_US"], ["de_AT.UTF-8", "CH", "de_CH.UTF-8"],
+                       ["de_AT", "", ""]]
+        cases.forEach(entry => {
+            client.user.updateLocale(entry[0])
+            client.updateUserCountryCode(entry[1])
+            compare(client.user.locale, entry[2], entry.join(" "))
+        })
+        compare(client.getFlagUrlFromLocale(""), "")
+        compare(client.getFlagUrlFromLocale("de_AT"), emulator.address + "/client/flags/v1/AT.png")
+        compare(client.getCountryNameFromLocale("de_AT"), "Austria")
+        compare(emulator.call("GET", "/client/flags/v1/AT.png").status, 200)
+    }
+
+    function test_missing_game_id_and_missing_file() {
+        LogMessages.clear()
+        start({"gameId": 0})
+        verify(LogMessages.texts.some(text => text.indexOf("DaxumGameNetwork: WARNING: no gameId is set") >= 0))
+        verify(client.initialized)
+        let result = null
+        client.uploadImage("file:///nonexistent/picture.jpg", (...args) => result = args)
+        compare(result, [false, null])
+        wait(100)
+        compare(actions(), [])
+    }
+
+    function test_profile_picture() {
+        signIn()
+        let result = null
+        client.updateUserImage(Qt.resolvedUrl("../controls/images/wide.png"),
+                               ok => result = ok)
+        tryVerify(() => result !== null, 10000)
+        verify(result)
+        tryVerify(() => !client.waitingForResponse, 10000)
+        const update = emulator.control("GET", "requests").find(entry => "picture_id" in entry.request)
+        verify(update.request.picture_id > 0)
+        verify(client.user.profileImageUrl.indexOf("/pictures/") > 0)
+        compare(update.reply.status, "success")
+    }
+
+    function test_extension_handlers_get_their_replies() {
+        signIn()
+        const handled = []
+        client.responseHandlers["get_friends"] = (request, response) => handled.push(response.status)
+        client.api.sendRequest({"action": "get_friends"})
+        tryCompare(handled, "length", 1, 10000)
+        compare(handled[0], "success")
+    }
+}
