@@ -142,6 +142,22 @@ TestCase {
         compare(storage.getAllKeysLocal(), undefined)
     }
 
+    function test_game_network_client_reports_a_failed_first_sync() {
+        const gameNetwork = createGameNetwork("device-a")
+        const storage = createStorage({"gameNetworkItem": gameNetwork})
+        const failed = createTemporaryObject(spyComponent, testCase, {"target": storage, "signalName": "errorAndNotInitiallySynced"})
+        emulator.control("POST", "faults", {"action": "get_user_data", "fault": "drop"})
+        gameNetwork.authenticateLocalPlayer()
+        tryVerify(() => storage.initiallyInServerSyncOrError, 10000)
+        verify(failed.count > 0)
+        verify(!storage.initiallyInServerSync)
+
+        // Once the server answers again, the next synchronisation of the client completes it.
+        emulator.control("DELETE", "faults")
+        gameNetwork.sync()
+        tryVerify(() => storage.initiallyInServerSync && storage.inServerSync, 15000)
+    }
+
     function test_key_names() {
         const storage = createStorage({"databaseName": "defaultDBName"})
         compare(storage.allKeysIdentifier, "defaultDBName____allKeys")
