@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
-import "../../../qml/DaxumGames/gamenetwork"
 import "../fixture/gamenetwork"
 
 // The synced store: simulated gives, takes and purchases in test mode, balances from
