@@ -9,18 +9,20 @@ Item {
     id: syncedStore
     visible: false
 
-    property var gameNetworkItem: typeof gameNetwork !== "undefined" ? gameNetwork : undefined
+    property DaxumGameNetwork gameNetworkItem: typeof gameNetwork !== "undefined" ? gameNetwork : null
     property bool testMode: typeof system !== "undefined" && system ? system.desktopPlatform : true
     readonly property bool inServerSync: storage.inServerSync
     property alias initiallyInServerSyncOrError: storage.initiallyInServerSyncOrError
     property alias webStorage: storage
-    property alias androidPublicKey: store.androidPublicKey
-    property alias currencies: store.currencies
-    property alias currencyPacks: store.currencyPacks
-    property alias goods: store.goods
-    property alias secret: store.secret
-    property alias supported: store.supported
-    property alias version: store.version
+    property alias androidPublicKey: platformStore.androidPublicKey
+    property alias currencies: platformStore.currencies
+    property alias currencyPacks: platformStore.currencyPacks
+    property alias goods: platformStore.goods
+    property alias secret: platformStore.secret
+    property alias supported: platformStore.supported
+    property alias version: platformStore.version
+    // The store whose balances are mirrored; tests put a stand-in of the platform store here.
+    property QtObject __store: platformStore
 
     signal errorAndNotInitiallySynced()
     signal writeConflict(var data)
@@ -57,11 +59,11 @@ Item {
     }
 
     function findCurrency(itemId) {
-        return findIn(store.currencies, itemId)
+        return findIn(platformStore.currencies, itemId)
     }
 
     function findGood(itemId) {
-        return findIn(store.goods, itemId)
+        return findIn(platformStore.goods, itemId)
     }
 
     function isPack(item) {
@@ -74,7 +76,7 @@ Item {
 
     function buyItem(itemId) {
         if (!testMode) {
-            store.buyItem(itemId)
+            __store.buyItem(itemId)
             return
         }
         const good = findGood(itemId)
@@ -94,12 +96,12 @@ Item {
     }
 
     function getItemBalance(itemId) {
-        return testMode ? getStoredBalance(itemId) : store.getItemBalance(itemId)
+        return testMode ? getStoredBalance(itemId) : __store.getItemBalance(itemId)
     }
 
     function giveItem(itemId, amount) {
         if (!testMode)
-            return store.giveItem(itemId, amount)
+            return __store.giveItem(itemId, amount)
         let change = amount === undefined ? 1 : amount
         if (change === 0)
             return false
@@ -134,14 +136,14 @@ Item {
 
     function takeItem(itemId, amount) {
         if (!testMode)
-            return store.takeItem(itemId, amount)
+            return __store.takeItem(itemId, amount)
         return giveItem(itemId, -(amount === undefined ? 1 : amount))
     }
 
     function resetTestMode() {
         if (!testMode)
             return
-        const items = Array.from(store.currencies).concat(Array.from(store.goods))
+        const items = Array.from(platformStore.currencies).concat(Array.from(platformStore.goods))
         items.forEach(item => {
             const balance = getStoredBalance(item.itemId)
             if (balance !== 0)
@@ -154,21 +156,21 @@ Item {
     }
 
     function printStoreProductLists() {
-        store.printStoreProductLists()
+        __store.printStoreProductLists()
     }
 
     function restoreAllTransactions() {
-        store.restoreAllTransactions()
+        __store.restoreAllTransactions()
     }
 
     function refreshGoodDetails() {
-        store.refreshGoodDetails()
+        __store.refreshGoodDetails()
     }
 
     // Balances held in the web storage win over the store's; packs and lifetime goods
     // are not mirrored.
     function updateStoreFromStorage() {
-        const items = Array.from(store.currencies).concat(Array.from(store.goods))
+        const items = Array.from(platformStore.currencies).concat(Array.from(platformStore.goods))
         items.forEach(item => {
             if (isPack(item) || isLifetime(item))
                 return
@@ -190,25 +192,43 @@ Item {
     }
 
     Store {
-        id: store
+        id: platformStore
+    }
 
-        onCurrencyBalanceChanged: (itemId, balance, amountAdded) => {
+    Connections {
+        target: syncedStore.__store
+
+        function onCurrencyBalanceChanged(itemId, balance, amountAdded) {
             syncedStore.currencyBalanceChanged(itemId, balance, amountAdded)
             if (!syncedStore.testMode)
                 syncedStore.setStoredBalance(itemId, balance)
         }
-        onGoodBalanceChanged: (itemId, balance, amountAdded) => {
+        function onGoodBalanceChanged(itemId, balance, amountAdded) {
             syncedStore.goodBalanceChanged(itemId, balance, amountAdded)
             if (!syncedStore.testMode)
                 syncedStore.setStoredBalance(itemId, balance)
         }
-        onItemPurchased: itemId => syncedStore.itemPurchased(itemId)
-        onRestoreAllTransactionsFinished: success => syncedStore.restoreAllTransactionsFinished(success)
-        onRestoreAllTransactionsStarted: syncedStore.restoreAllTransactionsStarted()
-        onStorePurchaseCanceled: itemId => syncedStore.storePurchaseCanceled(itemId)
-        onStorePurchaseStarted: itemId => syncedStore.storePurchaseStarted(itemId)
-        onStorePurchased: (itemId, transactionData) => syncedStore.storePurchased(itemId)
-        onUnexpectedError: syncedStore.unexpectedError()
+        function onItemPurchased(itemId) {
+            syncedStore.itemPurchased(itemId)
+        }
+        function onRestoreAllTransactionsFinished(success) {
+            syncedStore.restoreAllTransactionsFinished(success)
+        }
+        function onRestoreAllTransactionsStarted() {
+            syncedStore.restoreAllTransactionsStarted()
+        }
+        function onStorePurchaseCanceled(itemId) {
+            syncedStore.storePurchaseCanceled(itemId)
+        }
+        function onStorePurchaseStarted(itemId) {
+            syncedStore.storePurchaseStarted(itemId)
+        }
+        function onStorePurchased(itemId, transactionData) {
+            syncedStore.storePurchased(itemId)
+        }
+        function onUnexpectedError() {
+            syncedStore.unexpectedError()
+        }
     }
 
     WebStorage {

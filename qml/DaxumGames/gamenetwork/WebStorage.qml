@@ -179,7 +179,7 @@ Item {
     }
 
     Connections {
-        target: webStorage.gameNetworkItem !== undefined ? webStorage.gameNetworkItem : null
+        target: webStorage.gameNetworkItem ? webStorage.gameNetworkItem : null
         ignoreUnknownSignals: true
 
         function onSynchAllStorages() {
@@ -205,8 +205,7 @@ Item {
 
     // The transport tells of requests that ended without an answer.
     Connections {
-        target: webStorage.gameNetworkItem !== undefined && webStorage.gameNetworkItem.api
-                ? webStorage.gameNetworkItem.api : null
+        target: webStorage.gameNetworkItem && webStorage.gameNetworkItem.api ? webStorage.gameNetworkItem.api : null
         ignoreUnknownSignals: true
 
         function onRequestDropped(request) {

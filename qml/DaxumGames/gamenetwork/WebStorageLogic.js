@@ -1,3 +1,5 @@
+.import "jQueryHelper.js" as JQueryHelper
+
 // State and logic of one WebStorage (every importing item has its own copy). The
 // functions reach the item as "webStorage" and its local database as
 // "webStorageInternal", the ids of the importing document.
@@ -317,7 +319,8 @@ function resolveConflict(key, localValue, serverValue, serverText) {
 // ---- read replies
 
 function handleGetDataResponse(request, data) {
-    if (data && data.hasOwnProperty(webStorage.allKeysIdentifier)) {
+    // A refused index write (recoverKey) is resolved like any refused write.
+    if (data && data.hasOwnProperty(webStorage.allKeysIdentifier) && request.recoverKey !== webStorage.allKeysIdentifier) {
         handleIndexRead(data[webStorage.allKeysIdentifier])
         return
     }
@@ -506,36 +509,9 @@ function mergeIndexes(serverIndex, localIndex) {
     return {"index": index, "keysToRead": keysToRead}
 }
 
-function isPlainObject(value) {
-    return value !== null && typeof value === "object" && !Array.isArray(value)
-}
-
-// Deep extend: members of source replace those of target, objects and arrays merge
-// member by member (arrays by index); undefined members of source are skipped.
-function deepExtend(target, source) {
-    if (target === null || target === undefined)
-        return source
-    if (typeof target !== "object")
-        return source !== undefined ? source : {}
-    if (source === null || typeof source !== "object")
-        return target
-    for (const name in source) {
-        const member = source[name]
-        if (member === undefined)
-            continue
-        if (Array.isArray(member))
-            target[name] = deepExtend(Array.isArray(target[name]) ? target[name] : [], member)
-        else if (isPlainObject(member))
-            target[name] = deepExtend(isPlainObject(target[name]) ? target[name] : {}, member)
-        else
-            target[name] = member
-    }
-    return target
-}
-
 // The second argument wins.
 function mergeClientAndServerData(clientData, serverData) {
     if (clientData === null || clientData === undefined)
         return serverData
-    return deepExtend(clientData, serverData)
+    return JQueryHelper.jQuery.extend(true, clientData, serverData)
 }

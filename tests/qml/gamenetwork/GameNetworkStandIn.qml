@@ -3,6 +3,8 @@ import "../../../qml/DaxumGames/gamenetwork"
 
 // Stands for the game network client in store tests: its transport, the signals the
 // stores listen to, and a sign-in by device id that tells the stores to synchronise.
+// Tests see only the stores' own requests, and several devices can sign in within one
+// process (the real client keeps its session in the process-wide keychain).
 Item {
     id: client
 

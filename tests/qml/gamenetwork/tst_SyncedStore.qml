@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
-import "../../../qml/DaxumGames/gamenetwork"
+import "../fixture/gamenetwork"
 
 // The synced store: simulated gives, takes and purchases in test mode, balances from
 // another device applied after synchronisation, and store balance changes mirrored into
@@ -19,7 +19,17 @@ TestCase {
 
     Component {
         id: clientComponent
-        GameNetworkStandIn {}
+        DaxumGameNetwork {}
+    }
+
+    // Stands for the platform store in normal mode.
+    Component {
+        id: fakeStoreComponent
+        FakeStoreItem {
+            currencies: [
+                QtObject { property string itemId: "coin" }
+            ]
+        }
     }
 
     Storage {
@@ -128,50 +138,86 @@ TestCase {
         compare(balances(store), {"coin": 0, "potion": 0, "sword": 0})
     }
 
-    function test_balance_from_another_device() {
+    // The game network client on ann's device, signed out; ann's coin balance on the server.
+    function startGameNetwork(serverCoins) {
         verify(emulator.start(false, true))
-        const index = {"syncedstore_synced_balance_coin": {"updatedAt": "2030-01-01T10:00:00Z"}}
-        emulator.control("POST", "seed", {
-            "users": [{"ref": "ann", "deviceIds": ["device-a"]}],
-            "records": [{"user": "ann", "key": "syncedstore_synced_balance_coin", "value": "50",
-                         "updatedAt": "2030-01-01T10:00:00Z"},
-                        {"user": "ann", "key": "syncedstore____allKeys", "value": JSON.stringify(index),
-                         "updatedAt": "2030-01-01T10:00:00Z"}]})
-        client = createTemporaryObject(clientComponent, testCase)
-        client.connectTo(emulator)
+        const seeded = emulator.control("POST", "seed", {"users": [{"ref": "ann", "deviceIds": ["device-a"]}]})
+        if (serverCoins !== undefined) {
+            const index = {"syncedstore_synced_balance_coin": {"updatedAt": "2030-01-01T10:00:00Z"}}
+            emulator.control("POST", "seed", {"records": [
+                {"user": seeded.users.ann, "key": "syncedstore_synced_balance_coin", "value": String(serverCoins),
+                 "updatedAt": "2030-01-01T10:00:00Z"},
+                {"user": seeded.users.ann, "key": "syncedstore____allKeys", "value": JSON.stringify(index),
+                 "updatedAt": "2030-01-01T10:00:00Z"}]})
+        }
+        client = createTemporaryObject(clientComponent, testCase, {
+            "gameId": emulator.demoGameId, "secret": emulator.demoSecret,
+            "hostingUrl": emulator.address + "/api/", "autoLogin": false})
+        client.clearAllUserData()
+        client.user.userId = 0
+        client.user.authenticationToken = ""
+        client.user.deviceId = "device-a"
+    }
+
+    function signIn(store) {
+        client.authenticateLocalPlayer()
+        tryVerify(() => store.initiallyInServerSyncOrError && store.inServerSync, 10000)
+    }
+
+    function test_balance_from_another_device() {
+        startGameNetwork(50)
         const store = createStore({"gameNetworkItem": client})
         const changes = createTemporaryObject(spyComponent, testCase, {"target": store, "signalName": "currencyBalanceChanged"})
         compare(store.currencies[0].balance, 0)
-        client.signIn("device-a")
-        tryVerify(() => store.initiallyInServerSyncOrError && store.inServerSync, 10000)
+        signIn(store)
         compare(store.currencies[0].balance, 50)
         compare(changes.count, 1)
         compare(Array.from(changes.signalArguments[0]), ["coin", 50, 50])
         emulator.stop()
     }
 
-    function findStore(syncedStore) {
-        for (let i = 0; i < syncedStore.data.length; ++i) {
-            const child = syncedStore.data[i]
-            if (typeof child.buyStoreItem === "function")
-                return child
-        }
-        return null
+    function test_normal_mode_data() {
+        return [
+            // A purchase on this device is written; the echo after the sign-in gives nothing.
+            {"tag": "own purchase", "purchased": 5, "serverCoins": undefined, "gives": [], "stored": 5},
+            // Another device's balance is given to the platform store as a difference.
+            {"tag": "balance from another device", "purchased": 0, "serverCoins": 50, "gives": [["coin", 50]],
+             "stored": 50},
+        ]
     }
 
-    function test_store_balance_changes_are_written_in_normal_mode() {
-        const store = createStore({"testMode": false})
+    function test_normal_mode(data) {
+        startGameNetwork(data.serverCoins)
+        const platformStore = createTemporaryObject(fakeStoreComponent, testCase)
+        const store = createStore({"testMode": false, "gameNetworkItem": client, "__store": platformStore})
         const changes = createTemporaryObject(spyComponent, testCase, {"target": store, "signalName": "currencyBalanceChanged"})
-        const platformStore = findStore(store)
-        verify(platformStore !== null)
-        store.currencies[0].setBalance(5)
-        platformStore.currencyBalanceChanged("coin", 5, 5)
-        compare(changes.count, 1)
-        compare(store.webStorage.getValue("synced_balance_coin"), 5)
-        // In test mode the store's own signals are only forwarded.
-        store.testMode = true
-        platformStore.currencyBalanceChanged("coin", 7, 2)
-        compare(changes.count, 2)
-        compare(store.webStorage.getValue("synced_balance_coin"), 5)
+        // The platform store keeps its items' balances as it announces them.
+        platformStore.currencyBalanceChanged.connect((itemId, balance) => store.currencies[0].setBalance(balance))
+        if (data.purchased > 0) {
+            platformStore.setItemBalance("coin", data.purchased)
+            compare(changes.count, 1)
+            compare(Array.from(changes.signalArguments[0]), ["coin", data.purchased, data.purchased])
+            compare(store.webStorage.getValue("synced_balance_coin"), data.purchased)
+        }
+        signIn(store)
+        compare(platformStore.callsOf("giveItem"), data.gives)
+        compare(store.webStorage.getValue("synced_balance_coin"), data.stored)
+        compare(store.getItemBalance("coin"), data.stored)
+        emulator.stop()
+    }
+
+    function test_store_signals_are_only_forwarded_in_test_mode() {
+        const platformStore = createTemporaryObject(fakeStoreComponent, testCase)
+        const store = createStore({"__store": platformStore})
+        const changes = createTemporaryObject(spyComponent, testCase, {"target": store, "signalName": "goodBalanceChanged"})
+        const purchased = createTemporaryObject(spyComponent, testCase, {"target": store, "signalName": "storePurchased"})
+        platformStore.setItemBalance("potion", 7)
+        compare(Array.from(changes.signalArguments[0]), ["potion", 7, 7])
+        compare(store.webStorage.getValue("synced_balance_potion"), undefined)
+        platformStore.storePurchased("gem", {"receipt": "r"})
+        compare(Array.from(purchased.signalArguments[0]), ["gem"])
+        // Functions of the platform store are reached through the synced store.
+        store.restoreAllTransactions()
+        compare(platformStore.callsOf("restoreAllTransactions").length, 1)
     }
 }

@@ -31,6 +31,11 @@ TestCase {
         WebStorage {}
     }
 
+    Component {
+        id: gameNetworkComponent
+        DaxumGameNetwork {}
+    }
+
     function initTestCase() {
         verify(emulator.start(false, true))
     }
@@ -80,17 +85,77 @@ TestCase {
         return undefined
     }
 
-    // Another device's value and index, seeded on the server.
-    function seedRecords(records, indexTime) {
+    // Another device's value and index, seeded on the server for ann or the given user.
+    function seedRecords(records, indexTime, user) {
+        const owner = user || annId
         const index = {}
         const specs = records.map(record => {
             index[storeName + "_" + record.key] = {"updatedAt": record.updatedAt}
-            return {"user": annId, "key": storeName + "_" + record.key, "value": record.value,
+            return {"user": owner, "key": storeName + "_" + record.key, "value": record.value,
                     "updatedAt": record.updatedAt}
         })
-        specs.push({"user": annId, "key": storeName + "____allKeys", "value": JSON.stringify(index),
+        specs.push({"user": owner, "key": storeName + "____allKeys", "value": JSON.stringify(index),
                     "updatedAt": indexTime})
         emulator.control("POST", "seed", {"records": specs})
+    }
+
+    // The game network client itself, signed out, on the given device.
+    function createGameNetwork(deviceId) {
+        const gameNetwork = createTemporaryObject(gameNetworkComponent, testCase, {
+            "gameId": emulator.demoGameId, "secret": emulator.demoSecret,
+            "hostingUrl": emulator.address + "/api/", "autoLogin": false})
+        verify(gameNetwork !== null)
+        gameNetwork.clearAllUserData()
+        gameNetwork.user.userId = 0
+        gameNetwork.user.authenticationToken = ""
+        gameNetwork.user.deviceId = deviceId
+        return gameNetwork
+    }
+
+    function test_game_network_client_drives_the_store() {
+        const bobId = emulator.control("POST", "seed", {
+            "users": [{"ref": "bob", "email": "bob@example.org", "password": "bobs-password"}]}).users.bob
+        seedRecords([{"key": "coins", "value": "5", "updatedAt": "2030-01-01T10:00:00Z"}], "2030-01-01T10:00:00Z")
+        seedRecords([{"key": "gems", "value": "7", "updatedAt": "2030-01-01T10:00:00Z"}], "2030-01-01T10:00:00Z", bobId)
+        const gameNetwork = createGameNetwork("device-a")
+        const storage = createStorage({"gameNetworkItem": gameNetwork})
+        storage.setValue("level", 3)
+
+        // The sign-in sends the waiting write and reads ann's data.
+        gameNetwork.authenticateLocalPlayer()
+        tryVerify(() => storage.initiallyInServerSync && storage.inServerSync, 10000)
+        compare(storage.getValue("coins"), 5)
+        tryVerify(() => serverRecord(storeName + "_level") !== undefined, 10000)
+        compare(serverRecord(storeName + "_level").value, "3")
+        compare(storage.getValue("gems"), undefined)
+
+        // An e-mail sign-in into bob's account while signed in: the store leaves the
+        // synchronised state and reads bob's data.
+        gameNetwork.loginEmailUser("bob@example.org", "bobs-password")
+        tryVerify(() => gameNetwork.user.userId === bobId, 10000)
+        tryVerify(() => storage.initiallyInServerSync && storage.inServerSync, 10000)
+        compare(storage.getValue("gems"), 7)
+
+        // Clearing the user's data clears the store's local copy.
+        gameNetwork.clearAllUserData()
+        compare(storage.getValue("gems"), undefined)
+        compare(storage.getAllKeysLocal(), undefined)
+    }
+
+    function test_game_network_client_reports_a_failed_first_sync() {
+        const gameNetwork = createGameNetwork("device-a")
+        const storage = createStorage({"gameNetworkItem": gameNetwork})
+        const failed = createTemporaryObject(spyComponent, testCase, {"target": storage, "signalName": "errorAndNotInitiallySynced"})
+        emulator.control("POST", "faults", {"action": "get_user_data", "fault": "drop"})
+        gameNetwork.authenticateLocalPlayer()
+        tryVerify(() => storage.initiallyInServerSyncOrError, 10000)
+        verify(failed.count > 0)
+        verify(!storage.initiallyInServerSync)
+
+        // Once the server answers again, the next synchronisation of the client completes it.
+        emulator.control("DELETE", "faults")
+        gameNetwork.sync()
+        tryVerify(() => storage.initiallyInServerSync && storage.inServerSync, 15000)
     }
 
     function test_key_names() {
