@@ -103,3 +103,9 @@ QVariantMap EmulatorProcess::call(const QString& url, const QString& method, con
     reply->deleteLater();
     return result;
 }
+
+QVariant EmulatorProcess::callForJson(const QString& url, const QString& method, const QVariant& body)
+{
+    const QVariantMap reply = call(url, method, body);
+    return QJsonDocument::fromJson(reply.value(QStringLiteral("text")).toString().toUtf8()).toVariant();
+}

@@ -23,6 +23,8 @@ public:
     // headers. Redirects are not followed.
     static QVariantMap call(const QString& url, const QString& method, const QVariant& body = QVariant(),
                             bool form = false, const QVariantMap& headers = {});
+    // A JSON request whose reply text is JSON, such as a control action: the parsed reply.
+    static QVariant callForJson(const QString& url, const QString& method, const QVariant& body = QVariant());
 
 private:
     QProcess m_process;

@@ -1,7 +1,5 @@
 #include "gamenetworkemulator.h"
 
-#include <QJsonDocument>
-
 namespace {
 
 const char* const emulatorScript = DAXUM_SOURCE_DIR "/tools/gamenetwork-emulator/gamenetwork_emulator.py";
@@ -32,9 +30,7 @@ void GameNetworkEmulator::stop()
 
 QVariant GameNetworkEmulator::control(const QString& method, const QString& name, const QVariant& body)
 {
-    const QVariantMap reply = EmulatorProcess::call(controlAddress() + QStringLiteral("/_emulator/") + name, method,
-                                                    body);
-    return QJsonDocument::fromJson(reply.value(QStringLiteral("text")).toString().toUtf8()).toVariant();
+    return EmulatorProcess::callForJson(controlAddress() + QStringLiteral("/_emulator/") + name, method, body);
 }
 
 QVariantMap GameNetworkEmulator::call(const QString& method, const QString& path, const QVariant& body)

@@ -1,6 +1,5 @@
 #include "jiraemulator.h"
 
-#include <QJsonDocument>
 #include <QUrl>
 
 namespace {
@@ -54,8 +53,7 @@ void JiraEmulator::stop()
 
 QVariant JiraEmulator::control(const QString& method, const QString& name, const QVariant& body)
 {
-    const QVariantMap reply = call(method, QStringLiteral("/_emulator/") + name, body);
-    return QJsonDocument::fromJson(reply.value(QStringLiteral("text")).toString().toUtf8()).toVariant();
+    return EmulatorProcess::callForJson(m_address + QStringLiteral("/_emulator/") + name, method, body);
 }
 
 QVariantMap JiraEmulator::call(const QString& method, const QString& path, const QVariant& body, bool form,

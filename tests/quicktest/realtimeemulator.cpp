@@ -2,8 +2,6 @@
 
 #include "system.h"
 
-#include <QJsonDocument>
-
 namespace {
 
 const char* const emulatorScript = DAXUM_SOURCE_DIR "/tools/realtime-emulator/realtime_emulator.py";
@@ -45,6 +43,5 @@ void RealtimeEmulator::stop()
 
 QVariant RealtimeEmulator::control(const QString& method, const QString& name, const QVariant& body)
 {
-    const QVariantMap reply = EmulatorProcess::call(m_printed.value(QStringLiteral("Control")) + name, method, body);
-    return QJsonDocument::fromJson(reply.value(QStringLiteral("text")).toString().toUtf8()).toVariant();
+    return EmulatorProcess::callForJson(m_printed.value(QStringLiteral("Control")) + name, method, body);
 }
