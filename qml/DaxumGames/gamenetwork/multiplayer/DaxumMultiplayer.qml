@@ -386,6 +386,29 @@ Item {
     // The log sink of the multiplayer code.
     readonly property ConsoleDelegate gConsole: ConsoleDelegate {}
 
+    // The screens count the game network requests too.
+    Connections {
+        target: multiplayer.gameNetworkItem ? multiplayer.gameNetworkItem.api : null
+        ignoreUnknownSignals: true
+
+        function onRequestStarted() {
+            Logic.countLoading(1)
+        }
+
+        function onResponseFinished() {
+            Logic.countLoading(-1)
+        }
+
+        function onError() {
+            Logic.countLoading(-1)
+        }
+
+        function onRequestDropped() {
+            Logic.countLoading(-1)
+        }
+    }
+
     onPlayerCountChanged: Logic.playerCountChanged()
     Component.onCompleted: Logic.completed()
+    Component.onDestruction: Logic.dropClient()
 }
