@@ -427,6 +427,30 @@ TestCase {
         compare(serverRoom().properties.turn, 3)
     }
 
+    // The lobby alone: the room list and statistics arrive; leaving it ends the connection
+    // without a room to report.
+    function test_lobbyOnly() {
+        create({ playerCount: 2 })
+        multiplayer.joinLobby()
+        tryCompare(multiplayer, "state", "3", 5000)
+        compare(multiplayer.stateInternalName, "JoinedLobby")
+        tryVerify(() => multiplayer.playerCountOnMasterServer === 1, 5000)
+        verify(!multiplayer.isInState(multiplayer.stateEnum.room))
+        multiplayer.leaveGame()
+        compare(multiplayer.state, "0")
+        tryVerify(() => multiplayer.stateInternalName === "Disconnected", 5000)
+        compare(eventsOf("gameLeft"), [])
+    }
+
+    function test_clientErrorsAreForwarded() {
+        enterNewRoom(2)
+        ignoreWarning(/Error -3: Connection lost \(code 4000\)/)
+        roomServer.control("POST", "faults", { type: "close", code: 4000, reason: "maintenance" })
+        tryVerify(() => eventsOf("error").length === 1, 5000)
+        compare(eventsOf("error")[0][0], -3)
+        verify(eventsOf("error")[0][1].indexOf("code 4000") >= 0, eventsOf("error")[0][1])
+    }
+
     function test_failuresEndInStateFour_data() {
         return [
             { tag: "lobby", fault: null, reason: "Failed to join lobby, please try again later" },
@@ -487,6 +511,7 @@ TestCase {
         compare(multiplayer.players.map(slot => slot.connected), [true, false, false])
         compare(eventsOf("gameStarted"), [[false]])
         compare(multiplayer.internal.client, null)
+        verify(!multiplayer.isInState(multiplayer.stateEnum.room))
 
         multiplayer.leaveGame()
         compare(multiplayer.state, "0")
