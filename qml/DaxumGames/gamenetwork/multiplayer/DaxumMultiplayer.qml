@@ -355,6 +355,31 @@ Item {
             MultiplayerUser {}
         }
 
+        // Rebuilds the slot list: kept slots stay, free ones become Auto or take invitees.
+        function initialisePlayers() {
+            Logic.initialisePlayers()
+        }
+
+        // Computes the free slots; the leader publishes them with the room state.
+        function updateFreePlayerSlots(presentCount) {
+            Logic.updateFreePlayerSlots(presentCount)
+        }
+
+        // The leader's check whether every enabled slot is connected.
+        function startIfReady() {
+            Logic.startIfReady()
+        }
+
+        // Leaves the room; `kicked` when the client has to leave.
+        function leaveGame(kicked) {
+            Logic.leaveGame(kicked)
+        }
+
+        // Opens or closes the room for joining (leader only); opening needs a free slot unless forced.
+        function setGameOpenForLateJoin(allow, force) {
+            Logic.setGameOpenForLateJoin(allow, force)
+        }
+
         // The adapter finds this item as `multiplayer` in this document's scope.
         function createClient() {
             return new PhotonClient.GameLoadBalancingClient(multiplayer.appName, multiplayer.appKey,

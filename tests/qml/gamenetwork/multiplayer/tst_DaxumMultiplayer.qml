@@ -411,6 +411,26 @@ TestCase {
         tryCompare(screens, "loadingCounter", 0, 5000)
     }
 
+    // A full room is closed; opening it again needs force.
+    function test_fullRoomIsClosed() {
+        enterNewRoom(2)
+        verify(multiplayer.gameOpenForLateJoin)
+        scriptedJoin("ann")
+        tryVerify(() => !serverRoom().isOpen, 5000)
+        compare(serverRoom().properties.C1, 0)
+        compare(multiplayer.availablePlayerSlots, 0)
+        verify(!multiplayer.gameOpenForLateJoin)
+        LogMessages.clear()
+        multiplayer.internal.setGameOpenForLateJoin(true)
+        verify(LogMessages.texts.indexOf("DaxumMultiplayer: not setting gameOpenForLateJoint to true because there "
+                                         + "are no available slots, to force opening the game, set the 2nd "
+                                         + "parameter to true.") >= 0, LogMessages.texts.join("\n"))
+        verify(!multiplayer.gameOpenForLateJoin)
+        multiplayer.internal.setGameOpenForLateJoin(true, true)
+        verify(multiplayer.gameOpenForLateJoin)
+        tryVerify(() => serverRoom().isOpen, 5000)
+    }
+
     function test_roomPropertiesInARoom() {
         enterNewRoom(3)
         const changes = []
