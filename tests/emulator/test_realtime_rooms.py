@@ -17,7 +17,8 @@ class RoomsTest(RealtimeCase):
         for name, properties in (("ranked-1000", {"C0": 1000, "C1": 1, "C2": 5}),
                                  ("ranked-1200", {"C0": 1200, "C1": 1, "C2": 5}),
                                  ("not-random", {"C0": 1000, "C1": 0, "C2": 5}),
-                                 ("blue", {"C0": 950, "C1": 1, "C2": "blue"})):
+                                 ("blue", {"C0": 950, "C1": 1, "C2": "blue"}),
+                                 ("quoted", {"C0": 1e21, "C1": 1, "C2": "it's"})):
             self.create(self.client("creator of " + name), name, **properties)
         seeker = self.client("seeker")
         cases = (
@@ -31,6 +32,10 @@ class RoomsTest(RealtimeCase):
             ("C1 <> 1 AND C0 = 1000", "not-random"),
             ("C9 = 1", None),
             ("C2 > 'a' AND C0 < 1000", "blue"),
+            # Quotes inside texts are doubled; numbers may have an exponent.
+            ("C1 = 1  AND C2 = 'it''s'", "quoted"), ("C2 = \"it's\" AND C0 >= 1e+21", "quoted"),
+            ("C0 > 2.5E3 AND C0 < 1E22", "quoted"), ("C2 = 'it'", None), ("C2 = 'it''s", INVALID_FILTER),
+            ("C2 = 'it' 's'", INVALID_FILTER), ("C2 = 'it'' AND C0 = 1", INVALID_FILTER),
             ("C1 = 1; DELETE", INVALID_FILTER), ("C10 = 1", INVALID_FILTER), ("name = 'x'", INVALID_FILTER),
             ("C1 = 1 AND", INVALID_FILTER), ("(C1 = 1", INVALID_FILTER), ("C1 = 1)", INVALID_FILTER),
             ("C1 == 1", INVALID_FILTER), ("C1 LIKE 1", INVALID_FILTER), ("C1 = 1 -- x", INVALID_FILTER),

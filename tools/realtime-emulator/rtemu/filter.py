@@ -7,6 +7,8 @@ so filter text can only filter.
     primary := "(" expression ")" | operand comparison operand
     operand := C0 ... C9 | number | 'text' | "text"
     comparison := = | <> | < | <= | > | >=
+
+As in SQL, a quote inside a text is written twice ('it''s'), and numbers may have an exponent (1e+21).
 """
 import re
 
@@ -16,8 +18,8 @@ class FilterError(ValueError):
 
 
 _TOKEN = re.compile(r"""\s*(?:
-    (?P<number>-?\d+(?:\.\d+)?)
-  | (?P<text>'[^']*'|"[^"]*")
+    (?P<number>-?\d+(?:\.\d+)?(?:[eE][+-]?\d+)?)
+  | (?P<text>'(?:[^']|'')*'|"(?:[^"]|"")*")
   | (?P<word>[A-Za-z_][A-Za-z0-9_]*)
   | (?P<operator><>|<=|>=|=|<|>)
   | (?P<paren>[()])
@@ -76,11 +78,13 @@ def parse(text):
             return lambda properties: properties.get(value)
         if kind == "number":
             take(kind)
-            number = float(value) if "." in value else int(value)
+            number = int(value) if value.lstrip("-").isdigit() else float(value)
             return lambda properties: number
         if kind == "text":
             take(kind)
-            return lambda properties: value[1:-1]
+            quote = value[0]
+            text = value[1:-1].replace(quote * 2, quote)
+            return lambda properties: text
         raise FilterError("expected a property, number or text")
 
     def primary():
