@@ -292,13 +292,13 @@ TestCase {
     function test_refusedFilterEndsTheMatchWithoutARoom() {
         joinLobby()
         client.getVariance = function(ranking, tryNumber) { return tryNumber * 100 }
-        multiplayer.filterSqlQuery = " AND C2 LIKE 'x%'"
+        multiplayer.filterSqlQuery = " AND C2 = 'open"
         let joined
         client.makeMatch(2, function(ok) { joined = ok }, false)
         compare(takeSent("joinRandomRoom").length, 1)
         ignoreWarning(/Lobby filter refused: invalid filter/)
         serverSends({ op: "joinRandomRoom", errorCode: LoadBalancing.ErrorCode.InvalidFilter,
-                      errorMessage: "invalid filter: unknown name LIKE" })
+                      errorMessage: "invalid filter: unexpected text at 16" })
         compare(joined, false)
         compare(client.randomJoinCounter, 0)
         compare(takeSent("joinRandomRoom").length, 0)
