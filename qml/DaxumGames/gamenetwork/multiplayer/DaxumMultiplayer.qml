@@ -1,5 +1,6 @@
 import QtQuick
 import "MultiplayerLogic.js" as Logic
+import "Matchmaking.js" as Matchmaking
 import "photon/PhotonClient.js" as PhotonClient
 
 // The multiplayer client of a game: joins the real-time service's lobby, joins or creates
@@ -113,7 +114,7 @@ Item {
     // Filter random joins by the ranking window.
     property bool useRankingBasedMatchmaking: true
     // The ranking strategy offered to the profile screen.
-    property var rankingStrategy
+    property var rankingStrategy: SimpleRanking {}
     // The game's room properties "C2" to "C9", set on every room this client creates.
     property var customFilterProperties: ({})
     // Extra filter text for random joins.
@@ -243,7 +244,7 @@ Item {
 
     // Open listed rooms whose custom properties equal every member of `properties`.
     function countOpenRoomsWithProperties(properties) {
-        return 0
+        return Matchmaking.countOpenRooms(rooms, properties)
     }
 
     // --- messages and turns --------------------------------------------------------------------
@@ -339,10 +340,7 @@ Item {
 
     // Variance of the ranking window for random join attempt `tryNumber`; below 0 ends them.
     function getVariance(currentRanking, tryNumber) {
-        if (tryNumber > maxJoinTries)
-            return -1
-        const fewRooms = internal.rooms.length < fewRoomsThreshold
-        return joinRankingIncrease * (fewRooms ? 5 : 1) * tryNumber
+        return Matchmaking.variance(multiplayer, tryNumber)
     }
 
     // The state behind the read-only properties; the service adapter writes into it too.
