@@ -1,5 +1,6 @@
 import QtQuick
 import "MultiplayerLogic.js" as Logic
+import "Invitations.js" as Invitations
 import "photon/PhotonClient.js" as PhotonClient
 
 // The multiplayer client of a game: joins the real-time service's lobby, joins or creates
@@ -293,10 +294,12 @@ Item {
 
     // Sets the invited players and sends the invitations when a room is joined.
     function invitePlayers(inviteeList) {
+        Invitations.invitePlayers(inviteeList)
     }
 
     // Withdraws the invitation of slot `index`.
     function uninvitePlayer(index) {
+        Invitations.uninvitePlayer(index)
     }
 
     // Withdraws every waiting invitation.
@@ -306,6 +309,13 @@ Item {
 
     // Sends one invitation message to the players of `inviteeList`.
     function sendInvites(inviteeList) {
+        Invitations.sendInvites(inviteeList)
+    }
+
+    // The internal push item, the forwarding of notifications, the default bar and the
+    // device tags.
+    PushNotifications {
+        multiplayerItem: multiplayer
     }
 
     // --- screens -------------------------------------------------------------------------------

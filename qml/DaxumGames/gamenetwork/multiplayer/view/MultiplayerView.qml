@@ -51,7 +51,7 @@ Item {
     }
 
     Connections {
-        target: multiplayerView.multiplayerItem
+        target: multiplayerView.multiplayerItem || null
         ignoreUnknownSignals: true
 
         function onNotificationReceived(message, additionalData, isActive) {
