@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
 import Daxum 4.0
+import DaxumTest
 
 // The multiplayer screens as the multiplayer item uses them: switching screens, the
 // invitations withdrawn when the screens open before a game, accepting an invitation,
-// and where push notifications go.
+// where push notifications go, and the count of pending requests against the room
+// server and the game network emulator.
 TestCase {
     id: testCase
     name: "MultiplayerView"
@@ -47,6 +49,32 @@ TestCase {
         MultiplayerView {
             multiplayerItem: client
             visible: false
+        }
+    }
+
+    GameNetworkEmulator {
+        id: networkEmulator
+    }
+
+    RealtimeEmulator {
+        id: roomServer
+    }
+
+    // The parent of the multiplayer client's sockets.
+    Item {
+        id: gameWindow
+    }
+
+    Component {
+        id: networkComponent
+        DaxumGameNetwork {}
+    }
+
+    Component {
+        id: multiplayerComponent
+        DaxumMultiplayer {
+            appKey: "app-view"
+            playerCount: 2
         }
     }
 
@@ -141,5 +169,46 @@ TestCase {
         if (data.shown)
             compare(bar.shown[0], ["hello", data.sender, true])
         compare(client.calls, data.chats ? [["showChat", data.sender, "ada"]] : [])
+    }
+
+    function test_loadingCounterReturnsToZero() {
+        verify(networkEmulator.start(false, true))
+        verify(roomServer.start())
+        const network = createTemporaryObject(networkComponent, testCase, {
+            gameId: networkEmulator.demoGameId, secret: networkEmulator.demoSecret,
+            hostingUrl: networkEmulator.address + "/api/" })
+        tryVerify(() => network.authenticated && !network.waitingForResponse, 10000)
+        const multiplayer = createTemporaryObject(multiplayerComponent, testCase, { gameNetworkItem: network,
+                                                                                    multiplayerView: view })
+        view.multiplayerItem = multiplayer
+        let highest = 0
+        view.loadingCounterChanged.connect(() => highest = Math.max(highest, view.loadingCounter))
+
+        // Lobby and match.
+        multiplayer.joinOrCreateGame()
+        verify(view.loadingCounter > 0)
+        tryCompare(multiplayer, "state", "5", 5000)
+        tryVerify(() => !network.waitingForResponse, 10000)
+        tryCompare(view, "loadingCounter", 0, 5000)
+        // Start.
+        multiplayer.forceStartGame(false)
+        tryCompare(multiplayer, "state", "2", 5000)
+        tryVerify(() => !network.waitingForResponse, 10000)
+        tryCompare(view, "loadingCounter", 0, 5000)
+
+        // Requests the server drops without a reply end too.
+        networkEmulator.control("POST", "faults", { action: "get_users", fault: "status", status: 500 })
+        networkEmulator.control("POST", "faults", { action: "get_users", fault: "empty" })
+        network.getUsers([network.user.userId], () => {})
+        network.getUsers([network.user.userId], () => {})
+        tryVerify(() => networkEmulator.control("GET", "requests").filter(entry => entry.action === "get_users")
+                  .length === 2, 5000)
+        tryVerify(() => !network.waitingForResponse, 10000)
+        compare(view.loadingCounter, 0)
+        verify(highest > 0)
+
+        multiplayer.leaveGame()
+        roomServer.stop()
+        networkEmulator.stop()
     }
 }
