@@ -182,6 +182,39 @@ TestCase {
                                    additionalData: { playerCount: 4 } })
     }
 
+    function test_inTheRoomOnlyNewPlayersAreInvitedAndDroppedOnesWithdrawn() {
+        create({ playerCount: 4 })
+        multiplayer.invitePlayers([invitee("ann"), invitee("bo")])
+        enterRoom()
+        tryCompare(invitesSentSpy, "count", 1, 5000)
+        scriptedJoin("cy")
+        tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
+        const annIndex = multiplayer.players.indexOf(multiplayer.getPlayerForUserId(users.ann))
+        networkEmulator.control("DELETE", "requests")
+
+        // Cy is in the room already, Bo stays invited, Ann is dropped: only Dee is new.
+        multiplayer.invitePlayers([invitee("bo"), invitee("cy"), invitee("dee")])
+        tryCompare(invitesSentSpy, "count", 2, 5000)
+        const sent = sentInvitations()
+        compare(sent.map(request => request.receiver), [[users.dee]])
+        // Ann's slot is free again, and Dee fills it.
+        compare(multiplayer.getPlayerForUserId(users.ann), null)
+        compare(multiplayer.players[annIndex].userId, users.dee)
+        compare(multiplayer.players.filter(slot => slot.invited).map(slot => slot.userId).sort(),
+                [users.bo, users.dee].sort())
+        tryVerify(() => {
+            const invited = multiplayer.getCustomGamePropertyOrElse("invited", [])
+            return invited.map(entry => entry.userId).sort().join() === [users.bo, users.cy, users.dee].sort().join()
+        }, 5000)
+
+        // Bo alone: Dee's invitation is withdrawn and Bo is sent nothing again.
+        networkEmulator.control("DELETE", "requests")
+        multiplayer.invitePlayers([invitee("bo")])
+        compare(sentInvitations(), [])
+        compare(multiplayer.players.filter(slot => slot.invited).map(slot => slot.userId), [users.bo])
+        compare(invitesSentSpy.count, 2)
+    }
+
     function test_onlyTheLeaderInvitesInARoom() {
         create({ playerCount: 3 })
         enterRoom()
