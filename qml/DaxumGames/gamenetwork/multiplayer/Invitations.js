@@ -45,11 +45,11 @@ function invitePlayers(inviteeList) {
 function uninvitePlayer(index) {
     if (!mayInvite("uninvitePlayer"))
         return
-    if (!(index >= 0 && index < multiplayer.playerCount && index < multiplayer.players.length)) {
+    const slot = multiplayer.players[index]
+    if (!(index >= 0 && index < multiplayer.playerCount) || !slot) {
         fail("DaxumMultiplayer.uninvitePlayer(): invalid index")
         return
     }
-    const slot = multiplayer.players[index]
     if (!slot.invited) {
         console.debug("WARNING: DaxumMultiplayer.uninvitePlayer(): player not invited")
         return

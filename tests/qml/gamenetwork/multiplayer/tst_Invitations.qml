@@ -147,6 +147,7 @@ TestCase {
             { tag: "below the slots", index: -1, log: "ERROR: DaxumMultiplayer.uninvitePlayer(): invalid index" },
             { tag: "beyond the slots", index: 3, log: "ERROR: DaxumMultiplayer.uninvitePlayer(): invalid index" },
             { tag: "no index", index: undefined, log: "ERROR: DaxumMultiplayer.uninvitePlayer(): invalid index" },
+            { tag: "between two slots", index: 1.5, log: "ERROR: DaxumMultiplayer.uninvitePlayer(): invalid index" },
             { tag: "a slot not invited", index: 2,
               log: "WARNING: DaxumMultiplayer.uninvitePlayer(): player not invited" }
         ]
