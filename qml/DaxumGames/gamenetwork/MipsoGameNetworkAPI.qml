@@ -395,4 +395,16 @@ Item {
     function uploadImage(fileUrl, handler) {
         sendRequest({"action": "save_picture", "callback": handler}, fileUrl)
     }
+
+    function sendMessage(receivers, type, message, handler) {
+        sendRequest({"action": "send_message", "type": type,
+                     "receiver": Array.isArray(receivers) ? receivers : [receivers],
+                     "message": message, "callback": handler})
+    }
+
+    // Without a room the server names one and returns it in the reply.
+    function invitePlayerToGame(users, room, inviteText, handler, additionalData) {
+        sendMessage(users, "invite", {"room": room, "inviteText": inviteText, "additionalData": additionalData},
+                    handler)
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import "MultiplayerLogic.js" as Logic
 import "Matchmaking.js" as Matchmaking
+import "Invitations.js" as Invitations
 import "photon/PhotonClient.js" as PhotonClient
 
 // The multiplayer client of a game: joins the real-time service's lobby, joins or creates
@@ -294,10 +295,12 @@ Item {
 
     // Sets the invited players and sends the invitations when a room is joined.
     function invitePlayers(inviteeList) {
+        Invitations.invitePlayers(inviteeList)
     }
 
     // Withdraws the invitation of slot `index`.
     function uninvitePlayer(index) {
+        Invitations.uninvitePlayer(index)
     }
 
     // Withdraws every waiting invitation.
@@ -307,6 +310,36 @@ Item {
 
     // Sends one invitation message to the players of `inviteeList`.
     function sendInvites(inviteeList) {
+        Invitations.sendInvites(inviteeList)
+    }
+
+    // The internal push item, the forwarding of notifications, the default bar and the
+    // device tags.
+    PushNotifications {
+        multiplayerItem: multiplayer
+    }
+
+    // The screens count the game network's requests too; one dropped without a reply ends
+    // like any other.
+    Connections {
+        target: (multiplayer.gameNetworkItem && multiplayer.gameNetworkItem.api) || null
+        ignoreUnknownSignals: true
+
+        function onRequestStarted() {
+            Logic.countLoading(1)
+        }
+
+        function onResponseFinished() {
+            Logic.countLoading(-1)
+        }
+
+        function onError() {
+            Logic.countLoading(-1)
+        }
+
+        function onRequestDropped() {
+            Logic.countLoading(-1)
+        }
     }
 
     // --- screens -------------------------------------------------------------------------------
