@@ -210,4 +210,23 @@ TestCase {
         compare(level.rating.quality, 4)
         compare(client.currentLevelData, [1])
     }
+
+    function test_level_writes_made_offline_are_sent_later() {
+        const ids = seedLevels([{"name": "Kept", "data": "{}"}, {"name": "Removed", "data": "{}"}])
+        emulator.control("POST", "down")
+        client.playLevel(ids[0])
+        client.getLevels()
+        client.deleteLevel(ids[1])
+        tryVerify(() => client.connectionError && client.api.currentlySendingRequest === undefined, 10000)
+        compare(client.offlineSendingQueue.map(request => request.action), ["play_level", "delete_level"])
+        compare(events, [])
+
+        emulator.control("POST", "up")
+        // This read fails at once and sends the first failed write again; the queue follows.
+        client.getLevels()
+        tryVerify(() => events.length === 2, 10000)
+        compare(events, [["levelPlayed", ids[0]], ["levelDeleted", ids[1]]])
+        compare(sentRequests().map(request => request.action), ["play_level", "delete_level"])
+        compare(client.offlineSendingQueue, [])
+    }
 }
