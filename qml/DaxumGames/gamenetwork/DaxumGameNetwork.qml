@@ -5,6 +5,8 @@ import "OfflineHandler.js" as OfflineHandler
 import "CountryHelper.js" as CountryHelper
 import "ZMGNAPILogic.js" as ApiLogic
 import "SocialConnection.js" as SocialConnection
+import "AchievementHandler.js" as AchievementHandler
+import "LevelHandler.js" as LevelHandler
 
 // The game's entry point to the game network: signs the device in (an anonymous user
 // per device, optionally upgraded to an e-mail sign-in), keeps the user, its request
@@ -578,6 +580,106 @@ Item {
 
     function getUrlForPackageKey(key) {
         return api.getUrlForPackageKey(key)
+    }
+
+    // Achievements: counted on the device first (also offline), then confirmed by the server.
+
+    property var achievementView: gameNetworkView && gameNetworkView.achievementView
+                                  ? gameNetworkView.achievementView : undefined
+
+    // At once on the device, also offline.
+    signal achievementUnlocked(string key)
+    // The server confirmed that this very increment unlocked it.
+    signal achievementUnlockedAfterServerApproval(string key)
+
+    QtObject {
+        Component.onCompleted: AchievementHandler.registerResponseHandlers(gn)
+    }
+
+    // amount: 1 when missing or 0.
+    function incrementAchievement(key, amount, bannerVisible) {
+        AchievementHandler.increment(gn, key, amount, bannerVisible)
+    }
+
+    function unlockAchievement(key, bannerVisible) {
+        AchievementHandler.unlock(gn, key, bannerVisible)
+    }
+
+    function getAchievementFromKey(key) {
+        return AchievementHandler.achievementFromKey(gn, key)
+    }
+
+    function showAchievements() {
+        AchievementHandler.showAchievements(gn)
+    }
+
+    // Shared levels: the last level and the last lists, each result announced by a signal.
+
+    property var allLevels
+    property var userLevels
+    property var userBestLevels
+    property int currentLevelId: 0
+    property string currentLevelName
+    // The level's data parsed as JSON, or its text when it does not parse.
+    property var currentLevelData
+    property var currentLevelDataVerbose
+
+    signal levelSaved(int levelId)
+    signal levelLoaded(int levelId)
+    signal levelsLoaded()
+    signal userLevelsLoaded()
+    signal userBestLevelsLoaded()
+    signal levelDeleted(int levelId)
+    signal levelPlayed(int levelId)
+    signal levelDownloaded(int levelId)
+    signal levelRated(int levelId)
+
+    QtObject {
+        Component.onCompleted: LevelHandler.registerResponseHandlers(gn)
+    }
+
+    // params: levelId (absent: a new level), name, description, data, fields, pictureId.
+    function saveLevel(params) {
+        api.saveLevel(params)
+    }
+
+    // params: page, perPage, order, fields, timeLimit; missing ones take the server's defaults.
+    function getLevels(params) {
+        api.getLevels(params)
+    }
+
+    // params: as for getLevels, plus filters.
+    function getUserLevels(params) {
+        api.getUserLevels(params)
+    }
+
+    function getUserBestLevels(params) {
+        api.getUserBestLevels(params)
+    }
+
+    function getLevel(levelId) {
+        if (LevelHandler.levelSelected("getLevel", levelId))
+            api.getLevel(levelId)
+    }
+
+    function playLevel(levelId) {
+        if (LevelHandler.levelSelected("playLevel", levelId))
+            api.playLevel(levelId)
+    }
+
+    function downloadLevel(levelId) {
+        if (LevelHandler.levelSelected("downloadLevel", levelId))
+            api.downloadLevel(levelId)
+    }
+
+    function rateLevel(params) {
+        if (LevelHandler.levelSelected("rateLevel", params ? params.levelId : 0))
+            api.rateLevel(params)
+    }
+
+    function deleteLevel(levelId) {
+        if (LevelHandler.levelSelected("deleteLevel", levelId))
+            api.deleteLevel(levelId)
     }
 
     function isValidUserInput(inputString) {
