@@ -84,7 +84,7 @@ TestCase {
     // Waits until every request made so far has its reply.
     function settle() {
         let done = false
-        client.api.sendRequest({"action": "get_friend_count", "callback": () => done = true})
+        client.getUsers([me], () => done = true)
         tryVerify(() => done, 10000)
     }
 
