@@ -7,6 +7,7 @@ import "ZMGNAPILogic.js" as ApiLogic
 import "SocialConnection.js" as SocialConnection
 import "AchievementHandler.js" as AchievementHandler
 import "LevelHandler.js" as LevelHandler
+import "FriendsLogic.js" as FriendsLogic
 
 // The game's entry point to the game network: signs the device in (an anonymous user
 // per device, optionally upgraded to an e-mail sign-in), keeps the user, its request
@@ -714,5 +715,53 @@ Item {
 
     function getFlagUrlFromLocale(locale) {
         return CountryHelper.getFlagUrlFromCountryCode(getCountryCodeFromLocale(locale), flagUrl)
+    }
+
+    // Friends, messages and user search
+
+    // Users found by the current search, growing page by page.
+    property var userSearchResult
+    // Conversations of the last inbox reply, newest first.
+    property var inboxEntries
+    property var friendsView: gameNetworkView && gameNetworkView.friendsView !== undefined
+                              ? gameNetworkView.friendsView : undefined
+    // Page size of paged lists and the step by which they grow.
+    property int defaultPerPageCount: 30
+
+    QtObject {
+        id: friendsAndMessages
+        Component.onCompleted: FriendsLogic.registerResponseHandlers(gn)
+    }
+
+    function showFriendList() {
+        FriendsLogic.showFriendList(gn)
+    }
+
+    // Calls back (success); an invalid id calls back false without a request.
+    function sendFriendRequest(userId, text, callback) {
+        FriendsLogic.sendFriendRequest(gn, userId, text, callback)
+    }
+
+    // Accepts that user's friend request; calls back (success).
+    function sendFriendResponse(userId, callback) {
+        FriendsLogic.sendFriendResponse(gn, userId, callback)
+    }
+
+    function removeFriend(userId, callback) {
+        FriendsLogic.removeFriend(gn, userId, callback)
+    }
+
+    function searchUser(query) {
+        FriendsLogic.searchUser(gn, query)
+    }
+
+    // The next portion of a list; request: {"action": "search_user", "query": ...}.
+    function loadMore(request) {
+        if (request && request.action === FriendsLogic.searchAction)
+            FriendsLogic.loadMoreSearchResults(gn, request)
+    }
+
+    function sortUserListByStatusAndName(userList) {
+        FriendsLogic.sortUserListByStatusAndName(userList)
     }
 }

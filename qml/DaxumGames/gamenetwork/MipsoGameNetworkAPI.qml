@@ -476,15 +476,86 @@ Item {
         sendRequest({"action": "save_picture", "callback": handler}, fileUrl)
     }
 
+    // Friends and messages. Friendship itself is made of messages; a single receiver
+    // is wrapped into an array, and user ids travel as text where the server reads them so.
+
+    function getFriendCount() {
+        sendRequest({"action": "get_friend_count"})
+    }
+
+    // Without page and perPage the server's defaults apply.
+    function getFriends(page, perPage) {
+        sendRequest({"action": "get_friends", "page": page, "per_page": perPage})
+    }
+
+    // Friends together with unconfirmed requests in both directions.
+    function getFriendsWithUnconfirmed(page, perPage) {
+        sendRequest({"action": "get_friends", "include_unconfirmed": true, "page": page, "per_page": perPage})
+    }
+
+    function searchUser(query, page, perPage, handler) {
+        sendRequest({"action": "search_user", "query": query, "page": page, "per_page": perPage,
+                     "callback": handler})
+    }
+
     function sendMessage(receivers, type, message, handler) {
         sendRequest({"action": "send_message", "type": type,
                      "receiver": Array.isArray(receivers) ? receivers : [receivers],
                      "message": message, "callback": handler})
     }
 
+    function sendFriendRequest(user, text, handler) {
+        sendMessage(user, "friend_request", {"text": text}, handler)
+    }
+
+    function sendFriendResponse(user, handler) {
+        sendMessage(user, "friend_response", {}, handler)
+    }
+
+    function sendUnFriendMessage(user, handler) {
+        sendMessage(user, "unfriend", {}, handler)
+    }
+
     // Without a room the server names one and returns it in the reply.
     function invitePlayerToGame(users, room, inviteText, handler, additionalData) {
         sendMessage(users, "invite", {"room": room, "inviteText": inviteText, "additionalData": additionalData},
                     handler)
+    }
+
+    function acceptGameInvite(user, room, handler) {
+        sendMessage(user, "invite_response", {"room": room}, handler)
+    }
+
+    // Closes the invitations to the room; it goes to nobody in particular.
+    function sendGameFinished(room, handler) {
+        sendMessage([], "game_finished", {"room": room}, handler)
+    }
+
+    function sendTextMessage(users, text, handler) {
+        sendMessage(users, "text", {"text": text}, handler)
+    }
+
+    function inbox(handler) {
+        sendRequest({"action": "inbox", "callback": handler})
+    }
+
+    // All messages with one user, the sent ones included.
+    function getMessagesWithUser(user, handler) {
+        getMessages(user, undefined, handler)
+    }
+
+    // The invitations the user received.
+    function getInvites(handler) {
+        sendRequest({"action": "get_messages", "include_sent": false, "type": "invite", "callback": handler})
+    }
+
+    function getMessages(user, type, handler) {
+        sendRequest({"action": "get_messages", "user": Logic.idText(user), "include_sent": true, "type": type,
+                     "callback": handler})
+    }
+
+    // All messages from that user become read.
+    function markMessagesRead(userId, handler) {
+        sendRequest({"action": "mark_messages_read", "sender_id": Logic.idText(userId), "callback": handler})
     }
 }
