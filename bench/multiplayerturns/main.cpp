@@ -8,7 +8,7 @@
 // before the leader published the previous joiner's slot leaves again, by design. The
 // baseline sends the same joins and events with bare QWebSocket clients to the same
 // room server in the same run: the lobby, the creator's failed random joins, the
-// room, the leader's slot order after each join. Median of 5 rounds.
+// room, the leader's slot order after each join. Median of 5 rounds after one to warm up.
 #include "benchsupport.h"
 #include "daxumapplication.h"
 #include "../../tests/quicktest/gamenetworkemulator.h"
@@ -332,8 +332,9 @@ int main(int argc, char** argv)
     if (!signedIn)
         qFatal("the clients did not sign in");
 
+    // Round 0 warms both sides up and is not counted.
     std::vector<double> joins, bareJoins, turns, bareTurns;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
         joins.push_back(joinAll(players));
         fprintf(stderr, "round %d: joined in %.1f ms\n", round, joins.back());
         turns.push_back(turnsPerSecond(players));
@@ -347,6 +348,12 @@ int main(int argc, char** argv)
         bench::waitUntil([&] {
             return roomServer.control(QStringLiteral("GET"), QStringLiteral("actors")).toList().isEmpty();
         }, 10000);
+        if (round == 0) {
+            joins.clear();
+            turns.clear();
+            bareJoins.clear();
+            bareTurns.clear();
+        }
     }
     printRatio(QStringLiteral("multiplayer: 4 clients from joinOrCreateGame() to initFinished"), bench::median(joins),
                bench::median(bareJoins), QStringLiteral(" ms"), false);
