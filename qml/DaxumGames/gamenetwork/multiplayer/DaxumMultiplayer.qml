@@ -1,6 +1,7 @@
 import QtQuick
 import "MultiplayerLogic.js" as Logic
 import "Matchmaking.js" as Matchmaking
+import "Invitations.js" as Invitations
 import "photon/PhotonClient.js" as PhotonClient
 
 // The multiplayer client of a game: joins the real-time service's lobby, joins or creates
@@ -294,10 +295,12 @@ Item {
 
     // Sets the invited players and sends the invitations when a room is joined.
     function invitePlayers(inviteeList) {
+        Invitations.invitePlayers(inviteeList)
     }
 
     // Withdraws the invitation of slot `index`.
     function uninvitePlayer(index) {
+        Invitations.uninvitePlayer(index)
     }
 
     // Withdraws every waiting invitation.
@@ -307,6 +310,36 @@ Item {
 
     // Sends one invitation message to the players of `inviteeList`.
     function sendInvites(inviteeList) {
+        Invitations.sendInvites(inviteeList)
+    }
+
+    // The internal push item, the forwarding of notifications, the default bar and the
+    // device tags.
+    PushNotifications {
+        multiplayerItem: multiplayer
+    }
+
+    // The screens count the game network's requests too; one dropped without a reply ends
+    // like any other.
+    Connections {
+        target: (multiplayer.gameNetworkItem && multiplayer.gameNetworkItem.api) || null
+        ignoreUnknownSignals: true
+
+        function onRequestStarted() {
+            Logic.countLoading(1)
+        }
+
+        function onResponseFinished() {
+            Logic.countLoading(-1)
+        }
+
+        function onError() {
+            Logic.countLoading(-1)
+        }
+
+        function onRequestDropped() {
+            Logic.countLoading(-1)
+        }
     }
 
     // --- screens -------------------------------------------------------------------------------
@@ -353,6 +386,31 @@ Item {
             MultiplayerUser {}
         }
 
+        // Rebuilds the slot list: kept slots stay, free ones become Auto or take invitees.
+        function initialisePlayers() {
+            Logic.initialisePlayers()
+        }
+
+        // Computes the free slots; the leader publishes them with the room state.
+        function updateFreePlayerSlots(presentCount) {
+            Logic.updateFreePlayerSlots(presentCount)
+        }
+
+        // The leader's check whether every enabled slot is connected.
+        function startIfReady() {
+            Logic.startIfReady()
+        }
+
+        // Leaves the room; `kicked` when the client has to leave.
+        function leaveGame(kicked) {
+            Logic.leaveGame(kicked)
+        }
+
+        // Opens or closes the room for joining (leader only); opening needs a free slot unless forced.
+        function setGameOpenForLateJoin(allow, force) {
+            Logic.setGameOpenForLateJoin(allow, force)
+        }
+
         // The adapter finds this item as `multiplayer` in this document's scope.
         function createClient() {
             return new PhotonClient.GameLoadBalancingClient(multiplayer.appName, multiplayer.appKey,
@@ -384,6 +442,29 @@ Item {
     // The log sink of the multiplayer code.
     readonly property ConsoleDelegate gConsole: ConsoleDelegate {}
 
+    // The screens count the game network requests too.
+    Connections {
+        target: multiplayer.gameNetworkItem ? multiplayer.gameNetworkItem.api : null
+        ignoreUnknownSignals: true
+
+        function onRequestStarted() {
+            Logic.countLoading(1)
+        }
+
+        function onResponseFinished() {
+            Logic.countLoading(-1)
+        }
+
+        function onError() {
+            Logic.countLoading(-1)
+        }
+
+        function onRequestDropped() {
+            Logic.countLoading(-1)
+        }
+    }
+
     onPlayerCountChanged: Logic.playerCountChanged()
     Component.onCompleted: Logic.completed()
+    Component.onDestruction: Logic.dropClient()
 }

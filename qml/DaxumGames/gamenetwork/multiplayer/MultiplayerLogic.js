@@ -276,7 +276,7 @@ function markInvited(entries, report) {
             console.debug("ERROR: invited user is not found in the player array")
             return
         }
-        slot.nickName = entry.name
+        setRemoteName(slot, entry.name)
         slot.userId = entry.userId
         slot.invited = true
         found.push(slot)
@@ -284,6 +284,12 @@ function markInvited(entries, report) {
             multiplayer.playerChanged(slot)
     })
     return found
+}
+
+// Names from the room are display names; the local user's own nick name stays its choice.
+function setRemoteName(slot, name) {
+    if (slot !== localUser())
+        slot.nickName = name
 }
 
 function gameJoined(success, source, sendInvitesToPlayers) {
@@ -394,7 +400,7 @@ function onPlayerJoin(actorNr) {
     if (slot.userId < 0)
         slot.autoUserId = slot.userId
     slot.userId = userId
-    slot.nickName = actor.name
+    setRemoteName(slot, actor.name)
     slot.oldUserId = 0
     multiplayer.playerJoined(slot)
     startIfReady()
@@ -560,7 +566,7 @@ function leaveGame(kicked) {
     if (client) {
         if (multiplayer.internal.amLeader && multiplayer.internal.gameOpenForLateJoin && client.getActivePlayerCount() === 1)
             sendGameFinished()
-        const leftRoom = multiplayer.room
+        const leftRoom = client.myRoom().name
         client.leaveGamePermanently(function(success) {
             if (success)
                 multiplayer.gameLeft(leftRoom, kicked)
