@@ -176,6 +176,8 @@ TestCase {
     }
 
     function cleanup() {
+        // Slot details fetched from the game network arrive before the slots go.
+        tryVerify(() => !network.waitingForResponse, 10000)
         if (multiplayer)
             multiplayer.destroy()
         multiplayer = null
