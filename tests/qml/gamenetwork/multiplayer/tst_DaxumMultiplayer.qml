@@ -167,6 +167,10 @@ TestCase {
         compare(defaults.region, "eu")
         // Without a playerCount there are no slots.
         compare(defaults.players, [])
+        LogMessages.clear()
+        defaults.joinLobby()
+        verify(LogMessages.texts.indexOf("WARNING: DaxumMultiplayer: appKey is not set, the real-time service will "
+                                         + "refuse the connection") >= 0, LogMessages.texts.join("\n"))
     }
 
     function test_isInState_data() {
