@@ -1,5 +1,7 @@
 import QtQuick
 import "MultiplayerLogic.js" as Logic
+import "Matchmaking.js" as Matchmaking
+import "Invitations.js" as Invitations
 import "photon/PhotonClient.js" as PhotonClient
 
 // The multiplayer client of a game: joins the real-time service's lobby, joins or creates
@@ -113,7 +115,7 @@ Item {
     // Filter random joins by the ranking window.
     property bool useRankingBasedMatchmaking: true
     // The ranking strategy offered to the profile screen.
-    property var rankingStrategy
+    property var rankingStrategy: SimpleRanking {}
     // The game's room properties "C2" to "C9", set on every room this client creates.
     property var customFilterProperties: ({})
     // Extra filter text for random joins.
@@ -243,7 +245,7 @@ Item {
 
     // Open listed rooms whose custom properties equal every member of `properties`.
     function countOpenRoomsWithProperties(properties) {
-        return 0
+        return Matchmaking.countOpenRooms(rooms, properties)
     }
 
     // --- messages and turns --------------------------------------------------------------------
@@ -293,10 +295,12 @@ Item {
 
     // Sets the invited players and sends the invitations when a room is joined.
     function invitePlayers(inviteeList) {
+        Invitations.invitePlayers(inviteeList)
     }
 
     // Withdraws the invitation of slot `index`.
     function uninvitePlayer(index) {
+        Invitations.uninvitePlayer(index)
     }
 
     // Withdraws every waiting invitation.
@@ -306,6 +310,36 @@ Item {
 
     // Sends one invitation message to the players of `inviteeList`.
     function sendInvites(inviteeList) {
+        Invitations.sendInvites(inviteeList)
+    }
+
+    // The internal push item, the forwarding of notifications, the default bar and the
+    // device tags.
+    PushNotifications {
+        multiplayerItem: multiplayer
+    }
+
+    // The screens count the game network's requests too; one dropped without a reply ends
+    // like any other.
+    Connections {
+        target: (multiplayer.gameNetworkItem && multiplayer.gameNetworkItem.api) || null
+        ignoreUnknownSignals: true
+
+        function onRequestStarted() {
+            Logic.countLoading(1)
+        }
+
+        function onResponseFinished() {
+            Logic.countLoading(-1)
+        }
+
+        function onError() {
+            Logic.countLoading(-1)
+        }
+
+        function onRequestDropped() {
+            Logic.countLoading(-1)
+        }
     }
 
     // --- screens -------------------------------------------------------------------------------
@@ -339,10 +373,7 @@ Item {
 
     // Variance of the ranking window for random join attempt `tryNumber`; below 0 ends them.
     function getVariance(currentRanking, tryNumber) {
-        if (tryNumber > maxJoinTries)
-            return -1
-        const fewRooms = internal.rooms.length < fewRoomsThreshold
-        return joinRankingIncrease * (fewRooms ? 5 : 1) * tryNumber
+        return Matchmaking.variance(multiplayer, tryNumber)
     }
 
     // The state behind the read-only properties; the service adapter writes into it too.
