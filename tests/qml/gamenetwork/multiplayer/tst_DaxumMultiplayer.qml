@@ -415,7 +415,8 @@ TestCase {
         tryCompare(screens, "loadingCounter", 0, 5000)
     }
 
-    // A full room is closed; opening it again needs force.
+    // A full room is closed, and starting the game keeps it closed even when asked to keep
+    // it open: no slot is free.
     function test_fullRoomIsClosed() {
         enterNewRoom(2)
         verify(multiplayer.gameOpenForLateJoin)
@@ -425,14 +426,14 @@ TestCase {
         compare(multiplayer.availablePlayerSlots, 0)
         verify(!multiplayer.gameOpenForLateJoin)
         LogMessages.clear()
-        multiplayer.internal.setGameOpenForLateJoin(true)
+        multiplayer.forceStartGame(true)
+        compare(multiplayer.state, "2")
         verify(LogMessages.texts.indexOf("DaxumMultiplayer: not setting gameOpenForLateJoint to true because there "
                                          + "are no available slots, to force opening the game, set the 2nd "
                                          + "parameter to true.") >= 0, LogMessages.texts.join("\n"))
         verify(!multiplayer.gameOpenForLateJoin)
-        multiplayer.internal.setGameOpenForLateJoin(true, true)
-        verify(multiplayer.gameOpenForLateJoin)
-        tryVerify(() => serverRoom().isOpen, 5000)
+        tryVerify(() => serverRoom().properties.gameStarted === true, 5000)
+        verify(!serverRoom().isOpen)
     }
 
     function test_roomPropertiesInARoom() {
