@@ -534,10 +534,9 @@ function forceStartGame(keepRoomOpen) {
         startGame(keepRoomOpen === undefined ? multiplayer.enableLateJoin : !!keepRoomOpen)
 }
 
+// Tells the game network that the room takes no more invited players.
 function sendGameFinished() {
-    const api = multiplayer.gameNetworkItem.api
-    if (api && typeof api.sendGameFinished === "function")
-        api.sendGameFinished(multiplayer.room)
+    multiplayer.gameNetworkItem.api.sendGameFinished(multiplayer.room)
 }
 
 // The room property "gameStarted" was seen.

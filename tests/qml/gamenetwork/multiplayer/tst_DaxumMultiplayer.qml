@@ -436,6 +436,42 @@ TestCase {
         verify(!serverRoom().isOpen)
     }
 
+    function finishedRooms() {
+        return networkEmulator.control("GET", "requests").map(entry => entry.request).filter(request => {
+            return request.action === "send_message" && request.type === "game_finished"
+        }).map(request => request.message.room)
+    }
+
+    // The game network hears that a room takes no more players: when the game starts in a
+    // closed room, and when the leader leaves an open room alone.
+    function test_gameFinishedReports_data() {
+        return [
+            { tag: "start in a closed room", start: true, keepOpen: false, alone: false, reported: true },
+            { tag: "start in an open room", start: true, keepOpen: true, alone: false, reported: false },
+            { tag: "the leader leaves an open room alone", start: false, alone: true, reported: true },
+            { tag: "the leader leaves others behind", start: false, alone: false, reported: false }
+        ]
+    }
+
+    function test_gameFinishedReports(data) {
+        enterNewRoom(3)
+        if (!data.alone) {
+            scriptedJoin("ann")
+            tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
+        }
+        const room = multiplayer.room
+        networkEmulator.control("DELETE", "requests")
+        if (data.start)
+            multiplayer.forceStartGame(data.keepOpen)
+        else
+            multiplayer.leaveGame()
+        // Any report is sent before the next request, which marks the end of the wait.
+        let users = null
+        network.getUsers([network.user.userId], result => users = result)
+        tryVerify(() => users !== null, 5000)
+        compare(finishedRooms(), data.reported ? [room] : [])
+    }
+
     function test_roomPropertiesInARoom() {
         enterNewRoom(3)
         const changes = []
