@@ -512,6 +512,16 @@ TestCase {
         verify(eventsOf("error")[0][1].indexOf("code 4000") >= 0, eventsOf("error")[0][1])
     }
 
+    // An item that goes away ends its connection, and the room goes on without it.
+    function test_destroyedItemLeavesTheRoom() {
+        enterNewRoom(2)
+        scriptedJoin("ann")
+        tryVerify(() => serverRoom().actors.length === 2, 5000)
+        multiplayer.destroy()
+        multiplayer = null
+        tryVerify(() => serverRoom().actors.length === 1, 5000)
+    }
+
     function test_failuresEndInStateFour_data() {
         return [
             { tag: "lobby", fault: null, reason: "Failed to join lobby, please try again later" },
