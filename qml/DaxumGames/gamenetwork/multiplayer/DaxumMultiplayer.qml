@@ -2,6 +2,7 @@ import QtQuick
 import "MultiplayerLogic.js" as Logic
 import "Matchmaking.js" as Matchmaking
 import "Invitations.js" as Invitations
+import "MessagesAndTurns.js" as Turns
 import "photon/PhotonClient.js" as PhotonClient
 
 // The multiplayer client of a game: joins the real-time service's lobby, joins or creates
@@ -252,43 +253,52 @@ Item {
 
     // Sends a game message to the other players of the room; nothing in a single-player game.
     function sendMessage(code, message) {
+        Turns.sendMessage(code, message)
     }
 
     // Starts the turn of `playerId`, or of the next enabled slot.
     function triggerNextTurn(playerId) {
+        Turns.triggerNextTurn(playerId)
     }
 
     // Starts the turn of `playerId`, or of the previous enabled slot.
     function triggerPreviousTurn(playerId) {
+        Turns.triggerPreviousTurn(playerId)
     }
 
     // Sends a game message that also moves the turn forward.
     function sendNextTurnMessage(message) {
+        Turns.sendNextTurnMessage(message)
     }
 
     // Sends a game message that also moves the turn back.
     function sendPreviousTurnMessage(message) {
+        Turns.sendPreviousTurnMessage(message)
     }
 
     // Restarts the game on every client.
     function restartGame() {
+        Turns.restartGame()
     }
 
     // Ends the game on every client.
     function endGame() {
+        Turns.endGame()
     }
 
     // Disables slot `index` (leader only).
     function disablePlayer(index) {
+        Turns.disablePlayer(index)
     }
 
     // Enables slot `index` (leader only).
     function enablePlayer(index) {
+        Turns.enablePlayer(index)
     }
 
     // An incoming message from the actor with the number `actorNr`.
     function _receiveMessage(actorNr, code, content) {
-        messageReceived(internal.client.getActorWithActorNr(actorNr), code, content)
+        Turns.onMessage(actorNr, code, content)
     }
 
     // --- invitations ---------------------------------------------------------------------------
