@@ -329,29 +329,6 @@ Item {
         multiplayerItem: multiplayer
     }
 
-    // The screens count the game network's requests too; one dropped without a reply ends
-    // like any other.
-    Connections {
-        target: (multiplayer.gameNetworkItem && multiplayer.gameNetworkItem.api) || null
-        ignoreUnknownSignals: true
-
-        function onRequestStarted() {
-            Logic.countLoading(1)
-        }
-
-        function onResponseFinished() {
-            Logic.countLoading(-1)
-        }
-
-        function onError() {
-            Logic.countLoading(-1)
-        }
-
-        function onRequestDropped() {
-            Logic.countLoading(-1)
-        }
-    }
-
     // --- screens -------------------------------------------------------------------------------
 
     function showMatchmaking() {

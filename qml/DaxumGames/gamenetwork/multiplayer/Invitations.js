@@ -1,7 +1,6 @@
 // The multiplayer item's invitations: the invited player slots, the room property
 // "invited", the invitation messages through the game network and the withdrawal of an
-// invitation in the room. Runs in the scope of DaxumMultiplayer.qml (`multiplayer`, its
-// slot logic `Logic`).
+// invitation in the room. Runs in the scope of DaxumMultiplayer.qml (`multiplayer`).
 
 function fail(text) {
     console.debug("ERROR: " + text)
@@ -38,8 +37,9 @@ function invitePlayers(inviteeList) {
     })
     if (multiplayer.initialized)
         sendInvites(multiplayer.invitees)
-    Logic.initialisePlayers()
-    Logic.updateFreePlayerSlots(multiplayer.players.filter(function(slot) { return slot.connected }).length)
+    multiplayer.internal.initialisePlayers()
+    const connected = multiplayer.players.filter(function(slot) { return slot.connected })
+    multiplayer.internal.updateFreePlayerSlots(connected.length)
 }
 
 function uninvitePlayer(index) {
