@@ -840,8 +840,6 @@ Item {
     property var inboxEntries
     property var friendsView: gameNetworkView && gameNetworkView.friendsView !== undefined
                               ? gameNetworkView.friendsView : undefined
-    // Page size of paged lists and the step by which they grow.
-    property int defaultPerPageCount: 30
 
     QtObject {
         id: friendsAndMessages
