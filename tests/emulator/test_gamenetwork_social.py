@@ -56,6 +56,12 @@ class FriendsTest(GameNetworkCase):
         self.assertEqual(self.ok("mark_messages_read", sender_id=str(self.bob)), {"marked": 1})
         self.assertEqual(self.ok("inbox")["conversations"][0]["unread_count"], 0)
 
+    def test_inbox_lists_conversations_by_partner_not_by_time(self):
+        cai, _ = self.other_player("cai")
+        self.ok("send_message", type="text", receiver=[self.bob], message={"text": "first"})
+        self.ok("send_message", type="text", receiver=[cai], message={"text": "second"})
+        self.assertEqual([c["user"]["id"] for c in self.ok("inbox")["conversations"]], [self.bob, cai])
+
     def test_message_errors(self):
         self.assertApiError(self.call("send_message", type="poke", receiver=[self.bob], message={}), 104)
         self.assertApiError(self.call("send_message", type="text", receiver=[], message={}), 151,

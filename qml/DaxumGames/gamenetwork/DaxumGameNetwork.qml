@@ -5,6 +5,9 @@ import "OfflineHandler.js" as OfflineHandler
 import "CountryHelper.js" as CountryHelper
 import "ZMGNAPILogic.js" as ApiLogic
 import "SocialConnection.js" as SocialConnection
+import "AchievementHandler.js" as AchievementHandler
+import "LevelHandler.js" as LevelHandler
+import "FriendsLogic.js" as FriendsLogic
 import "ScoresLogic.js" as ScoresLogic
 
 // The game's entry point to the game network: signs the device in (an anonymous user
@@ -695,6 +698,106 @@ Item {
         return api.getUrlForPackageKey(key)
     }
 
+    // Achievements: counted on the device first (also offline), then confirmed by the server.
+
+    property var achievementView: gameNetworkView && gameNetworkView.achievementView
+                                  ? gameNetworkView.achievementView : undefined
+
+    // At once on the device, also offline.
+    signal achievementUnlocked(string key)
+    // The server confirmed that this very increment unlocked it.
+    signal achievementUnlockedAfterServerApproval(string key)
+
+    QtObject {
+        Component.onCompleted: AchievementHandler.registerResponseHandlers(gn)
+    }
+
+    // amount: 1 when missing or 0.
+    function incrementAchievement(key, amount, bannerVisible) {
+        AchievementHandler.increment(gn, key, amount, bannerVisible)
+    }
+
+    function unlockAchievement(key, bannerVisible) {
+        AchievementHandler.unlock(gn, key, bannerVisible)
+    }
+
+    function getAchievementFromKey(key) {
+        return AchievementHandler.achievementFromKey(gn, key)
+    }
+
+    function showAchievements() {
+        AchievementHandler.showAchievements(gn)
+    }
+
+    // Shared levels: the last level and the last lists, each result announced by a signal.
+
+    property var allLevels
+    property var userLevels
+    property var userBestLevels
+    property int currentLevelId: 0
+    property string currentLevelName
+    // The level's data parsed as JSON, or its text when it does not parse.
+    property var currentLevelData
+    property var currentLevelDataVerbose
+
+    signal levelSaved(int levelId)
+    signal levelLoaded(int levelId)
+    signal levelsLoaded()
+    signal userLevelsLoaded()
+    signal userBestLevelsLoaded()
+    signal levelDeleted(int levelId)
+    signal levelPlayed(int levelId)
+    signal levelDownloaded(int levelId)
+    signal levelRated(int levelId)
+
+    QtObject {
+        Component.onCompleted: LevelHandler.registerResponseHandlers(gn)
+    }
+
+    // params: levelId (absent: a new level), name, description, data, fields, pictureId.
+    function saveLevel(params) {
+        api.saveLevel(params)
+    }
+
+    // params: page, perPage, order, fields, timeLimit; missing ones take the server's defaults.
+    function getLevels(params) {
+        api.getLevels(params)
+    }
+
+    // params: as for getLevels, plus filters.
+    function getUserLevels(params) {
+        api.getUserLevels(params)
+    }
+
+    function getUserBestLevels(params) {
+        api.getUserBestLevels(params)
+    }
+
+    function getLevel(levelId) {
+        if (LevelHandler.levelSelected("getLevel", levelId))
+            api.getLevel(levelId)
+    }
+
+    function playLevel(levelId) {
+        if (LevelHandler.levelSelected("playLevel", levelId))
+            api.playLevel(levelId)
+    }
+
+    function downloadLevel(levelId) {
+        if (LevelHandler.levelSelected("downloadLevel", levelId))
+            api.downloadLevel(levelId)
+    }
+
+    function rateLevel(params) {
+        if (LevelHandler.levelSelected("rateLevel", params ? params.levelId : 0))
+            api.rateLevel(params)
+    }
+
+    function deleteLevel(levelId) {
+        if (LevelHandler.levelSelected("deleteLevel", levelId))
+            api.deleteLevel(levelId)
+    }
+
     function isValidUserInput(inputString) {
         return Logic.isValidUserInput(inputString)
     }
@@ -727,5 +830,51 @@ Item {
 
     function getFlagUrlFromLocale(locale) {
         return CountryHelper.getFlagUrlFromCountryCode(getCountryCodeFromLocale(locale), flagUrl)
+    }
+
+    // Friends, messages and user search
+
+    // Users found by the current search, growing page by page.
+    property var userSearchResult
+    // Conversations of the last inbox reply, newest first.
+    property var inboxEntries
+    property var friendsView: gameNetworkView && gameNetworkView.friendsView !== undefined
+                              ? gameNetworkView.friendsView : undefined
+
+    QtObject {
+        id: friendsAndMessages
+        Component.onCompleted: FriendsLogic.registerResponseHandlers(gn)
+    }
+
+    function showFriendList() {
+        FriendsLogic.showFriendList(gn)
+    }
+
+    // Calls back (success); an invalid id calls back false without a request.
+    function sendFriendRequest(userId, text, callback) {
+        FriendsLogic.sendFriendRequest(gn, userId, text, callback)
+    }
+
+    // Accepts that user's friend request; calls back (success).
+    function sendFriendResponse(userId, callback) {
+        FriendsLogic.sendFriendResponse(gn, userId, callback)
+    }
+
+    function removeFriend(userId, callback) {
+        FriendsLogic.removeFriend(gn, userId, callback)
+    }
+
+    function searchUser(query) {
+        FriendsLogic.searchUser(gn, query)
+    }
+
+    // The next portion of a list; request: {"action": "search_user", "query": ...}.
+    function loadMore(request) {
+        if (request && request.action === FriendsLogic.searchAction)
+            FriendsLogic.loadMoreSearchResults(gn, request)
+    }
+
+    function sortUserListByStatusAndName(userList) {
+        FriendsLogic.sortUserListByStatusAndName(userList)
     }
 }

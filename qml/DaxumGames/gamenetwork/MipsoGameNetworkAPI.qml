@@ -307,6 +307,86 @@ Item {
         return url + "?data=" + getEncryptedRequest({"action": "get_package", "key": key})
     }
 
+    // Achievements
+
+    // amount: 1 when missing or 0.
+    function incrementAchievement(identifier, amount) {
+        sendRequest({"action": "add_achievement_progress", "key": identifier, "amount": amount || 1})
+    }
+
+    function getAllAchievements() {
+        sendRequest({"action": "get_achievements"})
+    }
+
+    function getAchievementProgress() {
+        sendRequest({"action": "get_achievement_progress"})
+    }
+
+    // achievement: the fields of an Achievement's generateServerRequestObject().
+    function saveAchievement(achievement) {
+        achievement.action = "save_achievement"
+        sendRequest(achievement)
+    }
+
+    // Shared levels: the caller's camelCase parameters get the server's names beside them.
+
+    function levelRequest(action, params, serverNames) {
+        const request = params || {}
+        request.action = action
+        for (const name in serverNames) {
+            if (request[name] !== undefined)
+                request[serverNames[name]] = request[name]
+        }
+        return request
+    }
+
+    function levelListRequest(action, params) {
+        return levelRequest(action, params, {"perPage": "per_page", "timeLimit": "time_limit"})
+    }
+
+    // Works on a copy, so the caller's level data stays an object; the data travels as JSON text.
+    function saveLevel(params) {
+        const request = levelRequest("save_level", params ? JSON.parse(JSON.stringify(params)) : {},
+                                     {"levelId": "level_id", "pictureId": "picture_id"})
+        if (request.data !== undefined && typeof request.data !== "string")
+            request.data = JSON.stringify(request.data)
+        sendRequest(request)
+    }
+
+    function getLevels(params) {
+        sendRequest(levelListRequest("get_levels", params))
+    }
+
+    // params.filters: "created_by_user" and/or "created_by_friends".
+    function getUserLevels(params) {
+        sendRequest(levelListRequest("get_user_levels", params))
+    }
+
+    function getUserBestLevels(params) {
+        sendRequest(levelRequest("get_user_best_levels", params, {"timeLimit": "time_limit"}))
+    }
+
+    function getLevel(levelId) {
+        sendRequest({"action": "get_level", "level_id": levelId})
+    }
+
+    function playLevel(levelId) {
+        sendRequest({"action": "play_level", "level_id": levelId})
+    }
+
+    function downloadLevel(levelId) {
+        sendRequest({"action": "download_level", "level_id": levelId})
+    }
+
+    // params: levelId, quality, difficulty, favored.
+    function rateLevel(params) {
+        sendRequest(levelRequest("rate_level", params, {"levelId": "level_id"}))
+    }
+
+    function deleteLevel(levelId) {
+        sendRequest({"action": "delete_level", "level_id": levelId})
+    }
+
     // Signs the device's user in: "login", or the anonymous "authenticate" when
     // useAuthenticateLocalPlayerNew is set. Ignored while a sign-in is under way.
     function authenticateLocalPlayer(user) {
@@ -394,6 +474,89 @@ Item {
 
     function uploadImage(fileUrl, handler) {
         sendRequest({"action": "save_picture", "callback": handler}, fileUrl)
+    }
+
+    // Friends and messages. Friendship itself is made of messages; a single receiver
+    // is wrapped into an array, and user ids travel as text where the server reads them so.
+
+    function getFriendCount() {
+        sendRequest({"action": "get_friend_count"})
+    }
+
+    // Without page and perPage the server's defaults apply.
+    function getFriends(page, perPage) {
+        sendRequest({"action": "get_friends", "page": page, "per_page": perPage})
+    }
+
+    // Friends together with unconfirmed requests in both directions.
+    function getFriendsWithUnconfirmed(page, perPage) {
+        sendRequest({"action": "get_friends", "include_unconfirmed": true, "page": page, "per_page": perPage})
+    }
+
+    function searchUser(query, page, perPage, handler) {
+        sendRequest({"action": "search_user", "query": query, "page": page, "per_page": perPage,
+                     "callback": handler})
+    }
+
+    function sendMessage(receivers, type, message, handler) {
+        sendRequest({"action": "send_message", "type": type,
+                     "receiver": Array.isArray(receivers) ? receivers : [receivers],
+                     "message": message, "callback": handler})
+    }
+
+    function sendFriendRequest(user, text, handler) {
+        sendMessage(user, "friend_request", {"text": text}, handler)
+    }
+
+    function sendFriendResponse(user, handler) {
+        sendMessage(user, "friend_response", {}, handler)
+    }
+
+    function sendUnFriendMessage(user, handler) {
+        sendMessage(user, "unfriend", {}, handler)
+    }
+
+    // Without a room the server names one and returns it in the reply.
+    function invitePlayerToGame(users, room, inviteText, handler, additionalData) {
+        sendMessage(users, "invite", {"room": room, "inviteText": inviteText, "additionalData": additionalData},
+                    handler)
+    }
+
+    function acceptGameInvite(user, room, handler) {
+        sendMessage(user, "invite_response", {"room": room}, handler)
+    }
+
+    // Closes the invitations to the room; it goes to nobody in particular.
+    function sendGameFinished(room, handler) {
+        sendMessage([], "game_finished", {"room": room}, handler)
+    }
+
+    function sendTextMessage(users, text, handler) {
+        sendMessage(users, "text", {"text": text}, handler)
+    }
+
+    function inbox(handler) {
+        sendRequest({"action": "inbox", "callback": handler})
+    }
+
+    // All messages with one user, the sent ones included.
+    function getMessagesWithUser(user, handler) {
+        getMessages(user, undefined, handler)
+    }
+
+    // The invitations the user received.
+    function getInvites(handler) {
+        sendRequest({"action": "get_messages", "include_sent": false, "type": "invite", "callback": handler})
+    }
+
+    function getMessages(user, type, handler) {
+        sendRequest({"action": "get_messages", "user": Logic.idText(user), "include_sent": true, "type": type,
+                     "callback": handler})
+    }
+
+    // All messages from that user become read.
+    function markMessagesRead(userId, handler) {
+        sendRequest({"action": "mark_messages_read", "sender_id": Logic.idText(userId), "callback": handler})
     }
 
     // Scores and challenges. Parameters left undefined are not sent.

@@ -12,3 +12,8 @@ function redactedText(value) {
             ? "***" : fieldValue
     })
 }
+
+// A user id as the text the server expects in message requests; a missing id stays absent.
+function idText(id) {
+    return id === undefined || id === null ? undefined : String(id)
+}

@@ -102,6 +102,7 @@ def _mine(call, me):
 
 
 def inbox(call):
+    """One conversation per chat partner, in the order of the partners' ids: newest first is the client's job."""
     me = call.require_user()["id"]
     latest = {}
     for message in _mine(call, me):
@@ -109,7 +110,7 @@ def inbox(call):
         for other in others:
             latest[other] = message
     conversations = []
-    for other, message in sorted(latest.items(), key=lambda item: (-item[1]["created_at"], -item[1]["id"])):
+    for other, message in sorted(latest.items()):
         unread = sum(1 for m in _mine(call, me) if m["sender"] == other and me not in m["read_by"])
         conversations.append({"user": user_view(call, call.game.users.get(other), me),
                               "last_message": _message_view(call, message, me), "unread_count": unread})

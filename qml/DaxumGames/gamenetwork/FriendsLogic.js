@@ -1,0 +1,167 @@
+.pragma library
+
+// The game network client's friends, friend requests, user search and messages.
+// The functions take the client (gn).
+
+var searchAction = "search_user"
+
+function registerResponseHandlers(gn) {
+    var handlers = gn.responseHandlers
+    handlers["get_friends"] = function(request, response) {
+        gn.friends = response.data.friends
+    }
+    handlers[searchAction] = function(request, response) {
+        takeSearchPage(gn, response.data)
+    }
+    handlers["inbox"] = function(request, response) {
+        gn.inboxEntries = newestFirst(response.data.conversations || [])
+    }
+    handlers["get_messages"] = function(request, response) {
+        gn.invites = openInvitations(response.data.messages || [])
+    }
+}
+
+function showFriendList(gn) {
+    gn.api.getFriends()
+    if (gn.friendsView)
+        gn.friendsView.visible = true
+    else
+        console.debug("ERROR: DaxumGameNetwork: no friendListDelegate set, but showFriendList is called")
+}
+
+// A reply handler that calls back (success) and logs the reply of a failure after the warning.
+function reportingHandler(warning, callback) {
+    return function(request, response) {
+        var success = response.status === "success"
+        if (!success)
+            console.debug(warning, JSON.stringify(response))
+        if (typeof callback === "function")
+            callback(success)
+    }
+}
+
+function sendFriendRequest(gn, userId, text, callback) {
+    if (!userId || userId <= 0) {
+        console.debug("Invalid userId given:", userId)
+        if (typeof callback === "function")
+            callback(false)
+        return
+    }
+    gn.api.sendFriendRequest(userId, text, reportingHandler("Warning, can't add friend:", callback))
+}
+
+function sendFriendResponse(gn, userId, callback) {
+    gn.api.sendFriendResponse(userId, reportingHandler("Warning, can't send response:", callback))
+}
+
+function removeFriend(gn, userId, callback) {
+    gn.api.sendUnFriendMessage(userId, reportingHandler("Warning, can't send response:", callback))
+}
+
+// A new search starts from page 1: the paging entry of the last search is dropped.
+function searchUser(gn, query) {
+    if (gn.pageForRequestMetaData && gn.pageForRequestMetaData[searchAction] !== undefined) {
+        var paging = copyOfPaging(gn)
+        delete paging[searchAction]
+        gn.pageForRequestMetaData = paging
+    }
+    gn.api.searchUser(query, 1, gn.defaultPerPageCount)
+}
+
+function loadMoreSearchResults(gn, request) {
+    var entry = gn.pageForRequestMetaData ? gn.pageForRequestMetaData[searchAction] : undefined
+    if (entry)
+        gn.api.searchUser(request.query, entry.page + 1, entry.perPage)
+    else
+        gn.api.searchUser(request.query, 2, gn.defaultPerPageCount)
+}
+
+// The paging entry is stored first, so that a view reading it on the result's change
+// sees the page the result belongs to.
+function takeSearchPage(gn, data) {
+    var paging = copyOfPaging(gn)
+    paging[searchAction] = pagingEntry(paging[searchAction] || {}, data, gn.defaultPerPageCount)
+    gn.pageForRequestMetaData = paging
+    var found = data.friends || []
+    if (data.page > 1 && Array.isArray(gn.userSearchResult))
+        gn.userSearchResult = gn.userSearchResult.concat(found)
+    else
+        gn.userSearchResult = found
+}
+
+function copyOfPaging(gn) {
+    var copy = {}
+    var paging = gn.pageForRequestMetaData
+    for (var key in paging)
+        copy[key] = paging[key]
+    return copy
+}
+
+// Writes a list reply's paging into the entry (its other fields stay) and returns it.
+function pagingEntry(entry, data, perSinglePage) {
+    entry.page = data.page
+    entry.perPage = data.per_page
+    entry.totalCount = data.total_count
+    entry.showLoadMoreButton = data.total_count > data.per_page * data.page
+    entry.perSinglePage = perSinglePage
+    entry.lastUpdated = String(Date.now())
+    entry.pos = data.pos
+    entry.value = data.value
+    return entry
+}
+
+function messageTime(conversation) {
+    var time = conversation.last_message ? Date.parse(conversation.last_message.timestamp) : NaN
+    return isNaN(time) ? 0 : time
+}
+
+function newestFirst(conversations) {
+    return stableSorted(conversations, function(a, b) { return messageTime(b) - messageTime(a) })
+}
+
+// Invitations others sent, at most one per sender: the first that is not closed, so a
+// closed invitation does not hide a later open one.
+function openInvitations(messages) {
+    var senders = {}
+    return messages.filter(function(message) {
+        if (message.type !== "invite" || message.sent_by_me || (message.data && message.data.closed === true))
+            return false
+        var sender = message.user ? String(message.user.id) : ""
+        if (senders[sender])
+            return false
+        senders[sender] = true
+        return true
+    })
+}
+
+// A missing status sorts after every friendship state.
+function statusKey(user) {
+    return user && user.status ? String(user.status) : "z"
+}
+
+function positionOf(user) {
+    return user && typeof user.pos === "number" ? user.pos : 0
+}
+
+// In place: confirmed friends, then "pending", then "requested", then everybody else;
+// within one status by the server's position.
+function sortUserListByStatusAndName(userList) {
+    if (!Array.isArray(userList))
+        return
+    var sorted = stableSorted(userList, function(a, b) {
+        var statusA = statusKey(a)
+        var statusB = statusKey(b)
+        if (statusA !== statusB)
+            return statusA < statusB ? -1 : 1
+        return positionOf(a) - positionOf(b)
+    })
+    for (var i = 0; i < sorted.length; ++i)
+        userList[i] = sorted[i]
+}
+
+// A copy sorted by compare; equal elements keep their order.
+function stableSorted(list, compare) {
+    var indexed = list.map(function(element, index) { return {"element": element, "index": index} })
+    indexed.sort(function(a, b) { return compare(a.element, b.element) || a.index - b.index })
+    return indexed.map(function(entry) { return entry.element })
+}
