@@ -558,4 +558,57 @@ Item {
     function markMessagesRead(userId, handler) {
         sendRequest({"action": "mark_messages_read", "sender_id": Logic.idText(userId), "callback": handler})
     }
+
+    // Scores and challenges. Parameters left undefined are not sent.
+
+    function reportScore(score, leaderboard, challengeIdArray, sortOrder, data, useForFacebook) {
+        sendRequest({"action": "submit_score", "key": leaderboard || defaultLeaderboardName, "value": score,
+                     "sort_order": sortOrder, "data": data, "challenge_ids": challengeIdArray,
+                     "use_for_facebook": useForFacebook})
+    }
+
+    function reportRelativeScore(score, leaderboard, challengeIdArray, data) {
+        sendRequest({"action": "add_score", "key": leaderboard, "value": score, "data": data,
+                     "challenge_ids": challengeIdArray})
+    }
+
+    function getUserScore(leaderboardArray, showFriendsOnly, timeLimit) {
+        sendRequest({"action": "get_user_scores", "keys": leaderboardArray, "friends_only": showFriendsOnly,
+                     "time_limit": timeLimit})
+    }
+
+    function getLeaderboardScores(leaderboard, showFriendsOnly, timeLimit, page, perPage, sortOrder) {
+        sendRequest({"action": "get_scores", "key": leaderboard || defaultLeaderboardName,
+                     "friends_only": showFriendsOnly, "time_limit": timeLimit, "page": page, "per_page": perPage,
+                     "sort_order": sortOrder})
+    }
+
+    function getScoreHistory(leaderboard, page, perPage) {
+        sendRequest({"action": "get_score_history", "key": leaderboard || defaultLeaderboardName, "page": page,
+                     "per_page": perPage})
+    }
+
+    function getScoreboards(leaderboardArray) {
+        sendRequest({"action": "get_scoreboards", "keys": leaderboardArray})
+    }
+
+    // Without a challenged user the challenge is public.
+    function createChallenge(challengedId) {
+        sendRequest({"action": "create_challenge", "challenged_id": challengedId})
+    }
+
+    function acceptChallenge(challengeId) {
+        sendRequest({"action": "accept_challenge", "challenge_id": challengeId})
+    }
+
+    function getChallenges(state, excludeChallengerId, page, perPage) {
+        sendRequest({"action": "get_challenges", "exclude_challenger_id": excludeChallengerId, "state": state,
+                     "page": page, "per_page": perPage})
+    }
+
+    // filter: "as_challenger" or "as_challenged"; undefined for both.
+    function getUserChallenges(filter, state, page, perPage) {
+        sendRequest({"action": "get_user_challenges", "filter": filter, "state": state, "page": page,
+                     "per_page": perPage})
+    }
 }

@@ -329,29 +329,6 @@ Item {
         multiplayerItem: multiplayer
     }
 
-    // The screens count the game network's requests too; one dropped without a reply ends
-    // like any other.
-    Connections {
-        target: (multiplayer.gameNetworkItem && multiplayer.gameNetworkItem.api) || null
-        ignoreUnknownSignals: true
-
-        function onRequestStarted() {
-            Logic.countLoading(1)
-        }
-
-        function onResponseFinished() {
-            Logic.countLoading(-1)
-        }
-
-        function onError() {
-            Logic.countLoading(-1)
-        }
-
-        function onRequestDropped() {
-            Logic.countLoading(-1)
-        }
-    }
-
     // --- screens -------------------------------------------------------------------------------
 
     function showMatchmaking() {
@@ -396,31 +373,6 @@ Item {
             MultiplayerUser {}
         }
 
-        // Rebuilds the slot list: kept slots stay, free ones become Auto or take invitees.
-        function initialisePlayers() {
-            Logic.initialisePlayers()
-        }
-
-        // Computes the free slots; the leader publishes them with the room state.
-        function updateFreePlayerSlots(presentCount) {
-            Logic.updateFreePlayerSlots(presentCount)
-        }
-
-        // The leader's check whether every enabled slot is connected.
-        function startIfReady() {
-            Logic.startIfReady()
-        }
-
-        // Leaves the room; `kicked` when the client has to leave.
-        function leaveGame(kicked) {
-            Logic.leaveGame(kicked)
-        }
-
-        // Opens or closes the room for joining (leader only); opening needs a free slot unless forced.
-        function setGameOpenForLateJoin(allow, force) {
-            Logic.setGameOpenForLateJoin(allow, force)
-        }
-
         // The adapter finds this item as `multiplayer` in this document's scope.
         function createClient() {
             return new PhotonClient.GameLoadBalancingClient(multiplayer.appName, multiplayer.appKey,
@@ -451,28 +403,6 @@ Item {
 
     // The log sink of the multiplayer code.
     readonly property ConsoleDelegate gConsole: ConsoleDelegate {}
-
-    // The screens count the game network requests too.
-    Connections {
-        target: multiplayer.gameNetworkItem ? multiplayer.gameNetworkItem.api : null
-        ignoreUnknownSignals: true
-
-        function onRequestStarted() {
-            Logic.countLoading(1)
-        }
-
-        function onResponseFinished() {
-            Logic.countLoading(-1)
-        }
-
-        function onError() {
-            Logic.countLoading(-1)
-        }
-
-        function onRequestDropped() {
-            Logic.countLoading(-1)
-        }
-    }
 
     onPlayerCountChanged: Logic.playerCountChanged()
     Component.onCompleted: Logic.completed()

@@ -1,7 +1,7 @@
 // The multiplayer item's invitations: the invited player slots, the room property
 // "invited", the invitation messages through the game network and the withdrawal of an
-// invitation in the room. Runs in the scope of DaxumMultiplayer.qml (`multiplayer`, its
-// slot logic `Logic`).
+// invitation in the room. Runs in the scope of DaxumMultiplayer.qml (`multiplayer`).
+.import "MultiplayerLogic.js" as Logic
 
 function fail(text) {
     console.debug("ERROR: " + text)
@@ -39,7 +39,8 @@ function invitePlayers(inviteeList) {
     if (multiplayer.initialized)
         sendInvites(multiplayer.invitees)
     Logic.initialisePlayers()
-    Logic.updateFreePlayerSlots(multiplayer.players.filter(function(slot) { return slot.connected }).length)
+    const connected = multiplayer.players.filter(function(slot) { return slot.connected })
+    Logic.updateFreePlayerSlots(connected.length)
 }
 
 function uninvitePlayer(index) {

@@ -161,11 +161,19 @@ function ensureClient() {
     multiplayer.internal.client = client
 }
 
+// Ends the client's connection; what it still reports about it no longer reaches the item,
+// which may be gone by then.
 function dropClient() {
     const client = multiplayer.internal.client
     multiplayer.internal.client = null
-    if (client)
-        client.disconnect()
+    if (!client)
+        return
+    const ignore = function() {}
+    client.onStateChange = ignore
+    client.onRoomList = ignore
+    client.onRoomListUpdate = ignore
+    client.onAppStats = ignore
+    client.disconnect()
 }
 
 // The adapter's handlers; events of a client that was dropped meanwhile are ignored.
@@ -534,10 +542,9 @@ function forceStartGame(keepRoomOpen) {
         startGame(keepRoomOpen === undefined ? multiplayer.enableLateJoin : !!keepRoomOpen)
 }
 
+// Tells the game network that the room takes no more invited players.
 function sendGameFinished() {
-    const api = multiplayer.gameNetworkItem.api
-    if (api && typeof api.sendGameFinished === "function")
-        api.sendGameFinished(multiplayer.room)
+    multiplayer.gameNetworkItem.api.sendGameFinished(multiplayer.room)
 }
 
 // The room property "gameStarted" was seen.

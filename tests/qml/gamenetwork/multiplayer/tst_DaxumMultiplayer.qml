@@ -167,6 +167,10 @@ TestCase {
         compare(defaults.region, "eu")
         // Without a playerCount there are no slots.
         compare(defaults.players, [])
+        LogMessages.clear()
+        defaults.joinLobby()
+        verify(LogMessages.texts.indexOf("WARNING: DaxumMultiplayer: appKey is not set, the real-time service will "
+                                         + "refuse the connection") >= 0, LogMessages.texts.join("\n"))
     }
 
     function test_isInState_data() {
@@ -411,7 +415,8 @@ TestCase {
         tryCompare(screens, "loadingCounter", 0, 5000)
     }
 
-    // A full room is closed; opening it again needs force.
+    // A full room is closed, and starting the game keeps it closed even when asked to keep
+    // it open: no slot is free.
     function test_fullRoomIsClosed() {
         enterNewRoom(2)
         verify(multiplayer.gameOpenForLateJoin)
@@ -421,14 +426,50 @@ TestCase {
         compare(multiplayer.availablePlayerSlots, 0)
         verify(!multiplayer.gameOpenForLateJoin)
         LogMessages.clear()
-        multiplayer.internal.setGameOpenForLateJoin(true)
+        multiplayer.forceStartGame(true)
+        compare(multiplayer.state, "2")
         verify(LogMessages.texts.indexOf("DaxumMultiplayer: not setting gameOpenForLateJoint to true because there "
                                          + "are no available slots, to force opening the game, set the 2nd "
                                          + "parameter to true.") >= 0, LogMessages.texts.join("\n"))
         verify(!multiplayer.gameOpenForLateJoin)
-        multiplayer.internal.setGameOpenForLateJoin(true, true)
-        verify(multiplayer.gameOpenForLateJoin)
-        tryVerify(() => serverRoom().isOpen, 5000)
+        tryVerify(() => serverRoom().properties.gameStarted === true, 5000)
+        verify(!serverRoom().isOpen)
+    }
+
+    function finishedRooms() {
+        return networkEmulator.control("GET", "requests").map(entry => entry.request).filter(request => {
+            return request.action === "send_message" && request.type === "game_finished"
+        }).map(request => request.message.room)
+    }
+
+    // The game network hears that a room takes no more players: when the game starts in a
+    // closed room, and when the leader leaves an open room alone.
+    function test_gameFinishedReports_data() {
+        return [
+            { tag: "start in a closed room", start: true, keepOpen: false, alone: false, reported: true },
+            { tag: "start in an open room", start: true, keepOpen: true, alone: false, reported: false },
+            { tag: "the leader leaves an open room alone", start: false, alone: true, reported: true },
+            { tag: "the leader leaves others behind", start: false, alone: false, reported: false }
+        ]
+    }
+
+    function test_gameFinishedReports(data) {
+        enterNewRoom(3)
+        if (!data.alone) {
+            scriptedJoin("ann")
+            tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
+        }
+        const room = multiplayer.room
+        networkEmulator.control("DELETE", "requests")
+        if (data.start)
+            multiplayer.forceStartGame(data.keepOpen)
+        else
+            multiplayer.leaveGame()
+        // Any report is sent before the next request, which marks the end of the wait.
+        let users = null
+        network.getUsers([network.user.userId], result => users = result)
+        tryVerify(() => users !== null, 5000)
+        compare(finishedRooms(), data.reported ? [room] : [])
     }
 
     function test_roomPropertiesInARoom() {
@@ -469,6 +510,16 @@ TestCase {
         tryVerify(() => eventsOf("error").length === 1, 5000)
         compare(eventsOf("error")[0][0], -3)
         verify(eventsOf("error")[0][1].indexOf("code 4000") >= 0, eventsOf("error")[0][1])
+    }
+
+    // An item that goes away ends its connection, and the room goes on without it.
+    function test_destroyedItemLeavesTheRoom() {
+        enterNewRoom(2)
+        scriptedJoin("ann")
+        tryVerify(() => serverRoom().actors.length === 2, 5000)
+        multiplayer.destroy()
+        multiplayer = null
+        tryVerify(() => serverRoom().actors.length === 1, 5000)
     }
 
     function test_failuresEndInStateFour_data() {

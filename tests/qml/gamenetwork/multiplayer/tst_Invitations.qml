@@ -122,6 +122,13 @@ TestCase {
                                                       room: multiplayer.room })
     }
 
+    // The contents of the messages with that code a scripted actor received.
+    function eventsReceived(actor, code) {
+        const peer = roomServer.control("GET", "actors").find(entry => entry.id === actor.id)
+        return peer.received.filter(message => message.event === "custom" && message.code === code)
+            .map(message => message.content)
+    }
+
     function test_beforeAnyJoinOnlyTheSlotsChange() {
         create({ playerCount: 3 })
         const me = network.user.userId
@@ -188,7 +195,7 @@ TestCase {
         multiplayer.invitePlayers([invitee("ann"), invitee("bo")])
         enterRoom()
         tryCompare(invitesSentSpy, "count", 1, 5000)
-        scriptedJoin("cy")
+        const cy = scriptedJoin("cy")
         tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
         const annIndex = multiplayer.players.indexOf(multiplayer.getPlayerForUserId(users.ann))
         networkEmulator.control("DELETE", "requests")
@@ -198,7 +205,10 @@ TestCase {
         tryCompare(invitesSentSpy, "count", 2, 5000)
         const sent = sentInvitations()
         compare(sent.map(request => request.receiver), [[users.dee]])
-        // Ann's slot is free again, and Dee fills it.
+        // Ann's invitation is withdrawn in the room; her slot is free again, and Dee fills it.
+        tryVerify(() => eventsReceived(cy, multiplayer.playerUninvitedMessageId).length === 1, 5000)
+        compare(eventsReceived(cy, multiplayer.playerUninvitedMessageId),
+                [{ userId: users.ann, autoUserId: -(annIndex + 1) }])
         compare(multiplayer.getPlayerForUserId(users.ann), null)
         compare(multiplayer.players[annIndex].userId, users.dee)
         compare(multiplayer.players.filter(slot => slot.invited).map(slot => slot.userId).sort(),
@@ -213,6 +223,8 @@ TestCase {
         multiplayer.invitePlayers([invitee("bo")])
         compare(sentInvitations(), [])
         compare(multiplayer.players.filter(slot => slot.invited).map(slot => slot.userId), [users.bo])
+        tryVerify(() => eventsReceived(cy, multiplayer.playerUninvitedMessageId).length === 2, 5000)
+        compare(eventsReceived(cy, multiplayer.playerUninvitedMessageId)[1].userId, users.dee)
         compare(invitesSentSpy.count, 2)
     }
 

@@ -176,6 +176,8 @@ TestCase {
     }
 
     function cleanup() {
+        // Slot details fetched from the game network arrive before the slots go.
+        tryVerify(() => !network.waitingForResponse, 10000)
         if (multiplayer)
             multiplayer.destroy()
         multiplayer = null
@@ -338,7 +340,7 @@ TestCase {
         return [
             { tag: "without invitations: a random-match room", playerCount: 3, send: false,
               name: "", properties: { anonymousPlayers: true, C0: 1000, C1: 1, C2: 5 } },
-            { tag: "for the invited and others", playerCount: 3, send: true,
+            { tag: "for the invited and others (argument omitted)", playerCount: 3, send: undefined,
               name: "friends", properties: { anonymousPlayers: true, C0: 0, C1: 1, C2: 5 } },
             { tag: "for the invited only", playerCount: 2, send: true,
               name: "friends", properties: { anonymousPlayers: false, C0: 0, C1: 0, C2: 5 } }
@@ -361,10 +363,11 @@ TestCase {
         const room = joinedRoom()
         compare(room.properties.C2, 5)
         compare(room.properties.anonymousPlayers, data.properties.anonymousPlayers)
-        if (!data.send) {
+        if (data.send === false) {
             verify(room.name !== "friends")
+            tryVerify(() => !network.waitingForResponse, 10000)
             const sent = networkEmulator.control("GET", "requests").map(entry => entry.request)
-            compare(sent.filter(request => request.type === "invite"), [])
+            compare(sent.filter(request => request.action === "send_message"), [])
         }
     }
 
