@@ -1,7 +1,8 @@
 // Two to four complete multiplayer clients, each an engine of its own with its own
 // offline storage folder and game network user, meet on the room server: they agree on
 // the slot order and the leader, also after the leader leaves, and a late joiner of a
-// running game is told so before its room is ready.
+// running game is told so before its room is ready; a turn asked for by any player
+// changes on every client with the leader's answer.
 #include "../../quicktest/gamenetworkemulator.h"
 #include "../../quicktest/realtimeemulator.h"
 #include "daxumapplication.h"
@@ -32,6 +33,8 @@ Item {
     property alias gameNetwork: gameNetwork
     // Signals of the multiplayer item, in their order.
     property var events: []
+    // Turns started and messages received, in their order.
+    property var turnEvents: []
 
     DaxumGameNetwork {
         id: gameNetwork
@@ -48,10 +51,18 @@ Item {
         function onGameStarted(restarted) { gameWindow.events.push("gameStarted " + restarted) }
         function onInitFinished() { gameWindow.events.push("initFinished") }
         function onPlayerLeft(player) { gameWindow.events.push("playerLeft " + player.oldUserId) }
+        function onTurnStarted(playerId) { gameWindow.turnEvents.push("turnStarted " + playerId) }
+        function onMessageReceived(player, code) {
+            gameWindow.turnEvents.push("message " + player.getCustomProperty("zmgn") + " " + code)
+        }
     }
 
     function slotIds() {
         return multiplayer.players.map(slot => slot.userId)
+    }
+
+    function activeId() {
+        return multiplayer.activePlayer ? multiplayer.activePlayer.userId : 0
     }
 
     function leaderId() {
@@ -121,6 +132,12 @@ struct Client
 
     QList<int> slotIds() const { return intList(rootCall("slotIds")); }
     int leaderId() const { return rootCall("leaderId").toInt(); }
+    int activeId() const { return rootCall("activeId").toInt(); }
+    bool myTurn() const { return multiplayer()->property("myTurn").toBool(); }
+    QStringList turnEvents(const QString& kind) const
+    {
+        return plain(root->property("turnEvents")).toStringList().filter(QRegularExpression(u'^' + kind + u' '));
+    }
     QVariant roomProperty(const QString& name) const { return rootCall("roomProperty", name); }
 
     void signIn(GameNetworkEmulator& emulator, const QString& deviceId) const
@@ -156,6 +173,7 @@ private slots:
     void leaderLeaves_data();
     void leaderLeaves();
     void lateJoinerOfARunningGame();
+    void turnChangesOnEveryClient();
 
 private:
     // `count` signed-in clients with four slots each, not yet in a room.
@@ -310,6 +328,43 @@ void TestMultiplayerClients::lateJoinerOfARunningGame()
     QCOMPARE(lateJoiner.slotIds(), (QList<int>{lateJoiner.userId(), leader.userId()}));
     QTRY_COMPARE_WITH_TIMEOUT(leader.connectedCount(), 2, kTimeout);
     QCOMPARE(leader.slotIds(), (QList<int>{leader.userId(), lateJoiner.userId()}));
+}
+
+void TestMultiplayerClients::turnChangesOnEveryClient()
+{
+    createClients(3);
+    joinOneByOne();
+    const Client& leader = *m_clients.front();
+    QTRY_VERIFY_WITH_TIMEOUT(leader.amLeader(), kTimeout);
+    const int autoId = leader.slotIds().back();
+    QVERIFY(autoId < 0);
+    leader.call("forceStartGame", QVariant());
+
+    // The first turn is the leader's; then players who do not lead ask, the Auto slot gets one too.
+    const QList<const Client*> askers{nullptr, m_clients[1].get(), m_clients[2].get(), m_clients[2].get(),
+                                      m_clients[1].get()};
+    const QList<int> expected{leader.userId(), m_clients[1]->userId(), m_clients[2]->userId(), autoId,
+                              leader.userId()};
+    QStringList turns;
+    for (int step = 0; step < expected.size(); ++step) {
+        if (askers[step])
+            askers[step]->call("triggerNextTurn", QVariant());
+        turns << QStringLiteral("turnStarted %1").arg(expected[step]);
+        for (const auto& client : m_clients) {
+            QTRY_COMPARE_WITH_TIMEOUT(client->turnEvents(QStringLiteral("turnStarted")), turns, kTimeout);
+            QCOMPARE(client->activeId(), expected[step]);
+            QCOMPARE(client->myTurn(), client->userId() == expected[step]);
+        }
+    }
+    // Players who do not lead only asked (128); every announcement (127) came from the leader.
+    for (const auto& client : m_clients) {
+        for (const QString& message : client->turnEvents(QStringLiteral("message"))) {
+            const QStringList parts = message.split(QLatin1Char(' '));
+            QCOMPARE(parts[2], parts[1].toInt() == leader.userId() ? QStringLiteral("127") : QStringLiteral("128"));
+        }
+    }
+    QCOMPARE(m_clients[1]->turnEvents(QStringLiteral("message")).size(), 7);
+    QCOMPARE(leader.turnEvents(QStringLiteral("message")).size(), 4);
 }
 
 QTEST_MAIN(TestMultiplayerClients)
