@@ -11,6 +11,7 @@
 // room, the leader's slot order after each join. Median of 5 rounds after one to warm up.
 #include "benchsupport.h"
 #include "daxumapplication.h"
+#include "system.h"
 #include "../../tests/quicktest/gamenetworkemulator.h"
 #include "../../tests/quicktest/realtimeemulator.h"
 
@@ -101,6 +102,9 @@ struct Player
 std::unique_ptr<Player> createPlayer(GameNetworkEmulator& gameNetwork, const QTemporaryDir& home, int index)
 {
     auto player = std::make_unique<Player>();
+    // The identifier names the local databases: Qt keeps one connection per database name
+    // for the whole process, so each player needs names of its own.
+    System::setConfigValue(QStringLiteral("identifier"), QStringLiteral("bench-player-%1").arg(index));
     player->daxum = std::make_unique<DaxumApplication>();
     player->engine = std::make_unique<QQmlEngine>();
     player->engine->setOfflineStoragePath(home.filePath(QStringLiteral("storage%1").arg(index)));
