@@ -157,9 +157,10 @@ function setPlayerTurnId(id) {
 
 // --- slots -------------------------------------------------------------------------------------
 
-// The slot at `index` when the local player is the leader and the index is valid, else
-// null with the error of `functionName` logged.
-function slotToChange(functionName, index) {
+// The slot at `index` that may be enabled (`enabling` true) or disabled, else null with
+// the reason logged for `functionName`: only the leader changes slots, connected ones
+// are never disabled.
+function slotToChange(functionName, index, enabling) {
     if (!multiplayer.amLeader) {
         logError(functionName + "(): only the leader can enable or disable players")
         return null
@@ -169,46 +170,48 @@ function slotToChange(functionName, index) {
         logError(functionName + "(): invalid index")
         return null
     }
-    return players[index]
+    const slot = players[index]
+    if (!enabling && slot.connected) {
+        logError(functionName + "(): cannot disable connected player")
+        return null
+    }
+    if (slot.enabled === enabling) {
+        logWarning(functionName + "(): player already " + (enabling ? "enabled" : "disabled"))
+        return null
+    }
+    return slot
+}
+
+// Tells the room, then changes the slot and the number of enabled slots.
+function changeEnabled(slot, enabled) {
+    sendMessage(multiplayer.playerEnabledChangedMessageId, { enabled: enabled, userId: slot.userId })
+    slot.enabled = enabled
+    multiplayer.internal.enabledPlayerCount += enabled ? 1 : -1
 }
 
 function disablePlayer(index) {
-    const slot = slotToChange("disablePlayer", index)
+    const slot = slotToChange("disablePlayer", index, false)
     if (!slot)
         return
-    if (slot.connected) {
-        logError("disablePlayer(): cannot disable connected player")
-        return
-    }
-    if (!slot.enabled) {
-        logWarning("disablePlayer(): player already disabled")
-        return
-    }
     if (slot.invited) {
         multiplayer.invitees = (multiplayer.invitees || []).filter(function(invitee) {
             return invitee.userId !== slot.userId
         })
     }
-    sendMessage(multiplayer.playerEnabledChangedMessageId, { enabled: false, userId: slot.userId })
-    slot.enabled = false
-    multiplayer.internal.enabledPlayerCount -= 1
+    changeEnabled(slot, false)
+    // Withdraws the slot's invitation; for a slot without one this only warns.
     multiplayer.uninvitePlayer(index)
     publishSlots()
+    // A game waiting for players may now be complete.
     Logic.startIfReady()
 }
 
 function enablePlayer(index) {
-    const slot = slotToChange("enablePlayer", index)
-    if (!slot)
-        return
-    if (slot.enabled) {
-        logWarning("enablePlayer(): player already enabled")
-        return
+    const slot = slotToChange("enablePlayer", index, true)
+    if (slot) {
+        changeEnabled(slot, true)
+        publishSlots()
     }
-    sendMessage(multiplayer.playerEnabledChangedMessageId, { enabled: true, userId: slot.userId })
-    slot.enabled = true
-    multiplayer.internal.enabledPlayerCount += 1
-    publishSlots()
 }
 
 function publishSlots() {

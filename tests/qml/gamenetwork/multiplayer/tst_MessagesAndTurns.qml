@@ -408,6 +408,20 @@ TestCase {
         }
     }
 
+    function test_disablingAnInvitedSlotWithdrawsTheInvitation() {
+        const room = enterRoomAsLeader(3)
+        const a = join(idA, room)
+        mp.invitePlayers([{ userId: 77, name: "Eve" }])
+        compare(slotState(mp.players[2]), [77, "Eve", true, true, false])
+        mp.disablePlayer(2)
+        compare(slotState(mp.players[2]), [-3, "Auto", false, false, false])
+        compare(mp.enabledPlayerCount, 2)
+        tryVerify(() => messagesTo(a).length === 3, 5000)
+        compare(messagesTo(a), [[133, { oldUserId: -3, userId: 77, name: "Eve" }],
+                                [132, { enabled: false, userId: 77 }], [134, { userId: 77, autoUserId: -3 }]])
+        tryVerify(() => JSON.stringify(realtime.control("GET", "rooms")[0].properties.invited) === "[]", 5000)
+    }
+
     function test_disableAndEnableTellTheRoom() {
         const room = enterRoomAsLeader(3)
         const a = join(idA, room)
