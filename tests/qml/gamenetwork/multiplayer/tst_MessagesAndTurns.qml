@@ -203,8 +203,10 @@ TestCase {
         compare(userIds(), [local, -3, idLeader])
         mp.triggerNextTurn()
         mp.sendNextTurnMessage({ move: 3 })
-        tryVerify(() => messagesTo(leader).length === 2, 5000)
-        compare(messagesTo(leader), [[128, null], [128, { move: 3 }]])
+        mp.triggerPreviousTurn()
+        mp.sendPreviousTurnMessage("back")
+        tryVerify(() => messagesTo(leader).length === 4, 5000)
+        compare(messagesTo(leader), [[128, null], [128, { move: 3 }], [129, null], [129, "back"]])
         // Nothing moves before the leader answers.
         compare(eventsOf("turn"), [])
         verify(!mp.activePlayer)
@@ -219,6 +221,24 @@ TestCase {
         tryCompare(mp, "myTurn", false, 5000)
         compare(mp.activePlayer, mp.players[1])
         compare(mp.players.map(slot => slot.activeTurn), [false, true, false])
+    }
+
+    // The leader moves the turn when another player asks, and tells everybody.
+    function test_requestsOfOtherPlayersMoveTheTurn() {
+        const room = enterRoomAsLeader(3)
+        const a = join(idA, room)
+        const b = join(idB, room)
+        mp.triggerNextTurn(network.user.userId)
+        raise(a, 128, { move: 1 })
+        tryCompare(mp.activePlayer, "userId", idA, 5000)
+        raise(b, 128, null)
+        tryCompare(mp.activePlayer, "userId", idB, 5000)
+        raise(a, 129, "undo")
+        tryCompare(mp.activePlayer, "userId", idA, 5000)
+        compare(eventsOf("turn"), [[network.user.userId], [idA], [idB], [idA]])
+        tryVerify(() => messagesTo(b).length === 6, 5000)
+        compare(messagesTo(b), [[127, network.user.userId], [128, { move: 1 }], [127, idA], [127, idB],
+                                [129, "undo"], [127, idA]])
     }
 
     function test_walkContinuesAfterTheSlotOfAPlayerWhoLeft() {
