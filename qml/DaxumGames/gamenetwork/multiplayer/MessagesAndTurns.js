@@ -108,14 +108,17 @@ function moveTurn(playerId, step) {
             sendPreviousTurnMessage()
         return
     }
-    const id = playerId !== undefined && playerId !== null ? playerId : walkFromActivePlayer(step)
-    // No one has the turn when there is nobody to walk from; announced as null.
-    sendMessage(multiplayer.turnMessageResponseId, id === undefined ? null : id)
+    let id = playerId !== undefined && playerId !== null ? playerId : walkFromActivePlayer(step)
+    // No one has the turn when there is nobody to walk from.
+    if (id === undefined)
+        id = null
+    sendMessage(multiplayer.turnMessageResponseId, id)
     startTurn(id)
 }
 
 // The user id of the first enabled slot after (step 1) or before (step -1) the active
-// player's slot; when that player left, after or before the slot it left.
+// player's slot; when that player left, after or before the slot it left; undefined
+// without an active player.
 function walkFromActivePlayer(step) {
     const active = multiplayer.internal.activePlayer
     if (!active)

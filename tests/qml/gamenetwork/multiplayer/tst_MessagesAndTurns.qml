@@ -228,6 +228,10 @@ TestCase {
         const room = enterRoomAsLeader(3)
         const a = join(idA, room)
         const b = join(idB, room)
+        // Nobody has the turn yet, so there is nobody to walk from.
+        mp.triggerNextTurn()
+        verify(!mp.activePlayer)
+        compare(mp.players.map(slot => slot.activeTurn), [false, false, false])
         mp.triggerNextTurn(network.user.userId)
         raise(a, 128, { move: 1 })
         tryCompare(mp.activePlayer, "userId", idA, 5000)
@@ -235,9 +239,9 @@ TestCase {
         tryCompare(mp.activePlayer, "userId", idB, 5000)
         raise(a, 129, "undo")
         tryCompare(mp.activePlayer, "userId", idA, 5000)
-        compare(eventsOf("turn"), [[network.user.userId], [idA], [idB], [idA]])
-        tryVerify(() => messagesTo(b).length === 6, 5000)
-        compare(messagesTo(b), [[127, network.user.userId], [128, { move: 1 }], [127, idA], [127, idB],
+        compare(eventsOf("turn"), [[null], [network.user.userId], [idA], [idB], [idA]])
+        tryVerify(() => messagesTo(b).length === 7, 5000)
+        compare(messagesTo(b), [[127, null], [127, network.user.userId], [128, { move: 1 }], [127, idA], [127, idB],
                                 [129, "undo"], [127, idA]])
     }
 
