@@ -494,7 +494,7 @@ Item {
     property var leaderboards
     property var leaderboardView: gameNetworkView && gameNetworkView.leaderboardView
                                   ? gameNetworkView.leaderboardView : undefined
-    // Page size of a leaderboard list and the step by which "load more" grows it.
+    // Page size of the paged lists (leaderboards, user search) and the step by which "load more" grows them.
     property int defaultPerPageCount: 30
     property var lastCreatedChallengeData
     property var lastQueriedUserChallengeList
@@ -554,10 +554,13 @@ Item {
         ScoresLogic.getLeaderboardScores(gn, leaderboard, timeLimit, friendsOnly)
     }
 
-    // The next portion of a list: request {action "get_scores", leaderboard, friendsOnly, timeLimit}.
+    // The next portion of a list: request {action "get_scores", leaderboard, friendsOnly, timeLimit}
+    // or {action "search_user", query}.
     function loadMore(request) {
         if (request && request.action === "get_scores")
             ScoresLogic.loadMoreScores(gn, request)
+        else if (request && request.action === FriendsLogic.searchAction)
+            FriendsLogic.loadMoreSearchResults(gn, request)
         else
             console.debug("ERROR: ZMGN: loadMore does not know the request:", JSON.stringify(request))
     }
@@ -868,11 +871,6 @@ Item {
         FriendsLogic.searchUser(gn, query)
     }
 
-    // The next portion of a list; request: {"action": "search_user", "query": ...}.
-    function loadMore(request) {
-        if (request && request.action === FriendsLogic.searchAction)
-            FriendsLogic.loadMoreSearchResults(gn, request)
-    }
 
     function sortUserListByStatusAndName(userList) {
         FriendsLogic.sortUserListByStatusAndName(userList)
