@@ -627,7 +627,6 @@ Item {
     property int defaultPerPageCount: 30
 
     QtObject {
-        id: friendsAndMessages
         Component.onCompleted: FriendsLogic.registerResponseHandlers(gn)
     }
 
