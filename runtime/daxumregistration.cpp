@@ -72,6 +72,7 @@
 #include "typewriteritem.h"
 #include "wikitudeitem.h"
 #include "worklogrows.h"
+#include "worklogstore.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -236,6 +237,7 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterSingletonType<PendingWrites>("Daxum", 4, 0, "PendingWrites",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PendingWrites; });
     qmlRegisterType<WorklogRows>("Daxum", 4, 0, "WorklogRows");
+    qmlRegisterType<WorklogStore>("Daxum", 4, 0, "WorklogStore");
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);

@@ -2,10 +2,10 @@
 
 #include "cachewriterthread.h"
 #include "pendingwrites.h"
+#include "storedvalue.h"
 #include "terminationflush.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
 
 CacheWriter::CacheWriter(QObject* parent)
     : QObject(parent)
@@ -37,10 +37,7 @@ CacheWriterThread* CacheWriter::writerThread()
 {
     if (m_thread)
         return m_thread;
-    QQmlEngine* engine = qmlEngine(this);
-    const QString file = engine ? engine->offlineStorageDatabaseFilePath(m_databaseId) + QStringLiteral(".sqlite")
-                                : QString();
-    m_thread = new CacheWriterThread(file);
+    m_thread = new CacheWriterThread(StoredValue::databaseFile(this, m_databaseId));
     connect(m_thread, &CacheWriterThread::resultsReady, this, &CacheWriter::deliverResults, Qt::QueuedConnection);
     return m_thread;
 }

@@ -34,6 +34,8 @@ public:
     static bool listedBefore(const QString& a, const QString& b);
 
     const QJsonObject& issueAt(int row) const { return m_records.at(row).issue; }
+    const QString& idAt(int row) const { return m_records.at(row).id; }
+    const QList<Record>& records() const { return m_records; }
     // The row of an id, or -1.
     int rowOf(const QString& id) const;
     void put(const QString& id, const QJsonObject& issue);

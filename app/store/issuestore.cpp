@@ -1,63 +1,12 @@
 #include "issuestore.h"
 
-#include "storedrecordtexts.h"
+#include "storedvalue.h"
 
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QQmlEngine>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QThread>
-#include <QUuid>
 
 namespace {
 
 const QString issuesKey = QStringLiteral("issues");
-
-// An id as the script's String() gives it: texts as they are, whole numbers in
-// digits; "" for anything else.
-QString idText(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        const qint64 whole = qint64(number);
-        return double(whole) == number ? QString::number(whole) : QString::number(number, 'g', 17);
-    }
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
-}
-
-bool isWholeNumber(const QJsonValue& value)
-{
-    return value.isDouble() && double(qint64(value.toDouble())) == value.toDouble();
-}
-
-// The stored text of a key, or an empty one when there is none. Read on a
-// connection of its own that never creates the database.
-QByteArray storedText(const QString& databaseFile, const QString& key)
-{
-    if (databaseFile.isEmpty() || !QFileInfo::exists(databaseFile))
-        return {};
-    const QString connection = QUuid::createUuid().toString();
-    QByteArray text;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(databaseFile);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (database.open()) {
-            QSqlQuery query(database);
-            query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
-            query.addBindValue(key);
-            if (query.exec() && query.next())
-                text = query.value(0).toString().toUtf8();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return text;
-}
 
 } // namespace
 
@@ -65,12 +14,13 @@ QByteArray storedText(const QString& databaseFile, const QString& key)
 struct IssueStore::Restored
 {
     QList<IssueListModel::Record> records;
+    StoredRecordTexts texts;
     QByteArray keptText;
     int dropped = 0;
 
     void read(const QString& databaseFile)
     {
-        const QByteArray text = storedText(databaseFile, issuesKey);
+        const QByteArray text = StoredValue::read(databaseFile, issuesKey);
         if (text.isEmpty())
             return;
         const QJsonDocument document = QJsonDocument::fromJson(text);
@@ -90,15 +40,14 @@ struct IssueStore::Restored
                 droppedIds.append(member.key());
         }
         dropped = int(droppedIds.size());
+        texts.adopt(text);
         if (dropped == 0) {
             keptText = text;
             return;
         }
-        StoredRecordTexts kept;
-        kept.adopt(text);
         for (const QString& id : std::as_const(droppedIds))
-            kept.remove(id);
-        keptText = kept.toJson();
+            texts.remove(id);
+        keptText = texts.toJson();
     }
 };
 
@@ -109,10 +58,7 @@ IssueStore::IssueStore(QObject* parent)
     connect(m_model, &IssueListModel::countChanged, this, &IssueStore::countChanged);
 }
 
-IssueStore::~IssueStore()
-{
-    waitForRestore();
-}
+IssueStore::~IssueStore() = default;
 
 void IssueStore::setDatabaseId(const QString& databaseId)
 {
@@ -124,32 +70,16 @@ void IssueStore::setDatabaseId(const QString& databaseId)
 
 void IssueStore::restore()
 {
-    waitForRestore();
-    QQmlEngine* engine = qmlEngine(this);
-    const QString file = engine ? engine->offlineStorageDatabaseFilePath(m_databaseId) + QStringLiteral(".sqlite")
-                                : QString();
-    m_restored = std::make_unique<Restored>();
-    Restored* restored = m_restored.get();
-    m_restoring = QThread::create([restored, file] { restored->read(file); });
-    m_restoring->start();
-}
-
-void IssueStore::waitForRestore()
-{
-    if (!m_restoring)
-        return;
-    m_restoring->wait();
-    delete m_restoring;
-    m_restoring = nullptr;
+    m_restore.start([file = StoredValue::databaseFile(this, m_databaseId)](Restored& restored) { restored.read(file); });
 }
 
 int IssueStore::takeRestored()
 {
-    if (!m_restored)
+    if (!m_restore.started())
         restore();
-    waitForRestore();
-    const std::unique_ptr<Restored> restored = std::move(m_restored);
+    const std::unique_ptr<Restored> restored = m_restore.take();
     m_restoredText = restored->keptText;
+    m_texts = std::move(restored->texts);
     resetRecords(std::move(restored->records));
     return restored->dropped;
 }
@@ -160,16 +90,16 @@ bool IssueStore::isUsableIssue(const QJsonValue& record, const QString& id)
         return false;
     const QJsonObject issue = record.toObject();
     const QJsonValue issueId = issue.value(QLatin1String("id"));
-    const bool isId = (issueId.isString() && !issueId.toString().isEmpty()) || isWholeNumber(issueId);
-    return isId && idText(issueId) == id && issue.value(QLatin1String("key")).isString()
+    return StoredValue::isId(issueId) && StoredValue::idText(issueId) == id && issue.value(QLatin1String("key")).isString()
            && issue.value(QLatin1String("fields")).isObject();
 }
 
-bool IssueStore::put(const QJsonObject& issue)
+bool IssueStore::put(const QJsonObject& issue, const QString& text)
 {
-    const QString id = idText(issue.value(QLatin1String("id")));
+    const QString id = StoredValue::idText(issue.value(QLatin1String("id")));
     if (id.isEmpty())
         return false;
+    m_texts.put(id, text.isEmpty() ? QJsonDocument(issue).toJson(QJsonDocument::Compact) : text.toUtf8());
     putRecord(id, issue);
     return true;
 }
@@ -196,18 +126,21 @@ void IssueStore::replace(const QJsonObject& issues)
 {
     QList<IssueListModel::Record> records;
     records.reserve(issues.size());
+    m_texts = {};
     for (auto member = issues.constBegin(); member != issues.constEnd(); ++member) {
-        if (member.value().isObject())
-            records.append({member.key(), member.value().toObject()});
+        if (!member.value().isObject())
+            continue;
+        records.append({member.key(), member.value().toObject()});
+        m_texts.put(member.key(), QJsonDocument(records.last().issue).toJson(QJsonDocument::Compact));
     }
     resetRecords(std::move(records));
 }
 
 void IssueStore::clear()
 {
-    waitForRestore();
-    m_restored.reset();
+    m_restore.drop();
     m_restoredText.clear();
+    m_texts = {};
     resetRecords({});
 }
 
@@ -225,6 +158,11 @@ void IssueStore::resetRecords(QList<IssueListModel::Record> records)
 bool IssueStore::contains(const QString& id) const
 {
     return m_keyOfId.contains(id);
+}
+
+QString IssueStore::recordText(const QString& id) const
+{
+    return QString::fromUtf8(m_texts.text(id));
 }
 
 QVariant IssueStore::idForKey(const QString& key) const

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "backgroundread.h"
 #include "issuelistmodel.h"
+#include "storedrecordtexts.h"
 
 #include <QHash>
 #include <QJsonObject>
 #include <QMultiHash>
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
-
-class QThread;
 
 // The cached Jira issues by id, with the list model the views show. The stored
 // issue cache (the "issues" value of a `Storage` database: one JSON object of issues
@@ -43,14 +44,18 @@ public:
     // "" when nothing was stored.
     Q_INVOKABLE QString restoredText() const { return QString::fromUtf8(m_restoredText); }
 
-    // Puts one issue under its id (a text or number); one without an id is left out.
-    // Returns whether it was put.
-    Q_INVOKABLE bool put(const QJsonObject& issue);
+    // Puts one issue under its id (a text or number), with its JSON text when the
+    // caller has it; one without an id is left out. Returns whether it was put.
+    Q_INVOKABLE bool put(const QJsonObject& issue, const QString& text = QString());
     // The records become those of an object of issues by id.
     Q_INVOKABLE void replace(const QJsonObject& issues);
     Q_INVOKABLE void clear();
 
     Q_INVOKABLE bool contains(const QString& id) const;
+    // The JSON text of the issue under an id, as stored or put: "" when there is none.
+    Q_INVOKABLE QString recordText(const QString& id) const;
+    // The ids in the member order of the stored issue cache.
+    Q_INVOKABLE QStringList ids() const { return m_texts.ids(); }
     // The id of the first listed issue with the key, or undefined.
     Q_INVOKABLE QVariant idForKey(const QString& key) const;
 
@@ -69,14 +74,13 @@ private:
     void putRecord(const QString& id, const QJsonObject& issue);
     void indexKey(const QString& id, const QJsonObject& issue);
     void resetRecords(QList<IssueListModel::Record> records);
-    void waitForRestore();
 
     QString m_databaseId;
     IssueListModel* m_model;
     // The key of each id (null when the issue has no key text), and the ids of each key.
     QHash<QString, QString> m_keyOfId;
     QMultiHash<QString, QString> m_idsOfKey;
-    QThread* m_restoring = nullptr;
-    std::unique_ptr<Restored> m_restored;
+    BackgroundRead<Restored> m_restore;
     QByteArray m_restoredText;
+    StoredRecordTexts m_texts;
 };

@@ -3,6 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The text of a JSON string as JSON.stringify writes it.
@@ -139,6 +142,30 @@ void StoredRecordTexts::remove(const QString& id)
         return;
     m_members.erase(found.value());
     m_positions.erase(found);
+}
+
+QByteArray StoredRecordTexts::text(const QString& id) const
+{
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.constEnd())
+        return {};
+    // Each member is held as the quoted id, a colon and the record.
+    const QByteArray& member = m_members.at(found.value());
+    return member.mid(quoted(id).size() + 1);
+}
+
+QStringList StoredRecordTexts::ids() const
+{
+    std::vector<std::pair<Position, QString>> ordered;
+    ordered.reserve(m_positions.size());
+    for (auto position = m_positions.cbegin(); position != m_positions.cend(); ++position)
+        ordered.emplace_back(position.value(), position.key());
+    std::sort(ordered.begin(), ordered.end());
+    QStringList ids;
+    ids.reserve(qsizetype(ordered.size()));
+    for (const auto& entry : ordered)
+        ids.append(entry.second);
+    return ids;
 }
 
 QByteArray StoredRecordTexts::toJson() const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <utility>
@@ -21,10 +22,19 @@ public:
     void put(const QString& id, const QByteArray& recordJson);
     void remove(const QString& id);
     int count() const { return int(m_positions.size()); }
+    bool contains(const QString& id) const { return m_positions.contains(id); }
+    // The JSON text of one record, or an empty one.
+    QByteArray text(const QString& id) const;
+    // The ids in member order.
+    QStringList ids() const;
     QByteArray toJson() const;
 
-private:
+    // Where a member is listed: array indices by number, then the others in the order
+    // they were first put.
     using Position = std::pair<int, quint64>;
+    Position position(const QString& id) const { return m_positions.value(id); }
+
+private:
     Position positionOf(const QString& id);
 
     std::map<Position, QByteArray> m_members;

@@ -51,6 +51,20 @@ void WorklogRows::setDayNames(const QStringList& dayNames)
 
 void WorklogRows::reset(const QJSValue& rows, const QJSValue& times, const QStringList& dayNames)
 {
+    const int length = rows.property(QStringLiteral("length")).toInt();
+    std::vector<Start> starts;
+    starts.reserve(length);
+    for (int at = 0; at < length; ++at) {
+        const QJSValue row = rows.property(at);
+        starts.push_back({row.property(QStringLiteral("id")).toString(), qint64(times.property(at).toNumber()),
+                          row.property(QStringLiteral("timeSpentSeconds")).toNumber(),
+                          row.property(QStringLiteral("issueId")).toString()});
+    }
+    reset(starts, dayNames);
+}
+
+void WorklogRows::reset(const std::vector<Start>& rows, const QStringList& dayNames)
+{
     m_order.clear();
     m_entries.clear();
     m_issueRows.clear();
@@ -59,15 +73,10 @@ void WorklogRows::reset(const QJSValue& rows, const QJSValue& times, const QStri
     m_weekTotals.clear();
     setDayNames(dayNames);
     m_nextTie = 0;
-    const int length = rows.property(QStringLiteral("length")).toInt();
-    m_order.reserve(length);
-    m_entries.reserve(length);
-    for (int at = 0; at < length; ++at) {
-        const QJSValue row = rows.property(at);
-        const QString id = row.property(QStringLiteral("id")).toString();
-        const qint64 time = qint64(times.property(at).toNumber());
-        Entry entry{placeOf(id, time), id, row.property(QStringLiteral("timeSpentSeconds")).toNumber(),
-                    row.property(QStringLiteral("issueId")).toString(), &dayOf(time)};
+    m_order.reserve(rows.size());
+    m_entries.reserve(qsizetype(rows.size()));
+    for (const Start& row : rows) {
+        Entry entry{placeOf(row.id, row.time), row.id, row.seconds, row.issueId, &dayOf(row.time)};
         m_order.push_back(entry.place);
         tally(entry, 1);
     }

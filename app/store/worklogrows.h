@@ -27,7 +27,18 @@ class WorklogRows : public QObject
 public:
     explicit WorklogRows(QObject* parent = nullptr);
 
+    // A row as a full refresh gives it: its id, start in milliseconds, seconds and issue.
+    struct Start
+    {
+        QString id;
+        qint64 time;
+        double seconds;
+        QString issueId;
+    };
+
     int count() const { return int(m_order.size()); }
+    // Starts again with a full refresh's rows, in its order.
+    void reset(const std::vector<Start>& rows, const QStringList& dayNames);
     QStringList dayNames() const { return m_dayNames; }
     void setDayNames(const QStringList& dayNames);
 

@@ -17,7 +17,8 @@ class RoomsTest(RealtimeCase):
         for name, properties in (("ranked-1000", {"C0": 1000, "C1": 1, "C2": 5}),
                                  ("ranked-1200", {"C0": 1200, "C1": 1, "C2": 5}),
                                  ("not-random", {"C0": 1000, "C1": 0, "C2": 5}),
-                                 ("blue", {"C0": 950, "C1": 1, "C2": "blue"})):
+                                 ("blue", {"C0": 950, "C1": 1, "C2": "blue"}),
+                                 ("quoted", {"C0": 1e21, "C1": 1, "C2": "it's"})):
             self.create(self.client("creator of " + name), name, **properties)
         seeker = self.client("seeker")
         cases = (
@@ -31,11 +32,22 @@ class RoomsTest(RealtimeCase):
             ("C1 <> 1 AND C0 = 1000", "not-random"),
             ("C9 = 1", None),
             ("C2 > 'a' AND C0 < 1000", "blue"),
+            # Quotes inside texts are doubled; numbers may have an exponent.
+            ("C1 = 1  AND C2 = 'it''s'", "quoted"), ("C2 = \"it's\" AND C0 >= 1e+21", "quoted"),
+            ("C0 > 2.5E3 AND C0 < 1E22", "quoted"), ("C2 = 'it'", None), ("C2 = 'it''s", INVALID_FILTER),
+            ("C2 = 'it' 's'", INVALID_FILTER), ("C2 = 'it'' AND C0 = 1", INVALID_FILTER),
+            # The other conditions of SQL; a condition on a missing property is unknown, also negated.
+            ("C1 == 1", "ranked-1000"), ("C1 LIKE 1", "ranked-1000"), ("C1 IS NULL", None),
+            ("NOT C1 = 1", "not-random"), ("C9 IS NULL AND C2 <> 5", "blue"), ("NOT C9 = 1", None),
+            ("NOT (C9 = 1 OR C1 = 1) OR C2 IS NOT NULL AND C0 < 1000", "blue"),
+            ("C2 IN (6, 'blue') AND C0 NOT BETWEEN 1000 AND 1200", "blue"), ("C0 BETWEEN 1100 AND 1300", "ranked-1200"),
+            ("C2 like 'B%'", "blue"), ("C2 NOT LIKE '_t''s' AND C2 NOT IN (5)", "blue"),
+            ("C2 != 5 AND C2 LIKE 'it_s'", "quoted"),
             ("C1 = 1; DELETE", INVALID_FILTER), ("C10 = 1", INVALID_FILTER), ("name = 'x'", INVALID_FILTER),
             ("C1 = 1 AND", INVALID_FILTER), ("(C1 = 1", INVALID_FILTER), ("C1 = 1)", INVALID_FILTER),
-            ("C1 == 1", INVALID_FILTER), ("C1 LIKE 1", INVALID_FILTER), ("C1 = 1 -- x", INVALID_FILTER),
-            ("C1 = x", INVALID_FILTER), ("C1 = 'open", INVALID_FILTER), ("C1 IS NULL", INVALID_FILTER),
-            ("NOT C1 = 1", INVALID_FILTER),
+            ("C1 = 1 -- x", INVALID_FILTER), ("C1 = x", INVALID_FILTER), ("C1 = 'open", INVALID_FILTER),
+            ("C2 IN ()", INVALID_FILTER), ("C0 BETWEEN 1 OR 2", INVALID_FILTER), ("C2 IS 5", INVALID_FILTER),
+            ("C1 NOT = 1", INVALID_FILTER), ("NOT", INVALID_FILTER), ("C1 = 1 AND SELECT", INVALID_FILTER),
         )
         for text, expected in cases:
             with self.subTest(filter=text):

@@ -116,6 +116,15 @@ class SessionTest(RealtimeCase):
         self.assertEqual(player.event("actorLeave")["actorNr"], 2)
         self.control("POST", "actors", dict(APP, name="lost", room="missing"), status=409)
         self.control("DELETE", "actors/%d" % bot["id"], status=404)
+        # Without a room the actor is only connected, and can create one.
+        host = self.control("POST", "actors", dict(APP, name="host", properties={}))
+        self.assertIsNone(host["actorNr"])
+        created = self.control("POST", "actors/%d" % host["id"], {"op": "createRoom", "name": "hosted",
+                                                                  "customGameProperties": {"C0": 900}})
+        self.assertEqual((created["errorCode"], created["name"], created["actorNr"]), (0, "hosted", 1))
+        hosted = [room for room in self.control("GET", "rooms") if room["name"] == "hosted"]
+        self.assertEqual([actor["name"] for actor in hosted[0]["actors"]], ["host"])
+        self.assertEqual(hosted[0]["properties"], {"C0": 900})
 
 
 class SecureSessionTest(RealtimeCase):

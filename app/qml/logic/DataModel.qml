@@ -2,6 +2,7 @@ import QtQuick
 import Daxum
 import "jiratime.mjs" as JiraTime
 import "jirareplies.mjs" as JiraReplies
+import "recordview.mjs" as RecordView
 import "modelupdates.mjs" as ModelUpdates
 import "storedvalues.mjs" as StoredValues
 
@@ -106,12 +107,14 @@ Item {
     property bool _reloadingWorklogs: false
     property bool _cacheWasReset: false
     property var _profile: undefined
-    // The issue records as one script object, for the views' issues[id]; the issue
-    // store holds the same records for the lists. An object assigned here from
-    // outside replaces the store's records.
-    property var _issues: ({})
-    property bool _issuesFromStore: false
-    property var _savedWorklogs: ({})
+    // The issue store's records as the views read them (issues[id]). An object
+    // assigned here from outside replaces the store's records.
+    readonly property var _issueView: RecordView.recordView(issueStore)
+    property var _issues: _issueView
+    // The worklog store's records as a script object (_savedWorklogs[id]). An object
+    // assigned here from outside replaces the store's records.
+    readonly property var _worklogView: RecordView.recordView(worklogStore)
+    property var _savedWorklogs: _worklogView
     property var _unsavedWorklogs: ({})
     property var _favoriteFilters: []
     property var worklogsModel: []
@@ -177,6 +180,19 @@ Item {
         databaseId: dataModel._databaseId()
     }
 
+    // The worklog cache, read back at start on a thread of its own; full refreshes of
+    // the rows are made on a thread too.
+    WorklogStore {
+        id: worklogStore
+        databaseId: dataModel._databaseId()
+        onRefreshed: {
+            const current = dataModel._refreshGenerations.shift() === dataModel._generation
+            const rows = worklogStore.takeRefresh(current ? rowOrder : null, dataModel._dayNames())
+            if (current)
+                dataModel._takeRefresh(rows)
+        }
+    }
+
     JiraServerClient {
         id: _basicAuthClient
         model: dataModel
@@ -237,17 +253,6 @@ Item {
         keyField: "id"
         fields: ["id", "key", "summaryText", "statusName", "statusColorName", "img"]
         source: dataModel.searchWorklogsModel
-    }
-
-    WorkerScript {
-        id: worklogWorker
-        source: "workers/ModelUpdater.mjs"
-        onMessage: reply => {
-            const generation = dataModel._refreshGenerations.shift()
-            if (reply.action !== "syncModelReply" || generation !== dataModel._generation)
-                return
-            dataModel._takeRefresh(reply)
-        }
     }
 
     Timer {
@@ -325,9 +330,18 @@ Item {
         scheduleModelRefresh()
     }
 
+    on_SavedWorklogsChanged: {
+        if (_savedWorklogs === _worklogView)
+            return
+        worklogStore.replace(_savedWorklogs)
+        _savedWorklogs = _worklogView
+    }
+
     on_IssuesChanged: {
-        if (!_issuesFromStore)
-            issueStore.replace(_issues)
+        if (_issues === _issueView)
+            return
+        issueStore.replace(_issues)
+        _issues = _issueView
     }
 
     Component.onCompleted: _sync.restoreAtStart()
@@ -461,27 +475,25 @@ Item {
     // stored text as it is, or, when issues were left out, from those kept.
     function loadIssuesCache() {
         const dropped = issueStore.takeRestored()
-        const text = issueStore.restoredText()
-        _showIssues(text === "" ? {} : JSON.parse(text))
+        _issuesChanged()
         if (dropped > 0) {
             _droppedValues.push("issues (" + dropped + ")")
-            cacheWriter.replace("issues", text)
+            cacheWriter.replace("issues", issueStore.restoredText())
         } else {
             cacheWriter.adopt("issues")
         }
     }
 
-    // The views are told of the issue records the store already holds: given, they
-    // become the script object.
-    function _showIssues(records) {
-        _issuesFromStore = true
-        if (records === undefined)
-            _issuesChanged()
-        else
-            _issues = records
-        _issuesFromStore = false
+    // Takes the worklog cache as the store's reading thread left it, as the issue cache.
+    function loadWorklogs() {
+        const dropped = worklogStore.takeRestored()
+        if (dropped > 0) {
+            _droppedValues.push("savedWorklogs (" + dropped + ")")
+            cacheWriter.replace("savedWorklogs", worklogStore.restoredText())
+        } else {
+            cacheWriter.adopt("savedWorklogs")
+        }
     }
-    function loadWorklogs() { _savedWorklogs = _cachedRecords("savedWorklogs", StoredValues.isWorklog) }
     function saveWorklogs() { _keep("savedWorklogs") }
     function loadRunningTimers() { _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer).records }
     // With no timer left the key goes.
@@ -524,8 +536,9 @@ Item {
     }
 
     function putWorklog(worklog) {
-        _savedWorklogs[worklog.id] = worklog
-        cacheWriter.put("savedWorklogs", String(worklog.id), JSON.stringify(worklog))
+        const text = JSON.stringify(worklog)
+        worklogStore.put(worklog, text)
+        cacheWriter.put("savedWorklogs", String(worklog.id), text)
         _putRow(String(worklog.id))
     }
 
@@ -535,7 +548,7 @@ Item {
     }
 
     function dropWorklog(worklogId) {
-        delete _savedWorklogs[worklogId]
+        worklogStore.remove(String(worklogId))
         cacheWriter.remove("savedWorklogs", String(worklogId))
         _putRow(String(worklogId))
     }
@@ -550,6 +563,7 @@ Item {
     function loadCache() {
         _rowsStale = true
         issueStore.restore()
+        worklogStore.restore()
         loadDates()
         settings.load()
         loadWorklogs()
@@ -579,17 +593,6 @@ Item {
         if (checked.dropped > 0)
             _droppedValues.push(key + " (" + checked.dropped + ")")
         return checked
-    }
-
-    // The usable records of a key the cache writer keeps. The writer starts from the
-    // stored text as it is, or, when records were left out, from those kept.
-    function _cachedRecords(key, usable) {
-        const checked = _storedRecords(key, usable)
-        if (checked.dropped > 0)
-            cacheWriter.replace(key, JSON.stringify(checked.records))
-        else
-            cacheWriter.adopt(key)
-        return checked.records
     }
 
     function _reportDroppedValues() {
@@ -624,13 +627,13 @@ Item {
     function _applyIssueMerge(changedIssues) {
         const changed = ModelUpdates.mergeIssues({}, changedIssues)
         for (const id in changed) {
-            _issues[id] = changed[id]
-            issueStore.put(changed[id])
-            cacheWriter.put("issues", id, JSON.stringify(changed[id]))
-            rowOrder.idsOfIssue(id).forEach(_putRow)
+            const text = JSON.stringify(changed[id])
+            issueStore.put(changed[id], text)
+            cacheWriter.put("issues", id, text)
+            rowOrder.idsOfIssue(id).forEach(rowId => _putRow(rowId, changed))
         }
         cacheWriter.write("issues")
-        _showIssues()
+        _issuesChanged()
         // Rows of worklogs whose issue just arrived get its summary and icon now, not at
         // some later refresh.
         scheduleModelRefresh()
@@ -654,8 +657,9 @@ Item {
         _rowsStale = true
         cacheWriter.clear("issues")
         issueStore.clear()
-        _showIssues({})
+        _issuesChanged()
         cacheWriter.clear("savedWorklogs")
+        worklogStore.clear()
         loadWorklogs()
         if (keepTimers) {
             _unsavedWorklogs = {}
@@ -697,8 +701,9 @@ Item {
     }
 
     // The row of a worklog or timer as memory holds it now (a timer wins over a saved
-    // worklog of the same id); none when neither is there.
-    function _putRow(id) {
+    // worklog of the same id); none when neither is there. Its issue is looked up in
+    // `issues` when given (issues by id), else in the issue cache.
+    function _putRow(id, issues) {
         if (_refreshGenerations.length > 0)
             _rowsChangedInRefresh[id] = true
         const record = _unsavedWorklogs[id] || _savedWorklogs[id]
@@ -706,7 +711,7 @@ Item {
             _removeRow(id)
             return
         }
-        const row = ModelUpdates.worklogRow(record, _issues, keyAtTimeFormat)
+        const row = ModelUpdates.worklogRow(record, issues || _issues, keyAtTimeFormat)
         const time = row._time
         delete row._time
         _removeRow(row.id)
@@ -736,17 +741,17 @@ Item {
     function _putTimerRows() {
         const gone = _timerRowIds.filter(id => !_unsavedWorklogs[id])
         _timerRowIds = Object.keys(_unsavedWorklogs)
-        gone.concat(_timerRowIds).forEach(_putRow)
+        gone.concat(_timerRowIds).forEach(id => _putRow(id))
     }
 
-    function _takeRefresh(reply) {
-        rowOrder.reset(reply.model, reply.times, _dayNames())
-        worklogsModel = reply.model
-        workdayTotals = reply.dailyTotals
+    // rowOrder holds the refresh's order already.
+    function _takeRefresh(rows) {
+        worklogsModel = rows
+        workdayTotals = rowOrder.dayTotals()
         _weekTotals = rowOrder.weekTotals()
         _timerRowIds = Object.keys(_unsavedWorklogs)
         if (_refreshGenerations.length === 0) {
-            Object.keys(_rowsChangedInRefresh).forEach(_putRow)
+            Object.keys(_rowsChangedInRefresh).forEach(id => _putRow(id))
             _rowsChangedInRefresh = {}
         }
     }
@@ -761,11 +766,9 @@ Item {
     function reloadModels() {
         _rowsStale = false
         worklogsModelChanged()
-        _showIssues()
-        const merged = Object.assign({}, _savedWorklogs, _unsavedWorklogs)
+        _issuesChanged()
         _refreshGenerations.push(_generation)
-        worklogWorker.sendMessage({ action: "syncModel", data: merged, issues: _issues, dayNames: _dayNames(),
-                                    keyAtTime: keyAtTimeFormat })
+        worklogStore.refresh(issueStore, Object.keys(_unsavedWorklogs).map(id => _unsavedWorklogs[id]), keyAtTimeFormat)
     }
 
     function _dayNames() {

@@ -36,7 +36,8 @@ export function worklogRow(record, issues, keyAtTimeFormat) {
     const started = parseJiraDate(record.started)
     const worktime = localTime(started)
     const issueId = textOf(record.issueId)
-    const issue = isObject(issues) && isObject(issues[issueId]) ? issues[issueId] : undefined
+    const found = isObject(issues) ? issues[issueId] : undefined
+    const issue = isObject(found) ? found : undefined
     const fields = issue && isObject(issue.fields) ? issue.fields : {}
     const issueType = isObject(fields.issuetype) ? fields.issuetype : {}
     const row = {

@@ -5,7 +5,10 @@ import "OfflineHandler.js" as OfflineHandler
 import "CountryHelper.js" as CountryHelper
 import "ZMGNAPILogic.js" as ApiLogic
 import "SocialConnection.js" as SocialConnection
+import "AchievementHandler.js" as AchievementHandler
+import "LevelHandler.js" as LevelHandler
 import "FriendsLogic.js" as FriendsLogic
+import "ScoresLogic.js" as ScoresLogic
 
 // The game's entry point to the game network: signs the device in (an anonymous user
 // per device, optionally upgraded to an e-mail sign-in), keeps the user, its request
@@ -308,6 +311,7 @@ Item {
         userAchievements = undefined
         userScoresInitiallySynced = false
         userAchievementsInitiallySynced = false
+        ScoresLogic.clearLocalData(gn)
         if (gameNetworkView && typeof gameNetworkView.clearAllLeaderboards === "function")
             gameNetworkView.clearAllLeaderboards()
         userStorage.clearValue("userScores")
@@ -480,6 +484,122 @@ Item {
         return typeof value === "number" ? value : 0
     }
 
+    // Scores, leaderboards and challenges
+
+    // Leaderboard of reports without a name and of the two properties below.
+    property string currentActiveLeaderboard: defaultLeaderboardName
+    property int userHighscoreForCurrentActiveLeaderboard: userHighscoreForLeaderboard(undefined, true)
+    property int userPositionForCurrentActiveLeaderboard: userPositionForLeaderboard()
+    // The game's leaderboards, from the last "get_scoreboards" reply.
+    property var leaderboards
+    property var leaderboardView: gameNetworkView && gameNetworkView.leaderboardView
+                                  ? gameNetworkView.leaderboardView : undefined
+    // Page size of the paged lists (leaderboards, user search) and the step by which "load more" grows them.
+    property int defaultPerPageCount: 30
+    property var lastCreatedChallengeData
+    property var lastQueriedUserChallengeList
+    property var lastQueriedPublicChallengeList
+    property var openChallenges
+    property var pendingChallengesOfFriends
+    property var challengeHistory
+    property var challengeView: gameNetworkView && gameNetworkView.challengeView
+                                ? gameNetworkView.challengeView : undefined
+
+    // At once on the device, also offline.
+    signal newHighscore(string leaderboard, real highscore)
+    signal newHighscoreAfterServerApproval(string leaderboard, real highscore, real highscoreChange, int pos,
+                                           int posChange)
+    signal userScoreInSync(string leaderboard, real score)
+    signal updateLeaderboardData(var leaderboardData, var request)
+    signal challengeCreated(var challengeData)
+    signal challengeWithScoreSubmitted(var challengeData)
+    signal challengeAccepted(var challengeData)
+    signal challengeCompleted(var challengeData)
+
+    QtObject {
+        Component.onCompleted: ScoresLogic.registerResponseHandlers(gn)
+    }
+
+    // An empty leaderboard means currentActiveLeaderboard; one that is not a text (a level
+    // id) is reported under its JSON text.
+    function reportScore(score, leaderboard, challengeIdArray, sortOrder, data, useForFacebook) {
+        ScoresLogic.reportScore(gn, score, leaderboard, challengeIdArray, sortOrder, data, useForFacebook)
+    }
+
+    // The score is added to the player's value; without a local value it counts from 0.
+    function reportRelativeScore(score, leaderboard, challengeIdArray, data) {
+        ScoresLogic.reportRelativeScore(gn, score, leaderboard, challengeIdArray, data)
+    }
+
+    function userHighscoreForLeaderboard(leaderboard, returnHighscoreAsInteger) {
+        return ScoresLogic.userHighscoreForLeaderboard(gn, leaderboard, returnHighscoreAsInteger)
+    }
+
+    // 1-based rank, -1 when there is none.
+    function userPositionForLeaderboard(leaderboard) {
+        return ScoresLogic.userPositionForLeaderboard(gn, leaderboard)
+    }
+
+    function userTotalPlayersForLeaderboard(leaderboard) {
+        return ScoresLogic.userTotalPlayersForLeaderboard(gn, leaderboard)
+    }
+
+    // All leaderboards when the array is absent.
+    function reloadLeaderboards(leaderboardArray) {
+        api.getScoreboards(leaderboardArray)
+    }
+
+    // timeLimit in hours: 24 (day), 168 (week), absent or 0 for all time.
+    function getLeaderboardScores(leaderboard, timeLimit, friendsOnly) {
+        ScoresLogic.getLeaderboardScores(gn, leaderboard, timeLimit, friendsOnly)
+    }
+
+    // The next portion of a list: request {action "get_scores", leaderboard, friendsOnly, timeLimit}
+    // or {action "search_user", query}.
+    function loadMore(request) {
+        if (request && request.action === "get_scores")
+            ScoresLogic.loadMoreScores(gn, request)
+        else if (request && request.action === FriendsLogic.searchAction)
+            FriendsLogic.loadMoreSearchResults(gn, request)
+        else
+            console.debug("ERROR: ZMGN: loadMore does not know the request:", JSON.stringify(request))
+    }
+
+    // timeFrame: "alltime", "week" or "day".
+    function showLeaderboard(leaderboard, timeFrame, showImmediately) {
+        ScoresLogic.showLeaderboard(gn, leaderboard, timeFrame, showImmediately)
+    }
+
+    // Without a friend id the challenge is public.
+    function createChallenge(toChallengeFriendId) {
+        api.createChallenge(toChallengeFriendId)
+    }
+
+    function acceptChallenge(challengeId) {
+        api.acceptChallenge(challengeId)
+    }
+
+    function showOpenChallengesForLoggedInUser() {
+        ScoresLogic.showChallenges(gn, "as_challenged", "pending")
+    }
+
+    function showPendingChallengesOfFriends() {
+        ScoresLogic.showChallenges(gn, "as_challenger", "pending")
+    }
+
+    function showChallengeHistory() {
+        ScoresLogic.showChallenges(gn, undefined, "completed")
+    }
+
+    function showChallengeView() {
+        if (gameNetworkView)
+            gameNetworkView.show("challenge")
+        else if (challengeView)
+            challengeView.visible = true
+        else
+            console.debug("ERROR: ZMGN: showChallengeView called without a gameNetworkView or challengeView")
+    }
+
     // Users
 
     function updateUserName(newUserName) {
@@ -581,6 +701,106 @@ Item {
         return api.getUrlForPackageKey(key)
     }
 
+    // Achievements: counted on the device first (also offline), then confirmed by the server.
+
+    property var achievementView: gameNetworkView && gameNetworkView.achievementView
+                                  ? gameNetworkView.achievementView : undefined
+
+    // At once on the device, also offline.
+    signal achievementUnlocked(string key)
+    // The server confirmed that this very increment unlocked it.
+    signal achievementUnlockedAfterServerApproval(string key)
+
+    QtObject {
+        Component.onCompleted: AchievementHandler.registerResponseHandlers(gn)
+    }
+
+    // amount: 1 when missing or 0.
+    function incrementAchievement(key, amount, bannerVisible) {
+        AchievementHandler.increment(gn, key, amount, bannerVisible)
+    }
+
+    function unlockAchievement(key, bannerVisible) {
+        AchievementHandler.unlock(gn, key, bannerVisible)
+    }
+
+    function getAchievementFromKey(key) {
+        return AchievementHandler.achievementFromKey(gn, key)
+    }
+
+    function showAchievements() {
+        AchievementHandler.showAchievements(gn)
+    }
+
+    // Shared levels: the last level and the last lists, each result announced by a signal.
+
+    property var allLevels
+    property var userLevels
+    property var userBestLevels
+    property int currentLevelId: 0
+    property string currentLevelName
+    // The level's data parsed as JSON, or its text when it does not parse.
+    property var currentLevelData
+    property var currentLevelDataVerbose
+
+    signal levelSaved(int levelId)
+    signal levelLoaded(int levelId)
+    signal levelsLoaded()
+    signal userLevelsLoaded()
+    signal userBestLevelsLoaded()
+    signal levelDeleted(int levelId)
+    signal levelPlayed(int levelId)
+    signal levelDownloaded(int levelId)
+    signal levelRated(int levelId)
+
+    QtObject {
+        Component.onCompleted: LevelHandler.registerResponseHandlers(gn)
+    }
+
+    // params: levelId (absent: a new level), name, description, data, fields, pictureId.
+    function saveLevel(params) {
+        api.saveLevel(params)
+    }
+
+    // params: page, perPage, order, fields, timeLimit; missing ones take the server's defaults.
+    function getLevels(params) {
+        api.getLevels(params)
+    }
+
+    // params: as for getLevels, plus filters.
+    function getUserLevels(params) {
+        api.getUserLevels(params)
+    }
+
+    function getUserBestLevels(params) {
+        api.getUserBestLevels(params)
+    }
+
+    function getLevel(levelId) {
+        if (LevelHandler.levelSelected("getLevel", levelId))
+            api.getLevel(levelId)
+    }
+
+    function playLevel(levelId) {
+        if (LevelHandler.levelSelected("playLevel", levelId))
+            api.playLevel(levelId)
+    }
+
+    function downloadLevel(levelId) {
+        if (LevelHandler.levelSelected("downloadLevel", levelId))
+            api.downloadLevel(levelId)
+    }
+
+    function rateLevel(params) {
+        if (LevelHandler.levelSelected("rateLevel", params ? params.levelId : 0))
+            api.rateLevel(params)
+    }
+
+    function deleteLevel(levelId) {
+        if (LevelHandler.levelSelected("deleteLevel", levelId))
+            api.deleteLevel(levelId)
+    }
+
     function isValidUserInput(inputString) {
         return Logic.isValidUserInput(inputString)
     }
@@ -623,8 +843,6 @@ Item {
     property var inboxEntries
     property var friendsView: gameNetworkView && gameNetworkView.friendsView !== undefined
                               ? gameNetworkView.friendsView : undefined
-    // Page size of paged lists and the step by which they grow.
-    property int defaultPerPageCount: 30
 
     QtObject {
         Component.onCompleted: FriendsLogic.registerResponseHandlers(gn)
@@ -652,11 +870,6 @@ Item {
         FriendsLogic.searchUser(gn, query)
     }
 
-    // The next portion of a list; request: {"action": "search_user", "query": ...}.
-    function loadMore(request) {
-        if (request && request.action === FriendsLogic.searchAction)
-            FriendsLogic.loadMoreSearchResults(gn, request)
-    }
 
     function sortUserListByStatusAndName(userList) {
         FriendsLogic.sortUserListByStatusAndName(userList)

@@ -307,6 +307,86 @@ Item {
         return url + "?data=" + getEncryptedRequest({"action": "get_package", "key": key})
     }
 
+    // Achievements
+
+    // amount: 1 when missing or 0.
+    function incrementAchievement(identifier, amount) {
+        sendRequest({"action": "add_achievement_progress", "key": identifier, "amount": amount || 1})
+    }
+
+    function getAllAchievements() {
+        sendRequest({"action": "get_achievements"})
+    }
+
+    function getAchievementProgress() {
+        sendRequest({"action": "get_achievement_progress"})
+    }
+
+    // achievement: the fields of an Achievement's generateServerRequestObject().
+    function saveAchievement(achievement) {
+        achievement.action = "save_achievement"
+        sendRequest(achievement)
+    }
+
+    // Shared levels: the caller's camelCase parameters get the server's names beside them.
+
+    function levelRequest(action, params, serverNames) {
+        const request = params || {}
+        request.action = action
+        for (const name in serverNames) {
+            if (request[name] !== undefined)
+                request[serverNames[name]] = request[name]
+        }
+        return request
+    }
+
+    function levelListRequest(action, params) {
+        return levelRequest(action, params, {"perPage": "per_page", "timeLimit": "time_limit"})
+    }
+
+    // Works on a copy, so the caller's level data stays an object; the data travels as JSON text.
+    function saveLevel(params) {
+        const request = levelRequest("save_level", params ? JSON.parse(JSON.stringify(params)) : {},
+                                     {"levelId": "level_id", "pictureId": "picture_id"})
+        if (request.data !== undefined && typeof request.data !== "string")
+            request.data = JSON.stringify(request.data)
+        sendRequest(request)
+    }
+
+    function getLevels(params) {
+        sendRequest(levelListRequest("get_levels", params))
+    }
+
+    // params.filters: "created_by_user" and/or "created_by_friends".
+    function getUserLevels(params) {
+        sendRequest(levelListRequest("get_user_levels", params))
+    }
+
+    function getUserBestLevels(params) {
+        sendRequest(levelRequest("get_user_best_levels", params, {"timeLimit": "time_limit"}))
+    }
+
+    function getLevel(levelId) {
+        sendRequest({"action": "get_level", "level_id": levelId})
+    }
+
+    function playLevel(levelId) {
+        sendRequest({"action": "play_level", "level_id": levelId})
+    }
+
+    function downloadLevel(levelId) {
+        sendRequest({"action": "download_level", "level_id": levelId})
+    }
+
+    // params: levelId, quality, difficulty, favored.
+    function rateLevel(params) {
+        sendRequest(levelRequest("rate_level", params, {"levelId": "level_id"}))
+    }
+
+    function deleteLevel(levelId) {
+        sendRequest({"action": "delete_level", "level_id": levelId})
+    }
+
     // Signs the device's user in: "login", or the anonymous "authenticate" when
     // useAuthenticateLocalPlayerNew is set. Ignored while a sign-in is under way.
     function authenticateLocalPlayer(user) {
@@ -477,5 +557,58 @@ Item {
     // All messages from that user become read.
     function markMessagesRead(userId, handler) {
         sendRequest({"action": "mark_messages_read", "sender_id": Logic.idText(userId), "callback": handler})
+    }
+
+    // Scores and challenges. Parameters left undefined are not sent.
+
+    function reportScore(score, leaderboard, challengeIdArray, sortOrder, data, useForFacebook) {
+        sendRequest({"action": "submit_score", "key": leaderboard || defaultLeaderboardName, "value": score,
+                     "sort_order": sortOrder, "data": data, "challenge_ids": challengeIdArray,
+                     "use_for_facebook": useForFacebook})
+    }
+
+    function reportRelativeScore(score, leaderboard, challengeIdArray, data) {
+        sendRequest({"action": "add_score", "key": leaderboard, "value": score, "data": data,
+                     "challenge_ids": challengeIdArray})
+    }
+
+    function getUserScore(leaderboardArray, showFriendsOnly, timeLimit) {
+        sendRequest({"action": "get_user_scores", "keys": leaderboardArray, "friends_only": showFriendsOnly,
+                     "time_limit": timeLimit})
+    }
+
+    function getLeaderboardScores(leaderboard, showFriendsOnly, timeLimit, page, perPage, sortOrder) {
+        sendRequest({"action": "get_scores", "key": leaderboard || defaultLeaderboardName,
+                     "friends_only": showFriendsOnly, "time_limit": timeLimit, "page": page, "per_page": perPage,
+                     "sort_order": sortOrder})
+    }
+
+    function getScoreHistory(leaderboard, page, perPage) {
+        sendRequest({"action": "get_score_history", "key": leaderboard || defaultLeaderboardName, "page": page,
+                     "per_page": perPage})
+    }
+
+    function getScoreboards(leaderboardArray) {
+        sendRequest({"action": "get_scoreboards", "keys": leaderboardArray})
+    }
+
+    // Without a challenged user the challenge is public.
+    function createChallenge(challengedId) {
+        sendRequest({"action": "create_challenge", "challenged_id": challengedId})
+    }
+
+    function acceptChallenge(challengeId) {
+        sendRequest({"action": "accept_challenge", "challenge_id": challengeId})
+    }
+
+    function getChallenges(state, excludeChallengerId, page, perPage) {
+        sendRequest({"action": "get_challenges", "exclude_challenger_id": excludeChallengerId, "state": state,
+                     "page": page, "per_page": perPage})
+    }
+
+    // filter: "as_challenger" or "as_challenged"; undefined for both.
+    function getUserChallenges(filter, state, page, perPage) {
+        sendRequest({"action": "get_user_challenges", "filter": filter, "state": state, "page": page,
+                     "per_page": perPage})
     }
 }

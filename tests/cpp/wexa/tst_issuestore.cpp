@@ -4,8 +4,8 @@
 #include "favoriteissuesmodel.h"
 #include "issuelistmodel.h"
 #include "issuestore.h"
+#include "storagefixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +14,6 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -35,6 +33,7 @@ private slots:
     void laterMergeOfTheSameIssueWins();
     void keysFindTheFirstListedIssue();
     void replaceAndClearResetTheList();
+    void recordTextsInScriptMemberOrder();
     void favouritesFollowIdsAndMerges();
 
 private:
@@ -86,21 +85,7 @@ std::unique_ptr<IssueStore> TestIssueStore::newStore()
 
 void TestIssueStore::storeText(const QString& key, const QByteArray& text)
 {
-    const QString file = m_engine.offlineStorageDatabaseFilePath(m_databaseId) + QStringLiteral(".sqlite");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    const QString connection = QUuid::createUuid().toString();
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(file);
-        QVERIFY(database.open());
-        QSqlQuery query(database);
-        QVERIFY(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)")));
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,?)"));
-        query.addBindValue(key);
-        query.addBindValue(QString::fromUtf8(text));
-        QVERIFY(query.exec());
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(writeStoredText(m_engine, m_databaseId, key, text));
 }
 
 void TestIssueStore::cacheOfTheEarlierVersionLoads()
@@ -129,6 +114,15 @@ void TestIssueStore::cacheOfTheEarlierVersionLoads()
         QCOMPARE(store->idForKey(expected.value("key").toString()).toString(), expectedIds.at(row));
         QVERIFY(store->contains(expectedIds.at(row)));
     }
+    // Each record is read back as the text it was stored with, in the stored order.
+    QStringList memberOrder;
+    QByteArray rebuilt = "{";
+    for (const QString& id : store->ids()) {
+        rebuilt += (memberOrder.isEmpty() ? "\"" : ",\"") + id.toUtf8() + "\":" + store->recordText(id).toUtf8();
+        memberOrder.append(id);
+    }
+    QCOMPARE(rebuilt + "}", stored);
+    QCOMPARE(memberOrder.size(), issues.size());
 }
 
 void TestIssueStore::unusableStoredIssuesAreLeftOut_data()
@@ -273,6 +267,34 @@ void TestIssueStore::replaceAndClearResetTheList()
     QVERIFY(!store->idForKey("S-3").isValid());
     QCOMPARE(store->restoredText(), QString());
     QCOMPARE(count.count(), 2);
+}
+
+// Issues put later read back as given (or as compact JSON without a text), listed as a
+// script object lists its members: ids that are array indices by number, then the
+// others in the order they came.
+void TestIssueStore::recordTextsInScriptMemberOrder()
+{
+    const auto store = newStore();
+    QCOMPARE(store->takeRestored(), 0);
+    const QString given = QStringLiteral(R"({"key":"B-2","id":"20","fields":{"summary":"given"}})");
+    QVERIFY(store->put(QJsonDocument::fromJson(given.toUtf8()).object(), given));
+    QVERIFY(store->put(QJsonObject{{"id", "x"}, {"key", "X-1"}, {"fields", QJsonObject{}}}));
+    QVERIFY(store->put(QJsonObject{{"id", "010"}, {"key", "Z-1"}, {"fields", QJsonObject{}}}));
+    QVERIFY(store->put(QJsonObject{{"id", 3}, {"key", "C-3"}, {"fields", QJsonObject{}}}));
+    QVERIFY(!store->put(QJsonObject{{"key", "N-1"}}));
+    QCOMPARE(store->ids(), (QStringList{"3", "20", "x", "010"}));
+    QCOMPARE(store->recordText("20"), given);
+    QCOMPARE(store->recordText("3"), QStringLiteral(R"({"fields":{},"id":3,"key":"C-3"})"));
+    QCOMPARE(store->recordText("4"), QString());
+    // A later put keeps the member's place and takes the new text.
+    QVERIFY(store->put(QJsonObject{{"id", "x"}, {"key", "X-2"}, {"fields", QJsonObject{}}}));
+    QCOMPARE(store->ids(), (QStringList{"3", "20", "x", "010"}));
+    QVERIFY(store->recordText("x").contains(QStringLiteral("X-2")));
+    store->replace(QJsonObject{{"7", QJsonObject{{"id", "7"}, {"key", "S-7"}, {"fields", QJsonObject{}}}}});
+    QCOMPARE(store->ids(), QStringList{"7"});
+    QCOMPARE(store->recordText("20"), QString());
+    store->clear();
+    QCOMPARE(store->ids(), QStringList{});
 }
 
 void TestIssueStore::favouritesFollowIdsAndMerges()

@@ -218,6 +218,9 @@ TestCase {
         signIn()
         client.userScores = {"defaultLeaderboard": {"value": 3}}
         userStore.setValue("userScores", client.userScores)
+        // Read when the local data is cleared: the new sign-in stores the server's scores again.
+        let scoresWiped = false
+        client.clearAllStoragesLocally.connect(() => scoresWiped = userStore.getValue("userScores") === undefined)
         emulator.control("DELETE", "requests")
         emulator.control("POST", "faults", {"action": "update_user", "fault": "error", "code": data.code})
         client.errorReportingLevel = 1
@@ -233,7 +236,7 @@ TestCase {
         compare(after[1] || "", data.next)
         // A kept request goes out again after the new sign-in.
         compare(after.lastIndexOf("update_user") > 0, data.kept)
-        compare(userStore.getValue("userScores") === undefined, data.wiped === true)
+        compare(scoresWiped, data.wiped === true)
         compare(boxTitles, data.silent ? [] : ["GameNetwork Error"])
         compare(client.offlineSendingQueue.length, 0)
         compare(errorSpy.count, 0)

@@ -4,7 +4,8 @@
     GET    rooms                 the rooms with their actors
     GET    actors                every peer (socket or scripted); scripted ones with the messages they received
     POST   actors                a scripted actor: {"appId", "appVersion", "region", "name", "properties",
-                                 "room"} connects and joins "room"; answers {"id", "actorNr"}
+                                 "room"?} connects and joins "room" when given (without one it can then
+                                 create a room itself); answers {"id", "actorNr"}
     POST   actors/<id>           the scripted actor sends one request of the protocol; answers its reply
     DELETE actors/<id>           the scripted actor leaves its room and disconnects
     GET    faults                pending faults
@@ -81,7 +82,10 @@ class Control:
         peer = self.service.add_peer(received.append)
         self.scripted[peer.id] = received
         connect = {key: body[key] for key in ("appId", "appVersion", "region", "name", "properties") if key in body}
-        for request in (dict(connect, op="connect"), {"op": "joinRoom", "name": body.get("room")}):
+        requests = [dict(connect, op="connect")]
+        if "room" in body:
+            requests.append({"op": "joinRoom", "name": body["room"]})
+        for request in requests:
             reply = self._request(peer, request)
             if reply["errorCode"] != rooms.OK:
                 self.remove_actor(peer)

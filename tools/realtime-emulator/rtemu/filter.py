@@ -1,12 +1,18 @@
-"""The lobby filter of random joins: a strict evaluator of comparisons of the room properties C0 to C9 with
-numbers and quoted strings, joined by AND and OR, with parentheses. Anything outside this grammar is refused,
-so filter text can only filter.
+"""The lobby filter of random joins: a strict evaluator of the SQL conditions the service's lobby accepts on the
+room properties C0 to C9. Anything outside this grammar is refused, so filter text can only filter.
 
     expression := conjunction ("OR" conjunction)*
-    conjunction := primary ("AND" primary)*
-    primary := "(" expression ")" | operand comparison operand
+    conjunction := negation ("AND" negation)*
+    negation := "NOT" negation | primary
+    primary := "(" expression ")" | operand predicate
+    predicate := comparison operand | ["NOT"] "IN" "(" operand ("," operand)* ")"
+               | ["NOT"] "BETWEEN" operand "AND" operand | ["NOT"] "LIKE" operand | "IS" ["NOT"] "NULL"
     operand := C0 ... C9 | number | 'text' | "text"
-    comparison := = | <> | < | <= | > | >=
+    comparison := = | == | <> | != | < | <= | > | >=
+
+As in SQL, a quote inside a text is written twice ('it''s'), numbers may have an exponent (1e+21), keywords are
+written in any case, LIKE matches % (any text) and _ (one character) ignoring the case, and a missing property
+is NULL: a condition on it is unknown, and NOT keeps it unknown; only rooms whose filter is true match.
 """
 import re
 
@@ -16,17 +22,19 @@ class FilterError(ValueError):
 
 
 _TOKEN = re.compile(r"""\s*(?:
-    (?P<number>-?\d+(?:\.\d+)?)
-  | (?P<text>'[^']*'|"[^"]*")
+    (?P<number>-?\d+(?:\.\d+)?(?:[eE][+-]?\d+)?)
+  | (?P<text>'(?:[^']|'')*'|"(?:[^"]|"")*")
   | (?P<word>[A-Za-z_][A-Za-z0-9_]*)
-  | (?P<operator><>|<=|>=|=|<|>)
+  | (?P<operator><>|<=|>=|==|!=|=|<|>)
   | (?P<paren>[()])
+  | (?P<comma>,)
 )""", re.VERBOSE)
 
 _COLUMN = re.compile(r"C[0-9]")
+_KEYWORDS = ("AND", "OR", "NOT", "IN", "BETWEEN", "LIKE", "IS", "NULL")
 _COMPARE = {
-    "=": lambda a, b: a == b, "<>": lambda a, b: a != b, "<": lambda a, b: a < b,
-    "<=": lambda a, b: a <= b, ">": lambda a, b: a > b, ">=": lambda a, b: a >= b,
+    "=": lambda a, b: a == b, "==": lambda a, b: a == b, "<>": lambda a, b: a != b, "!=": lambda a, b: a != b,
+    "<": lambda a, b: a < b, "<=": lambda a, b: a <= b, ">": lambda a, b: a > b, ">=": lambda a, b: a >= b,
 }
 
 
@@ -40,7 +48,7 @@ def _tokens(text):
         kind = match.lastgroup
         value = match.group(kind)
         if kind == "word":
-            if value.upper() in ("AND", "OR"):
+            if value.upper() in _KEYWORDS:
                 kind, value = "keyword", value.upper()
             elif _COLUMN.fullmatch(value):
                 kind = "column"
@@ -52,7 +60,8 @@ def _tokens(text):
 
 
 def parse(text):
-    """The filter as a function of a room's properties; FilterError when it is outside the grammar."""
+    """The filter as a function of a room's properties (true, false or None for unknown); FilterError when it is
+    outside the grammar."""
     if not isinstance(text, str) or not text.strip():
         raise FilterError("empty filter")
     tokens = _tokens(text)
@@ -69,6 +78,13 @@ def parse(text):
         position += 1
         return token[1]
 
+    def skip(kind, value):
+        """Takes the token when it is next; whether it was."""
+        if peek() != (kind, value):
+            return False
+        take(kind, value)
+        return True
+
     def operand():
         kind, value = peek()
         if kind == "column":
@@ -76,41 +92,89 @@ def parse(text):
             return lambda properties: properties.get(value)
         if kind == "number":
             take(kind)
-            number = float(value) if "." in value else int(value)
+            number = int(value) if value.lstrip("-").isdigit() else float(value)
             return lambda properties: number
         if kind == "text":
             take(kind)
-            return lambda properties: value[1:-1]
+            quote = value[0]
+            text = value[1:-1].replace(quote * 2, quote)
+            return lambda properties: text
         raise FilterError("expected a property, number or text")
 
-    def primary():
-        if peek() == ("paren", "("):
+    def predicate(left):
+        if peek()[0] == "operator":
+            operator = take("operator")
+            right = operand()
+            return lambda properties: _compare(left(properties), operator, right(properties))
+        if skip("keyword", "IS"):
+            negated = skip("keyword", "NOT")
+            take("keyword", "NULL")
+            return lambda properties: (left(properties) is None) != negated
+        negated = skip("keyword", "NOT")
+        if skip("keyword", "IN"):
             take("paren", "(")
+            choices = [operand()]
+            while skip("comma", ","):
+                choices.append(operand())
+            take("paren", ")")
+            test = lambda properties: _any(_compare(left(properties), "=", choice(properties)) for choice in choices)
+        elif skip("keyword", "BETWEEN"):
+            low = operand()
+            take("keyword", "AND")
+            high = operand()
+            test = lambda properties: _all((_compare(left(properties), ">=", low(properties)),
+                                            _compare(left(properties), "<=", high(properties))))
+        elif skip("keyword", "LIKE"):
+            pattern = operand()
+            test = lambda properties: _like(left(properties), pattern(properties))
+        else:
+            raise FilterError("expected a comparison")
+        return (lambda properties: _not(test(properties))) if negated else test
+
+    def primary():
+        if skip("paren", "("):
             inner = expression()
             take("paren", ")")
             return inner
-        left = operand()
-        operator = take("operator")
-        right = operand()
-        return lambda properties: _compare(left(properties), operator, right(properties))
+        return predicate(operand())
+
+    def negation():
+        if skip("keyword", "NOT"):
+            inner = negation()
+            return lambda properties: _not(inner(properties))
+        return primary()
 
     def chain(keyword, part, combine):
         parts = [part()]
-        while peek() == ("keyword", keyword):
-            take("keyword", keyword)
+        while skip("keyword", keyword):
             parts.append(part())
         return parts[0] if len(parts) == 1 else lambda properties: combine(p(properties) for p in parts)
 
     def conjunction():
-        return chain("AND", primary, all)
+        return chain("AND", negation, _all)
 
     def expression():
-        return chain("OR", conjunction, any)
+        return chain("OR", conjunction, _any)
 
     result = expression()
     if position != len(tokens):
         raise FilterError("unexpected %s" % (tokens[position][1],))
     return result
+
+
+# Three-valued logic: None is unknown.
+def _not(value):
+    return None if value is None else not value
+
+
+def _all(values):
+    values = list(values)
+    return False if False in values else (None if None in values else True)
+
+
+def _any(values):
+    values = list(values)
+    return True if True in values else (None if None in values else False)
 
 
 def _kind(value):
@@ -124,8 +188,19 @@ def _kind(value):
 
 
 def _compare(left, operator, right):
-    """A missing property or values of different kinds never match, like a comparison with NULL."""
+    """Unknown with a missing property; values of different kinds are never equal nor ordered."""
+    if left is None or right is None:
+        return None
     kind = _kind(left)
     if kind is None or kind != _kind(right):
-        return False
+        return operator in ("<>", "!=")
     return _COMPARE[operator](left, right)
+
+
+def _like(value, pattern):
+    if value is None or pattern is None:
+        return None
+    if _kind(value) is None or _kind(pattern) is None:
+        return False
+    expression = "".join(".*" if c == "%" else "." if c == "_" else re.escape(c) for c in str(pattern))
+    return re.fullmatch(expression, str(value), re.IGNORECASE | re.DOTALL) is not None

@@ -1,5 +1,8 @@
 import QtQuick
 import "MultiplayerLogic.js" as Logic
+import "Matchmaking.js" as Matchmaking
+import "Invitations.js" as Invitations
+import "MessagesAndTurns.js" as Turns
 import "photon/PhotonClient.js" as PhotonClient
 
 // The multiplayer client of a game: joins the real-time service's lobby, joins or creates
@@ -113,7 +116,7 @@ Item {
     // Filter random joins by the ranking window.
     property bool useRankingBasedMatchmaking: true
     // The ranking strategy offered to the profile screen.
-    property var rankingStrategy
+    property var rankingStrategy: SimpleRanking {}
     // The game's room properties "C2" to "C9", set on every room this client creates.
     property var customFilterProperties: ({})
     // Extra filter text for random joins.
@@ -243,60 +246,71 @@ Item {
 
     // Open listed rooms whose custom properties equal every member of `properties`.
     function countOpenRoomsWithProperties(properties) {
-        return 0
+        return Matchmaking.countOpenRooms(rooms, properties)
     }
 
     // --- messages and turns --------------------------------------------------------------------
 
     // Sends a game message to the other players of the room; nothing in a single-player game.
     function sendMessage(code, message) {
+        Turns.sendMessage(code, message)
     }
 
     // Starts the turn of `playerId`, or of the next enabled slot.
     function triggerNextTurn(playerId) {
+        Turns.triggerNextTurn(playerId)
     }
 
     // Starts the turn of `playerId`, or of the previous enabled slot.
     function triggerPreviousTurn(playerId) {
+        Turns.triggerPreviousTurn(playerId)
     }
 
     // Sends a game message that also moves the turn forward.
     function sendNextTurnMessage(message) {
+        Turns.sendNextTurnMessage(message)
     }
 
     // Sends a game message that also moves the turn back.
     function sendPreviousTurnMessage(message) {
+        Turns.sendPreviousTurnMessage(message)
     }
 
     // Restarts the game on every client.
     function restartGame() {
+        Turns.restartGame()
     }
 
     // Ends the game on every client.
     function endGame() {
+        Turns.endGame()
     }
 
     // Disables slot `index` (leader only).
     function disablePlayer(index) {
+        Turns.disablePlayer(index)
     }
 
     // Enables slot `index` (leader only).
     function enablePlayer(index) {
+        Turns.enablePlayer(index)
     }
 
     // An incoming message from the actor with the number `actorNr`.
     function _receiveMessage(actorNr, code, content) {
-        messageReceived(internal.client.getActorWithActorNr(actorNr), code, content)
+        Turns.onMessage(actorNr, code, content)
     }
 
     // --- invitations ---------------------------------------------------------------------------
 
     // Sets the invited players and sends the invitations when a room is joined.
     function invitePlayers(inviteeList) {
+        Invitations.invitePlayers(inviteeList)
     }
 
     // Withdraws the invitation of slot `index`.
     function uninvitePlayer(index) {
+        Invitations.uninvitePlayer(index)
     }
 
     // Withdraws every waiting invitation.
@@ -306,6 +320,13 @@ Item {
 
     // Sends one invitation message to the players of `inviteeList`.
     function sendInvites(inviteeList) {
+        Invitations.sendInvites(inviteeList)
+    }
+
+    // The internal push item, the forwarding of notifications, the default bar and the
+    // device tags.
+    PushNotifications {
+        multiplayerItem: multiplayer
     }
 
     // --- screens -------------------------------------------------------------------------------
@@ -339,10 +360,7 @@ Item {
 
     // Variance of the ranking window for random join attempt `tryNumber`; below 0 ends them.
     function getVariance(currentRanking, tryNumber) {
-        if (tryNumber > maxJoinTries)
-            return -1
-        const fewRooms = internal.rooms.length < fewRoomsThreshold
-        return joinRankingIncrease * (fewRooms ? 5 : 1) * tryNumber
+        return Matchmaking.variance(multiplayer, tryNumber)
     }
 
     // The state behind the read-only properties; the service adapter writes into it too.
@@ -388,4 +406,5 @@ Item {
 
     onPlayerCountChanged: Logic.playerCountChanged()
     Component.onCompleted: Logic.completed()
+    Component.onDestruction: Logic.dropClient()
 }

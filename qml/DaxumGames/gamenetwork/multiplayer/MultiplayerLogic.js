@@ -161,11 +161,19 @@ function ensureClient() {
     multiplayer.internal.client = client
 }
 
+// Ends the client's connection; what it still reports about it no longer reaches the item,
+// which may be gone by then.
 function dropClient() {
     const client = multiplayer.internal.client
     multiplayer.internal.client = null
-    if (client)
-        client.disconnect()
+    if (!client)
+        return
+    const ignore = function() {}
+    client.onStateChange = ignore
+    client.onRoomList = ignore
+    client.onRoomListUpdate = ignore
+    client.onAppStats = ignore
+    client.disconnect()
 }
 
 // The adapter's handlers; events of a client that was dropped meanwhile are ignored.
@@ -276,7 +284,7 @@ function markInvited(entries, report) {
             console.debug("ERROR: invited user is not found in the player array")
             return
         }
-        slot.nickName = entry.name
+        setRemoteName(slot, entry.name)
         slot.userId = entry.userId
         slot.invited = true
         found.push(slot)
@@ -284,6 +292,12 @@ function markInvited(entries, report) {
             multiplayer.playerChanged(slot)
     })
     return found
+}
+
+// Names from the room are display names; the local user's own nick name stays its choice.
+function setRemoteName(slot, name) {
+    if (slot !== localUser())
+        slot.nickName = name
 }
 
 function gameJoined(success, source, sendInvitesToPlayers) {
@@ -394,7 +408,7 @@ function onPlayerJoin(actorNr) {
     if (slot.userId < 0)
         slot.autoUserId = slot.userId
     slot.userId = userId
-    slot.nickName = actor.name
+    setRemoteName(slot, actor.name)
     slot.oldUserId = 0
     multiplayer.playerJoined(slot)
     startIfReady()
@@ -528,10 +542,9 @@ function forceStartGame(keepRoomOpen) {
         startGame(keepRoomOpen === undefined ? multiplayer.enableLateJoin : !!keepRoomOpen)
 }
 
+// Tells the game network that the room takes no more invited players.
 function sendGameFinished() {
-    const api = multiplayer.gameNetworkItem.api
-    if (api && typeof api.sendGameFinished === "function")
-        api.sendGameFinished(multiplayer.room)
+    multiplayer.gameNetworkItem.api.sendGameFinished(multiplayer.room)
 }
 
 // The room property "gameStarted" was seen.
@@ -560,7 +573,7 @@ function leaveGame(kicked) {
     if (client) {
         if (multiplayer.internal.amLeader && multiplayer.internal.gameOpenForLateJoin && client.getActivePlayerCount() === 1)
             sendGameFinished()
-        const leftRoom = multiplayer.room
+        const leftRoom = client.myRoom().name
         client.leaveGamePermanently(function(success) {
             if (success)
                 multiplayer.gameLeft(leftRoom, kicked)

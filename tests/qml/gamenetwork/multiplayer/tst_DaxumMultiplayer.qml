@@ -167,6 +167,10 @@ TestCase {
         compare(defaults.region, "eu")
         // Without a playerCount there are no slots.
         compare(defaults.players, [])
+        LogMessages.clear()
+        defaults.joinLobby()
+        verify(LogMessages.texts.indexOf("WARNING: DaxumMultiplayer: appKey is not set, the real-time service will "
+                                         + "refuse the connection") >= 0, LogMessages.texts.join("\n"))
     }
 
     function test_isInState_data() {
@@ -239,6 +243,7 @@ TestCase {
 
     function test_roomLifecycleWithJoinersAndLeavers() {
         const states = []
+        const ownNickName = network.user.nickName
         create({ playerCount: 4, multiplayerView: screens })
         multiplayer.stateChanged.connect(() => states.push(multiplayer.state))
         multiplayer.joinOrCreateGame()
@@ -255,7 +260,8 @@ TestCase {
         tryVerify(() => multiplayer.amLeader && multiplayer.localPlayer.connected, 5000)
         compare(multiplayer.leaderPlayer, network.user)
         verify(network.user.leader)
-        compare(screens.loadingCounter, 0)
+        // The own join does not turn the display name into a chosen nick name.
+        compare(network.user.nickName, ownNickName)
 
         // The leader publishes the slot order and the free slots.
         const me = network.user.userId
@@ -324,6 +330,198 @@ TestCase {
         tryVerify(() => serverRoom().properties.leader === successor, 5000)
     }
 
+    // A room of four slots whose shared state another player wrote: the local player
+    // created it, the scripted players joined, the local player left.
+    function prepareRoom(refs, properties) {
+        enterNewRoom(4)
+        const actors = refs.map(ref => scriptedJoin(ref))
+        tryVerify(() => multiplayer.connectedPlayers.length === refs.length + 1, 5000)
+        const name = multiplayer.room
+        multiplayer.leaveGame()
+        tryVerify(() => eventsOf("gameLeft").length === 1, 5000)
+        roomServer.control("POST", "actors/" + actors[0].id, { op: "setRoomProperties", properties: properties })
+        events = []
+        return name
+    }
+
+    // Ids of the table: the seeded users by reference, "me" for the local user.
+    function idsOf(list) {
+        return list.map(id => id === "me" ? network.user.userId : typeof id === "string" ? users[id] : id)
+    }
+
+    function test_joiningAPreparedRoom_data() {
+        return [
+            { tag: "unknown player present", refs: ["ann", "bo"], order: ["ann", -2, -3, -4], invited: [],
+              log: "Unknown player with ID " },
+            { tag: "known player gone", refs: ["ann"], order: ["ann", 999, -3, -4], invited: [],
+              log: "Known player with ID 999 did not exist when joining a room, must leave game" },
+            { tag: "another number of slots", refs: ["ann"], order: ["ann", -2], invited: [],
+              log: "the room has 2 slots, the game 4, must leave game" },
+            { tag: "an invited player keeps its slot", refs: ["ann"], order: ["ann", "cy", -3, -4],
+              invited: ["cy"], slots: ["me", -4, "ann", "cy"], serverAutoId: -3 },
+            { tag: "the invited local player takes its own slot", refs: ["ann"], order: ["ann", "me", -3, -4],
+              invited: ["me"], slots: ["me", -3, -4, "ann"], serverAutoId: -5 }
+        ]
+    }
+
+    function test_joiningAPreparedRoom(data) {
+        const invited = idsOf(data.invited).map(id => ({ userId: id, name: "Invited " + id }))
+        const name = prepareRoom(data.refs, { allPlayerIdsIncludingAutoOnServer: idsOf(data.order),
+                                              playersEnabledOnServer: data.order.map(() => true),
+                                              invited: invited })
+        const ownNickName = network.user.nickName
+        LogMessages.clear()
+        multiplayer.room = name
+        multiplayer.joinGame()
+        if (data.log) {
+            tryVerify(() => eventsOf("gameLeft").length === 1, 5000)
+            compare(eventsOf("gameLeft"), [[name, true]])
+            compare(eventsOf("initFinished"), [])
+            compare(multiplayer.state, "0")
+            verify(LogMessages.texts.some(text => text.indexOf(data.log) >= 0), LogMessages.texts.join("\n"))
+            return
+        }
+        tryCompare(multiplayer, "state", "5", 5000)
+        compare(ids(), idsOf(data.slots))
+        compare(network.user.serverAutoId, data.serverAutoId)
+        const invitedSlot = multiplayer.getPlayerForUserId(invited[0].userId)
+        verify(invitedSlot.invited)
+        // The local user's nick name is never replaced by a name from the room.
+        compare(invitedSlot.nickName, invitedSlot === network.user ? ownNickName : invited[0].name)
+        compare(multiplayer.invitees, [invitedSlot])
+        compare(eventsOf("initFinished").length, 1)
+        compare(eventsOf("initFinished")[0][0].map(entry => entry.userId), [invited[0].userId])
+        verify(multiplayer.getPlayerForUserId(users.ann).connected)
+    }
+
+    function test_startWhenReady() {
+        create({ playerCount: 2, startGameWhenReady: true, multiplayerView: screens })
+        multiplayer.joinOrCreateGame()
+        tryVerify(() => multiplayer.amLeader, 5000)
+        compare(eventsOf("playersReady"), [])
+        scriptedJoin("ann")
+        tryCompare(multiplayer, "state", "2", 5000)
+        verify(multiplayer.gameInProgress)
+        compare(eventsOf("playersReady").length, 1)
+        compare(eventsOf("gameStarted"), [[false]])
+        verify(!multiplayer.gameOpenForLateJoin)
+        const room = serverRoom()
+        verify(!room.isOpen)
+        compare(room.properties.gameStarted, true)
+        compare(room.properties.initialPlayerIds, room.actors.map(actor => String(actor.actorNr)))
+        compare(multiplayer.availablePlayerSlots, 0)
+        compare(room.properties.C1, 0)
+        // Every request the screens counted has ended.
+        tryCompare(screens, "loadingCounter", 0, 5000)
+    }
+
+    // A full room is closed, and starting the game keeps it closed even when asked to keep
+    // it open: no slot is free.
+    function test_fullRoomIsClosed() {
+        enterNewRoom(2)
+        verify(multiplayer.gameOpenForLateJoin)
+        scriptedJoin("ann")
+        tryVerify(() => !serverRoom().isOpen, 5000)
+        compare(serverRoom().properties.C1, 0)
+        compare(multiplayer.availablePlayerSlots, 0)
+        verify(!multiplayer.gameOpenForLateJoin)
+        LogMessages.clear()
+        multiplayer.forceStartGame(true)
+        compare(multiplayer.state, "2")
+        verify(LogMessages.texts.indexOf("DaxumMultiplayer: not setting gameOpenForLateJoint to true because there "
+                                         + "are no available slots, to force opening the game, set the 2nd "
+                                         + "parameter to true.") >= 0, LogMessages.texts.join("\n"))
+        verify(!multiplayer.gameOpenForLateJoin)
+        tryVerify(() => serverRoom().properties.gameStarted === true, 5000)
+        verify(!serverRoom().isOpen)
+    }
+
+    function finishedRooms() {
+        return networkEmulator.control("GET", "requests").map(entry => entry.request).filter(request => {
+            return request.action === "send_message" && request.type === "game_finished"
+        }).map(request => request.message.room)
+    }
+
+    // The game network hears that a room takes no more players: when the game starts in a
+    // closed room, and when the leader leaves an open room alone.
+    function test_gameFinishedReports_data() {
+        return [
+            { tag: "start in a closed room", start: true, keepOpen: false, alone: false, reported: true },
+            { tag: "start in an open room", start: true, keepOpen: true, alone: false, reported: false },
+            { tag: "the leader leaves an open room alone", start: false, alone: true, reported: true },
+            { tag: "the leader leaves others behind", start: false, alone: false, reported: false }
+        ]
+    }
+
+    function test_gameFinishedReports(data) {
+        enterNewRoom(3)
+        if (!data.alone) {
+            scriptedJoin("ann")
+            tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
+        }
+        const room = multiplayer.room
+        networkEmulator.control("DELETE", "requests")
+        if (data.start)
+            multiplayer.forceStartGame(data.keepOpen)
+        else
+            multiplayer.leaveGame()
+        // Any report is sent before the next request, which marks the end of the wait.
+        let users = null
+        network.getUsers([network.user.userId], result => users = result)
+        tryVerify(() => users !== null, 5000)
+        compare(finishedRooms(), data.reported ? [room] : [])
+    }
+
+    function test_roomPropertiesInARoom() {
+        enterNewRoom(3)
+        const changes = []
+        multiplayer.gamePropertiesChanged.connect((changed, byClient) => changes.push([changed, byClient]))
+        multiplayer.setCustomGameProperty("turn", 3)
+        compare(changes, [[{ turn: 3 }, true]])
+        const ann = scriptedJoin("ann")
+        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { board: "x" } })
+        tryVerify(() => changes.some(change => change[0].board === "x" && change[1] === false), 5000)
+        compare(multiplayer.getCustomGamePropertyOrElse("board", ""), "x")
+        compare(multiplayer.getCustomGamePropertyOrElse("missing", 7), 7)
+        const all = multiplayer.getCustomGameProperties()
+        compare([all.turn, all.board, all.leader], [3, "x", network.user.userId])
+        compare(serverRoom().properties.turn, 3)
+    }
+
+    // The lobby alone: the room list and statistics arrive; leaving it ends the connection
+    // without a room to report.
+    function test_lobbyOnly() {
+        create({ playerCount: 2 })
+        multiplayer.joinLobby()
+        tryCompare(multiplayer, "state", "3", 5000)
+        compare(multiplayer.stateInternalName, "JoinedLobby")
+        tryVerify(() => multiplayer.playerCountOnMasterServer === 1, 5000)
+        verify(!multiplayer.isInState(multiplayer.stateEnum.room))
+        multiplayer.leaveGame()
+        compare(multiplayer.state, "0")
+        tryVerify(() => multiplayer.stateInternalName === "Disconnected", 5000)
+        compare(eventsOf("gameLeft"), [])
+    }
+
+    function test_clientErrorsAreForwarded() {
+        enterNewRoom(2)
+        ignoreWarning(/Error -3: Connection lost \(code 4000\)/)
+        roomServer.control("POST", "faults", { type: "close", code: 4000, reason: "maintenance" })
+        tryVerify(() => eventsOf("error").length === 1, 5000)
+        compare(eventsOf("error")[0][0], -3)
+        verify(eventsOf("error")[0][1].indexOf("code 4000") >= 0, eventsOf("error")[0][1])
+    }
+
+    // An item that goes away ends its connection, and the room goes on without it.
+    function test_destroyedItemLeavesTheRoom() {
+        enterNewRoom(2)
+        scriptedJoin("ann")
+        tryVerify(() => serverRoom().actors.length === 2, 5000)
+        multiplayer.destroy()
+        multiplayer = null
+        tryVerify(() => serverRoom().actors.length === 1, 5000)
+    }
+
     function test_failuresEndInStateFour_data() {
         return [
             { tag: "lobby", fault: null, reason: "Failed to join lobby, please try again later" },
@@ -384,6 +582,7 @@ TestCase {
         compare(multiplayer.players.map(slot => slot.connected), [true, false, false])
         compare(eventsOf("gameStarted"), [[false]])
         compare(multiplayer.internal.client, null)
+        verify(!multiplayer.isInState(multiplayer.stateEnum.room))
 
         multiplayer.leaveGame()
         compare(multiplayer.state, "0")

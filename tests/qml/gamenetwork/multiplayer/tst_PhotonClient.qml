@@ -244,7 +244,7 @@ TestCase {
         for (let attempt = 0; attempt < 3; ++attempt) {
             const join = takeSent("joinRandomRoom")
             compare(join.length, 1)
-            verify(!("expectedMaxPlayers" in join[0]))
+            compare(join[0].expectedMaxPlayers, 3)
             compare(join[0].lobbyName, "LOBBY")
             filters.push(join[0].sqlLobbyFilter)
             serverSends({ op: "joinRandomRoom", errorCode: 14, errorMessage: "no room matches" })
@@ -286,6 +286,27 @@ TestCase {
         compare(takeSent("joinRandomRoom").length, 0)
         compare(takeSent("createRoom").length, 1)
         enterRoom("createRoom", 1, [])
+        compare(joined, true)
+    }
+
+    function test_refusedFilterEndsTheMatchWithoutARoom() {
+        joinLobby()
+        client.getVariance = function(ranking, tryNumber) { return tryNumber * 100 }
+        multiplayer.filterSqlQuery = " AND C2 = 'open"
+        let joined
+        client.makeMatch(2, function(ok) { joined = ok }, false)
+        compare(takeSent("joinRandomRoom").length, 1)
+        ignoreWarning(/Lobby filter refused: invalid filter/)
+        serverSends({ op: "joinRandomRoom", errorCode: LoadBalancing.ErrorCode.InvalidFilter,
+                      errorMessage: "invalid filter: unexpected text at 16" })
+        compare(joined, false)
+        compare(client.randomJoinCounter, 0)
+        compare(takeSent("joinRandomRoom").length, 0)
+        compare(takeSent("createRoom").length, 0)
+        // The next match starts afresh.
+        client.makeMatch(2, function(ok) { joined = ok }, false)
+        compare(takeSent("joinRandomRoom").length, 1)
+        enterRoom("joinRandomRoom", 2, [actor(1, 3)])
         compare(joined, true)
     }
 

@@ -20,7 +20,8 @@ var ErrorCode = {
     NoServerAddress: -1,
     NotConnected: -2,
     ConnectionLost: -3,
-    InvalidResponse: -4
+    InvalidResponse: -4,
+    InvalidFilter: 15
 }
 
 var OperationCode = {

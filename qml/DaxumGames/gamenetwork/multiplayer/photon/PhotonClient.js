@@ -1,4 +1,5 @@
 .import "LoadBalancing.js" as LoadBalancing
+.import "../Matchmaking.js" as Matchmaking
 
 // The multiplayer item's client of the real-time service: turns the load-balancing client's
 // callbacks into the handlers of the multiplayer item (`multiplayer` in the importing
@@ -23,6 +24,7 @@ function GameLoadBalancingClient(appName, appId, appVersion) {
     this.pendingRoomJoined = null
     this.pendingGameStart = null
     this.randomJoinCounter = 0
+    this.randomJoinMaxPlayers = 0
     this.lastRoomName = ""
     this.localPlayerId = undefined
     this.logger.info("Init", this.getNameServerAddress(), appId, appVersion)
@@ -116,7 +118,7 @@ pendingByOperation[LoadBalancing.OperationCode.Leave] = "pendingRoomLeave"
 GameLoadBalancingClient.prototype.onOperationResponse = function(errorCode, errorMessage, code, content) {
     const ok = errorCode === LoadBalancing.ErrorCode.Ok
     if (code === LoadBalancing.OperationCode.JoinRandomGame) {
-        this.onRandomJoinResponse(ok)
+        this.onRandomJoinResponse(errorCode, errorMessage)
         return
     }
     const pending = pendingByOperation[code]
@@ -124,10 +126,17 @@ GameLoadBalancingClient.prototype.onOperationResponse = function(errorCode, erro
         this.settle(pending, ok)
 }
 
-GameLoadBalancingClient.prototype.onRandomJoinResponse = function(ok) {
-    if (ok) {
+GameLoadBalancingClient.prototype.onRandomJoinResponse = function(errorCode, errorMessage) {
+    if (errorCode === LoadBalancing.ErrorCode.Ok) {
         this.randomJoinCounter = 0
         this.settle("pendingRandomJoin", true)
+        return
+    }
+    if (errorCode === LoadBalancing.ErrorCode.InvalidFilter) {
+        // No wider window mends a filter the server cannot read: matchmaking ends.
+        this.logger.warn("Lobby filter refused: " + errorMessage)
+        this.randomJoinCounter = 0
+        this.settle("pendingRandomJoin", "filterRefused")
         return
     }
     const variance = typeof this.getVariance === "function" ? this.getVariance(0, this.randomJoinCounter) : -1
@@ -203,9 +212,12 @@ GameLoadBalancingClient.prototype.makeMatch = function(maxPlayers, callback, for
         return
     }
     const client = this
-    this.joinRandomGame(function(ok) {
-        if (!ok)
-            client.createGame(maxPlayers, client.failureHandler(callback))
+    const failed = this.failureHandler(callback)
+    this.joinRandomGame(maxPlayers, function(result) {
+        if (result === "filterRefused")
+            failed(false)
+        else if (!result)
+            client.createGame(maxPlayers, failed)
     })
 }
 
@@ -225,35 +237,22 @@ GameLoadBalancingClient.prototype.leaveGamePermanently = function(callback) {
     this.leaveRoom()
 }
 
-// The first random join attempt; `callback` gets whether a room was joined once the
-// attempts end.
-GameLoadBalancingClient.prototype.joinRandomGame = function(callback) {
+// The first random join attempt for rooms of `maxPlayers` places; `callback` gets whether
+// a room was joined once the attempts end, or "filterRefused" when the server refused the
+// lobby filter.
+GameLoadBalancingClient.prototype.joinRandomGame = function(maxPlayers, callback) {
     this.pendingRandomJoin = callback
     this.randomJoinCounter = 0
+    this.randomJoinMaxPlayers = maxPlayers
     const variance = typeof this.getVariance === "function" ? this.getVariance(localRanking(), 0) : firstVariance
     this.retryjoinRandomGame(variance)
 }
 
 GameLoadBalancingClient.prototype.retryjoinRandomGame = function(variance) {
     this.randomJoinCounter++
-    this.joinRandomRoom({ sqlLobbyFilter: filterText(variance), lobbyName: lobbyName,
-                          lobbyType: LobbyType.SqlLobby })
-}
-
-function filterText(variance) {
-    let filter = "C1 = 1 "
-    if (multiplayer.filterByValues) {
-        const values = multiplayer.customFilterProperties || {}
-        for (const key in values)
-            filter += " AND " + key + " = " + values[key]
-    } else {
-        filter += multiplayer.filterSqlQuery || ""
-    }
-    if (multiplayer.useRankingBasedMatchmaking) {
-        const ranking = localRanking()
-        filter += " AND C0 >= " + (ranking - variance) + " AND " + "C0 <= " + (ranking + variance)
-    }
-    return filter
+    this.joinRandomRoom({ sqlLobbyFilter: Matchmaking.filterText(multiplayer, localRanking(), variance),
+                          lobbyName: lobbyName, lobbyType: LobbyType.SqlLobby,
+                          expectedMaxPlayers: this.randomJoinMaxPlayers })
 }
 
 function roomOptions(maxPlayers, properties) {

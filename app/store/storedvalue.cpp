@@ -1,0 +1,62 @@
+#include "storedvalue.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace StoredValue {
+
+QString databaseFile(QObject* owner, const QString& databaseId)
+{
+    QQmlEngine* engine = qmlEngine(owner);
+    return engine ? engine->offlineStorageDatabaseFilePath(databaseId) + QStringLiteral(".sqlite") : QString();
+}
+
+QByteArray read(const QString& databaseFile, const QString& key)
+{
+    if (databaseFile.isEmpty() || !QFileInfo::exists(databaseFile))
+        return {};
+    const QString connection = QUuid::createUuid().toString();
+    QByteArray text;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databaseFile);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+            query.addBindValue(key);
+            if (query.exec() && query.next())
+                text = query.value(0).toString().toUtf8();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return text;
+}
+
+QString idText(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        const qint64 whole = qint64(number);
+        return double(whole) == number ? QString::number(whole)
+                                       : QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+bool isId(const QJsonValue& value)
+{
+    if (value.isString())
+        return !value.toString().isEmpty();
+    return value.isDouble() && double(qint64(value.toDouble())) == value.toDouble();
+}
+
+} // namespace StoredValue

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+// Reading values of a `Storage` database off the GUI thread, and the ids of records
+// as the script engine names them.
+class QObject;
+
+namespace StoredValue {
+
+// The file of the `Storage` database named `databaseId` of the engine `owner` belongs
+// to; "" when it belongs to none.
+QString databaseFile(QObject* owner, const QString& databaseId);
+
+// The stored text of a key, or an empty one when there is none. Read on a
+// connection of its own that never creates the database.
+QByteArray read(const QString& databaseFile, const QString& key);
+
+// An id as the script's String() gives it: texts as they are, numbers in digits; ""
+// for anything else.
+QString idText(const QJsonValue& value);
+
+// A Jira id: a non-empty text or a whole number.
+bool isId(const QJsonValue& value);
+
+} // namespace StoredValue

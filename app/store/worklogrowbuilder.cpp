@@ -1,0 +1,158 @@
+#include "worklogrowbuilder.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString englishKeyAtTime = QStringLiteral("<b>%1</b> at %2");
+
+QJsonObject objectOf(const QJsonValue& value)
+{
+    return value.isObject() ? value.toObject() : QJsonObject();
+}
+
+// The script's truth of a value.
+bool truthOf(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double:
+        return value.toDouble() != 0 && !std::isnan(value.toDouble());
+    case QJsonValue::String:
+        return !value.toString().isEmpty();
+    case QJsonValue::Array:
+    case QJsonValue::Object:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString localTime(qint64 time, bool valid)
+{
+    return valid ? QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("HH:mm")) : QStringLiteral("NaN:NaN");
+}
+
+} // namespace
+
+QString WorklogRowBuilder::textOf(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        if (std::abs(number) < 1e21 && double(qint64(number)) == number)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
+    default:
+        return {};
+    }
+}
+
+QString WorklogRowBuilder::escapeHtml(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(u'&', QLatin1String("&amp;"));
+    escaped.replace(u'<', QLatin1String("&lt;"));
+    escaped.replace(u'>', QLatin1String("&gt;"));
+    escaped.replace(u'"', QLatin1String("&quot;"));
+    return escaped;
+}
+
+bool WorklogRowBuilder::startTime(const QJsonValue& started, qint64* time)
+{
+    if (!started.isString() && !started.isDouble())
+        return false;
+    static const QRegularExpression compactOffset(QStringLiteral("([+-]\\d\\d)(\\d\\d)$"));
+    static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"));
+    QString text = textOf(started);
+    text.replace(compactOffset, QStringLiteral("\\1:\\2"));
+    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    // A date alone is midnight UTC to the script.
+    if (date.isValid() && dateOnly.match(text).hasMatch())
+        date = QDateTime(date.date(), QTime(0, 0), Qt::UTC);
+    if (!date.isValid())
+        date = QDateTime::fromString(text, Qt::RFC2822Date);
+    if (!date.isValid())
+        return false;
+    *time = date.toMSecsSinceEpoch();
+    return true;
+}
+
+WorklogRowBuilder::Record WorklogRowBuilder::record(const QJsonObject& record)
+{
+    Record made;
+    made.id = textOf(record.value(QLatin1String("id")));
+    made.issueId = textOf(record.value(QLatin1String("issueId")));
+    const QJsonValue started = record.value(QLatin1String("started"));
+    made.started = textOf(started);
+    made.timeSpent = textOf(record.value(QLatin1String("timeSpent")));
+    const QJsonValue comment = record.value(QLatin1String("comment"));
+    made.hasComment = !comment.isUndefined();
+    made.comment = textOf(comment);
+    const QJsonValue seconds = record.value(QLatin1String("timeSpentSeconds"));
+    made.seconds = seconds.isDouble() ? seconds.toDouble() : 0;
+    made.tracking = truthOf(record.value(QLatin1String("tracking")));
+    made.timeValid = startTime(started, &made.time);
+    if (!made.timeValid)
+        made.time = 0;
+    return made;
+}
+
+WorklogRowBuilder::Issue WorklogRowBuilder::issue(const QJsonObject& issue)
+{
+    const QJsonObject fields = objectOf(issue.value(QLatin1String("fields")));
+    return {textOf(issue.value(QLatin1String("key"))), textOf(fields.value(QLatin1String("summary"))),
+            textOf(objectOf(fields.value(QLatin1String("issuetype"))).value(QLatin1String("iconUrl")))};
+}
+
+WorklogRowBuilder::WorklogRowBuilder(const QString& keyAtTime)
+    : m_keyAtTime(keyAtTime.isEmpty() ? englishKeyAtTime : keyAtTime)
+{
+}
+
+QString WorklogRowBuilder::description(const Issue& issue, const QString& worktime, const Record& record) const
+{
+    QString text;
+    text.reserve(m_keyAtTime.size() + issue.key.size() + 8);
+    for (qsizetype at = 0; at < m_keyAtTime.size(); ++at) {
+        const QChar c = m_keyAtTime.at(at);
+        const QChar next = at + 1 < m_keyAtTime.size() ? m_keyAtTime.at(at + 1) : QChar();
+        if (c == u'%' && (next == u'1' || next == u'2')) {
+            text += escapeHtml(next == u'1' ? issue.key : worktime);
+            ++at;
+        } else {
+            text += c;
+        }
+    }
+    if (!record.comment.isEmpty())
+        text += QLatin1String("<br>") + escapeHtml(record.comment);
+    return text;
+}
+
+QJsonObject WorklogRowBuilder::row(const Record& record, const Issue* issue) const
+{
+    const QString worktime = localTime(record.time, record.timeValid);
+    QJsonObject row{{QLatin1String("id"), record.id},
+                    {QLatin1String("title"), issue ? issue->summary : QString()},
+                    {QLatin1String("description"), issue ? description(*issue, worktime, record) : worktime},
+                    {QLatin1String("imageSrc"), issue ? issue->iconUrl : QString()},
+                    {QLatin1String("started"), record.started},
+                    {QLatin1String("worktime"), worktime},
+                    {QLatin1String("timeSpent"), record.timeSpent},
+                    {QLatin1String("timeSpentSeconds"), record.seconds},
+                    {QLatin1String("tracking"), record.tracking},
+                    {QLatin1String("issueId"), record.issueId}};
+    if (record.hasComment)
+        row.insert(QLatin1String("comment"), record.comment);
+    return row;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// The worklog rows of the worklog list, made natively from worklog and running timer
+// records: the row the data layer's script makes of a record (its id, the issue's
+// summary and type icon, "key at time" with the comment, the local start time, the
+// duration and whether it runs), with its start in milliseconds.
+class WorklogRowBuilder
+{
+public:
+    // What a row shows of an issue.
+    struct Issue
+    {
+        QString key;
+        QString summary;
+        QString iconUrl;
+    };
+
+    // What a row is made of; taken from a record once.
+    struct Record
+    {
+        QString id;
+        QString issueId;
+        QString started;
+        QString timeSpent;
+        QString comment;
+        bool hasComment = false;
+        double seconds = 0;
+        bool tracking = false;
+        // The start in milliseconds; invalid starts sort last (0).
+        qint64 time = 0;
+        bool timeValid = false;
+    };
+
+    static Record record(const QJsonObject& record);
+    static Issue issue(const QJsonObject& issue);
+
+    // The start a record's `started` names, as the script reads Jira's times
+    // ("2024-12-30T08:15:00.000+0100" and the other ISO 8601 forms).
+    static bool startTime(const QJsonValue& started, qint64* time);
+    // A value as the script's text of a server value: texts, numbers and truth values
+    // as text, "" for anything else.
+    static QString textOf(const QJsonValue& value);
+    static QString escapeHtml(const QString& text);
+
+    // keyAtTime: the translated "<b>%1</b> at %2".
+    explicit WorklogRowBuilder(const QString& keyAtTime);
+
+    // The row of a record, with the issue when it is cached.
+    QJsonObject row(const Record& record, const Issue* issue) const;
+
+private:
+    QString description(const Issue& issue, const QString& worktime, const Record& record) const;
+
+    QString m_keyAtTime;
+};

@@ -1,0 +1,228 @@
+#include "worklogstore.h"
+
+#include "issuestore.h"
+#include "storedvalue.h"
+#include "worklogrows.h"
+
+#include <QJsonDocument>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString worklogsKey = QStringLiteral("savedWorklogs");
+
+} // namespace
+
+// What the reading thread leaves for the GUI thread.
+struct WorklogStore::Restored
+{
+    StoredRecordTexts texts;
+    QHash<QString, Entry> entries;
+    QByteArray keptText;
+    int dropped = 0;
+
+    void read(const QString& databaseFile)
+    {
+        const QByteArray text = StoredValue::read(databaseFile, worklogsKey);
+        if (text.isEmpty())
+            return;
+        const QJsonDocument document = QJsonDocument::fromJson(text);
+        if (!document.isObject()) {
+            qWarning("WorklogStore: the stored worklog cache is no JSON object; it is left out");
+            dropped = 1;
+            keptText = "{}";
+            return;
+        }
+        const QJsonObject worklogs = document.object();
+        texts.adopt(text);
+        entries.reserve(worklogs.size());
+        for (auto member = worklogs.constBegin(); member != worklogs.constEnd(); ++member) {
+            if (isUsableWorklog(member.value(), member.key())) {
+                entries.insert(member.key(), {WorklogRowBuilder::record(member.value().toObject()),
+                                              texts.position(member.key())});
+            } else {
+                texts.remove(member.key());
+                ++dropped;
+            }
+        }
+        keptText = dropped == 0 ? text : texts.toJson();
+    }
+};
+
+// The rows of one full refresh, made on the refreshing thread.
+struct WorklogStore::Refreshed
+{
+    QJsonArray rows;
+    std::vector<WorklogRows::Start> starts;
+
+    void make(const QHash<QString, Entry>& entries, const std::vector<WorklogRowBuilder::Record>& timers,
+              const QList<IssueListModel::Record>& issueRecords, const QString& keyAtTime)
+    {
+        QHash<QString, WorklogRowBuilder::Issue> issues;
+        issues.reserve(issueRecords.size());
+        for (const IssueListModel::Record& issue : issueRecords)
+            issues.insert(issue.id, WorklogRowBuilder::issue(issue.issue));
+        // The records in the member order of one object of worklogs and timers.
+        std::vector<const Entry*> saved;
+        saved.reserve(entries.size());
+        for (const Entry& entry : entries)
+            saved.push_back(&entry);
+        std::sort(saved.begin(), saved.end(), [](const Entry* a, const Entry* b) { return a->position < b->position; });
+        QHash<QString, const WorklogRowBuilder::Record*> timerOfId;
+        for (const WorklogRowBuilder::Record& timer : timers)
+            timerOfId.insert(timer.id, &timer);
+        std::vector<const WorklogRowBuilder::Record*> records;
+        records.reserve(saved.size() + timers.size());
+        for (const Entry* entry : saved)
+            records.push_back(timerOfId.value(entry->record.id, &entry->record));
+        for (const WorklogRowBuilder::Record& timer : timers) {
+            if (!entries.contains(timer.id))
+                records.push_back(&timer);
+        }
+        std::stable_sort(records.begin(), records.end(),
+                         [](const WorklogRowBuilder::Record* a, const WorklogRowBuilder::Record* b) {
+                             return a->time > b->time;
+                         });
+        const WorklogRowBuilder builder(keyAtTime);
+        starts.reserve(records.size());
+        for (const WorklogRowBuilder::Record* record : records) {
+            const auto issue = issues.constFind(record->issueId);
+            rows.append(builder.row(*record, issue == issues.constEnd() ? nullptr : &issue.value()));
+            starts.push_back({record->id, record->time, record->seconds, record->issueId});
+        }
+    }
+};
+
+WorklogStore::WorklogStore(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WorklogStore::~WorklogStore()
+{
+    if (m_refreshing) {
+        m_refreshing->quit();
+        m_refreshing->wait();
+        delete m_refresher;
+    }
+}
+
+void WorklogStore::setDatabaseId(const QString& databaseId)
+{
+    if (m_databaseId == databaseId)
+        return;
+    m_databaseId = databaseId;
+    emit databaseIdChanged();
+}
+
+void WorklogStore::restore()
+{
+    m_restore.start([file = StoredValue::databaseFile(this, m_databaseId)](Restored& restored) { restored.read(file); });
+}
+
+int WorklogStore::takeRestored()
+{
+    if (!m_restore.started())
+        restore();
+    const std::unique_ptr<Restored> restored = m_restore.take();
+    m_restoredText = restored->keptText;
+    m_texts = std::move(restored->texts);
+    m_entries = std::move(restored->entries);
+    return restored->dropped;
+}
+
+bool WorklogStore::isUsableWorklog(const QJsonValue& record, const QString& id)
+{
+    if (!record.isObject())
+        return false;
+    const QJsonObject worklog = record.toObject();
+    const QJsonValue worklogId = worklog.value(QLatin1String("id"));
+    qint64 time = 0;
+    return StoredValue::isId(worklogId) && StoredValue::idText(worklogId) == id
+           && StoredValue::isId(worklog.value(QLatin1String("issueId")))
+           && WorklogRowBuilder::startTime(worklog.value(QLatin1String("started")), &time);
+}
+
+QString WorklogStore::recordText(const QString& id) const
+{
+    return QString::fromUtf8(m_texts.text(id));
+}
+
+bool WorklogStore::put(const QJsonObject& worklog, const QString& text)
+{
+    const QString id = StoredValue::idText(worklog.value(QLatin1String("id")));
+    if (id.isEmpty())
+        return false;
+    putEntry(id, worklog, text.toUtf8());
+    return true;
+}
+
+void WorklogStore::putEntry(const QString& id, const QJsonObject& worklog, const QByteArray& text)
+{
+    m_texts.put(id, text.isEmpty() ? QJsonDocument(worklog).toJson(QJsonDocument::Compact) : text);
+    m_entries.insert(id, {WorklogRowBuilder::record(worklog), m_texts.position(id)});
+}
+
+bool WorklogStore::remove(const QString& id)
+{
+    m_texts.remove(id);
+    return m_entries.remove(id);
+}
+
+void WorklogStore::replace(const QJsonObject& worklogs)
+{
+    m_texts = {};
+    m_entries.clear();
+    for (auto member = worklogs.constBegin(); member != worklogs.constEnd(); ++member) {
+        if (member.value().isObject())
+            putEntry(member.key(), member.value().toObject(), {});
+    }
+}
+
+void WorklogStore::clear()
+{
+    m_restore.drop();
+    m_restoredText.clear();
+    m_texts = {};
+    m_entries.clear();
+}
+
+void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime)
+{
+    if (!m_refreshing) {
+        m_refreshing = new QThread(this);
+        m_refresher = new QObject;
+        m_refresher->moveToThread(m_refreshing);
+        m_refreshing->start();
+    }
+    std::vector<WorklogRowBuilder::Record> timerRecords;
+    for (const QJsonValue& timer : timers) {
+        if (timer.isObject())
+            timerRecords.push_back(WorklogRowBuilder::record(timer.toObject()));
+    }
+    const QList<IssueListModel::Record> issueRecords = issues ? issues->model()->records()
+                                                              : QList<IssueListModel::Record>();
+    const auto refreshed = std::make_shared<Refreshed>();
+    m_refreshes.append(refreshed);
+    QMetaObject::invokeMethod(
+        m_refresher,
+        [this, refreshed, entries = m_entries, timerRecords = std::move(timerRecords), issueRecords, keyAtTime] {
+            refreshed->make(entries, timerRecords, issueRecords, keyAtTime);
+            QMetaObject::invokeMethod(this, &WorklogStore::refreshed, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayNames)
+{
+    if (m_refreshes.isEmpty())
+        return {};
+    const std::shared_ptr<Refreshed> refreshed = m_refreshes.takeFirst();
+    if (!order)
+        return {};
+    order->reset(refreshed->starts, dayNames);
+    return std::move(refreshed->rows);
+}

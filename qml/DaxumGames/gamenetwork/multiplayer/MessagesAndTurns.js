@@ -1,0 +1,327 @@
+// Game messages and turns of the multiplayer item (`multiplayer` in the importing
+// document's scope, with its private state in `multiplayer.internal`).
+//
+// A message is a code and a JSON value sent to the other players of the room. The
+// item keeps the codes from 127 up for its own protocol: the leader announces whose
+// turn it is, any player may ask the leader to move the turn, restart or end the
+// game, and the leader tells the room about enabled, disabled and invited slots.
+// The leader's announcements are obeyed only when they come from the leader and
+// carry values of the right types; every message still reaches `messageReceived`.
+.import "MultiplayerLogic.js" as Logic
+
+var timerComponent = null
+
+function logError(text) {
+    console.debug("ERROR: DaxumMultiplayer." + text)
+}
+
+function logWarning(text) {
+    console.debug("WARNING: DaxumMultiplayer." + text)
+}
+
+function isId(value) {
+    return typeof value === "number" && Number.isInteger(value)
+}
+
+function slots() {
+    return multiplayer.internal.players || []
+}
+
+// --- sending -----------------------------------------------------------------------------------
+
+function sendMessage(code, message) {
+    const internal = multiplayer.internal
+    if (internal.singlePlayer)
+        return
+    const client = internal.client
+    if (!client) {
+        console.debug("DaxumMultiplayer: no room joined, message", code, "is dropped")
+        return
+    }
+    if (multiplayer.latencySimulationTime <= 0)
+        client.sendMessage(code, message)
+    else
+        delay(multiplayer.latencySimulationTime, function() { client.sendMessage(code, message) })
+}
+
+// One single-shot timer per call, a child of the multiplayer item that destroys itself
+// once it fired: equal delays keep the order of the calls.
+function delay(milliseconds, callback) {
+    const timer = createTimer(milliseconds)
+    timer.triggered.connect(function() {
+        callback()
+        timer.destroy()
+    })
+    timer.start()
+}
+
+function createTimer(milliseconds) {
+    if (!timerComponent)
+        timerComponent = Qt.createComponent(Qt.resolvedUrl("photon/Timer.qml"))
+    return timerComponent.createObject(multiplayer, { objectName: "latencyTimer", interval: milliseconds,
+                                                      repeat: false })
+}
+
+function sendNextTurnMessage(message) {
+    sendMessage(multiplayer.nextTurnMessageId, message)
+    if (multiplayer.amLeader)
+        triggerNextTurn()
+}
+
+function sendPreviousTurnMessage(message) {
+    sendMessage(multiplayer.previousTurnMessageId, message)
+    if (multiplayer.amLeader)
+        triggerPreviousTurn()
+}
+
+function restartGame() {
+    sendMessage(multiplayer.restartGameMessageId, multiplayer.localPlayer.userId)
+    if (multiplayer.amLeader)
+        multiplayer.gameStarted(true)
+}
+
+function endGame() {
+    sendMessage(multiplayer.endGameMessageId, multiplayer.localPlayer.userId)
+    if (multiplayer.amLeader)
+        multiplayer.gameEnded()
+}
+
+// --- turns -------------------------------------------------------------------------------------
+
+function triggerNextTurn(playerId) {
+    moveTurn(playerId, 1)
+}
+
+function triggerPreviousTurn(playerId) {
+    moveTurn(playerId, -1)
+}
+
+// The leader gives the turn to `playerId`, or walks from the active slot by `step` to the
+// next enabled one; the others ask the leader to do so.
+function moveTurn(playerId, step) {
+    if (multiplayer.internal.gameStopped)
+        return
+    if (!multiplayer.amLeader) {
+        if (step > 0)
+            sendNextTurnMessage()
+        else
+            sendPreviousTurnMessage()
+        return
+    }
+    const id = playerId !== undefined && playerId !== null ? playerId : walkFromActivePlayer(step)
+    // No one has the turn when there is nobody to walk from; announced as null.
+    sendMessage(multiplayer.turnMessageResponseId, id === undefined ? null : id)
+    startTurn(id)
+}
+
+// The user id of the first enabled slot after (step 1) or before (step -1) the active
+// player's slot; when that player left, after or before the slot it left.
+function walkFromActivePlayer(step) {
+    const active = multiplayer.internal.activePlayer
+    if (!active)
+        return undefined
+    const players = slots()
+    let from = players.findIndex(function(slot) { return slot.userId === active.userId })
+    if (from < 0)
+        from = players.findIndex(function(slot) { return slot.oldUserId === active.userId })
+    if (from < 0)
+        return undefined
+    const count = players.length
+    for (let offset = 1; offset <= count; ++offset) {
+        const slot = players[((from + step * offset) % count + count) % count]
+        if (slot.enabled)
+            return slot.userId
+    }
+    return undefined
+}
+
+function startTurn(id) {
+    setPlayerTurnId(id)
+    multiplayer.turnStarted(id)
+    if (multiplayer.internal.myTurn)
+        multiplayer.myTurnStarted()
+}
+
+function setPlayerTurnId(id) {
+    const internal = multiplayer.internal
+    let match = null
+    slots().forEach(function(slot) {
+        slot.activeTurn = slot.userId === id
+        if (slot.activeTurn && !match)
+            match = slot
+    })
+    if (match)
+        internal.activePlayer = match
+    internal.myTurn = !!internal.activePlayer && internal.localPlayer.userId === internal.activePlayer.userId
+}
+
+// --- slots -------------------------------------------------------------------------------------
+
+// The slot at `index` when the local player is the leader and the index is valid, else
+// null with the error of `functionName` logged.
+function slotToChange(functionName, index) {
+    if (!multiplayer.amLeader) {
+        logError(functionName + "(): only the leader can enable or disable players")
+        return null
+    }
+    const players = slots()
+    if (!(index >= 0 && index < multiplayer.playerCount && index < players.length)) {
+        logError(functionName + "(): invalid index")
+        return null
+    }
+    return players[index]
+}
+
+function disablePlayer(index) {
+    const slot = slotToChange("disablePlayer", index)
+    if (!slot)
+        return
+    if (slot.connected) {
+        logError("disablePlayer(): cannot disable connected player")
+        return
+    }
+    if (!slot.enabled) {
+        logWarning("disablePlayer(): player already disabled")
+        return
+    }
+    if (slot.invited) {
+        multiplayer.invitees = (multiplayer.invitees || []).filter(function(invitee) {
+            return invitee.userId !== slot.userId
+        })
+    }
+    sendMessage(multiplayer.playerEnabledChangedMessageId, { enabled: false, userId: slot.userId })
+    slot.enabled = false
+    multiplayer.internal.enabledPlayerCount -= 1
+    multiplayer.uninvitePlayer(index)
+    publishSlots()
+    Logic.startIfReady()
+}
+
+function enablePlayer(index) {
+    const slot = slotToChange("enablePlayer", index)
+    if (!slot)
+        return
+    if (slot.enabled) {
+        logWarning("enablePlayer(): player already enabled")
+        return
+    }
+    sendMessage(multiplayer.playerEnabledChangedMessageId, { enabled: true, userId: slot.userId })
+    slot.enabled = true
+    multiplayer.internal.enabledPlayerCount += 1
+    publishSlots()
+}
+
+function publishSlots() {
+    const connected = slots().filter(function(slot) { return slot.connected }).length
+    Logic.updateFreePlayerSlots(connected)
+}
+
+// --- receiving ---------------------------------------------------------------------------------
+
+// The adapter's report of a message from the actor with that number.
+function onMessage(actorNr, code, content) {
+    const client = multiplayer.internal.client
+    const sender = client ? client.getActorWithActorNr(actorNr) : undefined
+    multiplayer.messageReceived(sender, code, content)
+    if (code === multiplayer.nextTurnMessageId) {
+        if (multiplayer.amLeader)
+            triggerNextTurn()
+    } else if (code === multiplayer.previousTurnMessageId) {
+        if (multiplayer.amLeader)
+            triggerPreviousTurn()
+    } else if (code === multiplayer.restartGameMessageId) {
+        multiplayer.gameStarted(true)
+    } else if (code === multiplayer.endGameMessageId) {
+        multiplayer.gameEnded()
+    } else if (isLeaderCode(code)) {
+        if (!fromLeader(client, sender)) {
+            console.debug("WARNING: DaxumMultiplayer: message", code, "is taken from the leader only, ignored")
+            return
+        }
+        if (!handleLeaderMessage(code, content))
+            console.debug("WARNING: DaxumMultiplayer: message", code, "with invalid content ignored")
+    }
+}
+
+function isLeaderCode(code) {
+    return code === multiplayer.turnMessageResponseId || code === multiplayer.playerEnabledChangedMessageId
+        || code === multiplayer.playerInvitedMessageId || code === multiplayer.playerUninvitedMessageId
+}
+
+function fromLeader(client, sender) {
+    if (!client || !sender)
+        return false
+    const id = sender.getCustomProperty("zmgn")
+    return id !== undefined && id === client.getLeaderId()
+}
+
+// Handles a leader's message; false when its content has the wrong types.
+function handleLeaderMessage(code, content) {
+    if (code === multiplayer.turnMessageResponseId) {
+        if (!isId(content) && content !== null)
+            return false
+        startTurn(content)
+        return true
+    }
+    if (typeof content !== "object" || content === null)
+        return false
+    if (code === multiplayer.playerEnabledChangedMessageId) {
+        if (typeof content.enabled !== "boolean" || !isId(content.userId))
+            return false
+        onPlayerEnabledChanged(content.enabled, content.userId)
+    } else if (code === multiplayer.playerInvitedMessageId) {
+        if (!isId(content.oldUserId) || !isId(content.userId) || typeof content.name !== "string")
+            return false
+        onPlayerInvited(content.oldUserId, content.userId, content.name)
+    } else {
+        if (!isId(content.userId) || !isId(content.autoUserId))
+            return false
+        onPlayerUninvited(content.userId, content.autoUserId)
+    }
+    return true
+}
+
+// The local player's id as the leader knows it: its user id once the leader's slot order
+// holds it, else the auto id of the slot it took when joining.
+function localIdOfLeader() {
+    const user = multiplayer.localPlayer
+    const known = multiplayer.getCustomGamePropertyOrElse("allPlayerIdsIncludingAutoOnServer", [])
+    return known.indexOf(user.userId) >= 0 ? user.userId : user.serverAutoId
+}
+
+function onPlayerEnabledChanged(enabled, userId) {
+    if (!multiplayer.amLeader && !enabled && userId === localIdOfLeader()) {
+        console.debug("WARNING: DaxumMultiplayer: the leader disabled the local player's slot! Must leave the game.")
+        Logic.leaveGame(true)
+        return
+    }
+    let change = 0
+    slots().forEach(function(slot) {
+        if (slot.userId !== userId && slot.oldUserId !== userId && slot.autoUserId !== userId)
+            return
+        if (slot.enabled !== enabled)
+            change += enabled ? 1 : -1
+        slot.enabled = enabled
+    })
+    multiplayer.internal.enabledPlayerCount += change
+}
+
+function onPlayerInvited(oldUserId, userId, name) {
+    const slot = slots().find(function(candidate) { return candidate.userId === oldUserId })
+    if (!slot)
+        return
+    slot.invited = true
+    slot.nickName = name
+    slot.userId = userId
+    if (multiplayer.gameNetworkItem)
+        multiplayer.gameNetworkItem.fetchUserDetails(slot)
+}
+
+function onPlayerUninvited(userId, autoUserId) {
+    const slot = slots().find(function(candidate) { return candidate.userId === userId })
+    if (!slot)
+        return
+    slot.invited = false
+    slot.nickName = "Auto"
+    slot.userId = autoUserId
+}
