@@ -870,7 +870,6 @@ Item {
         FriendsLogic.searchUser(gn, query)
     }
 
-
     function sortUserListByStatusAndName(userList) {
         FriendsLogic.sortUserListByStatusAndName(userList)
     }
