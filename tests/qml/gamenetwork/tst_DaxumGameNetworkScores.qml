@@ -139,7 +139,8 @@ TestCase {
             {"tag": "stored 0 counts as none", "stored": 0, "score": -5, "best": -5},
             {"tag": "stored 0 counts as none when highest is best", "stored": 0, "score": -5,
              "sortOrder": "highest_is_best", "best": -5},
-            {"tag": "higher is better", "stored": 10, "score": 12, "best": 12},
+            {"tag": "higher is better", "stored": 10, "score": 12, "best": 12, "data": "level 3",
+             "useForFacebook": false},
             {"tag": "lower is no better", "stored": 10, "score": 8, "sortOrder": "highest_is_best"},
             {"tag": "lowest is best: 12 after 10", "stored": 10, "score": 12, "sortOrder": "lowest_is_best"},
             {"tag": "lowest is best: 8 after 10", "stored": 10, "score": 8, "sortOrder": "lowest_is_best", "best": 8},
@@ -168,7 +169,7 @@ TestCase {
         if (data.relative)
             client.reportRelativeScore(data.score, leaderboard)
         else
-            client.reportScore(data.score, leaderboard, undefined, data.sortOrder)
+            client.reportScore(data.score, leaderboard, undefined, data.sortOrder, data.data, data.useForFacebook)
 
         const entry = storedEntry(key)
         if (data.best === undefined) {
@@ -191,8 +192,9 @@ TestCase {
         // A relative report sends the score, not the sum.
         compare(requests[0].value, data.score)
         compare(requests[0].sort_order, data.sortOrder)
+        compare(requests[0].data, data.data)
         if (!data.relative)
-            compare(requests[0].use_for_facebook, true)
+            compare(requests[0].use_for_facebook, data.useForFacebook !== false)
     }
 
     function test_replies_reconcile_the_local_value() {
@@ -304,6 +306,48 @@ TestCase {
         client.getLeaderboardScores("big", 0, false)
         tryCompare(pages, "count", 5, 10000)
         compare(sent("get_scores").pop().per_page, 120)
+    }
+
+    function test_score_requests_data() {
+        return [
+            {"tag": "user scores", "call": api => api.getUserScore(["a", "b"], true, 24),
+             "fields": {"action": "get_user_scores", "keys": ["a", "b"], "friends_only": true, "time_limit": 24}},
+            {"tag": "all user scores", "call": api => api.getUserScore(),
+             "fields": {"action": "get_user_scores"}},
+            {"tag": "score history of the default leaderboard", "call": api => api.getScoreHistory("", 2, 10),
+             "fields": {"action": "get_score_history", "key": "defaultLeaderboard", "page": 2, "per_page": 10}},
+            {"tag": "scores sorted", "call": api => api.getLeaderboardScores("a", true, 168, 1, 5, "lowest_is_best"),
+             "fields": {"action": "get_scores", "key": "a", "friends_only": true, "time_limit": 168, "page": 1,
+                        "per_page": 5, "sort_order": "lowest_is_best"}},
+            {"tag": "public challenges", "call": api => api.getChallenges("public", 5, 1, 10),
+             "fields": {"action": "get_challenges", "state": "public", "exclude_challenger_id": 5, "page": 1,
+                        "per_page": 10}},
+            {"tag": "public challenge", "call": api => api.createChallenge(),
+             "fields": {"action": "create_challenge"}},
+        ]
+    }
+
+    // What the transport's score operations send; parameters left out are absent.
+    function test_score_requests(data) {
+        signIn()
+        data.call(client.api)
+        idle()
+        const request = sent()[0]
+        for (const field of ["token", "timestamp", "requestTimeStamp"])
+            delete request[field]
+        compare(request, data.fields)
+    }
+
+    function test_public_challenges() {
+        signIn()
+        emulator.control("POST", "seed", {"users": [{"ref": "bo"}, {"ref": "cy"}],
+                                          "challenges": [{"challenger": "bo", "key": "duel", "state": "public",
+                                                          "challengerScore": 10},
+                                                         {"challenger": "cy", "key": "duel", "state": "public",
+                                                          "challengerScore": 20}]})
+        client.api.getChallenges("public")
+        tryVerify(() => client.lastQueriedPublicChallengeList !== undefined, 10000)
+        compare(client.lastQueriedPublicChallengeList.map(c => c.challenger_score.value).sort(), ["10.0", "20.0"])
     }
 
     function test_time_windows_data() {

@@ -1,6 +1,7 @@
 // The multiplayer item's invitations: the invited player slots, the room property
 // "invited", the invitation messages through the game network and the withdrawal of an
 // invitation in the room. Runs in the scope of DaxumMultiplayer.qml (`multiplayer`).
+.import "MultiplayerLogic.js" as Logic
 
 function fail(text) {
     console.debug("ERROR: " + text)
@@ -37,9 +38,9 @@ function invitePlayers(inviteeList) {
     })
     if (multiplayer.initialized)
         sendInvites(multiplayer.invitees)
-    multiplayer.internal.initialisePlayers()
+    Logic.initialisePlayers()
     const connected = multiplayer.players.filter(function(slot) { return slot.connected })
-    multiplayer.internal.updateFreePlayerSlots(connected.length)
+    Logic.updateFreePlayerSlots(connected.length)
 }
 
 function uninvitePlayer(index) {
