@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class IssueStore;
@@ -88,13 +89,16 @@ private:
     struct Refreshed;
 
     void putEntry(const QString& id, const QJsonObject& worklog, const QByteArray& text);
+    void startRefresh();
+    void endRefresh();
 
     QString m_databaseId;
     StoredRecordTexts m_texts;
     QHash<QString, Entry> m_entries;
     BackgroundRead<Restored> m_restore;
     QByteArray m_restoredText;
-    QThread* m_refreshing = nullptr;
-    QObject* m_refresher = nullptr;
+    // One refresh runs at a time, each on a thread of its own; the others wait.
+    std::unique_ptr<QThread> m_refreshing;
+    QList<std::function<void()>> m_waitingRefreshes;
     QList<std::shared_ptr<Refreshed>> m_refreshes;
 };
