@@ -37,7 +37,7 @@ struct WorklogStore::Restored
             return;
         }
         const QJsonObject worklogs = document.object();
-        texts.adopt(text);
+        texts.adoptObject(text);
         entries.reserve(worklogs.size());
         for (auto member = worklogs.constBegin(); member != worklogs.constEnd(); ++member) {
             if (isUsableWorklog(member.value(), member.key())) {
@@ -48,7 +48,9 @@ struct WorklogStore::Restored
                 ++dropped;
             }
         }
-        keptText = dropped == 0 ? text : texts.toJson();
+        // Held only when it differs from the stored text: it is large.
+        if (dropped > 0)
+            keptText = texts.toJson();
     }
 };
 

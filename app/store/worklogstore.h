@@ -45,7 +45,8 @@ public:
     // its usable worklogs the records and returns how many stored values were left
     // out (a value that is no object counts as one).
     Q_INVOKABLE int takeRestored();
-    // The JSON object text of the worklogs takeRestored() kept: "" when nothing was stored.
+    // The JSON object text of the worklogs takeRestored() kept when it left some out:
+    // "" when it left out none (the stored text is then the kept one).
     Q_INVOKABLE QString restoredText() const { return QString::fromUtf8(m_restoredText); }
 
     // The JSON text of the worklog under an id, as stored or put: "" when there is none.
