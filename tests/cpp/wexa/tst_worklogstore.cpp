@@ -148,7 +148,9 @@ void TestWorklogStore::unusableStoredWorklogsAreLeftOut_data()
     QTest::addColumn<QStringList>("ids");
     // Whether the store warns itself: the value as a whole is unusable.
     QTest::addColumn<bool>("warns");
-    const QByteArray good = objectText({{"10", worklog("10", "7", "2024-12-30T08:15:00.000+0100")}}).mid(1).chopped(1);
+    QJsonObject commented = worklog("10", "7", "2024-12-30T08:15:00.000+0100");
+    commented["comment"] = QStringLiteral("Grüße, 5 € \"quoted\"");
+    const QByteArray good = objectText({{"10", commented}}).mid(1).chopped(1);
     QTest::newRow("nothing stored") << QByteArray() << 0 << QByteArray() << QStringList{} << false;
     QTest::newRow("all usable, whole-number ids")
         << objectText({{"x", worklog("x", 7, "2024-12-30T08:15:00.000+0000")}, {"9", worklog(9, "7", "2024-12-30")}})
