@@ -142,12 +142,7 @@ void TestWorklogStore::cacheOfTheEarlierVersionLoads()
 
 void TestWorklogStore::unusableStoredWorklogsAreLeftOut_data()
 {
-    QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<int>("dropped");
-    QTest::addColumn<QByteArray>("kept");
-    QTest::addColumn<QStringList>("ids");
-    // Whether the store warns itself: the value as a whole is unusable.
-    QTest::addColumn<bool>("warns");
+    addStoredValueColumns();
     QJsonObject commented = worklog("10", "7", "2024-12-30T08:15:00.000+0100");
     commented["comment"] = QStringLiteral("Grüße, 5 € \"quoted\"");
     const QByteArray good = objectText({{"10", commented}}).mid(1).chopped(1);
@@ -161,21 +156,16 @@ void TestWorklogStore::unusableStoredWorklogsAreLeftOut_data()
                       + R"("4":{"id":"5","issueId":"7","started":"2024-12-30T08:15:00.000+0100"},)"
                       + R"("4.5":{"id":4.5,"issueId":"7","started":"2024-12-30T08:15:00.000+0100"}})")
         << 5 << QByteArray("{" + good + "}") << QStringList{"10"} << false;
-    QTest::newRow("no object") << QByteArray("[1,2]") << 1 << QByteArray("{}") << QStringList{} << true;
-    QTest::newRow("no JSON") << QByteArray(R"({"10":{"id":"10")") << 1 << QByteArray("{}") << QStringList{} << true;
+    addUnusableWholeValueRows();
 }
 
 void TestWorklogStore::unusableStoredWorklogsAreLeftOut()
 {
-    QFETCH(QByteArray, stored);
+    QVERIFY(prepareStoredValue(m_engine, m_databaseId, QStringLiteral("savedWorklogs"),
+                               QStringLiteral("stored worklog cache is no JSON object")));
     QFETCH(int, dropped);
     QFETCH(QByteArray, kept);
     QFETCH(QStringList, ids);
-    QFETCH(bool, warns);
-    if (!stored.isEmpty())
-        QVERIFY(writeStoredText(m_engine, m_databaseId, QStringLiteral("savedWorklogs"), stored));
-    if (warns)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored worklog cache is no JSON object"));
     const auto store = newStore<WorklogStore>();
     // Without restore() first, the cache is read when taken.
     QCOMPARE(store->takeRestored(), dropped);
