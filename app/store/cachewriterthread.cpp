@@ -163,11 +163,11 @@ QByteArray CacheWriterThread::storedText(const QString& key)
     if (!openDatabase())
         return {};
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+    query.prepare(QStringLiteral("SELECT CAST(value AS BLOB) FROM settings WHERE setting=?"));
     query.addBindValue(key);
     if (!query.exec() || !query.next())
         return {};
-    return query.value(0).toString().toUtf8();
+    return query.value(0).toByteArray();
 }
 
 void CacheWriterThread::writeKeys(const Batch& batch)
@@ -175,23 +175,24 @@ void CacheWriterThread::writeKeys(const Batch& batch)
     const QStringList& keys = batch.keys;
     // The texts are made before the transaction opens: the database is locked no
     // longer than the write itself takes.
-    QStringList texts;
+    QList<QByteArray> texts;
     for (const QString& key : keys) {
         const auto found = m_values.constFind(key);
         const bool removed = found == m_values.constEnd() || batch.unreported.contains(key);
-        texts.append(removed ? QString() : QString::fromUtf8(found->toJson()));
+        texts.append(removed ? QByteArray() : found->toJson());
     }
     bool success = openDatabase();
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     success = success && database.transaction();
     for (int index = 0; success && index < keys.size(); ++index) {
-        const QString& text = texts.at(index);
+        const QByteArray& text = texts.at(index);
         QSqlQuery query(database);
         if (text.isNull()) {
             query.prepare(QStringLiteral("DELETE FROM settings WHERE setting=?"));
             query.addBindValue(keys.at(index));
         } else {
-            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,?)"));
+            // The UTF-8 text as it is, stored as text (no conversion on the way).
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,CAST(? AS TEXT))"));
             query.addBindValue(keys.at(index));
             query.addBindValue(text);
         }

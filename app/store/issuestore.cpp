@@ -40,7 +40,7 @@ struct IssueStore::Restored
                 droppedIds.append(member.key());
         }
         dropped = int(droppedIds.size());
-        texts.adopt(text);
+        texts.adoptObject(text);
         if (dropped == 0) {
             keptText = text;
             return;

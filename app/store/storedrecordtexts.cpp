@@ -96,18 +96,25 @@ int valueEnd(const QByteArray& text, int at)
 
 bool StoredRecordTexts::adopt(const QByteArray& json)
 {
+    // Checked whole first; then each member's text is taken as it stands.
+    if (!QJsonDocument::fromJson(json).isObject()) {
+        *this = {};
+        return false;
+    }
+    adoptObject(json);
+    return true;
+}
+
+void StoredRecordTexts::adoptObject(const QByteArray& json)
+{
     m_members.clear();
     m_positions.clear();
     m_nextSequence = 0;
-    // Checked whole first; then each member's text is taken as it stands.
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    if (!document.isObject())
-        return false;
     int at = skipSpace(json, 0) + 1;
     while (true) {
         at = skipSpace(json, at);
         if (at >= json.size() || json[at] == '}')
-            return true;
+            return;
         const int keyEnd = stringEnd(json, at);
         const QString id = QJsonDocument::fromJson("[" + json.mid(at, keyEnd - at) + "]").array().at(0).toString();
         const int valueStart = skipSpace(json, skipSpace(json, keyEnd) + 1);

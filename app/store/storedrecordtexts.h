@@ -19,6 +19,8 @@ public:
     // Takes the records of a stored object text, replacing any held; false (and
     // nothing held) when the text is no JSON object.
     bool adopt(const QByteArray& json);
+    // The same for a text the caller has checked to be a JSON object.
+    void adoptObject(const QByteArray& json);
     void put(const QString& id, const QByteArray& recordJson);
     void remove(const QString& id);
     int count() const { return int(m_positions.size()); }

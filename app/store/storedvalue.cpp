@@ -27,10 +27,11 @@ QByteArray read(const QString& databaseFile, const QString& key)
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open()) {
             QSqlQuery query(database);
-            query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+            // The stored UTF-8 text as it is (no conversion on the way).
+            query.prepare(QStringLiteral("SELECT CAST(value AS BLOB) FROM settings WHERE setting=?"));
             query.addBindValue(key);
             if (query.exec() && query.next())
-                text = query.value(0).toString().toUtf8();
+                text = query.value(0).toByteArray();
         }
     }
     QSqlDatabase::removeDatabase(connection);

@@ -37,7 +37,7 @@ struct WorklogStore::Restored
             return;
         }
         const QJsonObject worklogs = document.object();
-        texts.adopt(text);
+        texts.adoptObject(text);
         entries.reserve(worklogs.size());
         for (auto member = worklogs.constBegin(); member != worklogs.constEnd(); ++member) {
             if (isUsableWorklog(member.value(), member.key())) {
@@ -48,7 +48,9 @@ struct WorklogStore::Restored
                 ++dropped;
             }
         }
-        keptText = dropped == 0 ? text : texts.toJson();
+        // Held only when it differs from the stored text: it is large.
+        if (dropped > 0)
+            keptText = texts.toJson();
     }
 };
 
@@ -103,11 +105,8 @@ WorklogStore::WorklogStore(QObject* parent)
 
 WorklogStore::~WorklogStore()
 {
-    if (m_refreshing) {
-        m_refreshing->quit();
+    if (m_refreshing)
         m_refreshing->wait();
-        delete m_refresher;
-    }
 }
 
 void WorklogStore::setDatabaseId(const QString& databaseId)
@@ -192,12 +191,6 @@ void WorklogStore::clear()
 
 void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime)
 {
-    if (!m_refreshing) {
-        m_refreshing = new QThread(this);
-        m_refresher = new QObject;
-        m_refresher->moveToThread(m_refreshing);
-        m_refreshing->start();
-    }
     std::vector<WorklogRowBuilder::Record> timerRecords;
     for (const QJsonValue& timer : timers) {
         if (timer.isObject())
@@ -207,13 +200,27 @@ void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const Q
                                                               : QList<IssueListModel::Record>();
     const auto refreshed = std::make_shared<Refreshed>();
     m_refreshes.append(refreshed);
-    QMetaObject::invokeMethod(
-        m_refresher,
-        [this, refreshed, entries = m_entries, timerRecords = std::move(timerRecords), issueRecords, keyAtTime] {
-            refreshed->make(entries, timerRecords, issueRecords, keyAtTime);
-            QMetaObject::invokeMethod(this, &WorklogStore::refreshed, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    // The records as they are now; the copies share them until either side changes.
+    m_waitingRefreshes.append([refreshed, entries = m_entries, timerRecords = std::move(timerRecords), issueRecords,
+                               keyAtTime] { refreshed->make(entries, timerRecords, issueRecords, keyAtTime); });
+    startRefresh();
+}
+
+void WorklogStore::startRefresh()
+{
+    if (m_refreshing || m_waitingRefreshes.isEmpty())
+        return;
+    m_refreshing.reset(QThread::create(m_waitingRefreshes.takeFirst()));
+    connect(m_refreshing.get(), &QThread::finished, this, &WorklogStore::endRefresh, Qt::QueuedConnection);
+    m_refreshing->start();
+}
+
+void WorklogStore::endRefresh()
+{
+    m_refreshing->wait();
+    m_refreshing.reset();
+    emit refreshed();
+    startRefresh();
 }
 
 QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayNames)

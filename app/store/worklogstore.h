@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class IssueStore;
@@ -44,7 +45,8 @@ public:
     // its usable worklogs the records and returns how many stored values were left
     // out (a value that is no object counts as one).
     Q_INVOKABLE int takeRestored();
-    // The JSON object text of the worklogs takeRestored() kept: "" when nothing was stored.
+    // The JSON object text of the worklogs takeRestored() kept when it left some out:
+    // "" when it left out none (the stored text is then the kept one).
     Q_INVOKABLE QString restoredText() const { return QString::fromUtf8(m_restoredText); }
 
     // The JSON text of the worklog under an id, as stored or put: "" when there is none.
@@ -88,13 +90,16 @@ private:
     struct Refreshed;
 
     void putEntry(const QString& id, const QJsonObject& worklog, const QByteArray& text);
+    void startRefresh();
+    void endRefresh();
 
     QString m_databaseId;
     StoredRecordTexts m_texts;
     QHash<QString, Entry> m_entries;
     BackgroundRead<Restored> m_restore;
     QByteArray m_restoredText;
-    QThread* m_refreshing = nullptr;
-    QObject* m_refresher = nullptr;
+    // One refresh runs at a time, each on a thread of its own; the others wait.
+    std::unique_ptr<QThread> m_refreshing;
+    QList<std::function<void()>> m_waitingRefreshes;
     QList<std::shared_ptr<Refreshed>> m_refreshes;
 };

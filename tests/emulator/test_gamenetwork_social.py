@@ -18,9 +18,9 @@ class FriendsTest(GameNetworkCase):
         self.ok("send_message", type="friend_request", receiver=[self.bob], message={"text": "Hi"})
         self.assertEqual(self.ok("get_friends")["friends"], [])
         unconfirmed = self.ok("get_friends", include_unconfirmed=True)["friends"]
-        self.assertEqual([(u["id"], u["status"]) for u in unconfirmed], [(self.bob, "pending")])
+        self.assertEqual([(u["id"], u["status"]) for u in unconfirmed], [(self.bob, "requested")])
         bobs_view = self.as_bob("get_friends", include_unconfirmed=True)["friends"]
-        self.assertEqual([(u["id"], u["status"]) for u in bobs_view], [(self.me, "requested")])
+        self.assertEqual([(u["id"], u["status"]) for u in bobs_view], [(self.me, "pending")])
         self.as_bob("send_message", type="friend_response", receiver=[self.me], message={})
         friends = self.ok("get_friends")
         self.assertEqual(([u["status"] for u in friends["friends"]], friends["page"], friends["per_page"]),

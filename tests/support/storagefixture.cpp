@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
+#include <QTest>
 #include <QUuid>
 
 bool writeStoredText(const QQmlEngine& engine, const QString& databaseId, const QString& key,
@@ -28,4 +31,29 @@ bool writeStoredText(const QQmlEngine& engine, const QString& databaseId, const 
     }
     QSqlDatabase::removeDatabase(connection);
     return written;
+}
+
+void addStoredValueColumns()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<bool>("warns");
+}
+
+void addUnusableWholeValueRows()
+{
+    QTest::newRow("no object") << QByteArray("[1,2]") << 1 << QByteArray("{}") << QStringList{} << true;
+    QTest::newRow("no JSON") << QByteArray(R"({"10":{"id":"10")") << 1 << QByteArray("{}") << QStringList{} << true;
+}
+
+bool prepareStoredValue(const QQmlEngine& engine, const QString& databaseId, const QString& key,
+                        const QString& warning)
+{
+    const QByteArray stored = *static_cast<const QByteArray*>(QTest::qData("stored", qMetaTypeId<QByteArray>()));
+    const bool warns = *static_cast<const bool*>(QTest::qData("warns", qMetaTypeId<bool>()));
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    return stored.isEmpty() || writeStoredText(engine, databaseId, key, stored);
 }

@@ -9,3 +9,14 @@ class QQmlEngine;
 // key, as an earlier version or a damaged store left it. Whether it was written.
 bool writeStoredText(const QQmlEngine& engine, const QString& databaseId, const QString& key,
                      const QByteArray& text);
+
+// A table of stored values read back by a store of cached records: the columns
+// "stored" (nothing is stored when it is empty), "dropped", "kept", "ids" and "warns"
+// (the value as a whole is unusable and the store says so).
+void addStoredValueColumns();
+// The rows of values that are no JSON object of records.
+void addUnusableWholeValueRows();
+// Writes the current row's stored value under `key`, and expects the store's
+// `warning` when the row says it warns. Whether the value was written.
+bool prepareStoredValue(const QQmlEngine& engine, const QString& databaseId, const QString& key,
+                        const QString& warning);

@@ -70,12 +70,16 @@ QtObject {
             return
         }
         _savesUnderWay[tempId] = model._generation
-        keepComment(tempId, comment)
         const timer = model._unsavedWorklogs[tempId]
         if (!timer || !timer.saveInFlight) {
+            // The comment is stored with what is sent, in one write.
+            if (timer)
+                timer.comment = comment
             _send(tempId, issueId, started, timeSpentSeconds, comment)
+            model.scheduleModelRefresh()
             return
         }
+        keepComment(tempId, comment)
         _findSent(tempId, issueId, timer.saveInFlight, (success, response, err) => {
             if (success)
                 _send(tempId, issueId, started, timeSpentSeconds, comment)

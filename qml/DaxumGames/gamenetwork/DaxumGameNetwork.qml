@@ -845,7 +845,6 @@ Item {
                               ? gameNetworkView.friendsView : undefined
 
     QtObject {
-        id: friendsAndMessages
         Component.onCompleted: FriendsLogic.registerResponseHandlers(gn)
     }
 
@@ -870,7 +869,6 @@ Item {
     function searchUser(query) {
         FriendsLogic.searchUser(gn, query)
     }
-
 
     function sortUserListByStatusAndName(userList) {
         FriendsLogic.sortUserListByStatusAndName(userList)

@@ -1,4 +1,5 @@
 .pragma library
+.import "PagingLogic.js" as Paging
 
 // The game network client's friends, friend requests, user search and messages.
 // The functions take the client (gn).
@@ -80,7 +81,9 @@ function loadMoreSearchResults(gn, request) {
 // sees the page the result belongs to.
 function takeSearchPage(gn, data) {
     var paging = copyOfPaging(gn)
-    paging[searchAction] = pagingEntry(paging[searchAction] || {}, data, gn.defaultPerPageCount)
+    var entry = paging[searchAction] || {}
+    Paging.writeReply(entry, data, gn.defaultPerPageCount)
+    paging[searchAction] = entry
     gn.pageForRequestMetaData = paging
     var found = data.friends || []
     if (data.page > 1 && Array.isArray(gn.userSearchResult))
@@ -95,19 +98,6 @@ function copyOfPaging(gn) {
     for (var key in paging)
         copy[key] = paging[key]
     return copy
-}
-
-// Writes a list reply's paging into the entry (its other fields stay) and returns it.
-function pagingEntry(entry, data, perSinglePage) {
-    entry.page = data.page
-    entry.perPage = data.per_page
-    entry.totalCount = data.total_count
-    entry.showLoadMoreButton = data.total_count > data.per_page * data.page
-    entry.perSinglePage = perSinglePage
-    entry.lastUpdated = String(Date.now())
-    entry.pos = data.pos
-    entry.value = data.value
-    return entry
 }
 
 function messageTime(conversation) {

@@ -1,4 +1,5 @@
 .pragma library
+.import "PagingLogic.js" as Paging
 
 // Scores, leaderboards and challenges of the game network client. A report decides the
 // new best at once on the device (so it holds offline), keeps the player's best per
@@ -209,14 +210,7 @@ function loadMoreScores(gn, request) {
 function handleScoresReply(gn, request, response) {
     var data = response.data || {}
     changePagingEntry(gn, request.key, request.friends_only, request.time_limit, function(entry) {
-        entry.page = data.page
-        entry.perPage = data.per_page
-        entry.totalCount = data.total_count
-        entry.showLoadMoreButton = data.total_count > data.per_page * data.page
-        entry.perSinglePage = gn.defaultPerPageCount
-        entry.lastUpdated = String(Date.now())
-        entry.pos = data.pos
-        entry.value = data.value
+        Paging.writeReply(entry, data, gn.defaultPerPageCount)
     })
     gn.updateLeaderboardData(data, request)
     var view = gn.leaderboardView

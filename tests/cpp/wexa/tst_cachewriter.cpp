@@ -54,7 +54,8 @@ void putState(CacheWriterThread& writer, int state, int count)
     writer.write(QStringLiteral("savedWorklogs"));
 }
 
-QString storedValue(const QString& file, const QString& key)
+// The stored value of a key, or what `column` gives of it.
+QString storedValue(const QString& file, const QString& key, const QString& column = QStringLiteral("value"))
 {
     const QString connection = QUuid::createUuid().toString();
     QString value;
@@ -63,7 +64,7 @@ QString storedValue(const QString& file, const QString& key)
         database.setDatabaseName(file);
         if (database.open()) {
             QSqlQuery query(database);
-            query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+            query.prepare(QStringLiteral("SELECT %1 FROM settings WHERE setting=?").arg(column));
             query.addBindValue(key);
             if (query.exec() && query.next())
                 value = query.value(0).toString();
@@ -187,13 +188,15 @@ void TestCacheWriter::clearRemovesTheKey()
     const QString file = m_folder.filePath(QStringLiteral("cleared.sqlite"));
     CacheWriterThread writer(file);
     putState(writer, 1, 10);
-    writer.put(QStringLiteral("issues"), QStringLiteral("1"), "{}");
+    writer.put(QStringLiteral("issues"), QStringLiteral("1"), R"({"s":"Grüße, 5 €"})");
     writer.write(QStringLiteral("issues"));
     writer.clear(QStringLiteral("savedWorklogs"));
     writer.put(QStringLiteral("savedWorklogs"), QStringLiteral("5"), "{}");
     writer.flush();
     QVERIFY(storedValue(file, QStringLiteral("savedWorklogs")).isNull());
-    QCOMPARE(storedValue(file, QStringLiteral("issues")), QStringLiteral(R"({"1":{}})"));
+    // Stored as text, as a script's store writes it.
+    QCOMPARE(storedValue(file, QStringLiteral("issues")), QStringLiteral(R"({"1":{"s":"Grüße, 5 €"}})"));
+    QCOMPARE(storedValue(file, QStringLiteral("issues"), QStringLiteral("typeof(value)")), QStringLiteral("text"));
     // The record put after the clearing is written with the key's next write, alone.
     writer.write(QStringLiteral("savedWorklogs"));
     writer.flush();
@@ -204,7 +207,7 @@ void TestCacheWriter::clearRemovesTheKey()
     next.put(QStringLiteral("issues"), QStringLiteral("0"), "[]");
     next.write(QStringLiteral("issues"));
     next.flush();
-    QCOMPARE(storedValue(file, QStringLiteral("issues")), QStringLiteral(R"({"0":[],"1":{}})"));
+    QCOMPARE(storedValue(file, QStringLiteral("issues")), QStringLiteral(R"({"0":[],"1":{"s":"Grüße, 5 €"}})"));
 }
 
 void TestCacheWriter::sigkillDuringWritesLeavesTheLastCompleteState()

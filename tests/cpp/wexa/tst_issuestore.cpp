@@ -127,12 +127,7 @@ void TestIssueStore::cacheOfTheEarlierVersionLoads()
 
 void TestIssueStore::unusableStoredIssuesAreLeftOut_data()
 {
-    QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<int>("dropped");
-    QTest::addColumn<QByteArray>("kept");
-    QTest::addColumn<QStringList>("ids");
-    // Whether the store warns itself: the value as a whole is unusable.
-    QTest::addColumn<bool>("warns");
+    addStoredValueColumns();
     const QByteArray good = R"("10":{"id":"10","key":"A-1","fields":{"summary":"a"}})";
     QTest::newRow("nothing stored") << QByteArray() << 0 << QByteArray() << QStringList{} << false;
     QTest::newRow("all usable, whole-number id")
@@ -144,21 +139,16 @@ void TestIssueStore::unusableStoredIssuesAreLeftOut_data()
         << QByteArray(R"({"1":{"id":"1","key":5,"fields":{}},)" + good
                       + R"(,"2":{"id":"2","key":"B"},"3":[1],"4.5":{"id":4.5,"key":"C","fields":{}}})")
         << 4 << QByteArray("{" + good + "}") << QStringList{"10"} << false;
-    QTest::newRow("no object") << QByteArray("[1,2]") << 1 << QByteArray("{}") << QStringList{} << true;
-    QTest::newRow("no JSON") << QByteArray(R"({"10":{"id":"10")") << 1 << QByteArray("{}") << QStringList{} << true;
+    addUnusableWholeValueRows();
 }
 
 void TestIssueStore::unusableStoredIssuesAreLeftOut()
 {
-    QFETCH(QByteArray, stored);
+    QVERIFY(prepareStoredValue(m_engine, m_databaseId, QStringLiteral("issues"),
+                               QStringLiteral("stored issue cache is no JSON object")));
     QFETCH(int, dropped);
     QFETCH(QByteArray, kept);
     QFETCH(QStringList, ids);
-    QFETCH(bool, warns);
-    if (!stored.isEmpty())
-        storeText(QStringLiteral("issues"), stored);
-    if (warns)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored issue cache is no JSON object"));
     const auto store = newStore();
     // Without restore() first, the cache is read when taken.
     QCOMPARE(store->takeRestored(), dropped);

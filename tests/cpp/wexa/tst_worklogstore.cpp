@@ -131,7 +131,8 @@ void TestWorklogStore::cacheOfTheEarlierVersionLoads()
     const auto store = newStore<WorklogStore>();
     store->restore();
     QCOMPARE(store->takeRestored(), 0);
-    QCOMPARE(store->restoredText().toUtf8(), stored);
+    // Nothing left out: the stored text stays the kept one.
+    QCOMPARE(store->restoredText(), QString());
     QCOMPARE(store->count(), worklogs.size());
     // Each record reads back as the text it was stored with, in the stored order.
     QCOMPARE(rebuiltText(*store), stored);
@@ -141,39 +142,30 @@ void TestWorklogStore::cacheOfTheEarlierVersionLoads()
 
 void TestWorklogStore::unusableStoredWorklogsAreLeftOut_data()
 {
-    QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<int>("dropped");
-    QTest::addColumn<QByteArray>("kept");
-    QTest::addColumn<QStringList>("ids");
-    // Whether the store warns itself: the value as a whole is unusable.
-    QTest::addColumn<bool>("warns");
-    const QByteArray good = objectText({{"10", worklog("10", "7", "2024-12-30T08:15:00.000+0100")}}).mid(1).chopped(1);
+    addStoredValueColumns();
+    QJsonObject commented = worklog("10", "7", "2024-12-30T08:15:00.000+0100");
+    commented["comment"] = QStringLiteral("Grüße, 5 € \"quoted\"");
+    const QByteArray good = objectText({{"10", commented}}).mid(1).chopped(1);
     QTest::newRow("nothing stored") << QByteArray() << 0 << QByteArray() << QStringList{} << false;
     QTest::newRow("all usable, whole-number ids")
         << objectText({{"x", worklog("x", 7, "2024-12-30T08:15:00.000+0000")}, {"9", worklog(9, "7", "2024-12-30")}})
-        << 0 << objectText({{"x", worklog("x", 7, "2024-12-30T08:15:00.000+0000")}, {"9", worklog(9, "7", "2024-12-30")}})
-        << QStringList{"9", "x"} << false;
+        << 0 << QByteArray() << QStringList{"9", "x"} << false;
     QTest::newRow("null, no issue, unreadable start, id of another member, fractional id")
         << QByteArray(R"({"1":null,)" + good + R"(,"2":{"id":"2","started":"2024-12-30T08:15:00.000+0100"},)"
                       + R"("3":{"id":"3","issueId":"7","started":"yesterday"},)"
                       + R"("4":{"id":"5","issueId":"7","started":"2024-12-30T08:15:00.000+0100"},)"
                       + R"("4.5":{"id":4.5,"issueId":"7","started":"2024-12-30T08:15:00.000+0100"}})")
         << 5 << QByteArray("{" + good + "}") << QStringList{"10"} << false;
-    QTest::newRow("no object") << QByteArray("[1,2]") << 1 << QByteArray("{}") << QStringList{} << true;
-    QTest::newRow("no JSON") << QByteArray(R"({"10":{"id":"10")") << 1 << QByteArray("{}") << QStringList{} << true;
+    addUnusableWholeValueRows();
 }
 
 void TestWorklogStore::unusableStoredWorklogsAreLeftOut()
 {
-    QFETCH(QByteArray, stored);
+    QVERIFY(prepareStoredValue(m_engine, m_databaseId, QStringLiteral("savedWorklogs"),
+                               QStringLiteral("stored worklog cache is no JSON object")));
     QFETCH(int, dropped);
     QFETCH(QByteArray, kept);
     QFETCH(QStringList, ids);
-    QFETCH(bool, warns);
-    if (!stored.isEmpty())
-        QVERIFY(writeStoredText(m_engine, m_databaseId, QStringLiteral("savedWorklogs"), stored));
-    if (warns)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored worklog cache is no JSON object"));
     const auto store = newStore<WorklogStore>();
     // Without restore() first, the cache is read when taken.
     QCOMPARE(store->takeRestored(), dropped);

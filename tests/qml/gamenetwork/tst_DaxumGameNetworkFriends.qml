@@ -159,9 +159,9 @@ TestCase {
         signIn()
         // In the server's order the statuses are none, "requested", "confirmed", "pending".
         seed({"users": players(["mate0", "mate1", "mate2", "mate3"]),
-              "friends": [{"from": "mate1", "to": me, "status": "pending"},
+              "friends": [{"from": me, "to": "mate1", "status": "pending"},
                           {"from": me, "to": "mate2", "status": "confirmed"},
-                          {"from": me, "to": "mate3", "status": "pending"}]})
+                          {"from": "mate3", "to": me, "status": "pending"}]})
         client.searchUser("mate")
         tryVerify(() => client.userSearchResult && client.userSearchResult.length === 4, 10000)
         const found = client.userSearchResult
@@ -215,7 +215,7 @@ TestCase {
 
         client.api.getFriendsWithUnconfirmed()
         tryVerify(() => client.friends.length === 2, 10000)
-        compare(client.friends.map(user => [user.id, user.status]), [[ids.bob, "pending"], [ids.cai, "confirmed"]])
+        compare(client.friends.map(user => [user.id, user.status]), [[ids.bob, "requested"], [ids.cai, "confirmed"]])
 
         client.removeFriend(ids.cai, answer)
         tryCompare(answers, "length", 3, 10000)

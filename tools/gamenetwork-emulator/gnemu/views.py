@@ -5,15 +5,16 @@ PICTURE_SIZES = ("100x100", "200x200", "400x400")
 
 
 def friendship_status(game, viewer_id, other_id):
-    """"confirmed", "pending" (the viewer asked, no answer yet), "requested" (the other one asked) or None."""
+    """"confirmed", "pending" (the other one asked the viewer, no answer yet), "requested" (the viewer asked) or
+    None."""
     if viewer_id is None or viewer_id == other_id:
         return None
     mine, theirs = game.friendships.get((viewer_id, other_id)), game.friendships.get((other_id, viewer_id))
     if "confirmed" in (mine, theirs):
         return "confirmed"
-    if mine == "pending":
-        return "pending"
     if theirs == "pending":
+        return "pending"
+    if mine == "pending":
         return "requested"
     return None
 

@@ -103,6 +103,8 @@ TestCase {
     }
 
     function cleanup() {
+        // The slots' detail requests end while their item exists.
+        tryVerify(() => !network.waitingForResponse, 5000)
         if (multiplayer)
             multiplayer.destroy()
         multiplayer = null
