@@ -286,15 +286,25 @@ TestCase {
     function test_simulatedLatencyDelaysEveryMessageInOrder() {
         const room = enterRoomAsLeader(2)
         const a = join(idA, room)
+        // When each message reaches the connection, in milliseconds after the calls.
+        const handedOver = []
+        const client = mp.internal.client
+        const send = client.sendMessage
+        const start = Date.now()
+        client.sendMessage = function(code, message) {
+            handedOver.push([code, Date.now() - start])
+            send.call(client, code, message)
+        }
         mp.latencySimulationTime = 300
         mp.sendMessage(1, "first")
         mp.sendMessage(2, { second: true })
         mp.sendMessage(3, [3])
+        compare(handedOver, [])
         verify(findChild(mp, "latencyTimer"))
-        wait(250)
-        compare(messagesTo(a), [])
         tryVerify(() => messagesTo(a).length === 3, 5000)
         compare(messagesTo(a), [[1, "first"], [2, { second: true }], [3, [3]]])
+        compare(handedOver.map(entry => entry[0]), [1, 2, 3])
+        verify(handedOver.every(entry => entry[1] >= 300), JSON.stringify(handedOver))
         // The timers are gone once they fired.
         tryVerify(() => !findChild(mp, "latencyTimer"), 1000)
     }
