@@ -277,8 +277,8 @@ TestCase {
         verify(mp.myTurn)
         compare(eventsOf("turn").slice(-3), [[-2], [-3], [local]])
         compare(eventsOf("started").pop(), [true])
-        wait(100)
         // No connection was opened for any of it.
+        compare(mp.internal.client, null)
         compare(realtime.control("GET", "actors"), [])
         compare(eventsOf("message"), [])
     }
