@@ -108,8 +108,7 @@ double timed(QObject* root, const std::vector<std::pair<const char*, QVariant>>&
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The manager's debug lines (one per removed id) are not what is measured.
-    qputenv("QT_LOGGING_RULES", "qml.debug=false;js.debug=false");
+    bench::silenceDebugLines();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     QFile entityFile(folder.filePath(QStringLiteral("ComplexEntity.qml")));

@@ -87,8 +87,7 @@ double timedRun(QObject* client, const char* function, int requests)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The transport's debug line per request and reply is not what is measured.
-    qputenv("QT_LOGGING_RULES", "qml.debug=false;js.debug=false");
+    bench::silenceDebugLines();
     QTemporaryDir home;
     bench::enterPrivateHome(home);
     QGuiApplication application(argc, argv);

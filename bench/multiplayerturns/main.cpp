@@ -317,7 +317,7 @@ int main(int argc, char** argv)
 {
     QTemporaryDir home;
     bench::enterPrivateHome(home);
-    qputenv("QT_LOGGING_RULES", "qml.debug=false;js.debug=false;default.debug=false;qml.info=false;js.info=false");
+    bench::silenceDebugLines();
     QGuiApplication application(argc, argv);
 
     GameNetworkEmulator gameNetwork;

@@ -40,6 +40,11 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+void silenceDebugLines()
+{
+    qputenv("QT_LOGGING_RULES", "qml.debug=false;js.debug=false;default.debug=false;qml.info=false;js.info=false");
+}
+
 void enterPrivateHome(const QTemporaryDir& home)
 {
     const auto folder = [&](const char* name) {

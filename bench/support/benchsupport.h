@@ -25,6 +25,10 @@ double median(std::vector<double> values);
 // display is given.
 void enterPrivateHome(const QTemporaryDir& home);
 
+// Turns off the debug and info lines of scripts and of Qt's default category: what the
+// code under test logs per request or frame is not what is measured.
+void silenceDebugLines();
+
 // Runs the event loop until `done` holds or `timeoutMs` passed; whether it holds.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 

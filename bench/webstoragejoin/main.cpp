@@ -106,8 +106,7 @@ int main(int argc, char** argv)
     // Offscreen, with local databases of this run only.
     QTemporaryDir home;
     bench::enterPrivateHome(home);
-    // The stores' debug lines are not what is measured.
-    qputenv("QT_LOGGING_RULES", "qml.debug=false;js.debug=false;default.debug=false");
+    bench::silenceDebugLines();
     QGuiApplication application(argc, argv);
 
     GameNetworkEmulator emulator;
