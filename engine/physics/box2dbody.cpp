@@ -1,6 +1,7 @@
 #include "box2dbody.h"
 
 #include "box2dfixture.h"
+#include "box2djoint.h"
 #include "box2dworld.h"
 
 #include <QVector2D>
@@ -95,8 +96,12 @@ void Box2DBody::destroyBody()
 {
     if (!m_body || !m_world || !m_world->canChange("Body"))
         return;
-    // The library says goodbye to the attached joints, whose objects the world deletes.
-    m_world->world().DestroyBody(m_body);
+    // The library says goodbye to the attached joints, whose objects the world
+    // deletes, but not to gear joints elsewhere that couple them.
+    b2World& world = m_world->world();
+    for (b2JointEdge* edge = m_body->GetJointList(); edge; edge = edge->next)
+        Box2DJoint::destroyGearsCoupling(world, edge->joint, m_body);
+    world.DestroyBody(m_body);
     forgetPhysicsBody();
 }
 

@@ -69,6 +69,11 @@ b2Joint* Box2DGearJoint::createJoint()
 {
     if (!m_joint1 || !m_joint2 || !m_joint1->joint() || !m_joint2->joint())
         return nullptr;
+    // The library links a gear joint into the bodies of the joints it couples.
+    if (m_joint1->world() != world() || m_joint2->world() != world()) {
+        qWarning("GearJoint: joint1 and joint2 must be in the world of bodyA and bodyB");
+        return nullptr;
+    }
     if (m_ratio == 0.0f) {
         qWarning("GearJoint: ratio cannot be zero");
         return nullptr;

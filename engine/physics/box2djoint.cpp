@@ -78,21 +78,32 @@ void Box2DJoint::destroyPhysicsJoint()
 {
     if (!m_joint || !m_world || !m_world->canChange("Joint"))
         return;
-    // A gear joint cannot outlive the joints it couples.
     b2World& world = m_world->world();
+    destroyGearsCoupling(world, m_joint);
+    world.DestroyJoint(m_joint);
+    forgetPhysicsJoint();
+}
+
+void Box2DJoint::destroyGearsCoupling(b2World& world, b2Joint* joint, const b2Body* dyingBody)
+{
+    // A gear joint cannot outlive the joints it couples: it keeps pointers to them
+    // and to their bodies.
     for (b2Joint* other = world.GetJointList(); other;) {
         b2Joint* next = other->GetNext();
         if (other->GetType() == e_gearJoint) {
             auto* gear = static_cast<b2GearJoint*>(other);
-            if (gear->GetJoint1() == m_joint || gear->GetJoint2() == m_joint) {
-                reinterpret_cast<Box2DJoint*>(other->GetUserData().pointer)->destroyPhysicsJoint();
+            const bool couples = gear->GetJoint1() == joint || gear->GetJoint2() == joint;
+            // A gear attached to the dying body goes with it, before the older
+            // joints it couples, and its object is deleted then.
+            const bool goesWithBody = other->GetBodyA() == dyingBody || other->GetBodyB() == dyingBody;
+            auto* object = reinterpret_cast<Box2DJoint*>(other->GetUserData().pointer);
+            if (couples && !goesWithBody && object) {
+                object->destroyPhysicsJoint();
                 next = world.GetJointList();
             }
         }
         other = next;
     }
-    world.DestroyJoint(m_joint);
-    forgetPhysicsJoint();
 }
 
 void Box2DJoint::forgetPhysicsJoint()

@@ -49,6 +49,10 @@ public:
     Box2DWorld* world() const;
     // The library destroyed the joint with its world or a body: keep no handle.
     void forgetPhysicsJoint();
+    // Destroys the physics joints of the gear joints that couple `joint`; the
+    // objects stay. Gear joints attached to `dyingBody` are left to the library,
+    // which destroys them with that body.
+    static void destroyGearsCoupling(b2World& world, b2Joint* joint, const b2Body* dyingBody = nullptr);
     // Springs follow the bodies' current masses: called before every step.
     virtual void beforeStep() {}
 

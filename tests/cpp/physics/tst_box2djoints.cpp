@@ -24,6 +24,36 @@ World {
 })";
 }
 
+// Two wheels on axles, each axle on a ground of its own, coupled by a gear;
+// a second, idle world "other". `axle1Bodies` names the bodies of the first axle.
+QByteArray gearedWheels(const QByteArray& axle1Bodies = "bodyA: ground1; bodyB: wheel1")
+{
+    return R"(
+Item {
+    World { objectName: "world"; gravity: Qt.point(0, 0)
+        Item { x: 0; y: 0; width: 20; height: 20
+            Body { id: ground1; objectName: "ground1"; Box { width: 20; height: 20 } } }
+        Item { x: 100; y: 0; width: 20; height: 20
+            Body { id: ground2; objectName: "ground2"; Box { width: 20; height: 20 } } }
+        Item { x: 0; y: 40; width: 20; height: 20
+            Body { id: wheel1; objectName: "wheel1"; bodyType: Body.Dynamic
+                Circle { radius: 10; density: 1 } } }
+        Item { x: 100; y: 40; width: 20; height: 20
+            Body { id: wheel2; objectName: "wheel2"; bodyType: Body.Dynamic
+                Circle { radius: 10; density: 1 } } }
+        RevoluteJoint { id: axle1; objectName: "axle1"; )" + axle1Bodies + R"( }
+        RevoluteJoint { id: axle2; objectName: "axle2"; bodyA: ground2; bodyB: wheel2 }
+        GearJoint { objectName: "gear"; bodyA: wheel1; bodyB: wheel2; joint1: axle1; joint2: axle2; ratio: 2 }
+    }
+    World { id: other; objectName: "other"; gravity: Qt.point(0, 0)
+        Item { x: 0; y: 0; width: 20; height: 20
+            Body { id: otherGround; objectName: "otherGround"; world: other; Box { width: 20; height: 20 } } }
+        Item { x: 0; y: 40; width: 20; height: 20
+            Body { id: otherWheel; world: other; bodyType: Body.Dynamic; Circle { radius: 10; density: 1 } } }
+    }
+})";
+}
+
 qreal distance(const QQuickItem* a, const QQuickItem* b)
 {
     return QLineF(a->position(), b->position()).length();
@@ -47,6 +77,9 @@ private slots:
     void invalidValuesWarn();
     void mouseJointDragsBodyB();
     void destroyingABodyDeletesItsJoints();
+    void gearGoesBeforeTheJointsItCouples_data();
+    void gearGoesBeforeTheJointsItCouples();
+    void gearRefusesJointsOfAnotherWorld();
 };
 
 void TestBox2DJoints::revoluteWaitsForBothBodies()
@@ -218,6 +251,77 @@ void TestBox2DJoints::destroyingABodyDeletesItsJoints()
     QVERIFY(!helper);
     QCOMPARE(scene.world()->world().GetBodyCount(), 1);
     scene.step(1);
+}
+
+void TestBox2DJoints::gearGoesBeforeTheJointsItCouples_data()
+{
+    QTest::addColumn<QByteArray>("bodyName");
+    QTest::addColumn<QByteArray>("change");
+    QTest::addColumn<bool>("axle1Kept");
+    QTest::addColumn<bool>("gearKept");
+
+    // The wheels are the bodies the library attaches the gear to: it goes with them.
+    QTest::newRow("first ground deleted") << QByteArray("ground1") << QByteArray("delete") << false << true;
+    QTest::newRow("second ground deleted") << QByteArray("ground2") << QByteArray("delete") << true << true;
+    QTest::newRow("first ground moved") << QByteArray("ground1") << QByteArray("move") << false << true;
+    QTest::newRow("first axle cleared") << QByteArray("ground1") << QByteArray("clear") << true << true;
+    QTest::newRow("first wheel deleted") << QByteArray("wheel1") << QByteArray("delete") << false << false;
+    QTest::newRow("second wheel deleted") << QByteArray("wheel2") << QByteArray("delete") << true << false;
+}
+
+void TestBox2DJoints::gearGoesBeforeTheJointsItCouples()
+{
+    QFETCH(QByteArray, bodyName);
+    QFETCH(QByteArray, change);
+    QFETCH(bool, axle1Kept);
+    QFETCH(bool, gearKept);
+    PhysicsScene scene(gearedWheels());
+    auto* world = scene.find<Box2DWorld>("world");
+    QPointer<Box2DRevoluteJoint> axle1 = scene.find<Box2DRevoluteJoint>("axle1");
+    QPointer<Box2DGearJoint> gear = scene.find<Box2DGearJoint>("gear");
+    QVERIFY(gear && gear->joint());
+    QCOMPARE(world->world().GetJointCount(), 3);
+    scene.step(2);
+
+    auto* body = scene.find<Box2DBody>(bodyName);
+    if (change == "delete")
+        delete body;
+    else if (change == "move")
+        body->setWorld(scene.find<Box2DWorld>("other"));
+    else
+        axle1->setBodyA(nullptr);
+
+    QCOMPARE(bool(axle1), axle1Kept);
+    QCOMPARE(bool(gear), gearKept);
+    if (gear) {
+        QCOMPARE(gear->joint(), nullptr);
+        QCOMPARE(gear->world(), nullptr);
+    }
+    // Only the second axle, or the first one that was not touched, is left.
+    QCOMPARE(world->world().GetJointCount(), 1);
+    for (b2Joint* joint = world->world().GetJointList(); joint; joint = joint->GetNext())
+        QCOMPARE(joint->GetType(), e_revoluteJoint);
+    scene.step(10);
+    delete gear;
+    QCOMPARE(world->world().GetJointCount(), 1);
+}
+
+void TestBox2DJoints::gearRefusesJointsOfAnotherWorld()
+{
+    QTest::ignoreMessage(QtWarningMsg, "GearJoint: joint1 and joint2 must be in the world of bodyA and bodyB");
+    PhysicsScene scene(gearedWheels("bodyA: otherGround; bodyB: otherWheel"));
+    auto* world = scene.find<Box2DWorld>("world");
+    auto* other = scene.find<Box2DWorld>("other");
+    QVERIFY(scene.find<Box2DJoint>("axle1")->joint());
+    QCOMPARE(scene.find<Box2DJoint>("axle1")->world(), other);
+    auto* gear = scene.find<Box2DGearJoint>("gear");
+    QCOMPARE(gear->joint(), nullptr);
+    QCOMPARE(world->world().GetJointCount(), 1);
+    // Tearing the other world down leaves nothing behind that points into it.
+    delete other;
+    scene.step(10);
+    delete gear;
+    QCOMPARE(world->world().GetJointCount(), 1);
 }
 
 QTEST_MAIN(TestBox2DJoints)
