@@ -15,8 +15,9 @@ QtObject {
     // short without an answer; their saves are no longer under way.
     property var _savesUnderWay: ({})
 
-    // tracking: a timer (true) or the placeholder of a worklog being created (false).
-    function startTimer(tempId, issueId, tracking) {
+    // tracking: a timer (true) or the placeholder of a worklog being created (false);
+    // a placeholder is stored with what its create sends (sent), in the same write.
+    function startTimer(tempId, issueId, tracking, sent) {
         const issue = model._issues[issueId]
         if (!issue) {
             console.debug("Cannot start a timer on an issue that is not loaded:", issueId)
@@ -36,6 +37,8 @@ QtObject {
             tracking: tracking,
             issueId: String(issueId)
         }
+        if (sent)
+            timer.saveInFlight = sent
         // Its row is in the list at once.
         model._unsavedWorklogs[tempId] = timer
         model.saveRunningTimers()
@@ -88,14 +91,20 @@ QtObject {
         })
     }
 
-    // Saves that the end of the program cut short are finished with what was sent
-    // then; those whose failure was reported are only taken over if Jira has them.
+    // Saves and creates that the end of the program cut short are finished with what
+    // was sent then; saves whose failure was reported are only taken over if Jira has
+    // them. A placeholder without a mark never had its create sent: it goes.
     function finishInterruptedSaves() {
         for (const tempId in model._unsavedWorklogs) {
             const timer = model._unsavedWorklogs[tempId]
             const sent = timer ? timer.saveInFlight : undefined
-            if (!sent || _underWay(tempId))
+            if (_underWay(tempId))
                 continue
+            if (!sent) {
+                if (!timer.tracking)
+                    removeRunningWorklog(tempId)
+                continue
+            }
             if (!sent.reported) {
                 save(tempId, timer.issueId, sent.started, sent.timeSpentSeconds, sent.comment)
                 continue
@@ -149,8 +158,13 @@ QtObject {
         model.worklogSaved(tempId, worklog)
     }
 
+    // A placeholder whose create could not be finished goes, as after any failed
+    // create; the user is told.
     function _failed(tempId, response, err) {
         delete _savesUnderWay[tempId]
+        const record = model._unsavedWorklogs[tempId]
+        if (record && !record.tracking)
+            removeRunningWorklog(tempId)
         model.saveWorklogFailed(response, err)
     }
 
@@ -165,9 +179,15 @@ QtObject {
         model.saveRunningTimers()
     }
 
+    // The placeholder carries what its create sends ("saveInFlight", as a timer's save
+    // does), stored before the request goes out: a create cut short by the end of the
+    // program is finished at the next start. The reply removes the placeholder either way.
     function create(tempId, issueId, started, timeSpentSeconds, comment) {
-        startTimer(tempId, issueId, false)
+        const sent = { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment }
+        startTimer(tempId, issueId, false, sent)
+        _savesUnderWay[tempId] = model._generation
         addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err) => {
+            delete _savesUnderWay[tempId]
             removeRunningWorklog(tempId)
             if (!success) {
                 model.createWorklogFailed(tempId, response, err)

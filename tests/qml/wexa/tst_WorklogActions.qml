@@ -175,14 +175,22 @@ WexaTestCase {
         compare(store.getValue("savedWorklogs")[saved.args[1].id].tracking, false)
     }
 
-    // At the next start a save the program's end cut short is finished (taken over or
-    // sent); one whose failure was told is only taken over if Jira has it.
+    // At the next start a save or an editor's create the program's end cut short is
+    // finished (taken over or sent); a save whose failure was told is only taken over if
+    // Jira has it. A placeholder leaves no row behind: one without a mark never had its
+    // create sent, and one whose create fails again goes with the failure told.
     function test_interruptedSaveAtStart_data() {
         return [
             { tag: "cut short, made", reported: false, made: true, saved: true, posts: 0 },
             { tag: "cut short, not made", reported: false, made: false, saved: true, posts: 1 },
             { tag: "reported, made", reported: true, made: true, saved: true, posts: 0 },
-            { tag: "reported, not made", reported: true, made: false, saved: false, posts: 0 }
+            { tag: "reported, not made", reported: true, made: false, saved: false, posts: 0 },
+            { tag: "create cut short, made", placeholder: true, made: true, saved: true, posts: 0 },
+            { tag: "create cut short, not made", placeholder: true, made: false, saved: true, posts: 1 },
+            { tag: "create cut short, refused when sent again", placeholder: true, refused: true, made: false,
+              saved: false, posts: 1 },
+            { tag: "placeholder without a mark", placeholder: true, unmarked: true, made: false, saved: false,
+              posts: 0 }
         ]
     }
 
@@ -194,10 +202,15 @@ WexaTestCase {
         const tempId = dispatcher.createTempWorklogId()
         dispatcher.startWorklog(tempId, demo2)
         const timer = model.runningTimers[tempId]
-        const sent = { started: timer.started, timeSpentSeconds: 600, comment: "once" }
+        const start = new Date(Date.now() - hour)
+        start.setSeconds(0, 0)
+        const sent = { started: data.placeholder ? jiraTime(start) : timer.started, timeSpentSeconds: 600,
+                       comment: "once" }
         if (data.reported)
             sent.reported = true
-        timer.saveInFlight = sent
+        if (!data.unmarked)
+            timer.saveInFlight = sent
+        timer.tracking = !data.placeholder
         store.setValue("unsavedWorklogs", { [tempId]: timer })
         if (data.made)
             emulator.call("POST", "/ex/jira/" + model.jiraCloudId + "/rest/api/2/issue/" + demo2 + "/worklog",
@@ -206,18 +219,26 @@ WexaTestCase {
 
         model.destroy()
         clearRequests()
+        if (data.refused)
+            emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", status: 400,
+                                                 errors: { timeLogged: "Not now." } })
         createModel()
         tryCompare(model, "initialDataLoaded", true, 15000)
-        if (data.saved) {
+        if (data.saved)
             compare(waitForEvent("worklogSaved").args[0], tempId)
-            tryVerify(() => store.getValue("unsavedWorklogs") === undefined, 15000, "no timer is stored")
+        if (data.refused)
+            waitForEvent("saveWorklogFailed")
+        if (data.saved || data.placeholder) {
+            tryVerify(() => store.getValue("unsavedWorklogs") === undefined, 15000, "nothing is left stored")
+            compare(model.hasUnsavedWorklogs(), false)
         } else {
             tryVerify(() => !store.getValue("unsavedWorklogs")[tempId].saveInFlight, 15000, "the mark goes")
             compare(model.runningTimers[tempId].tracking, true, "the timer runs on")
         }
         compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.posts)
-        compare(jiraWorklogs(demo2).length, before + data.posts)
-        compare(eventsNamed("saveWorklogFailed").length, 0)
+        compare(jiraWorklogs(demo2).length, before + (data.saved && !data.made ? 1 : 0))
+        compare(eventsNamed("saveWorklogFailed").length, data.refused ? 1 : 0)
+        compare(eventsNamed("worklogSaved").length, data.saved ? 1 : 0)
     }
 
     function test_actions_data() {
