@@ -158,13 +158,20 @@ QtObject {
         model.worklogSaved(tempId, worklog)
     }
 
-    // A placeholder whose create could not be finished goes, as after any failed
-    // create; the user is told.
+    // The user is told. A placeholder whose create Jira refused goes, as after any
+    // failed create; one whose create Jira could not take now keeps what it sends and is
+    // tried again at the next start, after asking Jira whether it has it.
     function _failed(tempId, response, err) {
         delete _savesUnderWay[tempId]
         const record = model._unsavedWorklogs[tempId]
-        if (record && !record.tracking)
-            removeRunningWorklog(tempId)
+        if (record && !record.tracking) {
+            const sent = record.saveInFlight
+            if (!sent)
+                removeRunningWorklog(tempId)
+            else if (sent.reported)
+                _markSave(tempId, { started: sent.started, timeSpentSeconds: sent.timeSpentSeconds,
+                                    comment: sent.comment })
+        }
         model.saveWorklogFailed(response, err)
     }
 

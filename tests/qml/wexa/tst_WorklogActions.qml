@@ -177,8 +177,9 @@ WexaTestCase {
 
     // At the next start a save or an editor's create the program's end cut short is
     // finished (taken over or sent); a save whose failure was told is only taken over if
-    // Jira has it. A placeholder leaves no row behind: one without a mark never had its
-    // create sent, and one whose create fails again goes with the failure told.
+    // Jira has it. A placeholder without a mark never had its create sent and goes; one
+    // whose create Jira refuses again goes with the failure told, and one Jira cannot take
+    // now stays, with the failure told, for the next start.
     function test_interruptedSaveAtStart_data() {
         return [
             { tag: "cut short, made", reported: false, made: true, saved: true, posts: 0 },
@@ -188,6 +189,8 @@ WexaTestCase {
             { tag: "create cut short, made", placeholder: true, made: true, saved: true, posts: 0 },
             { tag: "create cut short, not made", placeholder: true, made: false, saved: true, posts: 1 },
             { tag: "create cut short, refused when sent again", placeholder: true, refused: true, made: false,
+              saved: false, posts: 1 },
+            { tag: "create cut short, Jira failing when sent again", placeholder: true, failing: true, made: false,
               saved: false, posts: 1 },
             { tag: "placeholder without a mark", placeholder: true, unmarked: true, made: false, saved: false,
               posts: 0 }
@@ -222,13 +225,20 @@ WexaTestCase {
         if (data.refused)
             emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", status: 400,
                                                  errors: { timeLogged: "Not now." } })
+        if (data.failing)
+            emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", status: 500 })
         createModel()
         tryCompare(model, "initialDataLoaded", true, 15000)
         if (data.saved)
             compare(waitForEvent("worklogSaved").args[0], tempId)
-        if (data.refused)
+        if (data.refused || data.failing)
             waitForEvent("saveWorklogFailed")
-        if (data.saved || data.placeholder) {
+        if (data.failing) {
+            // Kept, to be tried again at the next start as a create cut short.
+            const kept = store.getValue("unsavedWorklogs")[tempId]
+            compare(kept.saveInFlight, { started: sent.started, timeSpentSeconds: 600, comment: "once" })
+            compare(model.hasUnsavedWorklogs(), true)
+        } else if (data.saved || data.placeholder) {
             tryVerify(() => store.getValue("unsavedWorklogs") === undefined, 15000, "nothing is left stored")
             compare(model.hasUnsavedWorklogs(), false)
         } else {
@@ -237,7 +247,7 @@ WexaTestCase {
         }
         compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.posts)
         compare(jiraWorklogs(demo2).length, before + (data.saved && !data.made ? 1 : 0))
-        compare(eventsNamed("saveWorklogFailed").length, data.refused ? 1 : 0)
+        compare(eventsNamed("saveWorklogFailed").length, data.refused || data.failing ? 1 : 0)
         compare(eventsNamed("worklogSaved").length, data.saved ? 1 : 0)
     }
 
