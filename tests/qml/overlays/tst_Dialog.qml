@@ -5,8 +5,8 @@ import DaxumTest
 import "../fixture"
 
 // The in-app dialog: its box geometry, opening and closing, buttons, the back key,
-// taps outside the box, leaving the application, its place in the window and its
-// registration as the window's current input dialog.
+// taps outside the box, leaving the application, its place in the window, its
+// registration as the window's current input dialog and its entry in the modal stack.
 AppTestCase {
     id: testCase
     name: "Dialog"
@@ -81,6 +81,17 @@ AppTestCase {
                 id: openerDialog
                 onAccepted: close()
                 onCanceled: close()
+            }
+        }
+    }
+
+    Component {
+        id: overlayComponent
+        AppOverlay {
+            Rectangle {
+                anchors.centerIn: parent
+                width: 100
+                height: 100
             }
         }
     }
@@ -205,20 +216,24 @@ AppTestCase {
             { tag: "with cancel", negative: true, open: true, emitted: ["canceled"], accepted: true },
             { tag: "without cancel", negative: false, open: true, emitted: [], accepted: true },
             { tag: "closed", negative: true, open: false, emitted: [], accepted: false },
+            { tag: "window without a modal stack", negative: true, open: true, emitted: ["canceled"],
+              accepted: true, ownWindow: true },
         ]
     }
 
     function test_backKey(data) {
-        const dialog = createTemporaryObject(dialogComponent, app.contentItem, { negativeAction: data.negative })
+        const window = data.ownWindow ? createTemporaryObject(windowComponent, testCase, { width: 400 }) : app
+        const dialog = createTemporaryObject(dialogComponent, app.contentItem,
+                                             { negativeAction: data.negative, mainWindow: window })
         if (data.open)
             openAndWait(dialog)
         log = []
         const handled = backEvent()
         handled.accepted = true
-        app.backButtonPressedGlobally(handled)
+        window.backButtonPressedGlobally(handled)
         compare(log, [], "an accepted event is left alone")
         const event = backEvent()
-        app.backButtonPressedGlobally(event)
+        window.backButtonPressedGlobally(event)
         compare(log, data.emitted)
         compare(event.accepted, data.accepted)
         compare(dialog.isOpen, data.open, "the back key never closes the dialog itself")
@@ -299,6 +314,39 @@ AppTestCase {
         compare(InputDialog.currentDialog, null)
     }
 
+    // Dialog and overlay share the window's modal stack: the back key goes to the one
+    // opened last, then to the other. The lower one is created first, so that its
+    // handler hears the key first.
+    function test_backKeyWithAnOverlay_data() {
+        return [
+            { tag: "overlay opened above the dialog", dialogFirst: true },
+            { tag: "dialog opened above the overlay", dialogFirst: false },
+        ]
+    }
+
+    function test_backKeyWithAnOverlay(data) {
+        const createDialog = () => createTemporaryObject(openerComponent, app.contentItem).dialog
+        const createOverlay = () => createTemporaryObject(overlayComponent, app.contentItem)
+        const bottom = data.dialogFirst ? createDialog() : createOverlay()
+        const top = data.dialogFirst ? createOverlay() : createDialog()
+        for (const control of [bottom, top]) {
+            control.open()
+            tryVerify(() => control.isOpen && control.opacity === 1 && !control.isAnimating)
+        }
+        compare(app.modalStack, [bottom, top])
+
+        for (const [shown, gone] of [[bottom, top], [null, bottom]]) {
+            const event = backEvent()
+            app.backButtonPressedGlobally(event)
+            verify(event.accepted)
+            tryVerify(() => !gone.isOpen && !gone.visible, 5000, "the upper one closes")
+            wait(0)
+            if (shown)
+                verify(shown.isOpen, "the lower one stays open")
+        }
+        compare(app.modalStack, [])
+    }
+
     function test_fadeFollowsScaleDuration() {
         const dialog = createTemporaryObject(dialogComponent, app.contentItem)
         dialog.scaleAnimation.duration = 500
@@ -346,6 +394,7 @@ AppTestCase {
         }
         tryVerify(() => isGone(opener) || !dialog.visible, 5000, "the dialog is gone")
         compare(app.inputDialogSingleton.currentDialog, null)
+        compare(app.modalStack, [])
         verifyClickReaches(target, app.contentItem.width / 2, app.contentItem.height / 2)
         verifyClickReaches(target, 3, app.contentItem.height - 3)
     }

@@ -62,8 +62,9 @@ MainTestCase {
     // and afterwards clicks work: the bar's back button leaves the page.
     function test_escapeClosesTheOpenOverlayOnly_data() {
         return [
-            { tag: "overflow menu of the issue", page: "IssueDetailPage.qml", overlay: "menu" },
-            { tag: "time picker of the editor", page: "WorklogDetailPage.qml", overlay: "time picker" },
+            { tag: "overflow menu of the issue", page: "IssueDetailPage.qml", overlay: "menu", entries: 1 },
+            // The picker's dialog is an entry of its own, above the picker.
+            { tag: "time picker of the editor", page: "WorklogDetailPage.qml", overlay: "time picker", entries: 2 },
         ]
     }
 
@@ -88,7 +89,7 @@ MainTestCase {
         } else {
             page._openDesktopTimePicker()
         }
-        tryCompare(main, "modalCount", 1)
+        tryCompare(main, "modalCount", data.entries)
         const overlay = main.modalStack[0]
         tryVerify(() => !overlay.isAnimating, 5000, "the overlay has opened")
         keyClick(Qt.Key_Escape)
@@ -122,6 +123,39 @@ MainTestCase {
         compare(stack.depth, 2, "the new worklog stays")
         verify(stack.currentPage.edited)
         verify(editorHint.isOpen)
+    }
+
+    // An overlay opened over the editor's first-use hint takes the back key first; the
+    // next one goes to the hint, which has no Cancel and stays until its button.
+    function test_overlayOverTheEditorHintTakesTheBackKey() {
+        createMain()
+        signInThroughForm()
+        const issue = issueId("DEMO-1")
+        tryVerify(() => main.dataModel.hasIssue(issue), 15000)
+        navigation().currentIndex = 1
+        const stack = stackOf(1)
+        stack.push(Qt.resolvedUrl("../../../app/qml/pages/WorklogDetailPage.qml"), { issueId: issue })
+        tryVerify(() => stack.depth === 2 && !stack.transitioning)
+        const editorHint = hint("Editing Worklogs")
+        tryVerify(() => editorHint.isOpen, 5000, "the first-use hint is shown")
+        compare(main.modalStack, [editorHint])
+
+        stack.currentPage._openDesktopTimePicker()
+        tryCompare(main, "modalCount", 3)
+        const picker = main.modalStack[1]
+        tryVerify(() => !picker.isAnimating, 5000, "the time picker has opened")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !picker.isOpen && !picker.visible, 5000, "the time picker closes")
+        compare(main.modalStack, [editorHint])
+        verify(editorHint.isOpen, "the hint stays")
+
+        keyClick(Qt.Key_Escape)
+        wait(0)
+        verify(editorHint.isOpen, "the hint takes the key and stays")
+        compare(stack.depth, 2, "the page stays")
+        editorHint.accepted()
+        verify(!editorHint.isOpen)
+        compare(main.modalStack, [])
     }
 
     // The timing page's search button opens the search page at its first page.
