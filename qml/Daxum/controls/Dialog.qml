@@ -5,9 +5,9 @@ import "../styles"
 // of title, content and up to two text buttons. The buttons only report the choice;
 // the owner closes the dialog. It closes by itself on a tap outside the box and when
 // the application leaves the foreground, and turns the back key into `canceled`.
-// While open it is the window's current input dialog and an entry of the window's
-// modal stack (it neither moves nor raises itself), so the navigation and overlays
-// opened before it leave the back key to it, and one opened after it takes it first.
+// While open it is the window's current input dialog, so the navigation leaves the
+// back key to it. It takes no part in the window's modal stack, but leaves the back key
+// to an overlay opened after it, the stack's last entry, which answers it first.
 Item {
     id: dialog
 
@@ -206,17 +206,11 @@ Item {
         }
     }
 
-    ModalStackEntry {
-        id: stackEntry
-        control: dialog
-        app: _.stackWindow
-    }
-
     Connections {
         target: dialog._mainWindow
         ignoreUnknownSignals: true
         function onBackButtonPressedGlobally(event) {
-            if (event.accepted || !dialog.isOpen || (stackEntry.app && !stackEntry.isActive))
+            if (event.accepted || !dialog.isOpen || _.overlayAbove())
                 return
             if (dialog.negativeAction)
                 dialog.canceled()
@@ -239,9 +233,8 @@ Item {
         readonly property bool bothButtons: dialog.positiveAction && dialog.negativeAction
         readonly property real buttonWidth: bothButtons ? dialog.contentWidth / 2 : dialog.contentWidth
         readonly property var inputDialogSingleton: dialog._mainWindow ? dialog._mainWindow.inputDialogSingleton : null
-        // A window-like main window without a modal stack leaves the dialog out of it.
-        readonly property var stackWindow: dialog._mainWindow && Array.isArray(dialog._mainWindow.modalStack)
-                                           ? dialog._mainWindow : null
+        // The overlays open when the dialog opened: they lie below it.
+        property var overlaysBelow: []
 
         // On the desktop another window taking the focus makes the application
         // inactive; only hiding or suspending it takes the user away from the dialog.
@@ -252,14 +245,24 @@ Item {
             return !desktop || state === Qt.ApplicationHidden || state === Qt.ApplicationSuspended
         }
 
+        function modalStack() {
+            const window = dialog._mainWindow
+            return window && Array.isArray(window.modalStack) ? window.modalStack : []
+        }
+
+        function overlayAbove() {
+            const stack = modalStack()
+            return stack.length > 0 && overlaysBelow.indexOf(stack[stack.length - 1]) < 0
+        }
+
         function register() {
-            stackEntry.add()
+            overlaysBelow = modalStack().slice()
             if (inputDialogSingleton && !inputDialogSingleton.currentDialog)
                 inputDialogSingleton.currentDialog = dialog
         }
 
         function unregister() {
-            stackEntry.remove()
+            overlaysBelow = []
             if (inputDialogSingleton && inputDialogSingleton.currentDialog === dialog)
                 inputDialogSingleton.currentDialog = null
         }

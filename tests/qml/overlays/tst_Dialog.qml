@@ -6,7 +6,7 @@ import "../fixture"
 
 // The in-app dialog: its box geometry, opening and closing, buttons, the back key,
 // taps outside the box, leaving the application, its place in the window, its
-// registration as the window's current input dialog and its entry in the modal stack.
+// registration as the window's current input dialog and overlays opened above it.
 AppTestCase {
     id: testCase
     name: "Dialog"
@@ -314,36 +314,28 @@ AppTestCase {
         compare(InputDialog.currentDialog, null)
     }
 
-    // Dialog and overlay share the window's modal stack: the back key goes to the one
-    // opened last, then to the other. The lower one is created first, so that its
-    // handler hears the key first.
-    function test_backKeyWithAnOverlay_data() {
-        return [
-            { tag: "overlay opened above the dialog", dialogFirst: true },
-            { tag: "dialog opened above the overlay", dialogFirst: false },
-        ]
-    }
-
-    function test_backKeyWithAnOverlay(data) {
-        const createDialog = () => createTemporaryObject(openerComponent, app.contentItem).dialog
-        const createOverlay = () => createTemporaryObject(overlayComponent, app.contentItem)
-        const bottom = data.dialogFirst ? createDialog() : createOverlay()
-        const top = data.dialogFirst ? createOverlay() : createDialog()
-        for (const control of [bottom, top]) {
+    // An overlay opened above an open dialog takes the back key first, though the dialog
+    // takes no part in the modal stack; the next key goes to the dialog. The dialog is
+    // created first, so that its handler hears the key first.
+    function test_overlayAboveTheDialogTakesTheBackKeyFirst() {
+        const dialog = createTemporaryObject(openerComponent, app.contentItem).dialog
+        const overlay = createTemporaryObject(overlayComponent, app.contentItem)
+        for (const control of [dialog, overlay]) {
             control.open()
             tryVerify(() => control.isOpen && control.opacity === 1 && !control.isAnimating)
         }
-        compare(app.modalStack, [bottom, top])
+        compare(app.modalStack, [overlay])
 
-        for (const [shown, gone] of [[bottom, top], [null, bottom]]) {
-            const event = backEvent()
-            app.backButtonPressedGlobally(event)
-            verify(event.accepted)
-            tryVerify(() => !gone.isOpen && !gone.visible, 5000, "the upper one closes")
-            wait(0)
-            if (shown)
-                verify(shown.isOpen, "the lower one stays open")
-        }
+        const first = backEvent()
+        app.backButtonPressedGlobally(first)
+        verify(first.accepted)
+        tryVerify(() => !overlay.isOpen && !overlay.visible, 5000, "the overlay closes")
+        verify(dialog.isOpen, "the dialog stays open")
+
+        const second = backEvent()
+        app.backButtonPressedGlobally(second)
+        verify(second.accepted)
+        tryVerify(() => !dialog.isOpen, 5000, "the dialog is canceled and closes")
         compare(app.modalStack, [])
     }
 

@@ -62,9 +62,8 @@ MainTestCase {
     // and afterwards clicks work: the bar's back button leaves the page.
     function test_escapeClosesTheOpenOverlayOnly_data() {
         return [
-            { tag: "overflow menu of the issue", page: "IssueDetailPage.qml", overlay: "menu", entries: 1 },
-            // The picker's dialog is an entry of its own, above the picker.
-            { tag: "time picker of the editor", page: "WorklogDetailPage.qml", overlay: "time picker", entries: 2 },
+            { tag: "overflow menu of the issue", page: "IssueDetailPage.qml", overlay: "menu" },
+            { tag: "time picker of the editor", page: "WorklogDetailPage.qml", overlay: "time picker" },
         ]
     }
 
@@ -89,7 +88,7 @@ MainTestCase {
         } else {
             page._openDesktopTimePicker()
         }
-        tryCompare(main, "modalCount", data.entries)
+        tryCompare(main, "modalCount", 1)
         const overlay = main.modalStack[0]
         tryVerify(() => !overlay.isAnimating, 5000, "the overlay has opened")
         keyClick(Qt.Key_Escape)
@@ -138,15 +137,15 @@ MainTestCase {
         tryVerify(() => stack.depth === 2 && !stack.transitioning)
         const editorHint = hint("Editing Worklogs")
         tryVerify(() => editorHint.isOpen, 5000, "the first-use hint is shown")
-        compare(main.modalStack, [editorHint])
+        compare(main.modalStack, [])
 
         stack.currentPage._openDesktopTimePicker()
-        tryCompare(main, "modalCount", 3)
-        const picker = main.modalStack[1]
+        tryCompare(main, "modalCount", 1)
+        const picker = main.modalStack[0]
         tryVerify(() => !picker.isAnimating, 5000, "the time picker has opened")
         keyClick(Qt.Key_Escape)
         tryVerify(() => !picker.isOpen && !picker.visible, 5000, "the time picker closes")
-        compare(main.modalStack, [editorHint])
+        compare(main.modalStack, [])
         verify(editorHint.isOpen, "the hint stays")
 
         keyClick(Qt.Key_Escape)
