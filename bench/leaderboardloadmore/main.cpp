@@ -5,7 +5,7 @@
 // until the last page arrived. Median of 5 rounds.
 #include "benchsupport.h"
 #include "daxumapplication.h"
-#include "../../tests/quicktest/gamenetworkemulator.h"
+#include "gamenetworkemulator.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

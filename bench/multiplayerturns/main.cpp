@@ -11,9 +11,9 @@
 // room, the leader's slot order after each join. Median of 5 rounds after one to warm up.
 #include "benchsupport.h"
 #include "daxumapplication.h"
+#include "gamenetworkemulator.h"
+#include "realtimeemulator.h"
 #include "system.h"
-#include "../../tests/quicktest/gamenetworkemulator.h"
-#include "../../tests/quicktest/realtimeemulator.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 // back every value it read would send 2K + 2 requests. Median of 3 rounds.
 #include "benchsupport.h"
 #include "daxumapplication.h"
-#include "../../tests/quicktest/gamenetworkemulator.h"
+#include "gamenetworkemulator.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
