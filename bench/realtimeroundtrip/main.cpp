@@ -5,8 +5,8 @@
 // cost of the Python room server shows here) and bare QWebSocket clients through the
 // same room server (the cost of the socket item alone). p50 and p99 of each.
 #include "benchsupport.h"
-#include "emulatorprocess.h"
 #include "realtime/websocketitem.h"
+#include "realtimeemulator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,7 +26,6 @@
 
 namespace {
 
-const char* const emulatorScript = DAXUM_SOURCE_DIR "/tools/realtime-emulator/realtime_emulator.py";
 const int roundTrips = 1000;
 const int warmUp = 50;
 const QString ping = QStringLiteral(R"({"op":"raiseEvent","code":1,"content":{"move":[3,4]}})");
@@ -197,10 +196,10 @@ void compare(const QString& what, const Percentiles& measured, const Percentiles
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    EmulatorProcess server;
-    const QString url = server.start(QString::fromUtf8(emulatorScript), {"--port", "0"}).value("Address");
-    if (url.isEmpty())
+    RealtimeEmulator server;
+    if (!server.start())
         qFatal("the room server did not start");
+    const QString url = server.address();
 
     // Once each to warm the server up, then measured.
     throughRoomServer<QWebSocket>(url, "warm-up bare");
