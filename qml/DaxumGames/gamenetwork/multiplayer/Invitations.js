@@ -39,8 +39,7 @@ function invitePlayers(inviteeList) {
     if (multiplayer.initialized)
         sendInvites(multiplayer.invitees)
     Logic.initialisePlayers()
-    const connected = multiplayer.players.filter(function(slot) { return slot.connected })
-    Logic.updateFreePlayerSlots(connected.length)
+    Logic.publishSlots()
 }
 
 function uninvitePlayer(index) {

@@ -204,7 +204,7 @@ function disablePlayer(index) {
     changeEnabled(slot, false)
     // Withdraws the slot's invitation; for a slot without one this only warns.
     multiplayer.uninvitePlayer(index)
-    publishSlots()
+    Logic.publishSlots()
     // A game waiting for players may now be complete.
     Logic.startIfReady()
 }
@@ -213,13 +213,8 @@ function enablePlayer(index) {
     const slot = slotToChange("enablePlayer", index, true)
     if (slot) {
         changeEnabled(slot, true)
-        publishSlots()
+        Logic.publishSlots()
     }
-}
-
-function publishSlots() {
-    const connected = slots().filter(function(slot) { return slot.connected }).length
-    Logic.updateFreePlayerSlots(connected)
 }
 
 // --- receiving ---------------------------------------------------------------------------------

@@ -473,6 +473,12 @@ function updateFreePlayerSlots(presentCount) {
     })
 }
 
+// Recounts the free slots from the connected ones.
+function publishSlots() {
+    const connected = multiplayer.internal.players.filter(function(slot) { return slot.connected })
+    updateFreePlayerSlots(connected.length)
+}
+
 // Writes the room properties whose values differ from the room's, in one change.
 function publishChanged(properties) {
     const room = multiplayer.internal.client.myRoom()
