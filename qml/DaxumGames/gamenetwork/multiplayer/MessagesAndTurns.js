@@ -309,20 +309,12 @@ function onPlayerEnabledChanged(enabled, userId) {
 
 function onPlayerInvited(oldUserId, userId, name) {
     const slot = slots().find(function(candidate) { return candidate.userId === oldUserId })
-    if (!slot)
-        return
-    slot.invited = true
-    slot.nickName = name
-    slot.userId = userId
-    if (multiplayer.gameNetworkItem)
-        multiplayer.gameNetworkItem.fetchUserDetails(slot)
+    if (slot)
+        Logic.inviteToSlot(slot, userId, name)
 }
 
 function onPlayerUninvited(userId, autoUserId) {
     const slot = slots().find(function(candidate) { return candidate.userId === userId })
-    if (!slot)
-        return
-    slot.invited = false
-    slot.nickName = "Auto"
-    slot.userId = autoUserId
+    if (slot)
+        Logic.uninviteFromSlot(slot, autoUserId)
 }

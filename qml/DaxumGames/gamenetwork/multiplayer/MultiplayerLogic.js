@@ -79,10 +79,7 @@ function initialisePlayers() {
         const slot = createAutoSlot(j)
         if (invitees.length > 0) {
             const invitee = invitees.pop()
-            slot.invited = true
-            slot.nickName = invitee.name
-            slot.userId = invitee.userId
-            multiplayer.gameNetworkItem.fetchUserDetails(slot)
+            inviteToSlot(slot, invitee.userId, invitee.name)
             if (multiplayer.internal.amLeader)
                 multiplayer.sendMessage(multiplayer.playerInvitedMessageId,
                                         { oldUserId: -(j + 1), userId: slot.userId, name: invitee.name })
@@ -91,6 +88,22 @@ function initialisePlayers() {
     }
     multiplayer.invitees = invitees
     multiplayer.internal.players = players
+}
+
+// The slot waits for the invited user.
+function inviteToSlot(slot, userId, name) {
+    slot.invited = true
+    slot.nickName = name
+    slot.userId = userId
+    if (multiplayer.gameNetworkItem)
+        multiplayer.gameNetworkItem.fetchUserDetails(slot)
+}
+
+// The slot's invitation is withdrawn: it is an Auto slot again.
+function uninviteFromSlot(slot, autoUserId) {
+    slot.invited = false
+    slot.nickName = "Auto"
+    slot.userId = autoUserId
 }
 
 function getPlayerForUserId(userId) {
