@@ -335,9 +335,7 @@ function gameJoined(success, source, sendInvitesToPlayers) {
     }
     multiplayer.internal.initialized = true
     if (roomProperty("gameStarted", false)) {
-        setState(multiplayer.stateEnum.game)
-        multiplayer.internal.gameInProgress = true
-        multiplayer.gameStarted(false)
+        enterGame()
     } else {
         setState(multiplayer.stateEnum.room)
     }
@@ -566,11 +564,15 @@ function sendGameFinished() {
     multiplayer.gameNetworkItem.api.sendGameFinished(multiplayer.room)
 }
 
-// The room property "gameStarted" was seen.
-function onGameStart() {
+function enterGame() {
     setState(multiplayer.stateEnum.game)
     multiplayer.internal.gameInProgress = true
     multiplayer.gameStarted(false)
+}
+
+// The room property "gameStarted" was seen.
+function onGameStart() {
+    enterGame()
     if (!multiplayer.internal.amLeader)
         return
     multiplayer.internal.activePlayer = multiplayer.internal.localPlayer
