@@ -39,8 +39,7 @@ function invitePlayers(inviteeList) {
     if (multiplayer.initialized)
         sendInvites(multiplayer.invitees)
     Logic.initialisePlayers()
-    const connected = multiplayer.players.filter(function(slot) { return slot.connected })
-    Logic.updateFreePlayerSlots(connected.length)
+    Logic.publishSlots()
 }
 
 function uninvitePlayer(index) {
@@ -61,9 +60,7 @@ function uninvitePlayer(index) {
     multiplayer.setCustomGameProperty("invited", invited.filter(function(entry) { return entry.userId !== userId }))
     if (multiplayer.initialized)
         multiplayer.sendMessage(multiplayer.playerUninvitedMessageId, { userId: userId, autoUserId: autoUserId })
-    slot.invited = false
-    slot.userId = autoUserId
-    slot.nickName = "Auto"
+    Logic.uninviteFromSlot(slot, autoUserId)
 }
 
 // One invitation message to every listed user; without a room name the server names one.

@@ -204,7 +204,7 @@ function disablePlayer(index) {
     changeEnabled(slot, false)
     // Withdraws the slot's invitation; for a slot without one this only warns.
     multiplayer.uninvitePlayer(index)
-    publishSlots()
+    Logic.publishSlots()
     // A game waiting for players may now be complete.
     Logic.startIfReady()
 }
@@ -213,13 +213,8 @@ function enablePlayer(index) {
     const slot = slotToChange("enablePlayer", index, true)
     if (slot) {
         changeEnabled(slot, true)
-        publishSlots()
+        Logic.publishSlots()
     }
-}
-
-function publishSlots() {
-    const connected = slots().filter(function(slot) { return slot.connected }).length
-    Logic.updateFreePlayerSlots(connected)
 }
 
 // --- receiving ---------------------------------------------------------------------------------
@@ -314,20 +309,12 @@ function onPlayerEnabledChanged(enabled, userId) {
 
 function onPlayerInvited(oldUserId, userId, name) {
     const slot = slots().find(function(candidate) { return candidate.userId === oldUserId })
-    if (!slot)
-        return
-    slot.invited = true
-    slot.nickName = name
-    slot.userId = userId
-    if (multiplayer.gameNetworkItem)
-        multiplayer.gameNetworkItem.fetchUserDetails(slot)
+    if (slot)
+        Logic.inviteToSlot(slot, userId, name)
 }
 
 function onPlayerUninvited(userId, autoUserId) {
     const slot = slots().find(function(candidate) { return candidate.userId === userId })
-    if (!slot)
-        return
-    slot.invited = false
-    slot.nickName = "Auto"
-    slot.userId = autoUserId
+    if (slot)
+        Logic.uninviteFromSlot(slot, autoUserId)
 }

@@ -79,10 +79,7 @@ function initialisePlayers() {
         const slot = createAutoSlot(j)
         if (invitees.length > 0) {
             const invitee = invitees.pop()
-            slot.invited = true
-            slot.nickName = invitee.name
-            slot.userId = invitee.userId
-            multiplayer.gameNetworkItem.fetchUserDetails(slot)
+            inviteToSlot(slot, invitee.userId, invitee.name)
             if (multiplayer.internal.amLeader)
                 multiplayer.sendMessage(multiplayer.playerInvitedMessageId,
                                         { oldUserId: -(j + 1), userId: slot.userId, name: invitee.name })
@@ -91,6 +88,22 @@ function initialisePlayers() {
     }
     multiplayer.invitees = invitees
     multiplayer.internal.players = players
+}
+
+// The slot waits for the invited user.
+function inviteToSlot(slot, userId, name) {
+    slot.invited = true
+    slot.nickName = name
+    slot.userId = userId
+    if (multiplayer.gameNetworkItem)
+        multiplayer.gameNetworkItem.fetchUserDetails(slot)
+}
+
+// The slot's invitation is withdrawn: it is an Auto slot again.
+function uninviteFromSlot(slot, autoUserId) {
+    slot.invited = false
+    slot.nickName = "Auto"
+    slot.userId = autoUserId
 }
 
 function getPlayerForUserId(userId) {
@@ -322,9 +335,7 @@ function gameJoined(success, source, sendInvitesToPlayers) {
     }
     multiplayer.internal.initialized = true
     if (roomProperty("gameStarted", false)) {
-        setState(multiplayer.stateEnum.game)
-        multiplayer.internal.gameInProgress = true
-        multiplayer.gameStarted(false)
+        enterGame()
     } else {
         setState(multiplayer.stateEnum.room)
     }
@@ -473,6 +484,12 @@ function updateFreePlayerSlots(presentCount) {
     })
 }
 
+// Recounts the free slots from the connected ones.
+function publishSlots() {
+    const connected = multiplayer.internal.players.filter(function(slot) { return slot.connected })
+    updateFreePlayerSlots(connected.length)
+}
+
 // Writes the room properties whose values differ from the room's, in one change.
 function publishChanged(properties) {
     const room = multiplayer.internal.client.myRoom()
@@ -547,11 +564,15 @@ function sendGameFinished() {
     multiplayer.gameNetworkItem.api.sendGameFinished(multiplayer.room)
 }
 
-// The room property "gameStarted" was seen.
-function onGameStart() {
+function enterGame() {
     setState(multiplayer.stateEnum.game)
     multiplayer.internal.gameInProgress = true
     multiplayer.gameStarted(false)
+}
+
+// The room property "gameStarted" was seen.
+function onGameStart() {
+    enterGame()
     if (!multiplayer.internal.amLeader)
         return
     multiplayer.internal.activePlayer = multiplayer.internal.localPlayer
