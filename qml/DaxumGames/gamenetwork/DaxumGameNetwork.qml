@@ -646,7 +646,7 @@ Item {
             return
         }
         api.uploadImage(fileUrl, (request, response) => {
-            const pictureId = response.status === "success" ? Logic.pictureId(response.data) : 0
+            const pictureId = Logic.pictureId(response)
             if (pictureId > 0) {
                 api.updateUserImage(pictureId)
                 callback(true)
@@ -684,14 +684,7 @@ Item {
             return
         }
         api.uploadImage(fileUrl, (request, response) => {
-            let data = response.status === "success" ? response.data : undefined
-            if (typeof data === "string") {
-                try {
-                    data = JSON.parse(data)
-                } catch (parseError) {
-                    data = undefined
-                }
-            }
+            const data = Logic.uploadReplyData(response)
             const publicUrl = data && data.url ? hostingUrl.replace("/api/", "") + data.url : ""
             callback(publicUrl !== "", publicUrl)
         })
