@@ -236,8 +236,8 @@ Item {
             clearAllUserData()
         if (clearOfflineSendingQueueAtStartup)
             clearOfflineSendingQueue()
-        userScores = userStorage.getValue("userScores")
-        userAchievements = userStorage.getValue("userAchievements")
+        userScores = userStorage.getValue(ScoresLogic.storageKey)
+        userAchievements = userStorage.getValue(AchievementHandler.storageKey)
         writePermissionDialogShownBefore = settingsStorage.getValue("writePermissionDialogShownBefore") === true
         d.loadUser()
         OfflineHandler.initializeAfterAppStart(gn)
@@ -314,8 +314,8 @@ Item {
         ScoresLogic.clearLocalData(gn)
         if (gameNetworkView && typeof gameNetworkView.clearAllLeaderboards === "function")
             gameNetworkView.clearAllLeaderboards()
-        userStorage.clearValue("userScores")
-        userStorage.clearValue("userAchievements")
+        userStorage.clearValue(ScoresLogic.storageKey)
+        userStorage.clearValue(AchievementHandler.storageKey)
     }
 
     function clearAllUserData() {
@@ -328,7 +328,7 @@ Item {
     }
 
     function clearOfflineSendingQueue() {
-        userStorage.clearValue("offlineSendingQueue")
+        userStorage.clearValue(OfflineHandler.storageKey)
     }
 
     function sendStoredRequests() {
