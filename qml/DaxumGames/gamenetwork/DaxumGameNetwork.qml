@@ -223,6 +223,14 @@ Item {
             localUser.setUserPropertiesFromMap(stored)
         }
 
+        // Closes the social-network session and forgets its account id and token.
+        function leaveSocialAccount() {
+            if (gn.facebookItem && typeof gn.facebookItem.closeSession === "function")
+                gn.facebookItem.closeSession()
+            localUser.facebookId = ""
+            localUser.facebookToken = ""
+        }
+
         function requireEmailSignIn(warning) {
             if (gn.authenticationMethodEmail)
                 return true
@@ -338,10 +346,7 @@ Item {
     // The device leaves its signed-in account and gets its own anonymous user back
     // (the reply is handled as a disconnect). The social-network connection builds on this.
     function __disconnectDevice(clearLocalData) {
-        if (facebookItem && typeof facebookItem.closeSession === "function")
-            facebookItem.closeSession()
-        localUser.facebookId = ""
-        localUser.facebookToken = ""
+        d.leaveSocialAccount()
         if (clearLocalData)
             clearAllStoragesLocally()
         api.disconnectDevice(localUser)
@@ -442,11 +447,8 @@ Item {
     }
 
     function deleteUser() {
-        if (facebookItem && typeof facebookItem.closeSession === "function")
-            facebookItem.closeSession()
+        d.leaveSocialAccount()
         clearAllStoragesLocally()
-        localUser.facebookId = ""
-        localUser.facebookToken = ""
         api.deleteUser(localUser)
     }
 
