@@ -223,6 +223,14 @@ Item {
             localUser.setUserPropertiesFromMap(stored)
         }
 
+        // Closes the social-network session and forgets its account id and token.
+        function leaveSocialAccount() {
+            if (gn.facebookItem && typeof gn.facebookItem.closeSession === "function")
+                gn.facebookItem.closeSession()
+            localUser.facebookId = ""
+            localUser.facebookToken = ""
+        }
+
         function requireEmailSignIn(warning) {
             if (gn.authenticationMethodEmail)
                 return true
@@ -236,8 +244,8 @@ Item {
             clearAllUserData()
         if (clearOfflineSendingQueueAtStartup)
             clearOfflineSendingQueue()
-        userScores = userStorage.getValue("userScores")
-        userAchievements = userStorage.getValue("userAchievements")
+        userScores = userStorage.getValue(ScoresLogic.storageKey)
+        userAchievements = userStorage.getValue(AchievementHandler.storageKey)
         writePermissionDialogShownBefore = settingsStorage.getValue("writePermissionDialogShownBefore") === true
         d.loadUser()
         OfflineHandler.initializeAfterAppStart(gn)
@@ -314,8 +322,8 @@ Item {
         ScoresLogic.clearLocalData(gn)
         if (gameNetworkView && typeof gameNetworkView.clearAllLeaderboards === "function")
             gameNetworkView.clearAllLeaderboards()
-        userStorage.clearValue("userScores")
-        userStorage.clearValue("userAchievements")
+        userStorage.clearValue(ScoresLogic.storageKey)
+        userStorage.clearValue(AchievementHandler.storageKey)
     }
 
     function clearAllUserData() {
@@ -328,7 +336,7 @@ Item {
     }
 
     function clearOfflineSendingQueue() {
-        userStorage.clearValue("offlineSendingQueue")
+        userStorage.clearValue(OfflineHandler.storageKey)
     }
 
     function sendStoredRequests() {
@@ -338,10 +346,7 @@ Item {
     // The device leaves its signed-in account and gets its own anonymous user back
     // (the reply is handled as a disconnect). The social-network connection builds on this.
     function __disconnectDevice(clearLocalData) {
-        if (facebookItem && typeof facebookItem.closeSession === "function")
-            facebookItem.closeSession()
-        localUser.facebookId = ""
-        localUser.facebookToken = ""
+        d.leaveSocialAccount()
         if (clearLocalData)
             clearAllStoragesLocally()
         api.disconnectDevice(localUser)
@@ -442,11 +447,8 @@ Item {
     }
 
     function deleteUser() {
-        if (facebookItem && typeof facebookItem.closeSession === "function")
-            facebookItem.closeSession()
+        d.leaveSocialAccount()
         clearAllStoragesLocally()
-        localUser.facebookId = ""
-        localUser.facebookToken = ""
         api.deleteUser(localUser)
     }
 
@@ -646,7 +648,7 @@ Item {
             return
         }
         api.uploadImage(fileUrl, (request, response) => {
-            const pictureId = response.status === "success" ? Logic.pictureId(response.data) : 0
+            const pictureId = Logic.pictureId(response)
             if (pictureId > 0) {
                 api.updateUserImage(pictureId)
                 callback(true)
@@ -684,14 +686,7 @@ Item {
             return
         }
         api.uploadImage(fileUrl, (request, response) => {
-            let data = response.status === "success" ? response.data : undefined
-            if (typeof data === "string") {
-                try {
-                    data = JSON.parse(data)
-                } catch (parseError) {
-                    data = undefined
-                }
-            }
+            const data = Logic.uploadReplyData(response)
             const publicUrl = data && data.url ? hostingUrl.replace("/api/", "") + data.url : ""
             callback(publicUrl !== "", publicUrl)
         })

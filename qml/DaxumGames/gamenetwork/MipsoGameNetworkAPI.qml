@@ -84,6 +84,11 @@ Item {
                     "message": "Could not establish internet connection"}
         }
 
+        // While offline, the first failed request is the one tried again to probe the connection.
+        function isProbe(request) {
+            return JSON.stringify(request) === JSON.stringify(api.firstRequestForConnectionError)
+        }
+
         function finishRequest() {
             api.currentlySendingRequest = undefined
         }
@@ -154,7 +159,7 @@ Item {
             addToSendRequestQueue(request)
             return
         }
-        if (connectionError && JSON.stringify(request) !== JSON.stringify(firstRequestForConnectionError)) {
+        if (connectionError && !d.isProbe(request)) {
             // Offline: this request fails, and the first failed one is tried again.
             forwardConnectionError(request, d.connectionErrorObject(request))
             sendRequest(firstRequestForConnectionError)
@@ -238,7 +243,7 @@ Item {
             errorObject.firstTimeConnectionErrorOccured = true
         } else {
             // A failing probe is not reported again.
-            report = JSON.stringify(request) !== JSON.stringify(firstRequestForConnectionError)
+            report = !d.isProbe(request)
             errorObject.firstTimeConnectionErrorOccured = false
         }
         if (errorObject.code === 1)

@@ -174,17 +174,22 @@ function localeForCountryCode(currentLocale, code) {
     return currentLocale.substring(0, 3) + code + currentLocale.substring(5)
 }
 
-// data: the reply's data, an object or its JSON text.
-function pictureId(data) {
-    var parsed = data
-    if (typeof data === "string") {
-        try {
-            parsed = JSON.parse(data)
-        } catch (error) {
-            return 0
-        }
+// The data of a successful "save_picture" reply, which comes as an object or its JSON
+// text; undefined for a failure or text that is not JSON.
+function uploadReplyData(response) {
+    var data = response.status === "success" ? response.data : undefined
+    if (typeof data !== "string")
+        return data
+    try {
+        return JSON.parse(data)
+    } catch (error) {
+        return undefined
     }
-    return parsed && typeof parsed.id === "number" && parsed.id > 0 ? parsed.id : 0
+}
+
+function pictureId(response) {
+    var data = uploadReplyData(response)
+    return data && typeof data.id === "number" && data.id > 0 ? data.id : 0
 }
 
 // The user list of a "get_users" reply: its data, or the data's "users" with a "total_count" beside it.

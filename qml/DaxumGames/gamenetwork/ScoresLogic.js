@@ -161,16 +161,15 @@ function handleUserScoresReply(gn, request, response) {
 
 // ---- paging
 
-function textKey(value) {
-    return String(value)
+// Where a list's paging entry lies in the client's paging information.
+function pagingPath(key, friendsOnly, timeLimit) {
+    return ["get_scores", key, String(friendsOnly), String(timeLimit)]
 }
 
 function pagingEntry(gn, key, friendsOnly, timeLimit) {
-    var meta = gn.pageForRequestMetaData
-    var boards = meta ? meta["get_scores"] : undefined
-    var flags = boards ? boards[key] : undefined
-    var limits = flags ? flags[textKey(friendsOnly)] : undefined
-    return limits ? limits[textKey(timeLimit)] : undefined
+    return pagingPath(key, friendsOnly, timeLimit).reduce(function(level, name) {
+        return level ? level[name] : undefined
+    }, gn.pageForRequestMetaData)
 }
 
 // Changes the entry of a list (created level by level when missing) and assigns the
@@ -178,8 +177,7 @@ function pagingEntry(gn, key, friendsOnly, timeLimit) {
 function changePagingEntry(gn, key, friendsOnly, timeLimit, change) {
     var meta = gn.pageForRequestMetaData || {}
     var level = meta
-    var path = ["get_scores", key, textKey(friendsOnly), textKey(timeLimit)]
-    path.forEach(function(name) {
+    pagingPath(key, friendsOnly, timeLimit).forEach(function(name) {
         if (!level[name] || typeof level[name] !== "object")
             level[name] = {}
         level = level[name]

@@ -66,6 +66,19 @@ Item {
         return findIn(platformStore.goods, itemId)
     }
 
+    function allItems() {
+        return Array.from(platformStore.currencies).concat(Array.from(platformStore.goods))
+    }
+
+    // A balance set in test mode, announced as the platform store would.
+    function applyTestBalance(item, isCurrency, balance, change) {
+        item.setBalance(balance)
+        if (isCurrency)
+            currencyBalanceChanged(item.itemId, balance, change)
+        else
+            goodBalanceChanged(item.itemId, balance, change)
+    }
+
     function isPack(item) {
         return item.amount !== undefined
     }
@@ -126,11 +139,7 @@ Item {
         if (balance < 0)
             return false
         setStoredBalance(affected.itemId, balance)
-        affected.setBalance(balance)
-        if (affected === currency)
-            currencyBalanceChanged(affected.itemId, balance, change)
-        else
-            goodBalanceChanged(affected.itemId, balance, change)
+        applyTestBalance(affected, affected === currency, balance, change)
         return true
     }
 
@@ -143,8 +152,7 @@ Item {
     function resetTestMode() {
         if (!testMode)
             return
-        const items = Array.from(platformStore.currencies).concat(Array.from(platformStore.goods))
-        items.forEach(item => {
+        allItems().forEach(item => {
             const balance = getStoredBalance(item.itemId)
             if (balance !== 0)
                 giveItem(item.itemId, -balance)
@@ -170,8 +178,7 @@ Item {
     // Balances held in the web storage win over the store's; packs and lifetime goods
     // are not mirrored.
     function updateStoreFromStorage() {
-        const items = Array.from(platformStore.currencies).concat(Array.from(platformStore.goods))
-        items.forEach(item => {
+        allItems().forEach(item => {
             if (isPack(item) || isLifetime(item))
                 return
             const stored = getStoredBalance(item.itemId)
@@ -182,12 +189,7 @@ Item {
                 giveItem(item.itemId, difference)
                 return
             }
-            const isCurrency = findCurrency(item.itemId) === item
-            item.setBalance(stored)
-            if (isCurrency)
-                currencyBalanceChanged(item.itemId, stored, difference)
-            else
-                goodBalanceChanged(item.itemId, stored, difference)
+            applyTestBalance(item, findCurrency(item.itemId) === item, stored, difference)
         })
     }
 

@@ -44,7 +44,7 @@ Item {
 
     // The local value at once, also offline; undefined without a record or after clearValue.
     function getValue(key, callback) {
-        const held = webStorageInternal.getValue(__getModifiedKey(key))
+        const held = Logic.record(key)
         if (held === undefined || held === null || (held.metaData && held.metaData.deletedLocally))
             return undefined
         return held.data
@@ -89,7 +89,7 @@ Item {
             console.debug("WebStorage: clearing this local key as part of clearAll:", key)
             clearValue(key)
         }
-        setValue(allKeysIdentifier, {})
+        clearAllKeys()
     }
 
     function clearAllLocally() {
@@ -112,24 +112,22 @@ Item {
     }
 
     function getMetaValue(key) {
-        const held = webStorageInternal.getValue(__getModifiedKey(key))
+        const held = Logic.record(key)
         return held ? held.metaData : undefined
     }
 
     function setMetaValue(key, metaData) {
-        const modifiedKey = __getModifiedKey(key)
-        const held = webStorageInternal.getValue(modifiedKey)
+        const held = Logic.record(key)
         if (held === undefined || held === null) {
             console.debug("ERROR: WebStorage: wanted to call setMetaValue for key", key, "and value",
                           JSON.stringify(metaData), "but no value in the the internal DB found!")
             return
         }
-        held.metaData = metaData
-        webStorageInternal.setValue(modifiedKey, held)
+        Logic.storeRecord(key, held.data, metaData)
     }
 
     function getAllKeysLocal() {
-        const held = webStorageInternal.getValue(allKeysIdentifier)
+        const held = Logic.record(allKeysIdentifier)
         return held ? held.data : undefined
     }
 

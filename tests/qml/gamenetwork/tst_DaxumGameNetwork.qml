@@ -489,6 +489,16 @@ TestCase {
         compare(update.reply.status, "success")
     }
 
+    function test_upload_image_gives_the_public_url() {
+        signIn()
+        let result = null
+        client.uploadImage(Qt.resolvedUrl("../controls/images/wide.png"), (...args) => result = args)
+        tryVerify(() => result !== null, 10000)
+        verify(result[0])
+        verify(/\/pictures\/[0-9a-f]{24}$/.test(result[1]), result[1])
+        verify(result[1].indexOf("/api/") < 0, result[1])
+    }
+
     function test_extension_handlers_get_their_replies() {
         signIn()
         const handled = []
