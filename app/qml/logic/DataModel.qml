@@ -373,8 +373,7 @@ Item {
     }
 
     function getCurrentWeekTotal() {
-        const week = JiraTime.isoWeek(currentDate)
-        return _weekTotals[week.year + "-" + week.week] || 0
+        return _weekTotals[rowOrder.weekKey(currentDate.getTime())] || 0
     }
 
     function hasUnsavedWorklogs() {
