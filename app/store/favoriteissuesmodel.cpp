@@ -1,6 +1,7 @@
 #include "favoriteissuesmodel.h"
 
 #include "modelrowroles.h"
+#include "storedvalue.h"
 
 #include <QJsonObject>
 
@@ -9,16 +10,6 @@ namespace {
 QJsonObject member(const QJsonObject& object, const char* name)
 {
     return object.value(QLatin1String(name)).toObject();
-}
-
-// Like the script's String() of a text, number or boolean; "" for anything else.
-QString textOf(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble() || value.isBool())
-        return value.toVariant().toString();
-    return {};
 }
 
 } // namespace
@@ -57,7 +48,7 @@ bool FavoriteIssuesModel::filterAcceptsRow(int sourceRow, const QModelIndex& sou
 {
     if (sourceParent.isValid() || !m_issues)
         return false;
-    return m_favorites.contains(textOf(m_issues->issueAt(sourceRow).value(QLatin1String("id"))));
+    return m_favorites.contains(StoredValue::scriptText(m_issues->issueAt(sourceRow).value(QLatin1String("id"))));
 }
 
 QVariant FavoriteIssuesModel::data(const QModelIndex& index, int role) const
@@ -72,7 +63,7 @@ QVariant FavoriteIssuesModel::data(const QModelIndex& index, int role) const
     case StatusNameRole:
         return status.isEmpty() ? QString() : status.value(QLatin1String("name")).toVariant();
     case StatusColorNameRole: {
-        const QString color = textOf(member(status, "statusCategory").value(QLatin1String("colorName")));
+        const QString color = StoredValue::scriptText(member(status, "statusCategory").value(QLatin1String("colorName")));
         return color.isEmpty() ? QStringLiteral("gray") : color;
     }
     case ImgRole: {

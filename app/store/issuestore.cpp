@@ -90,13 +90,13 @@ bool IssueStore::isUsableIssue(const QJsonValue& record, const QString& id)
         return false;
     const QJsonObject issue = record.toObject();
     const QJsonValue issueId = issue.value(QLatin1String("id"));
-    return StoredValue::isId(issueId) && StoredValue::idText(issueId) == id && issue.value(QLatin1String("key")).isString()
+    return StoredValue::isId(issueId) && StoredValue::scriptText(issueId) == id && issue.value(QLatin1String("key")).isString()
            && issue.value(QLatin1String("fields")).isObject();
 }
 
 bool IssueStore::put(const QJsonObject& issue, const QString& text)
 {
-    const QString id = StoredValue::idText(issue.value(QLatin1String("id")));
+    const QString id = StoredValue::scriptText(issue.value(QLatin1String("id")));
     if (id.isEmpty())
         return false;
     m_texts.put(id, text.isEmpty() ? QJsonDocument(issue).toJson(QJsonDocument::Compact) : text.toUtf8());

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <cmath>
+
 namespace StoredValue {
 
 QString databaseFile(QObject* owner, const QString& databaseId)
@@ -38,19 +40,22 @@ QByteArray read(const QString& databaseFile, const QString& key)
     return text;
 }
 
-QString idText(const QJsonValue& value)
+QString scriptText(const QJsonValue& value)
 {
-    if (value.isString())
+    switch (value.type()) {
+    case QJsonValue::String:
         return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        const qint64 whole = qint64(number);
-        return double(whole) == number ? QString::number(whole)
-                                       : QString::number(number, 'g', QLocale::FloatingPointShortest);
-    }
-    if (value.isBool())
+    case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        if (std::abs(number) < 1e21 && double(qint64(number)) == number)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
+    default:
+        return {};
+    }
 }
 
 bool isId(const QJsonValue& value)

@@ -18,9 +18,10 @@ QString databaseFile(QObject* owner, const QString& databaseId);
 // connection of its own that never creates the database.
 QByteArray read(const QString& databaseFile, const QString& key);
 
-// An id as the script's String() gives it: texts as they are, numbers in digits; ""
-// for anything else.
-QString idText(const QJsonValue& value);
+// A value as the script's String() gives it (ids, and the texts of server records):
+// texts as they are, numbers in digits, truth values as "true"/"false"; "" for
+// anything else.
+QString scriptText(const QJsonValue& value);
 
 // A Jira id: a non-empty text or a whole number.
 bool isId(const QJsonValue& value);

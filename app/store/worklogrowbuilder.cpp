@@ -1,7 +1,8 @@
 #include "worklogrowbuilder.h"
 
+#include "storedvalue.h"
+
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -40,24 +41,6 @@ QString localTime(qint64 time, bool valid)
 
 } // namespace
 
-QString WorklogRowBuilder::textOf(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (std::abs(number) < 1e21 && double(qint64(number)) == number)
-            return QString::number(qint64(number));
-        return QString::number(number, 'g', QLocale::FloatingPointShortest);
-    }
-    default:
-        return {};
-    }
-}
-
 QString WorklogRowBuilder::escapeHtml(const QString& text)
 {
     QString escaped = text;
@@ -74,7 +57,7 @@ bool WorklogRowBuilder::startTime(const QJsonValue& started, qint64* time)
         return false;
     static const QRegularExpression compactOffset(QStringLiteral("([+-]\\d\\d)(\\d\\d)$"));
     static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"));
-    QString text = textOf(started);
+    QString text = StoredValue::scriptText(started);
     text.replace(compactOffset, QStringLiteral("\\1:\\2"));
     QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
     // A date alone is midnight UTC to the script.
@@ -91,14 +74,14 @@ bool WorklogRowBuilder::startTime(const QJsonValue& started, qint64* time)
 WorklogRowBuilder::Record WorklogRowBuilder::record(const QJsonObject& record)
 {
     Record made;
-    made.id = textOf(record.value(QLatin1String("id")));
-    made.issueId = textOf(record.value(QLatin1String("issueId")));
+    made.id = StoredValue::scriptText(record.value(QLatin1String("id")));
+    made.issueId = StoredValue::scriptText(record.value(QLatin1String("issueId")));
     const QJsonValue started = record.value(QLatin1String("started"));
-    made.started = textOf(started);
-    made.timeSpent = textOf(record.value(QLatin1String("timeSpent")));
+    made.started = StoredValue::scriptText(started);
+    made.timeSpent = StoredValue::scriptText(record.value(QLatin1String("timeSpent")));
     const QJsonValue comment = record.value(QLatin1String("comment"));
     made.hasComment = !comment.isUndefined();
-    made.comment = textOf(comment);
+    made.comment = StoredValue::scriptText(comment);
     const QJsonValue seconds = record.value(QLatin1String("timeSpentSeconds"));
     made.seconds = seconds.isDouble() ? seconds.toDouble() : 0;
     made.tracking = truthOf(record.value(QLatin1String("tracking")));
@@ -111,8 +94,8 @@ WorklogRowBuilder::Record WorklogRowBuilder::record(const QJsonObject& record)
 WorklogRowBuilder::Issue WorklogRowBuilder::issue(const QJsonObject& issue)
 {
     const QJsonObject fields = objectOf(issue.value(QLatin1String("fields")));
-    return {textOf(issue.value(QLatin1String("key"))), textOf(fields.value(QLatin1String("summary"))),
-            textOf(objectOf(fields.value(QLatin1String("issuetype"))).value(QLatin1String("iconUrl")))};
+    return {StoredValue::scriptText(issue.value(QLatin1String("key"))), StoredValue::scriptText(fields.value(QLatin1String("summary"))),
+            StoredValue::scriptText(objectOf(fields.value(QLatin1String("issuetype"))).value(QLatin1String("iconUrl")))};
 }
 
 WorklogRowBuilder::WorklogRowBuilder(const QString& keyAtTime)

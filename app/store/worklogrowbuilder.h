@@ -42,9 +42,6 @@ public:
     // The start a record's `started` names, as the script reads Jira's times
     // ("2024-12-30T08:15:00.000+0100" and the other ISO 8601 forms).
     static bool startTime(const QJsonValue& started, qint64* time);
-    // A value as the script's text of a server value: texts, numbers and truth values
-    // as text, "" for anything else.
-    static QString textOf(const QJsonValue& value);
     static QString escapeHtml(const QString& text);
 
     // keyAtTime: the translated "<b>%1</b> at %2".

@@ -140,7 +140,7 @@ bool WorklogStore::isUsableWorklog(const QJsonValue& record, const QString& id)
     const QJsonObject worklog = record.toObject();
     const QJsonValue worklogId = worklog.value(QLatin1String("id"));
     qint64 time = 0;
-    return StoredValue::isId(worklogId) && StoredValue::idText(worklogId) == id
+    return StoredValue::isId(worklogId) && StoredValue::scriptText(worklogId) == id
            && StoredValue::isId(worklog.value(QLatin1String("issueId")))
            && WorklogRowBuilder::startTime(worklog.value(QLatin1String("started")), &time);
 }
@@ -152,7 +152,7 @@ QString WorklogStore::recordText(const QString& id) const
 
 bool WorklogStore::put(const QJsonObject& worklog, const QString& text)
 {
-    const QString id = StoredValue::idText(worklog.value(QLatin1String("id")));
+    const QString id = StoredValue::scriptText(worklog.value(QLatin1String("id")));
     if (id.isEmpty())
         return false;
     putEntry(id, worklog, text.toUtf8());

@@ -373,8 +373,7 @@ Item {
     }
 
     function getCurrentWeekTotal() {
-        const week = JiraTime.isoWeek(currentDate)
-        return _weekTotals[week.year + "-" + week.week] || 0
+        return _weekTotals[rowOrder.weekKey(currentDate.getTime())] || 0
     }
 
     function hasUnsavedWorklogs() {
@@ -471,29 +470,14 @@ Item {
     }
 
     // Takes the issue cache as the store's reading thread left it (issueStore.restore()
-    // starts the read; without it, it is read now). The cache writer starts from the
-    // stored text as it is, or, when issues were left out, from those kept.
+    // starts the read; without it, it is read now).
     function loadIssuesCache() {
-        const dropped = issueStore.takeRestored()
+        _takeRestored("issues", issueStore)
         _issuesChanged()
-        if (dropped > 0) {
-            _droppedValues.push("issues (" + dropped + ")")
-            cacheWriter.replace("issues", issueStore.restoredText())
-        } else {
-            cacheWriter.adopt("issues")
-        }
     }
 
     // Takes the worklog cache as the store's reading thread left it, as the issue cache.
-    function loadWorklogs() {
-        const dropped = worklogStore.takeRestored()
-        if (dropped > 0) {
-            _droppedValues.push("savedWorklogs (" + dropped + ")")
-            cacheWriter.replace("savedWorklogs", worklogStore.restoredText())
-        } else {
-            cacheWriter.adopt("savedWorklogs")
-        }
-    }
+    function loadWorklogs() { _takeRestored("savedWorklogs", worklogStore) }
     function saveWorklogs() { _keep("savedWorklogs") }
     function loadRunningTimers() { _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer).records }
     // With no timer left the key goes.
@@ -593,6 +577,18 @@ Item {
         if (checked.dropped > 0)
             _droppedValues.push(key + " (" + checked.dropped + ")")
         return checked
+    }
+
+    // The records a store read back for a key the cache writer keeps. The writer starts
+    // from the stored text as it is, or, when records were left out, from those kept.
+    function _takeRestored(key, store) {
+        const dropped = store.takeRestored()
+        if (dropped > 0) {
+            _droppedValues.push(key + " (" + dropped + ")")
+            cacheWriter.replace(key, store.restoredText())
+        } else {
+            cacheWriter.adopt(key)
+        }
     }
 
     function _reportDroppedValues() {
