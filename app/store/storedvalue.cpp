@@ -48,9 +48,14 @@ QString scriptText(const QJsonValue& value)
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
+        // Whole numbers below 1e21 are written out in full, as the script does; those
+        // beyond 64-bit integers are written from the double itself.
         const double number = value.toDouble();
-        if (std::abs(number) < 1e21 && double(qint64(number)) == number)
+        const bool whole = std::abs(number) < 1e21 && std::trunc(number) == number;
+        if (whole && std::abs(number) < 9.2e18)
             return QString::number(qint64(number));
+        if (whole)
+            return QString::number(number, 'f', 0);
         return QString::number(number, 'g', QLocale::FloatingPointShortest);
     }
     default:
@@ -62,7 +67,7 @@ bool isId(const QJsonValue& value)
 {
     if (value.isString())
         return !value.toString().isEmpty();
-    return value.isDouble() && double(qint64(value.toDouble())) == value.toDouble();
+    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
 }
 
 } // namespace StoredValue

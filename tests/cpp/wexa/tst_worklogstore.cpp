@@ -5,6 +5,7 @@
 // clock changes and a year end).
 #include "issuestore.h"
 #include "storagefixture.h"
+#include "storedvalue.h"
 #include "worklogrows.h"
 #include "worklogstore.h"
 
@@ -38,6 +39,8 @@ private slots:
     void refreshRowsEqualTheScriptRows_data();
     void refreshRowsEqualTheScriptRows();
     void refreshesEndInTheOrderAsked();
+    void valueTextsAreTheScriptsStrings_data();
+    void valueTextsAreTheScriptsStrings();
 
 private:
     template<class Store>
@@ -323,6 +326,24 @@ void TestWorklogStore::refreshesEndInTheOrderAsked()
     QCOMPARE(store->takeRefresh(&order, dayNames).size(), 3);
     QCOMPARE(order.dayTotals().value("Monday 30.12.").toDouble(), 3 * 3600.0);
     QCOMPARE(store->takeRefresh(&order, dayNames).size(), 0);
+}
+
+// Ids and texts of stored records are read as the script's String() gives them, also for
+// numbers beyond 64-bit integers.
+void TestWorklogStore::valueTextsAreTheScriptsStrings_data()
+{
+    QTest::addColumn<QString>("literal");
+    for (const char* literal : {"7", "-0", "4.5", "-12", "1e16", "9.3e18", "1e19", "-4e20", "1e21", "1.5e300",
+                                "true", "\"text\""})
+        QTest::newRow(literal) << QString::fromLatin1(literal);
+}
+
+void TestWorklogStore::valueTextsAreTheScriptsStrings()
+{
+    QFETCH(QString, literal);
+    const QJsonValue value = QJsonDocument::fromJson(("[" + literal + "]").toUtf8()).array().at(0);
+    QJSEngine script;
+    QCOMPARE(StoredValue::scriptText(value), script.evaluate("String(" + literal + ")").toString());
 }
 
 QTEST_MAIN(TestWorklogStore)
