@@ -41,6 +41,9 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" 2>>"$log"
-    "${run[@]}" "$bench_dir/bench_wexalatency" "$rounds" 2>>"$log"
+    # One process per cache size: each starts from a store and a site of its own.
+    for cached in 1000 10000 50000; do
+        "${run[@]}" "$bench_dir/bench_wexalatency" "$rounds" "$cached" 2>>"$log"
+    done
 } | column -t -s $'\t'
 echo "(requests per endpoint and warnings: $log)"

@@ -114,6 +114,7 @@ Item {
     function idle() {
         return !!model && model.initialDataLoaded && !model.loading && !model.reloadingWorklogs
             && !model._mergeRunning && (model._mergeQueue || []).length === 0
+            && (model._refreshGenerations || []).length === 0
     }
 }
 )";

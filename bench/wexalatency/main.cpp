@@ -4,14 +4,17 @@
 // worklog until the day's total shows the change. Baseline: the same request sent
 // alone (the floor any client pays); the target is at most 16 ms over it, flat in
 // the size of the cache. Also the longest step on the GUI thread during those
-// actions, and what began it: an event-loop watchdog (an event filter on the
+// actions and while a timer starts, and what began it: an event-loop watchdog (an event filter on the
 // application object) opens a step at every event delivered on the GUI thread
 // (network replies, timers, queued calls, worker replies), named by its type and
 // its receiver (class and QML id), and closes it at the next event, the end of the
 // event processing or the thread going to sleep; calling the action itself is one
-// step too. Garbage collection counts where it runs.
+// step too. Garbage collection counts where it runs. Each action is followed until
+// the data layer is idle (no request, merge or row refresh left); the cache writer
+// may still be writing when the next action comes, as when a user acts quickly.
 //
-//   bench_wexalatency [rounds] [cached worklogs...]      (defaults 7, and 1000 10000 50000)
+//   bench_wexalatency [rounds] [cached worklogs...]      (defaults 7, and 1000 10000 50000;
+//                                                         tools/bench.sh runs one size per process)
 #include "wexaharness.h"
 
 #include <QAbstractEventDispatcher>
@@ -139,7 +142,7 @@ QString ms(double value)
 struct Measured
 {
     std::vector<double> stops, saves, stopRequests, saveRequests;
-    Step stopStep, saveStep;
+    Step startStep, stopStep, saveStep;
 };
 
 void keepLongest(Step& longest, const Step& step)
@@ -161,18 +164,22 @@ bool measure(bench::WexaSession& session, int cached, int rounds, Measured& meas
     GuiStepMeter meter;
     int seconds = 3600;
     for (int round = 0; round < rounds; ++round) {
+        meter.reset();
+        meter.open(QStringLiteral("the call of startTimer"));
         const QString tempId = harness.call("startTimer", {cache.issueId}).toString();
+        meter.close();
         if (!waitUntil(meter, [&] { return harness.call("firstRowId").toString() == tempId; }, 10000))
             return false;
-        if (!harness.waitIdle(60000))
+        if (!waitUntil(meter, [&] { return harness.idle(); }, 60000))
             return false;
+        keepLongest(measured.startStep, meter.longest());
         meter.reset();
         // The timer stops after a minute of work (the clock is not waited for).
         measured.stops.push_back(timeUntil(meter, QStringLiteral("stopTimer"), [&] { harness.call("stopTimer", {tempId, cache.issueId}); }, [&] {
             const QString first = harness.call("firstRowId").toString();
             return !first.isEmpty() && first != tempId && !harness.call("firstRowTracking").toBool();
         }));
-        if (!harness.waitIdle(60000))
+        if (!waitUntil(meter, [&] { return harness.idle(); }, 60000))
             return false;
         keepLongest(measured.stopStep, meter.longest());
         meter.reset();
@@ -182,7 +189,7 @@ bool measure(bench::WexaSession& session, int cached, int rounds, Measured& meas
         const QVariantList update{cache.worklogId, cache.issueId, cache.worklogStarted, seconds};
         measured.saves.push_back(timeUntil(meter, QStringLiteral("updateWorklog"), [&] { harness.call("updateWorklog", update); },
                                            [&] { return harness.call("dayTotal", {cache.worklogStarted}).toInt() != before; }));
-        if (!harness.waitIdle(60000))
+        if (!waitUntil(meter, [&] { return harness.idle(); }, 60000))
             return false;
         keepLongest(measured.saveStep, meter.longest());
 
@@ -235,6 +242,7 @@ int main(int argc, char* argv[])
                             ms(longest.ms), QStringLiteral("8 ms"),
                             QStringLiteral("longest of %1 rounds, began by %2").arg(rounds).arg(longest.began));
         };
+        step(QStringLiteral("a timer start until idle"), measured.startStep);
         step(QStringLiteral("a stop until idle"), measured.stopStep);
         step(QStringLiteral("a save until idle"), measured.saveStep);
     }
