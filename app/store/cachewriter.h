@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QJSValue>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -10,7 +13,9 @@ class CacheWriterThread;
 // text per change, and a thread of its own, with its own connection, writes the
 // whole values in the format `Storage` reads. Writes are coalesced, one transaction
 // each, and finished when the application quits, when the object goes and on
-// SIGTERM.
+// SIGTERM. Small values that must be stored at once (the running timers) are
+// written on the GUI thread when the database is free, and by the writing thread
+// right after its current write when it is not, never waiting for it.
 class CacheWriter : public QObject
 {
     Q_OBJECT
@@ -37,6 +42,14 @@ public:
     Q_INVOKABLE void clear(const QString& key);
     // Returns once every change made before is written, and has told written().
     Q_INVOKABLE void flush();
+    // The key's value becomes an object's JSON text, or goes when the text is empty:
+    // written before this returns when the database is free, else by the writing
+    // thread after the write under way; written() tells either way, in the order of
+    // the key's writes.
+    Q_INVOKABLE void writeValue(const QString& key, const QString& json);
+    // Calls back once every writeValue() of the key asked for before is written (or
+    // refused); at once when none is waiting. A clear() of the key drops the call.
+    Q_INVOKABLE void whenWritten(const QString& key, const QJSValue& callback);
 
 signals:
     void databaseIdChanged();
@@ -44,9 +57,20 @@ signals:
     void written(const QString& key, bool success);
 
 private:
+    enum class AtOnce { Written, Busy, Refused };
+
     CacheWriterThread* writerThread();
     void deliverResults();
+    AtOnce writeAtOnce(const QString& key, const QByteArray& text);
+    void closeConnection();
+    void forget(const QString& key);
 
     QString m_databaseId;
     CacheWriterThread* m_thread = nullptr;
+    // The GUI thread's own connection for writes at once, opened on the first.
+    QString m_connectionName;
+    // writeValue() writes handed to the writing thread and not yet told, by key, and
+    // the calls waiting for them.
+    QHash<QString, int> m_handedOver;
+    QHash<QString, QList<QJSValue>> m_waiting;
 };

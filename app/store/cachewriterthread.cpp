@@ -1,14 +1,21 @@
 #include "cachewriterthread.h"
 
+#include "storedvalue.h"
+
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
 #include <utility>
+
+namespace {
+
+// Values below this are written in a transaction of their own before larger ones.
+constexpr int smallValueBytes = 64 * 1024;
+
+} // namespace
 
 CacheWriterThread::CacheWriterThread(const QString& databaseFile, QObject* parent)
     : QThread(parent)
@@ -30,6 +37,11 @@ void CacheWriterThread::adopt(const QString& key)
 void CacheWriterThread::replace(const QString& key, const QByteArray& json)
 {
     enqueue({Change::Replace, key, {}, json});
+}
+
+void CacheWriterThread::drop(const QString& key)
+{
+    enqueue({Change::Drop, key, {}, {}});
 }
 
 void CacheWriterThread::put(const QString& key, const QString& id, const QByteArray& recordJson)
@@ -121,6 +133,9 @@ void CacheWriterThread::apply(const Change& change, Batch& batch)
         if (!m_values[change.key].adopt(change.text))
             qWarning() << "CacheWriter: not an object of records for" << change.key;
         break;
+    case Change::Drop:
+        m_values.remove(change.key);
+        break;
     case Change::Put:
         m_values[change.key].put(change.id, change.text);
         break;
@@ -131,6 +146,7 @@ void CacheWriterThread::apply(const Change& change, Batch& batch)
         if (!batch.keys.contains(change.key))
             batch.keys.append(change.key);
         batch.unreported.removeOne(change.key);
+        batch.writes[change.key] += 1;
         break;
     case Change::Clear:
         m_values.remove(change.key);
@@ -147,14 +163,10 @@ bool CacheWriterThread::openDatabase()
     if (m_opened)
         return QSqlDatabase::database(m_connectionName, false).isOpen();
     m_opened = true;
-    QDir().mkpath(QFileInfo(m_databaseFile).absolutePath());
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    database.setDatabaseName(m_databaseFile);
-    if (!database.open()) {
-        qWarning() << "CacheWriter: cannot open the store:" << database.lastError().text();
+    if (!StoredValue::open(m_connectionName, m_databaseFile)) {
+        qWarning() << "CacheWriter: cannot open the store:" << QSqlDatabase::database(m_connectionName, false).lastError().text();
         return false;
     }
-    QSqlQuery(database).exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)"));
     return true;
 }
 
@@ -172,33 +184,34 @@ QByteArray CacheWriterThread::storedText(const QString& key)
 
 void CacheWriterThread::writeKeys(const Batch& batch)
 {
-    const QStringList& keys = batch.keys;
-    // The texts are made before the transaction opens: the database is locked no
+    // The texts are made before a transaction opens: the database is locked no
     // longer than the write itself takes.
-    QList<QByteArray> texts;
-    for (const QString& key : keys) {
+    QStringList small, large;
+    QHash<QString, QByteArray> texts;
+    for (const QString& key : batch.keys) {
         const auto found = m_values.constFind(key);
         const bool removed = found == m_values.constEnd() || batch.unreported.contains(key);
-        texts.append(removed ? QByteArray() : found->toJson());
+        const QByteArray text = removed ? QByteArray() : found->toJson();
+        (text.size() < smallValueBytes ? small : large).append(key);
+        texts.insert(key, text);
     }
+    // Small values (the running timers) are not kept waiting behind large ones.
+    for (const QStringList& keys : {small, large}) {
+        if (!keys.isEmpty())
+            writeTransaction(batch, keys, texts);
+    }
+}
+
+void CacheWriterThread::writeTransaction(const Batch& batch, const QStringList& keys, const QHash<QString, QByteArray>& texts)
+{
     bool success = openDatabase();
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     success = success && database.transaction();
     for (int index = 0; success && index < keys.size(); ++index) {
-        const QByteArray& text = texts.at(index);
-        QSqlQuery query(database);
-        if (text.isNull()) {
-            query.prepare(QStringLiteral("DELETE FROM settings WHERE setting=?"));
-            query.addBindValue(keys.at(index));
-        } else {
-            // The UTF-8 text as it is, stored as text (no conversion on the way).
-            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,CAST(? AS TEXT))"));
-            query.addBindValue(keys.at(index));
-            query.addBindValue(text);
-        }
-        success = query.exec() && (text.isNull() || query.numRowsAffected() > 0);
+        QSqlError error;
+        success = StoredValue::store(database, keys.at(index), texts.value(keys.at(index)), &error);
         if (!success)
-            qWarning().noquote() << "CacheWriter: the store refused" << keys.at(index) << ":" << query.lastError().text();
+            qWarning().noquote() << "CacheWriter: the store refused" << keys.at(index) << ":" << error.text();
     }
     if (success)
         success = database.commit();
@@ -207,7 +220,7 @@ void CacheWriterThread::writeKeys(const Batch& batch)
     QMutexLocker locker(&m_mutex);
     for (const QString& key : keys) {
         if (!batch.unreported.contains(key))
-            m_results.append({key, success});
+            m_results.append({key, success, batch.writes.value(key)});
     }
     locker.unlock();
     emit resultsReady();

@@ -26,6 +26,8 @@ public:
     void adopt(const QString& key);
     // Replaces the key's records by those of an object text.
     void replace(const QString& key, const QByteArray& json);
+    // Drops the key's records: its next write removes it from the database.
+    void drop(const QString& key);
     void put(const QString& key, const QString& id, const QByteArray& recordJson);
     void remove(const QString& key, const QString& id);
     // Asks for the key to be written as its records are then.
@@ -41,8 +43,11 @@ public:
     {
         QString key;
         bool success;
+        // How many writes of the key asked for this one stands for (they coalesce).
+        int writes;
     };
-    // The outcomes of the writes since the last call, in the order asked for.
+    // The outcomes of the writes since the last call, in the order written: writes
+    // asked for together are written small values first, each group in one transaction.
     QList<Result> takeResults();
 
 signals:
@@ -55,7 +60,7 @@ protected:
 private:
     struct Change
     {
-        enum Kind { Adopt, Replace, Put, Remove, Write, Clear } kind;
+        enum Kind { Adopt, Replace, Drop, Put, Remove, Write, Clear } kind;
         QString key;
         QString id;
         QByteArray text;
@@ -67,6 +72,7 @@ private:
     {
         QStringList keys;
         QStringList unreported;
+        QHash<QString, int> writes;
     };
 
     void enqueue(Change change);
@@ -74,6 +80,7 @@ private:
     bool openDatabase();
     QByteArray storedText(const QString& key);
     void writeKeys(const Batch& batch);
+    void writeTransaction(const Batch& batch, const QStringList& keys, const QHash<QString, QByteArray>& texts);
 
     const QString m_databaseFile;
     const QString m_connectionName;

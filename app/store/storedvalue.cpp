@@ -1,9 +1,11 @@
 #include "storedvalue.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -38,6 +40,35 @@ QByteArray read(const QString& databaseFile, const QString& key)
     }
     QSqlDatabase::removeDatabase(connection);
     return text;
+}
+
+bool open(const QString& connectionName, const QString& databaseFile, const QString& connectOptions)
+{
+    QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    database.setDatabaseName(databaseFile);
+    database.setConnectOptions(connectOptions);
+    if (!database.open())
+        return false;
+    QSqlQuery(database).exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)"));
+    return true;
+}
+
+bool store(QSqlDatabase& database, const QString& key, const QByteArray& text, QSqlError* error)
+{
+    QSqlQuery query(database);
+    if (text.isNull()) {
+        query.prepare(QStringLiteral("DELETE FROM settings WHERE setting=?"));
+        query.addBindValue(key);
+    } else {
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,CAST(? AS TEXT))"));
+        query.addBindValue(key);
+        query.addBindValue(text);
+    }
+    const bool stored = query.exec() && (text.isNull() || query.numRowsAffected() > 0);
+    if (!stored && error)
+        *error = query.lastError();
+    return stored;
 }
 
 QString scriptText(const QJsonValue& value)

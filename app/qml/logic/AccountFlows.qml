@@ -110,10 +110,8 @@ QtObject {
     // Timers left by a forced sign-out come back only for the same account.
     function _keepTimersOfThisAccount() {
         const owner = cache.getValue("unsavedWorklogsOwner")
-        if (owner !== undefined && owner !== accountIdentity()) {
-            cache.clearValue("unsavedWorklogs")
-            model._unsavedWorklogs = {}
-        }
+        if (owner !== undefined && owner !== accountIdentity())
+            model.forgetStoredTimers()
         cache.clearValue("unsavedWorklogsOwner")
     }
 

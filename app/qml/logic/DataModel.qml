@@ -169,7 +169,7 @@ Item {
         id: cacheWriter
         databaseId: dataModel._databaseId()
         onWritten: (key, success) => {
-            if (key === "savedWorklogs")
+            if (key === "savedWorklogs" || key === "unsavedWorklogs")
                 dataModel._noteWrite(key, success)
         }
     }
@@ -487,22 +487,26 @@ Item {
         _unsavedWorklogsChanged()
     }
 
-    // Writes the user's running timers or saved worklogs as memory holds them: the
-    // timers at once (whether the store took them is returned), the worklogs by the
-    // cache writer (it tells). A refused write is told once and tried again (memory
+    // Writes the user's running timers or saved worklogs as memory holds them, by the
+    // cache writer (it tells): the timers at once when the store is free, else right
+    // after the write under way. A refused write is told once and tried again (memory
     // stays the truth), so a timer leaves the store only with a write that succeeded.
     function _keep(key) {
-        if (key === "savedWorklogs") {
+        if (key === "savedWorklogs")
             cacheWriter.write(key)
-            return true
-        }
-        const written = (hasUnsavedWorklogs() ? cacheStorage.setValue(key, _unsavedWorklogs)
-                                               : cacheStorage.clearValue(key)) === 1
-        // A refused write is told after the outcome of the worklog writes asked for before.
-        if (!written)
-            cacheWriter.flush()
-        _noteWrite(key, written)
-        return written
+        else
+            cacheWriter.writeValue(key, hasUnsavedWorklogs() ? JSON.stringify(_unsavedWorklogs) : "")
+    }
+
+    // Calls back once the running timers as they are now are stored (or refused).
+    function whenTimersKept(callback) {
+        cacheWriter.whenWritten("unsavedWorklogs", callback)
+    }
+
+    // Timers left in the store by another account go.
+    function forgetStoredTimers() {
+        cacheWriter.clear("unsavedWorklogs")
+        _unsavedWorklogs = {}
     }
 
     function _noteWrite(key, written) {
@@ -660,7 +664,7 @@ Item {
         if (keepTimers) {
             _unsavedWorklogs = {}
         } else {
-            cacheStorage.clearValue("unsavedWorklogs")
+            cacheWriter.clear("unsavedWorklogs")
             cacheStorage.clearValue("unsavedWorklogsOwner")
             loadRunningTimers()
         }

@@ -140,7 +140,7 @@ QtObject {
     function _send(tempId, issueId, started, timeSpentSeconds, comment) {
         const sent = { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment }
         _markSave(tempId, sent)
-        addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err, status) => {
+        _whenMarkKept(tempId, () => addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err, status) => {
             if (success) {
                 _saved(tempId, issueId, response)
                 return
@@ -148,7 +148,7 @@ QtObject {
             sent.reported = true
             _markSave(tempId, status >= 400 && status < 500 ? undefined : sent)
             _failed(tempId, response, err)
-        })
+        }))
     }
 
     function _saved(tempId, issueId, worklog) {
@@ -193,7 +193,7 @@ QtObject {
         const sent = { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment }
         startTimer(tempId, issueId, false, sent)
         _savesUnderWay[tempId] = model._generation
-        addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err) => {
+        _whenMarkKept(tempId, () => addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err) => {
             delete _savesUnderWay[tempId]
             removeRunningWorklog(tempId)
             if (!success) {
@@ -202,6 +202,15 @@ QtObject {
             }
             queries.loadIssues([issueId], [], null)
             model.worklogCreated(tempId, response)
+        }))
+    }
+
+    // The request goes once its mark is stored, unless the cache was cleared or the
+    // user signed out meanwhile.
+    function _whenMarkKept(tempId, send) {
+        model.whenTimersKept(() => {
+            if (_underWay(tempId))
+                send()
         })
     }
 

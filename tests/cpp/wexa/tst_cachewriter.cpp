@@ -1,12 +1,14 @@
 // The time tracker's cache writer: the stored text it writes (the script engine's
 // JSON of the same object, so an existing cache loads and compares unchanged),
-// coalesced writes, and what SIGKILL and SIGTERM during a write leave behind.
+// coalesced writes, small values written at once without waiting for another
+// writer, and what SIGKILL and SIGTERM during a write leave behind.
 #include "cachewriter.h"
 #include "cachewriterthread.h"
 #include "storedrecordtexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -31,6 +33,7 @@ private slots:
     void existingCacheIsTakenUnchanged();
     void changesAreCoalescedAndOrdered();
     void clearRemovesTheKey();
+    void valueIsWrittenAtOnceOrAfterTheWriteUnderWay();
     void sigkillDuringWritesLeavesTheLastCompleteState();
     void sigtermWritesWhatIsPending();
 
@@ -208,6 +211,62 @@ void TestCacheWriter::clearRemovesTheKey()
     next.write(QStringLiteral("issues"));
     next.flush();
     QCOMPARE(storedValue(file, QStringLiteral("issues")), QStringLiteral(R"({"0":[],"1":{"s":"Grüße, 5 €"}})"));
+}
+
+void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
+{
+    QQmlEngine engine;
+    engine.setOfflineStoragePath(m_folder.filePath(QStringLiteral("atonce")));
+    CacheWriter writer;
+    QQmlEngine::setContextForObject(&writer, engine.rootContext());
+    writer.setDatabaseId(QStringLiteral("timers"));
+    const QString file = engine.offlineStorageDatabaseFilePath(QStringLiteral("timers")) + QStringLiteral(".sqlite");
+    const QString key = QStringLiteral("unsavedWorklogs");
+    QStringList told;
+    connect(&writer, &CacheWriter::written, this,
+            [&told](const QString& key, bool success) { told << key + (success ? " written" : " refused"); });
+    QJSValue recorder = engine.newObject();
+    QJSValue callback = engine.evaluate(QStringLiteral("(function (recorder) { return function () { recorder.calls = (recorder.calls || 0) + 1 } })"))
+                            .call({recorder});
+    const auto calls = [&recorder] { return recorder.property(QStringLiteral("calls")).toInt(); };
+
+    // The database is free: stored before the call returns.
+    writer.writeValue(key, QStringLiteral(R"({"UNSAVED_a":{"id":"UNSAVED_a"}})"));
+    QCOMPARE(told, QStringList{key + " written"});
+    QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_a":{"id":"UNSAVED_a"}})"));
+    writer.whenWritten(key, callback);
+    QCOMPARE(calls(), 1);
+
+    // Another connection is writing: the calls do not wait for it (it holds its
+    // transaction on this thread), and the later state is not overtaken.
+    told.clear();
+    const QString holder = QUuid::createUuid().toString();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QVERIFY(other.transaction());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT OR REPLACE INTO settings VALUES ('other','1')")));
+        writer.writeValue(key, QStringLiteral(R"({"UNSAVED_b":{}})"));
+        writer.writeValue(key, QString());
+        writer.whenWritten(key, callback);
+        QVERIFY(told.isEmpty());
+        QCOMPARE(calls(), 1);
+        QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_a":{"id":"UNSAVED_a"}})"));
+        QVERIFY(other.commit());
+    }
+    QSqlDatabase::removeDatabase(holder);
+    // Told once or twice: writes that wait together are written together.
+    QTRY_COMPARE(calls(), 2);
+    QVERIFY(!told.isEmpty() && told.size() <= 2);
+    QCOMPARE(told.filter(QStringLiteral(" written")), told);
+    QVERIFY(storedValue(file, key).isNull());
+
+    // Nothing is handed over any more: written and called back at once again.
+    writer.writeValue(key, QStringLiteral(R"({"UNSAVED_c":{}})"));
+    QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_c":{}})"));
+    writer.whenWritten(key, callback);
+    QCOMPARE(calls(), 3);
 }
 
 void TestCacheWriter::sigkillDuringWritesLeavesTheLastCompleteState()
