@@ -628,9 +628,12 @@ Item {
         const changed = ModelUpdates.mergeIssues({}, changedIssues)
         for (const id in changed) {
             const text = JSON.stringify(changed[id])
+            // Rows change only when what they show of the issue does.
+            const rowsChange = ModelUpdates.issueRowText(_issues[id]) !== ModelUpdates.issueRowText(changed[id])
             issueStore.put(changed[id], text)
             cacheWriter.put("issues", id, text)
-            rowOrder.idsOfIssue(id).forEach(rowId => _putRow(rowId, changed))
+            if (rowsChange)
+                rowOrder.idsOfIssue(id).forEach(rowId => _putRow(rowId, changed))
         }
         cacheWriter.write("issues")
         _issuesChanged()

@@ -60,6 +60,15 @@ export function worklogRow(record, issues, keyAtTimeFormat) {
     return row
 }
 
+// What of an issue its worklogs' rows show: its key, summary and type icon.
+export function issueRowText(issue) {
+    if (!isObject(issue))
+        return ""
+    const fields = isObject(issue.fields) ? issue.fields : {}
+    const issueType = isObject(fields.issuetype) ? fields.issuetype : {}
+    return JSON.stringify([textOf(issue.key), textOf(fields.summary), textOf(issueType.iconUrl)])
+}
+
 export function syncModel(message) {
     const records = isObject(message.data) ? message.data : {}
     const rows = []
