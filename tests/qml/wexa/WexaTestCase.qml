@@ -183,6 +183,16 @@ AppTestCase {
 
     // The application's store refuses every change, as on a full disk, or takes them
     // again. Clearing the store ends the refusal.
+    // Runs action while another connection holds the store for writing.
+    function whileStoreIsBusy(action) {
+        const identifier = String(system.getConfigValue("identifier") || "")
+        const database = LocalStorage.openDatabaseSync(identifier + "-", "1.0", "StorageDatabase", 100000)
+        database.transaction(tx => {
+            tx.executeSql("INSERT OR REPLACE INTO settings VALUES ('busy', '1')")
+            action()
+        })
+    }
+
     function refuseStoreWrites(refuse) {
         const identifier = String(system.getConfigValue("identifier") || "")
         const database = LocalStorage.openDatabaseSync(identifier + "-", "1.0", "StorageDatabase", 100000)

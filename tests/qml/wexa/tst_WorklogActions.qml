@@ -56,6 +56,28 @@ WexaTestCase {
         verify(!model.worklogsModel.some(row => row.tracking))
     }
 
+    // A busy store holds neither the GUI thread nor the timer: the save's request goes
+    // once its mark is stored, after the other connection let go.
+    function test_saveWaitsForItsMarkWhileTheStoreIsBusy() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-2"])
+        tryVerify(() => !model.loading)
+        const tempId = dispatcher.createTempWorklogId()
+        const started = jiraTime(new Date(Date.now() - 120000))
+        const posts = requests("/worklog", "POST").length
+        whileStoreIsBusy(() => {
+            dispatcher.startWorklog(tempId, issueId("DEMO-2"))
+            dispatcher.saveWorklog(tempId, issueId("DEMO-2"), started, 120, "while busy")
+            verify(model.runningTimers[tempId].saveInFlight, "the mark is set")
+            verify(!model.loading, "nothing is sent before the mark is stored")
+        })
+        compare(waitForEvent("worklogSaved").args[0], tempId)
+        compare(requests("/worklog", "POST").length, posts + 1)
+        compare(JSON.parse(requests("/worklog", "POST").pop().body).comment, "while busy")
+        compare(store.getValue("unsavedWorklogs"), undefined)
+    }
+
     function test_cancelledCommentKeepsTheTimer() {
         createModel()
         signIn()
