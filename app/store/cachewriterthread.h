@@ -24,6 +24,8 @@ public:
 
     // Takes the key's records from the database as they are stored now.
     void adopt(const QString& key);
+    // Takes records the caller read back from the database (or kept of them).
+    void adopt(const QString& key, StoredRecordTexts records);
     // Replaces the key's records by those of an object text.
     void replace(const QString& key, const QByteArray& json);
     void put(const QString& key, const QString& id, const QByteArray& recordJson);
@@ -55,10 +57,11 @@ protected:
 private:
     struct Change
     {
-        enum Kind { Adopt, Replace, Put, Remove, Write, Clear } kind;
+        enum Kind { Adopt, AdoptRecords, Replace, Put, Remove, Write, Clear } kind;
         QString key;
         QString id;
         QByteArray text;
+        StoredRecordTexts records;
     };
 
     // The keys to write together. Those cleared and not asked to be written since

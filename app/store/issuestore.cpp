@@ -15,6 +15,9 @@ struct IssueStore::Restored
 {
     QList<IssueListModel::Record> records;
     StoredRecordTexts texts;
+    // A copy for the cache writer, made here rather than on the GUI thread; the
+    // record texts themselves are shared.
+    StoredRecordTexts writerTexts;
     QByteArray keptText;
     int dropped = 0;
 
@@ -41,13 +44,10 @@ struct IssueStore::Restored
         }
         dropped = int(droppedIds.size());
         texts.adoptObject(text);
-        if (dropped == 0) {
-            keptText = text;
-            return;
-        }
         for (const QString& id : std::as_const(droppedIds))
             texts.remove(id);
-        keptText = texts.toJson();
+        keptText = dropped == 0 ? text : texts.toJson();
+        writerTexts = texts;
     }
 };
 
@@ -73,7 +73,7 @@ void IssueStore::restore()
     m_restore.start([file = StoredValue::databaseFile(this, m_databaseId)](Restored& restored) { restored.read(file); });
 }
 
-int IssueStore::takeRestored()
+int IssueStore::takeRestored(CacheWriter* writer)
 {
     if (!m_restore.started())
         restore();
@@ -81,6 +81,8 @@ int IssueStore::takeRestored()
     m_restoredText = restored->keptText;
     m_texts = std::move(restored->texts);
     resetRecords(std::move(restored->records));
+    if (writer)
+        writer->adopt(issuesKey, std::move(restored->writerTexts));
     return restored->dropped;
 }
 

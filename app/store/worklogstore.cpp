@@ -20,6 +20,9 @@ const QString worklogsKey = QStringLiteral("savedWorklogs");
 struct WorklogStore::Restored
 {
     StoredRecordTexts texts;
+    // A copy for the cache writer, made here rather than on the GUI thread; the
+    // record texts themselves are shared.
+    StoredRecordTexts writerTexts;
     QHash<QString, Entry> entries;
     QByteArray keptText;
     int dropped = 0;
@@ -51,6 +54,7 @@ struct WorklogStore::Restored
         // Held only when it differs from the stored text: it is large.
         if (dropped > 0)
             keptText = texts.toJson();
+        writerTexts = texts;
     }
 };
 
@@ -122,7 +126,7 @@ void WorklogStore::restore()
     m_restore.start([file = StoredValue::databaseFile(this, m_databaseId)](Restored& restored) { restored.read(file); });
 }
 
-int WorklogStore::takeRestored()
+int WorklogStore::takeRestored(CacheWriter* writer)
 {
     if (!m_restore.started())
         restore();
@@ -130,6 +134,8 @@ int WorklogStore::takeRestored()
     m_restoredText = restored->keptText;
     m_texts = std::move(restored->texts);
     m_entries = std::move(restored->entries);
+    if (writer)
+        writer->adopt(worklogsKey, std::move(restored->writerTexts));
     return restored->dropped;
 }
 

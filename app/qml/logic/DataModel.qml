@@ -579,16 +579,12 @@ Item {
         return checked
     }
 
-    // The records a store read back for a key the cache writer keeps. The writer starts
-    // from the stored text as it is, or, when records were left out, from those kept.
+    // The records a store read back for a key the cache writer keeps; the writer
+    // starts from those the store kept.
     function _takeRestored(key, store) {
-        const dropped = store.takeRestored()
-        if (dropped > 0) {
+        const dropped = store.takeRestored(cacheWriter)
+        if (dropped > 0)
             _droppedValues.push(key + " (" + dropped + ")")
-            cacheWriter.replace(key, store.restoredText())
-        } else {
-            cacheWriter.adopt(key)
-        }
     }
 
     function _reportDroppedValues() {

@@ -170,10 +170,12 @@ void TestWorklogStore::unusableStoredWorklogsAreLeftOut()
     QFETCH(QByteArray, kept);
     QFETCH(QStringList, ids);
     const auto store = newStore<WorklogStore>();
+    const auto writer = newStore<CacheWriter>();
     // Without restore() first, the cache is read when taken.
-    QCOMPARE(store->takeRestored(), dropped);
+    QCOMPARE(store->takeRestored(writer.get()), dropped);
     QCOMPARE(store->restoredText().toUtf8(), kept);
     QCOMPARE(store->ids(), ids);
+    QVERIFY(writesTheKeptRecords(*writer, QStringLiteral("savedWorklogs")));
 }
 
 void TestWorklogStore::putAndRemoveKeepTheMemberOrder()
