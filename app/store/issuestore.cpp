@@ -26,26 +26,24 @@ struct IssueStore::Restored
         const QByteArray text = StoredValue::read(databaseFile, issuesKey);
         if (text.isEmpty())
             return;
-        const QJsonDocument document = QJsonDocument::fromJson(text);
-        if (!document.isObject()) {
+        // The last value of each id counts.
+        QHash<QString, QJsonValue> values;
+        const bool object = texts.adopt(text, [&](const QString& id, const QJsonValue& value) { values.insert(id, value); });
+        if (!object) {
             qWarning("IssueStore: the stored issue cache is no JSON object; it is left out");
             dropped = 1;
             keptText = "{}";
             return;
         }
-        const QJsonObject issues = document.object();
-        QStringList droppedIds;
-        records.reserve(issues.size());
-        for (auto member = issues.constBegin(); member != issues.constEnd(); ++member) {
-            if (isUsableIssue(member.value(), member.key()))
-                records.append({member.key(), member.value().toObject()});
-            else
-                droppedIds.append(member.key());
+        records.reserve(values.size());
+        for (auto value = values.cbegin(); value != values.cend(); ++value) {
+            if (isUsableIssue(value.value(), value.key())) {
+                records.append({value.key(), value.value().toObject()});
+            } else {
+                texts.remove(value.key());
+                ++dropped;
+            }
         }
-        dropped = int(droppedIds.size());
-        texts.adoptObject(text);
-        for (const QString& id : std::as_const(droppedIds))
-            texts.remove(id);
         keptText = dropped == 0 ? text : texts.toJson();
         writerTexts = texts;
     }

@@ -5,6 +5,7 @@
 #include "worklogrows.h"
 
 #include <QJsonDocument>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -32,25 +33,28 @@ struct WorklogStore::Restored
         const QByteArray text = StoredValue::read(databaseFile, worklogsKey);
         if (text.isEmpty())
             return;
-        const QJsonDocument document = QJsonDocument::fromJson(text);
-        if (!document.isObject()) {
+        // Each record is checked as it is taken; its last value counts.
+        QSet<QString> droppedIds;
+        const bool object = texts.adopt(text, [&](const QString& id, const QJsonValue& value) {
+            Entry entry{{}, texts.position(id)};
+            if (usableWorklog(value, id, entry.record)) {
+                entries.insert(id, entry);
+                droppedIds.remove(id);
+            } else {
+                entries.remove(id);
+                droppedIds.insert(id);
+            }
+        });
+        if (!object) {
             qWarning("WorklogStore: the stored worklog cache is no JSON object; it is left out");
+            entries.clear();
             dropped = 1;
             keptText = "{}";
             return;
         }
-        const QJsonObject worklogs = document.object();
-        texts.adoptObject(text);
-        entries.reserve(worklogs.size());
-        for (auto member = worklogs.constBegin(); member != worklogs.constEnd(); ++member) {
-            if (isUsableWorklog(member.value(), member.key())) {
-                entries.insert(member.key(), {WorklogRowBuilder::record(member.value().toObject()),
-                                              texts.position(member.key())});
-            } else {
-                texts.remove(member.key());
-                ++dropped;
-            }
-        }
+        for (const QString& id : std::as_const(droppedIds))
+            texts.remove(id);
+        dropped = int(droppedIds.size());
         // Held only when it differs from the stored text: it is large.
         if (dropped > 0)
             keptText = texts.toJson();
@@ -139,16 +143,17 @@ int WorklogStore::takeRestored(CacheWriter* writer)
     return restored->dropped;
 }
 
-bool WorklogStore::isUsableWorklog(const QJsonValue& record, const QString& id)
+bool WorklogStore::usableWorklog(const QJsonValue& value, const QString& id, WorklogRowBuilder::Record& record)
 {
-    if (!record.isObject())
+    if (!value.isObject())
         return false;
-    const QJsonObject worklog = record.toObject();
+    const QJsonObject worklog = value.toObject();
     const QJsonValue worklogId = worklog.value(QLatin1String("id"));
-    qint64 time = 0;
-    return StoredValue::isId(worklogId) && StoredValue::scriptText(worklogId) == id
-           && StoredValue::isId(worklog.value(QLatin1String("issueId")))
-           && WorklogRowBuilder::startTime(worklog.value(QLatin1String("started")), &time);
+    if (!StoredValue::isId(worklogId) || StoredValue::scriptText(worklogId) != id
+        || !StoredValue::isId(worklog.value(QLatin1String("issueId"))))
+        return false;
+    record = WorklogRowBuilder::record(worklog);
+    return record.timeValid;
 }
 
 QString WorklogStore::recordText(const QString& id) const

@@ -73,10 +73,6 @@ public:
     // Without an order the refresh is dropped.
     Q_INVOKABLE QJsonArray takeRefresh(WorklogRows* order, const QStringList& dayNames);
 
-    // Whether a stored record is a usable worklog under its member name `id`: an
-    // object whose id (a non-empty text or a whole number) is `id`, on an issue, with
-    // a start that can be read.
-    static bool isUsableWorklog(const QJsonValue& record, const QString& id);
 
 signals:
     void databaseIdChanged();
@@ -91,6 +87,10 @@ private:
     struct Restored;
     struct Refreshed;
 
+    // Whether a stored value is a usable worklog under its member name `id`: an
+    // object whose id (a non-empty text or a whole number) is `id`, on an issue, with
+    // a start that can be read. What its row is made of goes to `record`.
+    static bool usableWorklog(const QJsonValue& value, const QString& id, WorklogRowBuilder::Record& record);
     void putEntry(const QString& id, const QJsonObject& worklog, const QByteArray& text);
     void startRefresh();
     void endRefresh();
