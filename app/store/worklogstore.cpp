@@ -65,7 +65,7 @@ struct WorklogStore::Restored
 // The rows of one full refresh, made on the refreshing thread.
 struct WorklogStore::Refreshed
 {
-    QJsonArray rows;
+    WorklogRowBuilder::Rows rows;
     std::vector<WorklogRows::Start> starts;
 
     void make(const QHash<QString, Entry>& entries, const std::vector<WorklogRowBuilder::Record>& timers,
@@ -98,9 +98,10 @@ struct WorklogStore::Refreshed
                          });
         const WorklogRowBuilder builder(keyAtTime);
         starts.reserve(records.size());
+        rows.reserve(qsizetype(records.size()));
         for (const WorklogRowBuilder::Record* record : records) {
             const auto issue = issues.constFind(record->issueId);
-            rows.append(builder.row(*record, issue == issues.constEnd() ? nullptr : &issue.value()));
+            builder.appendRow(*record, issue == issues.constEnd() ? nullptr : &issue.value(), rows);
             starts.push_back({record->id, record->time, record->seconds, record->issueId});
         }
     }
@@ -234,7 +235,7 @@ void WorklogStore::endRefresh()
     startRefresh();
 }
 
-QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayNames)
+std::shared_ptr<WorklogStore::Refreshed> WorklogStore::takeRefreshed(WorklogRows* order, const QStringList& dayNames)
 {
     if (m_refreshes.isEmpty())
         return {};
@@ -242,5 +243,20 @@ QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayN
     if (!order)
         return {};
     order->reset(refreshed->starts, dayNames);
-    return std::move(refreshed->rows);
+    return refreshed;
+}
+
+QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayNames)
+{
+    const std::shared_ptr<Refreshed> refreshed = takeRefreshed(order, dayNames);
+    return refreshed ? refreshed->rows.toJson() : QJsonArray();
+}
+
+QVariantMap WorklogStore::takeRefreshColumns(WorklogRows* order, const QStringList& dayNames)
+{
+    const std::shared_ptr<Refreshed> refreshed = takeRefreshed(order, dayNames);
+    if (!refreshed)
+        return {};
+    return {{QStringLiteral("texts"), std::move(refreshed->rows.texts)},
+            {QStringLiteral("numbers"), QVariant::fromValue(std::move(refreshed->rows.numbers))}};
 }

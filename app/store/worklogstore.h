@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -72,6 +73,9 @@ public:
     // The rows of the oldest refresh not yet taken; `order` starts again with them.
     // Without an order the refresh is dropped.
     Q_INVOKABLE QJsonArray takeRefresh(WorklogRows* order, const QStringList& dayNames);
+    // The same rows column by column ({texts, numbers}: WorklogRowBuilder::Rows), of
+    // which the script makes its row objects; {} when the refresh is dropped.
+    Q_INVOKABLE QVariantMap takeRefreshColumns(WorklogRows* order, const QStringList& dayNames);
 
 
 signals:
@@ -93,6 +97,7 @@ private:
     static bool usableWorklog(const QJsonValue& value, const QString& id, WorklogRowBuilder::Record& record);
     void putEntry(const QString& id, const QJsonObject& worklog, const QByteArray& text);
     void startRefresh();
+    std::shared_ptr<Refreshed> takeRefreshed(WorklogRows* order, const QStringList& dayNames);
     void endRefresh();
 
     QString m_databaseId;

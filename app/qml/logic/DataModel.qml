@@ -187,9 +187,9 @@ Item {
         databaseId: dataModel._databaseId()
         onRefreshed: {
             const current = dataModel._refreshGenerations.shift() === dataModel._generation
-            const rows = worklogStore.takeRefresh(current ? rowOrder : null, dataModel._dayNames())
+            const columns = worklogStore.takeRefreshColumns(current ? rowOrder : null, dataModel._dayNames())
             if (current)
-                dataModel._takeRefresh(rows)
+                dataModel._takeRefresh(ModelUpdates.refreshRows(columns.texts, columns.numbers))
         }
     }
 

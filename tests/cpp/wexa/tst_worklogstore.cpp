@@ -307,6 +307,26 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     QCOMPARE(QJsonObject::fromVariantMap(order.dayTotals()),
              QJsonValue::fromVariant(reply.property("dailyTotals").toVariant()).toObject());
     QCOMPARE(order.count(), rows.size());
+
+    // The row objects the script makes of the same refresh handed over column by column
+    // are the script's own rows, member for member and in the script's member order.
+    QSignalSpy done(store.get(), &WorklogStore::refreshed);
+    store->refresh(issues.get(), timers, keyAtTime);
+    QVERIFY(done.wait(10000));
+    WorklogRows columnOrder;
+    const QJSValue columns = script.toScriptValue(store->takeRefreshColumns(&columnOrder, dayNames));
+    const QJSValue made = updates.property("refreshRows").call({columns.property("texts"), columns.property("numbers")});
+    QVERIFY2(!made.isError(), qPrintable(made.toString()));
+    const QJSValue firstDifference = script.evaluate(QStringLiteral(R"((function (made, rows) {
+        const textOfId = {}
+        rows.forEach(row => textOfId[row.id] = JSON.stringify(row))
+        if (made.length !== rows.length)
+            return made.length + " rows"
+        const differing = made.find(row => JSON.stringify(row) !== textOfId[row.id])
+        return differing ? JSON.stringify(differing) : ""
+    }))"));
+    QCOMPARE(firstDifference.call({made, reply.property("model")}).toString(), QString());
+    QCOMPARE(columnOrder.count(), rows.size());
 }
 
 void TestWorklogStore::refreshesEndInTheOrderAsked()
