@@ -67,6 +67,9 @@ struct WorklogStore::Refreshed
 {
     WorklogRowBuilder::Rows rows;
     std::vector<WorklogRows::Start> starts;
+    // The row order's state of the rows, with the day names it was made for.
+    std::shared_ptr<WorklogRows::State> order;
+    QStringList dayNames;
 
     void make(const QHash<QString, Entry>& entries, const std::vector<WorklogRowBuilder::Record>& timers,
               const QList<IssueListModel::Record>& issueRecords, const QString& keyAtTime)
@@ -104,6 +107,7 @@ struct WorklogStore::Refreshed
             builder.appendRow(*record, issue == issues.constEnd() ? nullptr : &issue.value(), rows);
             starts.push_back({record->id, record->time, record->seconds, record->issueId});
         }
+        order = WorklogRows::prepared(starts, dayNames);
     }
 };
 
@@ -201,7 +205,8 @@ void WorklogStore::clear()
     m_entries.clear();
 }
 
-void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime)
+void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime,
+                           const QStringList& dayNames)
 {
     std::vector<WorklogRowBuilder::Record> timerRecords;
     for (const QJsonValue& timer : timers) {
@@ -211,6 +216,7 @@ void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const Q
     const QList<IssueListModel::Record> issueRecords = issues ? issues->model()->records()
                                                               : QList<IssueListModel::Record>();
     const auto refreshed = std::make_shared<Refreshed>();
+    refreshed->dayNames = dayNames;
     m_refreshes.append(refreshed);
     // The records as they are now; the copies share them until either side changes.
     m_waitingRefreshes.append([refreshed, entries = m_entries, timerRecords = std::move(timerRecords), issueRecords,
@@ -242,7 +248,10 @@ std::shared_ptr<WorklogStore::Refreshed> WorklogStore::takeRefreshed(WorklogRows
     const std::shared_ptr<Refreshed> refreshed = m_refreshes.takeFirst();
     if (!order)
         return {};
-    order->reset(refreshed->starts, dayNames);
+    if (refreshed->dayNames == dayNames)
+        order->reset(std::move(refreshed->order));
+    else
+        order->reset(refreshed->starts, dayNames);
     return refreshed;
 }
 

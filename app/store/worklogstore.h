@@ -68,8 +68,10 @@ public:
     // Starts making the rows of every worklog and of the running timers (records in
     // the order they came; a timer wins over a worklog of its id), newest first, with
     // the issues of `issues` and the translated "<b>%1</b> at %2". refreshed() tells
-    // when they are ready; refreshes end in the order they were asked for.
-    Q_INVOKABLE void refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime);
+    // when they are ready; refreshes end in the order they were asked for. The row
+    // order is made beside them for the day names given, when they are those taken with.
+    Q_INVOKABLE void refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime,
+                             const QStringList& dayNames = {});
     // The rows of the oldest refresh not yet taken; `order` starts again with them.
     // Without an order the refresh is dropped.
     Q_INVOKABLE QJsonArray takeRefresh(WorklogRows* order, const QStringList& dayNames);

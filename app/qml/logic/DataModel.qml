@@ -760,7 +760,8 @@ Item {
         worklogsModelChanged()
         _issuesChanged()
         _refreshGenerations.push(_generation)
-        worklogStore.refresh(issueStore, Object.keys(_unsavedWorklogs).map(id => _unsavedWorklogs[id]), keyAtTimeFormat)
+        worklogStore.refresh(issueStore, Object.keys(_unsavedWorklogs).map(id => _unsavedWorklogs[id]), keyAtTimeFormat,
+                             _dayNames())
     }
 
     function _dayNames() {

@@ -9,6 +9,7 @@
 #include "worklogrows.h"
 #include "worklogstore.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -309,9 +310,10 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     QCOMPARE(order.count(), rows.size());
 
     // The row objects the script makes of the same refresh handed over column by column
-    // are the script's own rows, member for member and in the script's member order.
+    // are the script's own rows, member for member and in the script's member order;
+    // the row order made beside them on the refreshing thread is the same order.
     QSignalSpy done(store.get(), &WorklogStore::refreshed);
-    store->refresh(issues.get(), timers, keyAtTime);
+    store->refresh(issues.get(), timers, keyAtTime, dayNames);
     QVERIFY(done.wait(10000));
     WorklogRows columnOrder;
     const QJSValue columns = script.toScriptValue(store->takeRefreshColumns(&columnOrder, dayNames));
@@ -327,6 +329,12 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     }))"));
     QCOMPARE(firstDifference.call({made, reply.property("model")}).toString(), QString());
     QCOMPARE(columnOrder.count(), rows.size());
+    QCOMPARE(columnOrder.dayTotals(), order.dayTotals());
+    QCOMPARE(columnOrder.weekTotals(), order.weekTotals());
+    const qint64 newStart = QDateTime::fromString(QStringLiteral("2020-06-01T10:00:00.000Z"), Qt::ISODateWithMs).toMSecsSinceEpoch();
+    QCOMPARE(columnOrder.put(QStringLiteral("150"), newStart, 60, QStringLiteral("10")),
+             order.put(QStringLiteral("150"), newStart, 60, QStringLiteral("10")));
+    QCOMPARE(columnOrder.remove(QStringLiteral("abc")), order.remove(QStringLiteral("abc")));
 }
 
 void TestWorklogStore::refreshesEndInTheOrderAsked()
