@@ -128,7 +128,10 @@ bool parseValue(const QByteArray& text, QJsonValue& value)
 bool StoredRecordTexts::adopt(const QByteArray& json, const RecordVisitor& visit)
 {
     *this = {};
-    if (adoptMembers(json, visit))
+    // Members point into the source, which must own its data: text it does not own
+    // (raw data, a literal) is copied.
+    m_source = json.capacity() > 0 || json.isEmpty() ? json : QByteArray(json.constData(), json.size());
+    if (adoptMembers(m_source, visit))
         return true;
     *this = {};
     return false;
@@ -158,10 +161,12 @@ bool StoredRecordTexts::adoptMembers(const QByteArray& json, const RecordVisitor
         // Parsed where it stands in the text, without a copy.
         if (end <= valueStart || !parseValue(QByteArray::fromRawData(json.constData() + valueStart, end - valueStart), record))
             return false;
-        // A member written as the script writes it is taken as it stands.
+        // A member written as the script writes it is taken where it stands in the
+        // source, without a copy.
         const QByteArray key = quoted(id);
         const bool plain = colon == keyEnd && valueStart == colon + 1 && QByteArrayView(json).sliced(at, keyEnd - at) == key;
-        m_members[positionOf(id)] = plain ? json.sliced(at, end - at) : key + ':' + json.sliced(valueStart, end - valueStart);
+        m_members[positionOf(id)] = plain ? QByteArray::fromRawData(json.constData() + at, end - at)
+                                          : key + ':' + json.sliced(valueStart, end - valueStart);
         if (visit)
             visit(id, record);
         at = skipSpace(json, end);

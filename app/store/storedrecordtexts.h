@@ -44,6 +44,9 @@ private:
     Position positionOf(const QString& id);
     bool adoptMembers(const QByteArray& json, const RecordVisitor& visit);
 
+    // Members taken by adopt() may point into its text, which is kept as long as they
+    // are: no member leaves this object but as a copy.
+    QByteArray m_source;
     std::map<Position, QByteArray> m_members;
     QHash<QString, Position> m_positions;
     quint64 m_nextSequence = 0;

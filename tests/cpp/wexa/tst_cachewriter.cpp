@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 class TestCacheWriter : public QObject
 {
@@ -30,6 +32,7 @@ private slots:
     void storedTextIsTheScriptsJson();
     void storedTextIsTakenOnlyWhenAJsonObject_data();
     void storedTextIsTakenOnlyWhenAJsonObject();
+    void takenRecordsOutliveTheirText();
     void existingCacheIsTakenUnchanged();
     void changesAreCoalescedAndOrdered();
     void clearRemovesTheKey();
@@ -191,6 +194,27 @@ void TestCacheWriter::storedTextIsTakenOnlyWhenAJsonObject()
     }
     QCOMPARE(visited, whole.object());
     QCOMPARE(QJsonDocument::fromJson(texts.toJson()).object(), whole.object());
+}
+
+void TestCacheWriter::takenRecordsOutliveTheirText()
+{
+    const QByteArray stored = R"({"1":{"a":1},"b":[2], "c" :3})";
+    // A text the caller owns and one it lends as raw data, both overwritten once taken;
+    // the copy of the records outlives the records taken.
+    for (const bool raw : {false, true}) {
+        QByteArray owned(stored.constData(), stored.size());
+        std::vector<char> lent(stored.begin(), stored.end());
+        StoredRecordTexts copy;
+        {
+            StoredRecordTexts texts;
+            QVERIFY(texts.adopt(raw ? QByteArray::fromRawData(lent.data(), qsizetype(lent.size())) : owned));
+            owned.fill('x');
+            std::fill(lent.begin(), lent.end(), 'x');
+            copy = texts;
+        }
+        QCOMPARE(copy.toJson(), QByteArray(R"({"1":{"a":1},"b":[2],"c":3})"));
+        QCOMPARE(copy.text(QStringLiteral("b")), QByteArray("[2]"));
+    }
 }
 
 void TestCacheWriter::existingCacheIsTakenUnchanged()
