@@ -55,6 +55,11 @@ void CacheWriter::adopt(const QString& key)
     writerThread()->adopt(key);
 }
 
+void CacheWriter::adopt(const QString& key, StoredRecordTexts records)
+{
+    writerThread()->adopt(key, std::move(records));
+}
+
 void CacheWriter::replace(const QString& key, const QString& json)
 {
     writerThread()->replace(key, json.toUtf8());

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CacheWriterThread;
+class StoredRecordTexts;
 
 // Keeps large values of records by id (the cached worklogs, the issue cache) in a
 // `Storage` database, off the GUI thread: the GUI thread hands over one record's
@@ -31,6 +32,8 @@ public:
 
     // The key's records are taken from the database, as stored now.
     Q_INVOKABLE void adopt(const QString& key);
+    // The key's records become those read back from the database by the caller.
+    void adopt(const QString& key, StoredRecordTexts records);
     // The key's records become those of an object's JSON text.
     Q_INVOKABLE void replace(const QString& key, const QString& json);
     Q_INVOKABLE void put(const QString& key, const QString& id, const QString& recordJson);

@@ -34,6 +34,11 @@ void CacheWriterThread::adopt(const QString& key)
     enqueue({Change::Adopt, key, {}, {}});
 }
 
+void CacheWriterThread::adopt(const QString& key, StoredRecordTexts records)
+{
+    enqueue({Change::AdoptRecords, key, {}, {}, std::move(records)});
+}
+
 void CacheWriterThread::replace(const QString& key, const QByteArray& json)
 {
     enqueue({Change::Replace, key, {}, json});
@@ -128,6 +133,9 @@ void CacheWriterThread::apply(const Change& change, Batch& batch)
     switch (change.kind) {
     case Change::Adopt:
         m_values[change.key].adopt(storedText(change.key));
+        break;
+    case Change::AdoptRecords:
+        m_values[change.key] = change.records;
         break;
     case Change::Replace:
         if (!m_values[change.key].adopt(change.text))

@@ -24,6 +24,8 @@ public:
 
     // Takes the key's records from the database as they are stored now.
     void adopt(const QString& key);
+    // Takes records the caller read back from the database (or kept of them).
+    void adopt(const QString& key, StoredRecordTexts records);
     // Replaces the key's records by those of an object text.
     void replace(const QString& key, const QByteArray& json);
     // Drops the key's records: its next write removes it from the database.
@@ -60,10 +62,11 @@ protected:
 private:
     struct Change
     {
-        enum Kind { Adopt, Replace, Drop, Put, Remove, Write, Clear } kind;
+        enum Kind { Adopt, AdoptRecords, Replace, Drop, Put, Remove, Write, Clear } kind;
         QString key;
         QString id;
         QByteArray text;
+        StoredRecordTexts records;
     };
 
     // The keys to write together. Those cleared and not asked to be written since

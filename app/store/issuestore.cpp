@@ -15,6 +15,9 @@ struct IssueStore::Restored
 {
     QList<IssueListModel::Record> records;
     StoredRecordTexts texts;
+    // A copy for the cache writer, made here rather than on the GUI thread; the
+    // record texts themselves are shared.
+    StoredRecordTexts writerTexts;
     QByteArray keptText;
     int dropped = 0;
 
@@ -23,31 +26,26 @@ struct IssueStore::Restored
         const QByteArray text = StoredValue::read(databaseFile, issuesKey);
         if (text.isEmpty())
             return;
-        const QJsonDocument document = QJsonDocument::fromJson(text);
-        if (!document.isObject()) {
+        // The last value of each id counts.
+        QHash<QString, QJsonValue> values;
+        const bool object = texts.adopt(text, [&](const QString& id, const QJsonValue& value) { values.insert(id, value); });
+        if (!object) {
             qWarning("IssueStore: the stored issue cache is no JSON object; it is left out");
             dropped = 1;
             keptText = "{}";
             return;
         }
-        const QJsonObject issues = document.object();
-        QStringList droppedIds;
-        records.reserve(issues.size());
-        for (auto member = issues.constBegin(); member != issues.constEnd(); ++member) {
-            if (isUsableIssue(member.value(), member.key()))
-                records.append({member.key(), member.value().toObject()});
-            else
-                droppedIds.append(member.key());
+        records.reserve(values.size());
+        for (auto value = values.cbegin(); value != values.cend(); ++value) {
+            if (isUsableIssue(value.value(), value.key())) {
+                records.append({value.key(), value.value().toObject()});
+            } else {
+                texts.remove(value.key());
+                ++dropped;
+            }
         }
-        dropped = int(droppedIds.size());
-        texts.adoptObject(text);
-        if (dropped == 0) {
-            keptText = text;
-            return;
-        }
-        for (const QString& id : std::as_const(droppedIds))
-            texts.remove(id);
-        keptText = texts.toJson();
+        keptText = dropped == 0 ? text : texts.toJson();
+        writerTexts = texts;
     }
 };
 
@@ -73,7 +71,7 @@ void IssueStore::restore()
     m_restore.start([file = StoredValue::databaseFile(this, m_databaseId)](Restored& restored) { restored.read(file); });
 }
 
-int IssueStore::takeRestored()
+int IssueStore::takeRestored(CacheWriter* writer)
 {
     if (!m_restore.started())
         restore();
@@ -81,6 +79,8 @@ int IssueStore::takeRestored()
     m_restoredText = restored->keptText;
     m_texts = std::move(restored->texts);
     resetRecords(std::move(restored->records));
+    if (writer)
+        writer->adopt(issuesKey, std::move(restored->writerTexts));
     return restored->dropped;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backgroundread.h"
+#include "cachewriter.h"
 #include "issuelistmodel.h"
 #include "storedrecordtexts.h"
 
@@ -38,8 +39,9 @@ public:
     Q_INVOKABLE void restore();
     // Waits for the read asked for by restore() (reads at once when none was), makes
     // its usable issues the records and returns how many stored values were left
-    // out (a value that is no object counts as one).
-    Q_INVOKABLE int takeRestored();
+    // out (a value that is no object counts as one). The writer, when given, takes
+    // the records kept, without reading them again.
+    Q_INVOKABLE int takeRestored(CacheWriter* writer = nullptr);
     // The JSON object text of the issues takeRestored() kept, each member as stored:
     // "" when nothing was stored.
     Q_INVOKABLE QString restoredText() const { return QString::fromUtf8(m_restoredText); }

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <vector>
@@ -92,37 +93,90 @@ int valueEnd(const QByteArray& text, int at)
     return depth == 0 ? at : -1;
 }
 
-} // namespace
-
-bool StoredRecordTexts::adopt(const QByteArray& json)
+// The text of the JSON string from `at` (its opening quote) to `end` (after its
+// closing quote); false when it is no JSON string.
+bool keyText(const QByteArray& json, int at, int end, QString& text)
 {
-    // Checked whole first; then each member's text is taken as it stands.
-    if (!QJsonDocument::fromJson(json).isObject()) {
-        *this = {};
-        return false;
+    const QByteArrayView inner(json.constData() + at + 1, end - at - 2);
+    // Printable ASCII without escapes is the string as it stands.
+    if (std::all_of(inner.begin(), inner.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; })) {
+        text = QString::fromLatin1(inner);
+        return true;
     }
-    adoptObject(json);
+    const QJsonDocument parsed = QJsonDocument::fromJson('[' + json.sliced(at, end - at) + ']');
+    if (!parsed.isArray() || !parsed.array().at(0).isString())
+        return false;
+    text = parsed.array().at(0).toString();
     return true;
 }
 
-void StoredRecordTexts::adoptObject(const QByteArray& json)
+// The value of a JSON text; false when it is no JSON value.
+bool parseValue(const QByteArray& text, QJsonValue& value)
 {
-    m_members.clear();
-    m_positions.clear();
-    m_nextSequence = 0;
-    int at = skipSpace(json, 0) + 1;
+    QJsonParseError error;
+    if (text.startsWith('{') || text.startsWith('[')) {
+        const QJsonDocument parsed = QJsonDocument::fromJson(text, &error);
+        value = parsed.isObject() ? QJsonValue(parsed.object()) : QJsonValue(parsed.array());
+    } else {
+        value = QJsonDocument::fromJson('[' + text + ']', &error).array().at(0);
+    }
+    return error.error == QJsonParseError::NoError;
+}
+
+} // namespace
+
+bool StoredRecordTexts::adopt(const QByteArray& json, const RecordVisitor& visit)
+{
+    *this = {};
+    // Members point into the source, which must own its data: text it does not own
+    // (raw data, a literal) is copied.
+    m_source = json.capacity() > 0 || json.isEmpty() ? json : QByteArray(json.constData(), json.size());
+    if (adoptMembers(m_source, visit))
+        return true;
+    *this = {};
+    return false;
+}
+
+bool StoredRecordTexts::adoptMembers(const QByteArray& json, const RecordVisitor& visit)
+{
+    int at = skipSpace(json, 0);
+    if (at >= json.size() || json[at] != '{')
+        return false;
+    at = skipSpace(json, at + 1);
+    if (at < json.size() && json[at] == '}')
+        return skipSpace(json, at + 1) == json.size();
     while (true) {
-        at = skipSpace(json, at);
-        if (at >= json.size() || json[at] == '}')
-            return;
+        if (at >= json.size() || json[at] != '"')
+            return false;
         const int keyEnd = stringEnd(json, at);
-        const QString id = QJsonDocument::fromJson("[" + json.mid(at, keyEnd - at) + "]").array().at(0).toString();
-        const int valueStart = skipSpace(json, skipSpace(json, keyEnd) + 1);
+        QString id;
+        if (keyEnd < 0 || !keyText(json, at, keyEnd, id))
+            return false;
+        const int colon = skipSpace(json, keyEnd);
+        if (colon >= json.size() || json[colon] != ':')
+            return false;
+        const int valueStart = skipSpace(json, colon + 1);
         const int end = valueEnd(json, valueStart);
-        put(id, json.mid(valueStart, end - valueStart));
+        QJsonValue record;
+        // Parsed where it stands in the text, without a copy.
+        if (end <= valueStart || !parseValue(QByteArray::fromRawData(json.constData() + valueStart, end - valueStart), record))
+            return false;
+        // A member written as the script writes it is taken where it stands in the
+        // source, without a copy.
+        const QByteArray key = quoted(id);
+        const bool plain = colon == keyEnd && valueStart == colon + 1 && QByteArrayView(json).sliced(at, keyEnd - at) == key;
+        m_members[positionOf(id)] = plain ? QByteArray::fromRawData(json.constData() + at, end - at)
+                                          : key + ':' + json.sliced(valueStart, end - valueStart);
+        if (visit)
+            visit(id, record);
         at = skipSpace(json, end);
-        if (at < json.size() && json[at] == ',')
-            ++at;
+        if (at >= json.size())
+            return false;
+        if (json[at] == '}')
+            return skipSpace(json, at + 1) == json.size();
+        if (json[at] != ',')
+            return false;
+        at = skipSpace(json, at + 1);
     }
 }
 

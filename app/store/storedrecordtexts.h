@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -16,11 +18,13 @@
 class StoredRecordTexts
 {
 public:
+    // Called with each record adopt() takes, in the order of the text, once it is held.
+    using RecordVisitor = std::function<void(const QString& id, const QJsonValue& record)>;
+
     // Takes the records of a stored object text, replacing any held; false (and
-    // nothing held) when the text is no JSON object.
-    bool adopt(const QByteArray& json);
-    // The same for a text the caller has checked to be a JSON object.
-    void adoptObject(const QByteArray& json);
+    // nothing held) when the text is no JSON object. Each record is parsed by itself
+    // (never the whole text at once) and handed to `visit` when one is given.
+    bool adopt(const QByteArray& json, const RecordVisitor& visit = {});
     void put(const QString& id, const QByteArray& recordJson);
     void remove(const QString& id);
     int count() const { return int(m_positions.size()); }
@@ -38,7 +42,11 @@ public:
 
 private:
     Position positionOf(const QString& id);
+    bool adoptMembers(const QByteArray& json, const RecordVisitor& visit);
 
+    // Members taken by adopt() may point into its text, which is kept as long as they
+    // are: no member leaves this object but as a copy.
+    QByteArray m_source;
     std::map<Position, QByteArray> m_members;
     QHash<QString, Position> m_positions;
     quint64 m_nextSequence = 0;

@@ -122,20 +122,36 @@ QString WorklogRowBuilder::description(const Issue& issue, const QString& workti
     return text;
 }
 
-QJsonObject WorklogRowBuilder::row(const Record& record, const Issue* issue) const
+void WorklogRowBuilder::appendRow(const Record& record, const Issue* issue, Rows& rows) const
 {
     const QString worktime = localTime(record.time, record.timeValid);
-    QJsonObject row{{QLatin1String("id"), record.id},
-                    {QLatin1String("title"), issue ? issue->summary : QString()},
-                    {QLatin1String("description"), issue ? description(*issue, worktime, record) : worktime},
-                    {QLatin1String("imageSrc"), issue ? issue->iconUrl : QString()},
-                    {QLatin1String("started"), record.started},
-                    {QLatin1String("worktime"), worktime},
-                    {QLatin1String("timeSpent"), record.timeSpent},
-                    {QLatin1String("timeSpentSeconds"), record.seconds},
-                    {QLatin1String("tracking"), record.tracking},
-                    {QLatin1String("issueId"), record.issueId}};
-    if (record.hasComment)
-        row.insert(QLatin1String("comment"), record.comment);
-    return row;
+    rows.texts << record.id << (issue ? issue->summary : QString())
+               << (issue ? description(*issue, worktime, record) : worktime) << (issue ? issue->iconUrl : QString())
+               << record.started << worktime << record.timeSpent << record.issueId << record.comment;
+    rows.numbers << record.seconds << (record.tracking ? 1 : 0) << (record.hasComment ? 1 : 0);
+}
+
+void WorklogRowBuilder::Rows::reserve(qsizetype rows)
+{
+    texts.reserve(rows * textsPerRow);
+    numbers.reserve(rows * numbersPerRow);
+}
+
+QJsonArray WorklogRowBuilder::Rows::toJson() const
+{
+    static const QLatin1String textNames[textsPerRow] = {
+        QLatin1String("id"),       QLatin1String("title"),     QLatin1String("description"),
+        QLatin1String("imageSrc"), QLatin1String("started"),   QLatin1String("worktime"),
+        QLatin1String("timeSpent"), QLatin1String("issueId"),  QLatin1String("comment")};
+    QJsonArray rows;
+    for (qsizetype row = 0; row < count(); ++row) {
+        const double* number = numbers.constData() + row * numbersPerRow;
+        // The comment is the last text: left out when the record has none.
+        const int named = number[2] != 0 ? textsPerRow : textsPerRow - 1;
+        QJsonObject object{{QLatin1String("timeSpentSeconds"), number[0]}, {QLatin1String("tracking"), number[1] != 0}};
+        for (int text = 0; text < named; ++text)
+            object.insert(textNames[text], texts.at(row * textsPerRow + text));
+        rows.append(object);
+    }
+    return rows;
 }

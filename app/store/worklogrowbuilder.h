@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The worklog rows of the worklog list, made natively from worklog and running timer
 // records: the row the data layer's script makes of a record (its id, the issue's
@@ -36,6 +39,23 @@ public:
         bool timeValid = false;
     };
 
+    // Rows column by column, as the data layer's script makes its row objects of them
+    // (far cheaper than converting objects): per row the texts id, title, description,
+    // imageSrc, started, worktime, timeSpent, issueId and comment, and the numbers
+    // timeSpentSeconds, tracking and whether there is a comment (1 or 0).
+    struct Rows
+    {
+        static constexpr int textsPerRow = 9;
+        static constexpr int numbersPerRow = 3;
+
+        QStringList texts;
+        QList<double> numbers;
+
+        qsizetype count() const { return numbers.size() / numbersPerRow; }
+        void reserve(qsizetype rows);
+        QJsonArray toJson() const;
+    };
+
     static Record record(const QJsonObject& record);
     static Issue issue(const QJsonObject& issue);
 
@@ -47,8 +67,8 @@ public:
     // keyAtTime: the translated "<b>%1</b> at %2".
     explicit WorklogRowBuilder(const QString& keyAtTime);
 
-    // The row of a record, with the issue when it is cached.
-    QJsonObject row(const Record& record, const Issue* issue) const;
+    // Appends the row of a record, with the issue when it is cached.
+    void appendRow(const Record& record, const Issue* issue, Rows& rows) const;
 
 private:
     QString description(const Issue& issue, const QString& worktime, const Record& record) const;

@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -28,7 +31,54 @@ QString twoDigits(int value)
 
 } // namespace
 
-bool WorklogRows::Place::operator<(const Place& other) const
+// Everything a reset starts again with.
+class WorklogRows::State
+{
+public:
+    struct Day
+    {
+        QString label;
+        QString week;
+    };
+
+    // Rows at the same time: ids that are array indices by number, then the others
+    // in the order they were put.
+    struct Place
+    {
+        qint64 time;
+        bool index;
+        quint64 tie;
+
+        bool operator<(const Place& other) const;
+    };
+
+    struct Entry
+    {
+        Place place;
+        QString id;
+        double seconds;
+        QString issueId;
+        const Day* day;
+    };
+
+    const Day& dayOf(qint64 time);
+    Place placeOf(const QString& id, qint64 time);
+    void tally(const Entry& entry, int sign);
+    QVariantMap change(int at, const Day& day) const;
+
+    QStringList dayNames;
+    std::vector<Place> order;
+    QHash<QString, Entry> entries;
+    QHash<QString, QSet<QString>> issueRows;
+    QHash<QString, double> dayTotals;
+    QHash<QString, int> dayCounts;
+    QHash<QString, double> weekTotals;
+    // By local calendar day; entries point at them.
+    std::unordered_map<qint64, Day> days;
+    quint64 nextTie = 0;
+};
+
+bool WorklogRows::State::Place::operator<(const Place& other) const
 {
     if (time != other.time)
         return time > other.time;
@@ -39,14 +89,25 @@ bool WorklogRows::Place::operator<(const Place& other) const
 
 WorklogRows::WorklogRows(QObject* parent)
     : QObject(parent)
+    , m_state(std::make_shared<State>())
 {
+}
+
+int WorklogRows::count() const
+{
+    return int(m_state->order.size());
+}
+
+QStringList WorklogRows::dayNames() const
+{
+    return m_state->dayNames;
 }
 
 void WorklogRows::setDayNames(const QStringList& dayNames)
 {
-    m_dayNames = dayNames;
-    if (m_entries.isEmpty())
-        m_days.clear();
+    m_state->dayNames = dayNames;
+    if (m_state->entries.isEmpty())
+        m_state->days.clear();
 }
 
 void WorklogRows::reset(const QJSValue& rows, const QJSValue& times, const QStringList& dayNames)
@@ -65,61 +126,69 @@ void WorklogRows::reset(const QJSValue& rows, const QJSValue& times, const QStri
 
 void WorklogRows::reset(const std::vector<Start>& rows, const QStringList& dayNames)
 {
-    m_order.clear();
-    m_entries.clear();
-    m_issueRows.clear();
-    m_dayTotals.clear();
-    m_dayCounts.clear();
-    m_weekTotals.clear();
-    setDayNames(dayNames);
-    m_nextTie = 0;
-    m_order.reserve(rows.size());
-    m_entries.reserve(qsizetype(rows.size()));
+    reset(prepared(rows, dayNames));
+}
+
+void WorklogRows::reset(std::shared_ptr<State> prepared)
+{
+    m_state = std::move(prepared);
+}
+
+std::shared_ptr<WorklogRows::State> WorklogRows::prepared(const std::vector<Start>& rows, const QStringList& dayNames)
+{
+    const auto state = std::make_shared<State>();
+    state->dayNames = dayNames;
+    state->order.reserve(rows.size());
+    state->entries.reserve(qsizetype(rows.size()));
     for (const Start& row : rows) {
-        Entry entry{placeOf(row.id, row.time), row.id, row.seconds, row.issueId, &dayOf(row.time)};
-        m_order.push_back(entry.place);
-        tally(entry, 1);
+        State::Entry entry{state->placeOf(row.id, row.time), row.id, row.seconds, row.issueId, &state->dayOf(row.time)};
+        state->order.push_back(entry.place);
+        state->tally(entry, 1);
     }
+    return state;
 }
 
 QVariantMap WorklogRows::put(const QString& id, double time, double seconds, const QString& issueId)
 {
-    if (m_entries.contains(id)) {
+    if (m_state->entries.contains(id)) {
         qWarning() << "WorklogRows: put again without removing" << id;
         remove(id);
     }
     const qint64 start = std::isfinite(time) ? qint64(time) : 0;
-    Entry entry{placeOf(id, start), id, std::isfinite(seconds) ? seconds : 0, issueId, &dayOf(start)};
-    const auto at = std::lower_bound(m_order.begin(), m_order.end(), entry.place);
-    const int position = int(at - m_order.begin());
-    m_order.insert(at, entry.place);
-    tally(entry, 1);
-    return change(position, *entry.day);
+    State::Entry entry{m_state->placeOf(id, start), id, std::isfinite(seconds) ? seconds : 0, issueId,
+                       &m_state->dayOf(start)};
+    std::vector<State::Place>& order = m_state->order;
+    const auto at = std::lower_bound(order.begin(), order.end(), entry.place);
+    const int position = int(at - order.begin());
+    order.insert(at, entry.place);
+    m_state->tally(entry, 1);
+    return m_state->change(position, *entry.day);
 }
 
 QVariantMap WorklogRows::remove(const QString& id)
 {
-    const auto found = m_entries.constFind(id);
-    if (found == m_entries.constEnd())
+    const auto found = m_state->entries.constFind(id);
+    if (found == m_state->entries.constEnd())
         return {{QStringLiteral("at"), -1}};
-    const Entry entry = *found;
-    const auto at = std::lower_bound(m_order.begin(), m_order.end(), entry.place);
-    const int position = int(at - m_order.begin());
-    m_order.erase(at);
-    tally(entry, -1);
-    return change(position, *entry.day);
+    const State::Entry entry = *found;
+    std::vector<State::Place>& order = m_state->order;
+    const auto at = std::lower_bound(order.begin(), order.end(), entry.place);
+    const int position = int(at - order.begin());
+    order.erase(at);
+    m_state->tally(entry, -1);
+    return m_state->change(position, *entry.day);
 }
 
 QStringList WorklogRows::idsOfIssue(const QString& issueId) const
 {
-    const QSet<QString> ids = m_issueRows.value(issueId);
+    const QSet<QString> ids = m_state->issueRows.value(issueId);
     return QStringList(ids.begin(), ids.end());
 }
 
 QVariantMap WorklogRows::dayTotals() const
 {
     QVariantMap totals;
-    for (auto total = m_dayTotals.cbegin(); total != m_dayTotals.cend(); ++total)
+    for (auto total = m_state->dayTotals.cbegin(); total != m_state->dayTotals.cend(); ++total)
         totals.insert(total.key(), total.value());
     return totals;
 }
@@ -127,80 +196,80 @@ QVariantMap WorklogRows::dayTotals() const
 QVariantMap WorklogRows::weekTotals() const
 {
     QVariantMap totals;
-    for (auto total = m_weekTotals.cbegin(); total != m_weekTotals.cend(); ++total)
+    for (auto total = m_state->weekTotals.cbegin(); total != m_state->weekTotals.cend(); ++total)
         totals.insert(total.key(), total.value());
     return totals;
 }
 
 QString WorklogRows::weekKey(double time)
 {
-    return dayOf(qint64(time)).week;
+    return m_state->dayOf(qint64(time)).week;
 }
 
 QString WorklogRows::dayLabel(double time)
 {
-    return dayOf(qint64(time)).label;
+    return m_state->dayOf(qint64(time)).label;
 }
 
 // The workday label and week key are worked out once per local calendar day.
-const WorklogRows::Day& WorklogRows::dayOf(qint64 time)
+const WorklogRows::State::Day& WorklogRows::State::dayOf(qint64 time)
 {
     const QDate date = QDateTime::fromMSecsSinceEpoch(time).date();
     const qint64 number = (qint64(date.year()) * 16 + date.month()) * 32 + date.day();
-    auto found = m_days.find(number);
-    if (found != m_days.end())
+    auto found = days.find(number);
+    if (found != days.end())
         return found->second;
     static const QStringList englishDays{QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
                                          QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
                                          QStringLiteral("Friday"), QStringLiteral("Saturday")};
-    const QStringList& names = m_dayNames.size() == 7 ? m_dayNames : englishDays;
+    const QStringList& names = dayNames.size() == 7 ? dayNames : englishDays;
     int weekYear = 0;
     const int week = date.weekNumber(&weekYear);
     Day day{names.at(date.dayOfWeek() % 7) + QLatin1Char(' ') + twoDigits(date.day()) + QLatin1Char('.')
                 + twoDigits(date.month()) + QLatin1Char('.'),
             QString::number(weekYear) + QLatin1Char('-') + QString::number(week)};
-    return m_days.emplace(number, std::move(day)).first->second;
+    return days.emplace(number, std::move(day)).first->second;
 }
 
-WorklogRows::Place WorklogRows::placeOf(const QString& id, qint64 time)
+WorklogRows::State::Place WorklogRows::State::placeOf(const QString& id, qint64 time)
 {
     quint64 number = 0;
     if (isArrayIndex(id, &number))
         return {time, true, number};
-    return {time, false, m_nextTie++};
+    return {time, false, nextTie++};
 }
 
-void WorklogRows::tally(const Entry& entry, int sign)
+void WorklogRows::State::tally(const Entry& entry, int sign)
 {
     const Day& day = *entry.day;
-    m_weekTotals[day.week] += sign * entry.seconds;
-    const int rows = (m_dayCounts[day.label] += sign);
+    weekTotals[day.week] += sign * entry.seconds;
+    const int rows = (dayCounts[day.label] += sign);
     if (rows == 0) {
-        m_dayCounts.remove(day.label);
-        m_dayTotals.remove(day.label);
+        dayCounts.remove(day.label);
+        dayTotals.remove(day.label);
     } else {
-        m_dayTotals[day.label] += sign * entry.seconds;
+        dayTotals[day.label] += sign * entry.seconds;
     }
-    QSet<QString>& ids = m_issueRows[entry.issueId];
+    QSet<QString>& ids = issueRows[entry.issueId];
     if (sign > 0) {
-        m_entries.insert(entry.id, entry);
+        entries.insert(entry.id, entry);
         ids.insert(entry.id);
     } else {
-        m_entries.remove(entry.id);
+        entries.remove(entry.id);
         ids.remove(entry.id);
         if (ids.isEmpty())
-            m_issueRows.remove(entry.issueId);
+            issueRows.remove(entry.issueId);
     }
 }
 
-QVariantMap WorklogRows::change(int at, const Day& day) const
+QVariantMap WorklogRows::State::change(int at, const Day& day) const
 {
     QVariantMap result{{QStringLiteral("at"), at},
                        {QStringLiteral("day"), day.label},
                        {QStringLiteral("week"), day.week},
-                       {QStringLiteral("weekTotal"), m_weekTotals.value(day.week)}};
-    const auto total = m_dayTotals.constFind(day.label);
-    if (total != m_dayTotals.constEnd())
+                       {QStringLiteral("weekTotal"), weekTotals.value(day.week)}};
+    const auto total = dayTotals.constFind(day.label);
+    if (total != dayTotals.constEnd())
         result.insert(QStringLiteral("dayTotal"), *total);
     return result;
 }

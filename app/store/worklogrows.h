@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QJSValue>
 #include <QObject>
-#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 // The order of the worklog list and its totals by workday and by ISO week, kept
@@ -36,10 +34,16 @@ public:
         QString issueId;
     };
 
-    int count() const { return int(m_order.size()); }
+    class State;
+    // What reset() starts again with: the order and totals of a full refresh's rows,
+    // in its order, worked out on any thread.
+    static std::shared_ptr<State> prepared(const std::vector<Start>& rows, const QStringList& dayNames);
+    void reset(std::shared_ptr<State> prepared);
     // Starts again with a full refresh's rows, in its order.
     void reset(const std::vector<Start>& rows, const QStringList& dayNames);
-    QStringList dayNames() const { return m_dayNames; }
+
+    int count() const;
+    QStringList dayNames() const;
     void setDayNames(const QStringList& dayNames);
 
     // Starts again with a full refresh's rows (objects with id, timeSpentSeconds and
@@ -59,45 +63,5 @@ public:
     Q_INVOKABLE QString dayLabel(double time);
 
 private:
-    struct Day
-    {
-        QString label;
-        QString week;
-    };
-
-    // Rows at the same time: ids that are array indices by number, then the others
-    // in the order they were put.
-    struct Place
-    {
-        qint64 time;
-        bool index;
-        quint64 tie;
-
-        bool operator<(const Place& other) const;
-    };
-
-    struct Entry
-    {
-        Place place;
-        QString id;
-        double seconds;
-        QString issueId;
-        const Day* day;
-    };
-
-    const Day& dayOf(qint64 time);
-    Place placeOf(const QString& id, qint64 time);
-    void tally(const Entry& entry, int sign);
-    QVariantMap change(int at, const Day& day) const;
-
-    QStringList m_dayNames;
-    std::vector<Place> m_order;
-    QHash<QString, Entry> m_entries;
-    QHash<QString, QSet<QString>> m_issueRows;
-    QHash<QString, double> m_dayTotals;
-    QHash<QString, int> m_dayCounts;
-    QHash<QString, double> m_weekTotals;
-    // By local calendar day; entries point at them.
-    std::unordered_map<qint64, Day> m_days;
-    quint64 m_nextTie = 0;
+    std::shared_ptr<State> m_state;
 };

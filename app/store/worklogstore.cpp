@@ -5,6 +5,7 @@
 #include "worklogrows.h"
 
 #include <QJsonDocument>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -20,6 +21,9 @@ const QString worklogsKey = QStringLiteral("savedWorklogs");
 struct WorklogStore::Restored
 {
     StoredRecordTexts texts;
+    // A copy for the cache writer, made here rather than on the GUI thread; the
+    // record texts themselves are shared.
+    StoredRecordTexts writerTexts;
     QHash<QString, Entry> entries;
     QByteArray keptText;
     int dropped = 0;
@@ -29,36 +33,43 @@ struct WorklogStore::Restored
         const QByteArray text = StoredValue::read(databaseFile, worklogsKey);
         if (text.isEmpty())
             return;
-        const QJsonDocument document = QJsonDocument::fromJson(text);
-        if (!document.isObject()) {
+        // Each record is checked as it is taken; its last value counts.
+        QSet<QString> droppedIds;
+        const bool object = texts.adopt(text, [&](const QString& id, const QJsonValue& value) {
+            Entry entry{{}, texts.position(id)};
+            if (usableWorklog(value, id, entry.record)) {
+                entries.insert(id, entry);
+                droppedIds.remove(id);
+            } else {
+                entries.remove(id);
+                droppedIds.insert(id);
+            }
+        });
+        if (!object) {
             qWarning("WorklogStore: the stored worklog cache is no JSON object; it is left out");
+            entries.clear();
             dropped = 1;
             keptText = "{}";
             return;
         }
-        const QJsonObject worklogs = document.object();
-        texts.adoptObject(text);
-        entries.reserve(worklogs.size());
-        for (auto member = worklogs.constBegin(); member != worklogs.constEnd(); ++member) {
-            if (isUsableWorklog(member.value(), member.key())) {
-                entries.insert(member.key(), {WorklogRowBuilder::record(member.value().toObject()),
-                                              texts.position(member.key())});
-            } else {
-                texts.remove(member.key());
-                ++dropped;
-            }
-        }
+        for (const QString& id : std::as_const(droppedIds))
+            texts.remove(id);
+        dropped = int(droppedIds.size());
         // Held only when it differs from the stored text: it is large.
         if (dropped > 0)
             keptText = texts.toJson();
+        writerTexts = texts;
     }
 };
 
 // The rows of one full refresh, made on the refreshing thread.
 struct WorklogStore::Refreshed
 {
-    QJsonArray rows;
+    WorklogRowBuilder::Rows rows;
     std::vector<WorklogRows::Start> starts;
+    // The row order's state of the rows, with the day names it was made for.
+    std::shared_ptr<WorklogRows::State> order;
+    QStringList dayNames;
 
     void make(const QHash<QString, Entry>& entries, const std::vector<WorklogRowBuilder::Record>& timers,
               const QList<IssueListModel::Record>& issueRecords, const QString& keyAtTime)
@@ -90,11 +101,13 @@ struct WorklogStore::Refreshed
                          });
         const WorklogRowBuilder builder(keyAtTime);
         starts.reserve(records.size());
+        rows.reserve(qsizetype(records.size()));
         for (const WorklogRowBuilder::Record* record : records) {
             const auto issue = issues.constFind(record->issueId);
-            rows.append(builder.row(*record, issue == issues.constEnd() ? nullptr : &issue.value()));
+            builder.appendRow(*record, issue == issues.constEnd() ? nullptr : &issue.value(), rows);
             starts.push_back({record->id, record->time, record->seconds, record->issueId});
         }
+        order = WorklogRows::prepared(starts, dayNames);
     }
 };
 
@@ -122,7 +135,7 @@ void WorklogStore::restore()
     m_restore.start([file = StoredValue::databaseFile(this, m_databaseId)](Restored& restored) { restored.read(file); });
 }
 
-int WorklogStore::takeRestored()
+int WorklogStore::takeRestored(CacheWriter* writer)
 {
     if (!m_restore.started())
         restore();
@@ -130,19 +143,22 @@ int WorklogStore::takeRestored()
     m_restoredText = restored->keptText;
     m_texts = std::move(restored->texts);
     m_entries = std::move(restored->entries);
+    if (writer)
+        writer->adopt(worklogsKey, std::move(restored->writerTexts));
     return restored->dropped;
 }
 
-bool WorklogStore::isUsableWorklog(const QJsonValue& record, const QString& id)
+bool WorklogStore::usableWorklog(const QJsonValue& value, const QString& id, WorklogRowBuilder::Record& record)
 {
-    if (!record.isObject())
+    if (!value.isObject())
         return false;
-    const QJsonObject worklog = record.toObject();
+    const QJsonObject worklog = value.toObject();
     const QJsonValue worklogId = worklog.value(QLatin1String("id"));
-    qint64 time = 0;
-    return StoredValue::isId(worklogId) && StoredValue::scriptText(worklogId) == id
-           && StoredValue::isId(worklog.value(QLatin1String("issueId")))
-           && WorklogRowBuilder::startTime(worklog.value(QLatin1String("started")), &time);
+    if (!StoredValue::isId(worklogId) || StoredValue::scriptText(worklogId) != id
+        || !StoredValue::isId(worklog.value(QLatin1String("issueId"))))
+        return false;
+    record = WorklogRowBuilder::record(worklog);
+    return record.timeValid;
 }
 
 QString WorklogStore::recordText(const QString& id) const
@@ -189,7 +205,8 @@ void WorklogStore::clear()
     m_entries.clear();
 }
 
-void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime)
+void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime,
+                           const QStringList& dayNames)
 {
     std::vector<WorklogRowBuilder::Record> timerRecords;
     for (const QJsonValue& timer : timers) {
@@ -199,6 +216,7 @@ void WorklogStore::refresh(IssueStore* issues, const QJsonArray& timers, const Q
     const QList<IssueListModel::Record> issueRecords = issues ? issues->model()->records()
                                                               : QList<IssueListModel::Record>();
     const auto refreshed = std::make_shared<Refreshed>();
+    refreshed->dayNames = dayNames;
     m_refreshes.append(refreshed);
     // The records as they are now; the copies share them until either side changes.
     m_waitingRefreshes.append([refreshed, entries = m_entries, timerRecords = std::move(timerRecords), issueRecords,
@@ -223,13 +241,31 @@ void WorklogStore::endRefresh()
     startRefresh();
 }
 
-QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayNames)
+std::shared_ptr<WorklogStore::Refreshed> WorklogStore::takeRefreshed(WorklogRows* order, const QStringList& dayNames)
 {
     if (m_refreshes.isEmpty())
         return {};
     const std::shared_ptr<Refreshed> refreshed = m_refreshes.takeFirst();
     if (!order)
         return {};
-    order->reset(refreshed->starts, dayNames);
-    return std::move(refreshed->rows);
+    if (refreshed->dayNames == dayNames)
+        order->reset(std::move(refreshed->order));
+    else
+        order->reset(refreshed->starts, dayNames);
+    return refreshed;
+}
+
+QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayNames)
+{
+    const std::shared_ptr<Refreshed> refreshed = takeRefreshed(order, dayNames);
+    return refreshed ? refreshed->rows.toJson() : QJsonArray();
+}
+
+QVariantMap WorklogStore::takeRefreshColumns(WorklogRows* order, const QStringList& dayNames)
+{
+    const std::shared_ptr<Refreshed> refreshed = takeRefreshed(order, dayNames);
+    if (!refreshed)
+        return {};
+    return {{QStringLiteral("texts"), std::move(refreshed->rows.texts)},
+            {QStringLiteral("numbers"), QVariant::fromValue(std::move(refreshed->rows.numbers))}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backgroundread.h"
+#include "cachewriter.h"
 #include "storedrecordtexts.h"
 #include "worklogrowbuilder.h"
 
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -43,8 +45,9 @@ public:
     Q_INVOKABLE void restore();
     // Waits for the read asked for by restore() (reads at once when none was), makes
     // its usable worklogs the records and returns how many stored values were left
-    // out (a value that is no object counts as one).
-    Q_INVOKABLE int takeRestored();
+    // out (a value that is no object counts as one). The writer, when given, takes
+    // the records kept, without reading them again.
+    Q_INVOKABLE int takeRestored(CacheWriter* writer = nullptr);
     // The JSON object text of the worklogs takeRestored() kept when it left some out:
     // "" when it left out none (the stored text is then the kept one).
     Q_INVOKABLE QString restoredText() const { return QString::fromUtf8(m_restoredText); }
@@ -65,16 +68,17 @@ public:
     // Starts making the rows of every worklog and of the running timers (records in
     // the order they came; a timer wins over a worklog of its id), newest first, with
     // the issues of `issues` and the translated "<b>%1</b> at %2". refreshed() tells
-    // when they are ready; refreshes end in the order they were asked for.
-    Q_INVOKABLE void refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime);
+    // when they are ready; refreshes end in the order they were asked for. The row
+    // order is made beside them for the day names given, when they are those taken with.
+    Q_INVOKABLE void refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime,
+                             const QStringList& dayNames = {});
     // The rows of the oldest refresh not yet taken; `order` starts again with them.
     // Without an order the refresh is dropped.
     Q_INVOKABLE QJsonArray takeRefresh(WorklogRows* order, const QStringList& dayNames);
+    // The same rows column by column ({texts, numbers}: WorklogRowBuilder::Rows), of
+    // which the script makes its row objects; {} when the refresh is dropped.
+    Q_INVOKABLE QVariantMap takeRefreshColumns(WorklogRows* order, const QStringList& dayNames);
 
-    // Whether a stored record is a usable worklog under its member name `id`: an
-    // object whose id (a non-empty text or a whole number) is `id`, on an issue, with
-    // a start that can be read.
-    static bool isUsableWorklog(const QJsonValue& record, const QString& id);
 
 signals:
     void databaseIdChanged();
@@ -89,8 +93,13 @@ private:
     struct Restored;
     struct Refreshed;
 
+    // Whether a stored value is a usable worklog under its member name `id`: an
+    // object whose id (a non-empty text or a whole number) is `id`, on an issue, with
+    // a start that can be read. What its row is made of goes to `record`.
+    static bool usableWorklog(const QJsonValue& value, const QString& id, WorklogRowBuilder::Record& record);
     void putEntry(const QString& id, const QJsonObject& worklog, const QByteArray& text);
     void startRefresh();
+    std::shared_ptr<Refreshed> takeRefreshed(WorklogRows* order, const QStringList& dayNames);
     void endRefresh();
 
     QString m_databaseId;

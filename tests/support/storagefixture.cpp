@@ -1,7 +1,12 @@
 #include "storagefixture.h"
 
+#include "cachewriter.h"
+#include "storedvalue.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -56,4 +61,16 @@ bool prepareStoredValue(const QQmlEngine& engine, const QString& databaseId, con
     if (warns)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     return stored.isEmpty() || writeStoredText(engine, databaseId, key, stored);
+}
+
+bool writesTheKeptRecords(CacheWriter& writer, const QString& key)
+{
+    const QByteArray stored = *static_cast<const QByteArray*>(QTest::qData("stored", qMetaTypeId<QByteArray>()));
+    const QByteArray kept = *static_cast<const QByteArray*>(QTest::qData("kept", qMetaTypeId<QByteArray>()));
+    writer.write(key);
+    writer.flush();
+    const QJsonDocument written = QJsonDocument::fromJson(
+        StoredValue::read(StoredValue::databaseFile(&writer, writer.databaseId()), key));
+    const QByteArray expected = !kept.isEmpty() ? kept : !stored.isEmpty() ? stored : QByteArray("{}");
+    return written.isObject() && written.object() == QJsonDocument::fromJson(expected).object();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class CacheWriter;
 class QQmlEngine;
 
 // Writes a value of an engine's `Storage` database as it is stored: the JSON text of a
@@ -20,3 +21,6 @@ void addUnusableWholeValueRows();
 // `warning` when the row says it warns. Whether the value was written.
 bool prepareStoredValue(const QQmlEngine& engine, const QString& databaseId, const QString& key,
                         const QString& warning);
+// Whether `writer`, handed what a store kept of the current row's value, writes the
+// records kept under `key`: the usable stored ones, none when nothing was stored.
+bool writesTheKeptRecords(CacheWriter& writer, const QString& key);

@@ -187,9 +187,9 @@ Item {
         databaseId: dataModel._databaseId()
         onRefreshed: {
             const current = dataModel._refreshGenerations.shift() === dataModel._generation
-            const rows = worklogStore.takeRefresh(current ? rowOrder : null, dataModel._dayNames())
+            const columns = worklogStore.takeRefreshColumns(current ? rowOrder : null, dataModel._dayNames())
             if (current)
-                dataModel._takeRefresh(rows)
+                dataModel._takeRefresh(ModelUpdates.refreshRows(columns.texts, columns.numbers))
         }
     }
 
@@ -583,16 +583,12 @@ Item {
         return checked
     }
 
-    // The records a store read back for a key the cache writer keeps. The writer starts
-    // from the stored text as it is, or, when records were left out, from those kept.
+    // The records a store read back for a key the cache writer keeps; the writer
+    // starts from those the store kept.
     function _takeRestored(key, store) {
-        const dropped = store.takeRestored()
-        if (dropped > 0) {
+        const dropped = store.takeRestored(cacheWriter)
+        if (dropped > 0)
             _droppedValues.push(key + " (" + dropped + ")")
-            cacheWriter.replace(key, store.restoredText())
-        } else {
-            cacheWriter.adopt(key)
-        }
     }
 
     function _reportDroppedValues() {
@@ -771,7 +767,8 @@ Item {
         worklogsModelChanged()
         _issuesChanged()
         _refreshGenerations.push(_generation)
-        worklogStore.refresh(issueStore, Object.keys(_unsavedWorklogs).map(id => _unsavedWorklogs[id]), keyAtTimeFormat)
+        worklogStore.refresh(issueStore, Object.keys(_unsavedWorklogs).map(id => _unsavedWorklogs[id]), keyAtTimeFormat,
+                             _dayNames())
     }
 
     function _dayNames() {

@@ -21,7 +21,9 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 class TestCacheWriter : public QObject
 {
@@ -30,6 +32,9 @@ class TestCacheWriter : public QObject
 private slots:
     void storedTextIsTheScriptsJson_data();
     void storedTextIsTheScriptsJson();
+    void storedTextIsTakenOnlyWhenAJsonObject_data();
+    void storedTextIsTakenOnlyWhenAJsonObject();
+    void takenRecordsOutliveTheirText();
     void existingCacheIsTakenUnchanged();
     void changesAreCoalescedAndOrdered();
     void clearRemovesTheKey();
@@ -150,6 +155,69 @@ void TestCacheWriter::storedTextIsTheScriptsJson()
             texts.remove(words.at(1));
     }
     QCOMPARE(texts.toJson(), expected);
+}
+
+void TestCacheWriter::storedTextIsTakenOnlyWhenAJsonObject_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("empty object") << QByteArray(" {\n} ");
+    QTest::newRow("spaces everywhere") << QByteArray(R"( { "a" : 1 , "b" : [ 1 , {"c":null} ] ,"d":"x" } )" "\n");
+    QTest::newRow("escaped ids and values") << QByteArray(R"({"a\u0041\/":"\u00e9","b\"}":"\"}","ü":{"}":[]}})");
+    QTest::newRow("scalars") << QByteArray(R"({"a":-1.5e3,"b":true,"c":false,"d":null,"e":0})");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("array") << QByteArray(R"([{"a":1}])");
+    QTest::newRow("trailing comma") << QByteArray(R"({"a":1,})");
+    QTest::newRow("leading comma") << QByteArray(R"({,"a":1})");
+    QTest::newRow("no colon") << QByteArray(R"({"a" 1})");
+    QTest::newRow("no comma") << QByteArray(R"({"a":1 "b":2})");
+    QTest::newRow("no value") << QByteArray(R"({"a":})");
+    QTest::newRow("text after the object") << QByteArray(R"({"a":1} x)");
+    QTest::newRow("second object") << QByteArray(R"({"a":1}{})");
+    QTest::newRow("broken literal") << QByteArray(R"({"a":tru})");
+    QTest::newRow("broken number") << QByteArray(R"({"a":1.2.3})");
+    QTest::newRow("open string") << QByteArray(R"({"a":"x})");
+    QTest::newRow("open record") << QByteArray(R"({"a":{"b":1})");
+    QTest::newRow("broken record") << QByteArray(R"({"a":{"b":1,},"c":2})");
+    QTest::newRow("control character in an id") << QByteArray("{\"a\tb\":1}");
+    QTest::newRow("id no string") << QByteArray(R"({a:1})");
+}
+
+void TestCacheWriter::storedTextIsTakenOnlyWhenAJsonObject()
+{
+    QFETCH(QByteArray, stored);
+    // Qt's parser of whole documents tells what a JSON object is.
+    const QJsonDocument whole = QJsonDocument::fromJson(stored);
+    StoredRecordTexts texts;
+    QJsonObject visited;
+    const bool taken = texts.adopt(stored, [&](const QString& id, const QJsonValue& record) { visited.insert(id, record); });
+    QCOMPARE(taken, whole.isObject());
+    if (!taken) {
+        QCOMPARE(texts.count(), 0);
+        return;
+    }
+    QCOMPARE(visited, whole.object());
+    QCOMPARE(QJsonDocument::fromJson(texts.toJson()).object(), whole.object());
+}
+
+void TestCacheWriter::takenRecordsOutliveTheirText()
+{
+    const QByteArray stored = R"({"1":{"a":1},"b":[2], "c" :3})";
+    // A text the caller owns and one it lends as raw data, both overwritten once taken;
+    // the copy of the records outlives the records taken.
+    for (const bool raw : {false, true}) {
+        QByteArray owned(stored.constData(), stored.size());
+        std::vector<char> lent(stored.begin(), stored.end());
+        StoredRecordTexts copy;
+        {
+            StoredRecordTexts texts;
+            QVERIFY(texts.adopt(raw ? QByteArray::fromRawData(lent.data(), qsizetype(lent.size())) : owned));
+            owned.fill('x');
+            std::fill(lent.begin(), lent.end(), 'x');
+            copy = texts;
+        }
+        QCOMPARE(copy.toJson(), QByteArray(R"({"1":{"a":1},"b":[2],"c":3})"));
+        QCOMPARE(copy.text(QStringLiteral("b")), QByteArray("[2]"));
+    }
 }
 
 void TestCacheWriter::existingCacheIsTakenUnchanged()

@@ -150,10 +150,14 @@ void TestIssueStore::unusableStoredIssuesAreLeftOut()
     QFETCH(QByteArray, kept);
     QFETCH(QStringList, ids);
     const auto store = newStore();
+    CacheWriter writer;
+    QQmlEngine::setContextForObject(&writer, m_engine.rootContext());
+    writer.setDatabaseId(m_databaseId);
     // Without restore() first, the cache is read when taken.
-    QCOMPARE(store->takeRestored(), dropped);
+    QCOMPARE(store->takeRestored(&writer), dropped);
     QCOMPARE(store->restoredText().toUtf8(), kept);
     QCOMPARE(listedIds(*store->model()), ids);
+    QVERIFY(writesTheKeptRecords(writer, QStringLiteral("issues")));
 }
 
 void TestIssueStore::mergesChangeSingleRows()

@@ -9,6 +9,7 @@
 #include "worklogrows.h"
 #include "worklogstore.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -170,10 +171,12 @@ void TestWorklogStore::unusableStoredWorklogsAreLeftOut()
     QFETCH(QByteArray, kept);
     QFETCH(QStringList, ids);
     const auto store = newStore<WorklogStore>();
+    const auto writer = newStore<CacheWriter>();
     // Without restore() first, the cache is read when taken.
-    QCOMPARE(store->takeRestored(), dropped);
+    QCOMPARE(store->takeRestored(writer.get()), dropped);
     QCOMPARE(store->restoredText().toUtf8(), kept);
     QCOMPARE(store->ids(), ids);
+    QVERIFY(writesTheKeptRecords(*writer, QStringLiteral("savedWorklogs")));
 }
 
 void TestWorklogStore::putAndRemoveKeepTheMemberOrder()
@@ -305,6 +308,33 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     QCOMPARE(QJsonObject::fromVariantMap(order.dayTotals()),
              QJsonValue::fromVariant(reply.property("dailyTotals").toVariant()).toObject());
     QCOMPARE(order.count(), rows.size());
+
+    // The row objects the script makes of the same refresh handed over column by column
+    // are the script's own rows, member for member and in the script's member order;
+    // the row order made beside them on the refreshing thread is the same order.
+    QSignalSpy done(store.get(), &WorklogStore::refreshed);
+    store->refresh(issues.get(), timers, keyAtTime, dayNames);
+    QVERIFY(done.wait(10000));
+    WorklogRows columnOrder;
+    const QJSValue columns = script.toScriptValue(store->takeRefreshColumns(&columnOrder, dayNames));
+    const QJSValue made = updates.property("refreshRows").call({columns.property("texts"), columns.property("numbers")});
+    QVERIFY2(!made.isError(), qPrintable(made.toString()));
+    const QJSValue firstDifference = script.evaluate(QStringLiteral(R"((function (made, rows) {
+        const textOfId = {}
+        rows.forEach(row => textOfId[row.id] = JSON.stringify(row))
+        if (made.length !== rows.length)
+            return made.length + " rows"
+        const differing = made.find(row => JSON.stringify(row) !== textOfId[row.id])
+        return differing ? JSON.stringify(differing) : ""
+    }))"));
+    QCOMPARE(firstDifference.call({made, reply.property("model")}).toString(), QString());
+    QCOMPARE(columnOrder.count(), rows.size());
+    QCOMPARE(columnOrder.dayTotals(), order.dayTotals());
+    QCOMPARE(columnOrder.weekTotals(), order.weekTotals());
+    const qint64 newStart = QDateTime::fromString(QStringLiteral("2020-06-01T10:00:00.000Z"), Qt::ISODateWithMs).toMSecsSinceEpoch();
+    QCOMPARE(columnOrder.put(QStringLiteral("150"), newStart, 60, QStringLiteral("10")),
+             order.put(QStringLiteral("150"), newStart, 60, QStringLiteral("10")));
+    QCOMPARE(columnOrder.remove(QStringLiteral("abc")), order.remove(QStringLiteral("abc")));
 }
 
 void TestWorklogStore::refreshesEndInTheOrderAsked()
