@@ -10,7 +10,7 @@
 # difference against a reset, an AppListView of 10,000 rows against a plain
 # ListView and an App start against a plain ApplicationWindow.
 #
-#   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync up to 1,000 worklogs)
+#   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync, start and latencies with 1,000 worklogs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
@@ -18,11 +18,13 @@ BUILD_DIR="$build_dir" "$root/tools/build.sh" >/dev/null
 
 rounds=7
 largest=10000
+cache_sizes=(1000 10000 50000)
 # Scrolling a list of 10,000 rows to its end takes seconds per round.
 list_rounds=5
 if [ "${1:-}" = "--quick" ]; then
     rounds=3
     largest=1000
+    cache_sizes=(1000)
     list_rounds=1
 fi
 
@@ -40,9 +42,9 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
-    "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" "${cache_sizes[@]}" 2>>"$log"
     # One process per cache size: each starts from a store and a site of its own.
-    for cached in 1000 10000 50000; do
+    for cached in "${cache_sizes[@]}"; do
         "${run[@]}" "$bench_dir/bench_wexalatency" "$rounds" "$cached" 2>>"$log"
     done
 } | column -t -s $'\t'
