@@ -98,6 +98,7 @@ TestCase {
         compare(effect.width, tinted.width)
         compare(effect.height, tinted.height)
         compare(tinted.pressedDuration, 80)
+        tryVerify(() => effect.running, 1000, "holding the press starts the ripple")
         tinted.backgroundColor = "#400000ff"
         compare(effect.color, tinted.backgroundColor, "follows later changes")
         mouseRelease(tinted, 20, 30)

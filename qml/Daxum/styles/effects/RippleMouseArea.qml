@@ -34,8 +34,7 @@ MouseArea {
     onPressed: mouse => {
         pressX = mouse.x
         pressY = mouse.y
-        _.ensureEffect()
-        startTimer.start()
+        _.ensureEffect().startTimer.start()
     }
 
     onReleased: mouse => {
@@ -67,9 +66,11 @@ MouseArea {
     onInternalPressedChanged: {
         if (internalPressed)
             return
-        startTimer.stop()
         // Without a ripple yet there is nothing shown to fade out.
-        if (_.effect && !_.effect.running)
+        if (!_.effect)
+            return
+        _.effect.startTimer.stop()
+        if (!_.effect.running)
             _.effect.stopEffect()
     }
 
@@ -89,15 +90,6 @@ MouseArea {
         }
     }
 
-    // A cancelled press hides the area for a moment; afterwards it follows `enabled` again.
-    Connections {
-        target: _.effect
-        function onShouldCancelChanged() {
-            if (!_.effect.shouldCancel)
-                area.visible = Qt.binding(() => area.enabled)
-        }
-    }
-
     Item {
         id: effectFrame
         anchors.fill: parent
@@ -108,6 +100,7 @@ MouseArea {
         id: effectComponent
 
         RippleEffect {
+            id: effect
             mouseArea: area
             touchPoint: area.touchPoint
             fixedPosition: area.fixedPosition
@@ -115,6 +108,23 @@ MouseArea {
             circularBackground: area.circularBackground
             backgroundColor: area.backgroundColor
             fillColor: area.fillColor
+
+            readonly property Timer startTimer: Timer {
+                interval: 250
+                onTriggered: {
+                    effect.duration = area.pressedDuration
+                    if (area.centerAnimation)
+                        effect.startEffect()
+                    else
+                        effect.startEffect(area.mouseX, area.mouseY)
+                }
+            }
+
+            // A cancelled press hides the area for a moment; afterwards it follows `enabled` again.
+            onShouldCancelChanged: {
+                if (!shouldCancel)
+                    area.visible = Qt.binding(() => area.enabled)
+            }
         }
     }
 
@@ -129,19 +139,6 @@ MouseArea {
         sourceComponent: Rectangle {
             color: area.backgroundColor
             radius: area.hoverEffectRadius
-        }
-    }
-
-    Timer {
-        id: startTimer
-        interval: 250
-        onTriggered: {
-            const effect = _.ensureEffect()
-            effect.duration = area.pressedDuration
-            if (area.centerAnimation)
-                effect.startEffect()
-            else
-                effect.startEffect(area.mouseX, area.mouseY)
         }
     }
 }
