@@ -67,14 +67,14 @@ Item {
         readonly property real bottomSpace: Math.max(divider.height, dp(cell.style.spacing) - rowSpacing + divider.height)
         readonly property real textX: leftCellVisible ? leftCellWidth + columnSpacing : 0
         readonly property real rightWidth: innerDisclosure.visible ? rightRow.width + columnSpacing : 0
-        readonly property bool hasFirstLine: titleCell.visible || leftCellVisible || innerDisclosure.visible
+        readonly property bool hasFirstLine: titleText.visible || leftCellVisible || innerDisclosure.visible
         readonly property real firstLineY: topSpace + rowSpacing
-        readonly property real firstLineHeight: Math.max(titleCell.visible ? titleText.height : 0,
+        readonly property real firstLineHeight: Math.max(titleText.visible ? titleText.height : 0,
                                                          innerImage.visible && !imageRowSpan2 ? innerImage.size : 0,
                                                          innerIcon.visible ? innerIcon.height : 0)
         readonly property real detailY: firstLineY + (hasFirstLine ? firstLineHeight + rowSpacing : 0)
         // The bottom of the last row, with the spacing after it.
-        readonly property real detailBottom: detailCell.visible ? detailY + detailTextItem.height + rowSpacing : detailY
+        readonly property real detailBottom: detailTextItem.visible ? detailY + detailTextItem.height + rowSpacing : detailY
         readonly property real textsHeight: detailBottom - rowSpacing - firstLineY
         readonly property color selectedColor: cell.style.selectedBackgroundColor
         readonly property color halfSelectedColor: Qt.rgba(selectedColor.r, selectedColor.g, selectedColor.b, 0.5)
@@ -82,7 +82,7 @@ Item {
                                                                    : Theme.navigationBar.defaultIconSize
         // Lines the title up with a left-aligned navigation bar title.
         readonly property real titleMargin: dp(Theme.navigationBar.titleLeftMargin + navigationIconSize
-                                               + Theme.navigationBar.defaultBarItemPadding) - titleCell.x
+                                               + Theme.navigationBar.defaultBarItemPadding) - textX
         readonly property real titleX: cell.alignTextWithTitle && leftCellVisible && titleMargin > 0 ? titleMargin : 0
     }
 
@@ -180,30 +180,23 @@ Item {
             }
         }
 
-        Item {
-            id: titleCell
+        Text {
+            id: titleText
             visible: cell.text !== ""
-            x: _.textX
+            x: _.textX + _.titleX
             y: _.firstLineY + (_.firstLineHeight - height) * 0.5
             width: content.width - x - _.rightWidth
-            height: titleText.height
-
-            Text {
-                id: titleText
-                x: _.titleX
-                width: titleCell.width - x
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.family: Theme.normalFont.name
-                font.pixelSize: sp(cell.style.fontSizeText)
-                text: cell.text
-                textFormat: Text.PlainText
-                Accessible.name: text
-                color: cell.active ? cell.style.activeTextColor
-                     : !cell.enabled ? cell.style.disabledTextColor
-                     : cellArea.pressed ? cell.style.selectedTextColor
-                     : cell.style.textColor
-            }
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: Theme.normalFont.name
+            font.pixelSize: sp(cell.style.fontSizeText)
+            text: cell.text
+            textFormat: Text.PlainText
+            Accessible.name: text
+            color: cell.active ? cell.style.activeTextColor
+                 : !cell.enabled ? cell.style.disabledTextColor
+                 : cellArea.pressed ? cell.style.selectedTextColor
+                 : cell.style.textColor
         }
 
         Item {
@@ -258,27 +251,22 @@ Item {
             }
         }
 
-        Item {
-            id: detailCell
+        // Under an auto-sized image the detail text starts beside the image, lined up
+        // with the title.
+        Text {
+            id: detailTextItem
             visible: cell.detailText !== ""
-            x: cell.autoSizeImage && innerImage.visible ? _.textX : 0
+            x: !innerImage.visible || !cell.autoSizeImage ? 0 : _.imageRowSpan2 ? titleText.x : _.textX
             y: _.detailY
             width: content.width - x - _.rightWidth
-            height: detailTextItem.height
-
-            Text {
-                id: detailTextItem
-                x: innerImage.visible && _.imageRowSpan2 ? titleText.x : 0
-                width: detailCell.width - x
-                wrapMode: Text.WordWrap
-                font.family: Theme.normalFont.name
-                font.pixelSize: sp(cell.style.fontSizeDetailText)
-                text: cell.detailText
-                textFormat: Text.PlainText
-                color: cell.active ? cell.style.activeTextColor
-                     : cellArea.pressed ? cell.style.selectedTextColor
-                     : cell.style.detailTextColor
-            }
+            wrapMode: Text.WordWrap
+            font.family: Theme.normalFont.name
+            font.pixelSize: sp(cell.style.fontSizeDetailText)
+            text: cell.detailText
+            textFormat: Text.PlainText
+            color: cell.active ? cell.style.activeTextColor
+                 : cellArea.pressed ? cell.style.selectedTextColor
+                 : cell.style.detailTextColor
         }
     }
 

@@ -2,7 +2,9 @@ import QtQuick
 import QtTest
 import Daxum
 
-// Ripple and hover feedback: a press moved too far is cancelled without a click.
+// Ripple and hover feedback: the ripple shows on a press with the area's colours, the
+// hover highlight while the pointer is over the area; a press moved too far is
+// cancelled without a click.
 TestCase {
     id: testCase
     name: "RippleMouseArea"
@@ -19,6 +21,17 @@ TestCase {
         onClicked: clicks++
     }
 
+    RippleMouseArea {
+        id: tinted
+        x: 310
+        width: 80
+        height: 80
+        circularBackground: false
+        backgroundColor: "#80ff0000"
+        fillColor: "#8000ff00"
+        hoverEffectRadius: 7
+    }
+
     SignalSpy {
         id: visibleSpy
         target: area
@@ -31,7 +44,18 @@ TestCase {
         area.clicks = 0
         area.cancelOnMouseMove = true
         // the effect of the previous case has faded out
-        tryCompare(area.children[0].children[0], "visibleValue", false)
+        const effect = rippleOf(area)
+        if (effect)
+            tryCompare(effect, "visibleValue", false)
+    }
+
+    // The ripple lies in the area's first child item once made.
+    function rippleOf(mouseArea) {
+        return mouseArea.children[0].children[0] || null
+    }
+
+    function hoverHighlightOf(mouseArea) {
+        return mouseArea.children[1].item
     }
 
     function cleanup() {
@@ -63,10 +87,58 @@ TestCase {
         compare(area.clicks, 1)
     }
 
+    function test_pressShowsRippleInAreaColours() {
+        mousePress(tinted, 20, 30)
+        const effect = rippleOf(tinted)
+        verify(effect, "a press makes the ripple")
+        verify(effect.visible)
+        compare(effect.color, tinted.backgroundColor)
+        compare(effect.children[0].color, tinted.fillColor)
+        // not circular: the ripple covers the whole area
+        compare(effect.width, tinted.width)
+        compare(effect.height, tinted.height)
+        compare(tinted.pressedDuration, 80)
+        tryVerify(() => effect.running, 1000, "holding the press starts the ripple")
+        tinted.backgroundColor = "#400000ff"
+        compare(effect.color, tinted.backgroundColor, "follows later changes")
+        mouseRelease(tinted, 20, 30)
+        verify(effect.running, "a release starts the ripple")
+        tryCompare(effect, "visibleValue", false)
+    }
+
+    function test_overridePressedStateShowsRipple() {
+        area.overridePressedState = true
+        const effect = rippleOf(area)
+        verify(effect)
+        verify(effect.visible)
+        verify(effect.running)
+        area.overridePressedState = false
+        tryCompare(effect, "visibleValue", false)
+    }
+
+    function test_hoverShowsHighlightOnDesktop() {
+        Theme.platform = "linux"
+        const fader = tinted.children[1]
+        mouseMove(testCase, 5, 390)
+        tryCompare(fader, "opacity", 0)
+        verify(!hoverHighlightOf(tinted), "no highlight while the pointer is elsewhere")
+        mouseMove(tinted, 40, 40)
+        verify(tinted.containsMouse)
+        tryCompare(fader, "opacity", 1)
+        const highlight = hoverHighlightOf(tinted)
+        verify(highlight, "the pointer over the area shows the highlight")
+        verify(highlight.visible)
+        compare(highlight.color, tinted.backgroundColor)
+        compare(highlight.radius, 7)
+        compare(highlight.width, tinted.width)
+        mouseMove(testCase, 5, 390)
+        tryCompare(fader, "opacity", 0)
+    }
+
     function test_iosShowsNothing() {
         Theme.platform = "ios"
         mousePress(area, 10, 10)
-        const effect = area.children[0].children[0]
+        const effect = rippleOf(area)
         verify(!effect.visible)
         effect.startEffect(10, 10)
         verify(!effect.running)
