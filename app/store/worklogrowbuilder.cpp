@@ -34,9 +34,9 @@ bool truthOf(const QJsonValue& value)
     }
 }
 
-QString localTime(qint64 time, bool valid)
+QString twoDigits(int value)
 {
-    return valid ? QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("HH:mm")) : QStringLiteral("NaN:NaN");
+    return QString(QChar(u'0' + value / 10)) + QChar(u'0' + value % 10);
 }
 
 } // namespace
@@ -122,9 +122,18 @@ QString WorklogRowBuilder::description(const Issue& issue, const QString& workti
     return text;
 }
 
+// "HH:mm" of the start in local time.
+QString WorklogRowBuilder::localTime(const Record& record) const
+{
+    if (!record.timeValid)
+        return QStringLiteral("NaN:NaN");
+    const QTime clock = QDateTime::fromMSecsSinceEpoch(record.time + m_offsets.at(record.time), Qt::UTC).time();
+    return twoDigits(clock.hour()) + u':' + twoDigits(clock.minute());
+}
+
 void WorklogRowBuilder::appendRow(const Record& record, const Issue* issue, Rows& rows) const
 {
-    const QString worktime = localTime(record.time, record.timeValid);
+    const QString worktime = localTime(record);
     rows.texts << record.id << (issue ? issue->summary : QString())
                << (issue ? description(*issue, worktime, record) : worktime) << (issue ? issue->iconUrl : QString())
                << record.started << worktime << record.timeSpent << record.issueId << record.comment;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "utcoffsets.h"
+
 // The worklog rows of the worklog list, made natively from worklog and running timer
 // records: the row the data layer's script makes of a record (its id, the issue's
 // summary and type icon, "key at time" with the comment, the local start time, the
@@ -71,7 +73,9 @@ public:
     void appendRow(const Record& record, const Issue* issue, Rows& rows) const;
 
 private:
+    QString localTime(const Record& record) const;
     QString description(const Issue& issue, const QString& worktime, const Record& record) const;
 
     QString m_keyAtTime;
+    mutable UtcOffsets m_offsets;
 };

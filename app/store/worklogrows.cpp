@@ -1,5 +1,7 @@
 #include "worklogrows.h"
 
+#include "utcoffsets.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QHash>
@@ -75,6 +77,7 @@ public:
     QHash<QString, double> weekTotals;
     // By local calendar day; entries point at them.
     std::unordered_map<qint64, Day> days;
+    UtcOffsets offsets;
     quint64 nextTie = 0;
 };
 
@@ -214,7 +217,7 @@ QString WorklogRows::dayLabel(double time)
 // The workday label and week key are worked out once per local calendar day.
 const WorklogRows::State::Day& WorklogRows::State::dayOf(qint64 time)
 {
-    const QDate date = QDateTime::fromMSecsSinceEpoch(time).date();
+    const QDate date = QDateTime::fromMSecsSinceEpoch(time + offsets.at(time), Qt::UTC).date();
     const qint64 number = (qint64(date.year()) * 16 + date.month()) * 32 + date.day();
     auto found = days.find(number);
     if (found != days.end())

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 namespace {
@@ -99,15 +100,19 @@ struct WorklogStore::Refreshed
                          [](const WorklogRowBuilder::Record* a, const WorklogRowBuilder::Record* b) {
                              return a->time > b->time;
                          });
-        const WorklogRowBuilder builder(keyAtTime);
         starts.reserve(records.size());
+        for (const WorklogRowBuilder::Record* record : records)
+            starts.push_back({record->id, record->time, record->seconds, record->issueId});
+        // The row order is worked out on a thread of its own meanwhile.
+        std::future<std::shared_ptr<WorklogRows::State>> ordered =
+            std::async(std::launch::async, [this] { return WorklogRows::prepared(starts, dayNames); });
+        const WorklogRowBuilder builder(keyAtTime);
         rows.reserve(qsizetype(records.size()));
         for (const WorklogRowBuilder::Record* record : records) {
             const auto issue = issues.constFind(record->issueId);
             builder.appendRow(*record, issue == issues.constEnd() ? nullptr : &issue.value(), rows);
-            starts.push_back({record->id, record->time, record->seconds, record->issueId});
         }
-        order = WorklogRows::prepared(starts, dayNames);
+        order = ordered.get();
     }
 };
 
