@@ -50,19 +50,9 @@ CacheWriterThread* CacheWriter::writerThread()
     return m_thread;
 }
 
-void CacheWriter::adopt(const QString& key)
-{
-    writerThread()->adopt(key);
-}
-
 void CacheWriter::adopt(const QString& key, StoredRecordTexts records)
 {
     writerThread()->adopt(key, std::move(records));
-}
-
-void CacheWriter::replace(const QString& key, const QString& json)
-{
-    writerThread()->replace(key, json.toUtf8());
 }
 
 void CacheWriter::put(const QString& key, const QString& id, const QString& recordJson)

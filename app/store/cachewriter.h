@@ -30,12 +30,8 @@ public:
     QString databaseId() const { return m_databaseId; }
     void setDatabaseId(const QString& databaseId);
 
-    // The key's records are taken from the database, as stored now.
-    Q_INVOKABLE void adopt(const QString& key);
     // The key's records become those read back from the database by the caller.
     void adopt(const QString& key, StoredRecordTexts records);
-    // The key's records become those of an object's JSON text.
-    Q_INVOKABLE void replace(const QString& key, const QString& json);
     Q_INVOKABLE void put(const QString& key, const QString& id, const QString& recordJson);
     Q_INVOKABLE void remove(const QString& key, const QString& id);
     // The key is written as its records are when the write comes; written() tells.
