@@ -1,6 +1,7 @@
 #include "cachewriter.h"
 
 #include "cachewriterthread.h"
+#include "pendingvalue.h"
 #include "pendingwrites.h"
 #include "storedvalue.h"
 #include "terminationflush.h"
@@ -38,6 +39,7 @@ void CacheWriter::setDatabaseId(const QString& databaseId)
     closeConnection();
     m_handedOver.clear();
     m_waiting.clear();
+    m_keptBeside.clear();
     emit databaseIdChanged();
 }
 
@@ -97,6 +99,10 @@ void CacheWriter::deliverResults()
         if (handedOver == m_handedOver.end() || (handedOver.value() -= result.writes) > 0)
             continue;
         m_handedOver.erase(handedOver);
+        if (result.success) {
+            PendingValue::remove(pendingPath(result.key));
+            m_keptBeside.remove(result.key);
+        }
         const QList<QJSValue> callbacks = m_waiting.take(result.key);
         for (QJSValue callback : callbacks)
             callback.call();
@@ -109,6 +115,9 @@ void CacheWriter::writeValue(const QString& key, const QString& json)
     // A write at once must not overtake one handed over before.
     const AtOnce atOnce = m_handedOver.contains(key) ? AtOnce::Busy : writeAtOnce(key, text);
     if (atOnce == AtOnce::Written) {
+        // A value left beside after a failed write is older than this one.
+        if (m_keptBeside.remove(key))
+            PendingValue::remove(pendingPath(key));
         emit written(key, true);
         return;
     }
@@ -118,6 +127,16 @@ void CacheWriter::writeValue(const QString& key, const QString& json)
         emit written(key, false);
         return;
     }
+    // Kept at once beside the database, which is not waited for.
+    if (PendingValue::save(pendingPath(key), text))
+        m_keptBeside.insert(key);
+    else
+        m_keptBeside.remove(key);
+    handOver(key, text);
+}
+
+void CacheWriter::handOver(const QString& key, const QByteArray& text)
+{
     CacheWriterThread* thread = writerThread();
     if (text.isNull())
         thread->drop(key);
@@ -129,10 +148,27 @@ void CacheWriter::writeValue(const QString& key, const QString& json)
 
 void CacheWriter::whenWritten(const QString& key, const QJSValue& callback)
 {
-    if (m_handedOver.contains(key))
+    if (m_handedOver.contains(key) && !m_keptBeside.contains(key))
         m_waiting[key].append(callback);
     else
         QJSValue(callback).call();
+}
+
+void CacheWriter::restorePending(const QString& key)
+{
+    const QString path = pendingPath(key);
+    const std::optional<QByteArray> pending = PendingValue::read(path);
+    if (!pending) {
+        PendingValue::remove(path);
+        return;
+    }
+    handOver(key, pending->isEmpty() ? QByteArray() : *pending);
+    flush();
+}
+
+QString CacheWriter::pendingPath(const QString& key)
+{
+    return PendingValue::path(StoredValue::databaseFile(this, m_databaseId), key);
 }
 
 // Never waits for another connection that holds the database: the write is then
@@ -177,4 +213,6 @@ void CacheWriter::forget(const QString& key)
 {
     m_handedOver.remove(key);
     m_waiting.remove(key);
+    m_keptBeside.remove(key);
+    PendingValue::remove(pendingPath(key));
 }

@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class CacheWriterThread;
@@ -42,13 +43,17 @@ public:
     // Returns once every change made before is written, and has told written().
     Q_INVOKABLE void flush();
     // The key's value becomes an object's JSON text, or goes when the text is empty:
-    // written before this returns when the database is free, else by the writing
-    // thread after the write under way; written() tells either way, in the order of
-    // the key's writes.
+    // written before this returns when the database is free, else kept in a file
+    // beside it at once and written by the writing thread after the write under way;
+    // written() tells either way, in the order of the key's writes.
     Q_INVOKABLE void writeValue(const QString& key, const QString& json);
-    // Calls back once every writeValue() of the key asked for before is written (or
-    // refused); at once when none is waiting. A clear() of the key drops the call.
+    // Calls back once every writeValue() of the key asked for before is kept, in the
+    // database or beside it (or refused); at once when none is waiting. A clear() of
+    // the key drops the call.
     Q_INVOKABLE void whenWritten(const QString& key, const QJSValue& callback);
+    // A value of the key a program ended before its write left beside the database
+    // is written into it before this returns.
+    Q_INVOKABLE void restorePending(const QString& key);
 
 signals:
     void databaseIdChanged();
@@ -63,6 +68,8 @@ private:
     AtOnce writeAtOnce(const QString& key, const QByteArray& text);
     void closeConnection();
     void forget(const QString& key);
+    QString pendingPath(const QString& key);
+    void handOver(const QString& key, const QByteArray& text);
 
     QString m_databaseId;
     CacheWriterThread* m_thread = nullptr;
@@ -72,4 +79,6 @@ private:
     // the calls waiting for them.
     QHash<QString, int> m_handedOver;
     QHash<QString, QList<QJSValue>> m_waiting;
+    // Handed-over keys whose newest value is kept beside the database.
+    QSet<QString> m_keptBeside;
 };

@@ -479,7 +479,11 @@ Item {
     // Takes the worklog cache as the store's reading thread left it, as the issue cache.
     function loadWorklogs() { _takeRestored("savedWorklogs", worklogStore) }
     function saveWorklogs() { _keep("savedWorklogs") }
-    function loadRunningTimers() { _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer).records }
+    // Timers kept beside the store by a program that ended before writing them go in first.
+    function loadRunningTimers() {
+        cacheWriter.restorePending("unsavedWorklogs")
+        _unsavedWorklogs = _storedRecords("unsavedWorklogs", StoredValues.isRunningTimer).records
+    }
     // With no timer left the key goes.
     function saveRunningTimers() {
         _putTimerRows()

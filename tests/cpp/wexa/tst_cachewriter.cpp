@@ -306,7 +306,13 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
     QCOMPARE(calls(), 1);
 
     // Another connection is writing: the calls do not wait for it (it holds its
-    // transaction on this thread), and the later state is not overtaken.
+    // transaction on this thread); the newest value is kept beside the database at
+    // once, readable by the user only, and the later state is not overtaken.
+    const QString pending = file + QStringLiteral(".") + key + QStringLiteral(".pending");
+    const auto pendingText = [&pending]() -> QByteArray {
+        QFile kept(pending);
+        return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray("(none)");
+    };
     told.clear();
     const QString holder = QUuid::createUuid().toString();
     {
@@ -316,17 +322,23 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
         QVERIFY(other.transaction());
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT OR REPLACE INTO settings VALUES ('other','1')")));
         writer.writeValue(key, QStringLiteral(R"({"UNSAVED_b":{}})"));
+        QCOMPARE(pendingText(), QByteArray("1\n" R"({"UNSAVED_b":{}})"));
+        const QFileDevice::Permissions permissions = QFile::permissions(pending);
+        QVERIFY(permissions.testFlag(QFileDevice::ReadOwner));
+        QCOMPARE(int(permissions & 0x0077), 0); // nothing for the group and others
         writer.writeValue(key, QString());
+        QCOMPARE(pendingText(), QByteArray("0\n"));
         writer.whenWritten(key, callback);
+        QCOMPARE(calls(), 2);
         QVERIFY(told.isEmpty());
-        QCOMPARE(calls(), 1);
         QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_a":{"id":"UNSAVED_a"}})"));
         QVERIFY(other.commit());
     }
     QSqlDatabase::removeDatabase(holder);
-    // Told once or twice: writes that wait together are written together.
-    QTRY_COMPARE(calls(), 2);
-    QVERIFY(!told.isEmpty() && told.size() <= 2);
+    // Told once or twice: writes that wait together are written together. Once the
+    // database has the value, nothing is kept beside it.
+    QTRY_VERIFY(!told.isEmpty() && pendingText() == "(none)");
+    QVERIFY(told.size() <= 2);
     QCOMPARE(told.filter(QStringLiteral(" written")), told);
     QVERIFY(storedValue(file, key).isNull());
 
@@ -335,6 +347,25 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
     QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_c":{}})"));
     writer.whenWritten(key, callback);
     QCOMPARE(calls(), 3);
+
+    // A value a killed program left beside the database is written at the next start,
+    // a removal removes the key; a file cut short changes nothing and goes.
+    const QByteArray value(R"({"UNSAVED_k":{"id":"UNSAVED_k"}})");
+    const struct { QByteArray left; QByteArray stored; } cases[] = {
+        {"1\n" + value, value}, {"0\n", QByteArray()}, {"1\n" + value, value},
+        {"1\n" + value.left(12), value}, {"", value}, {"0", value}};
+    for (const auto& left : cases) {
+        QFile kept(pending);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write(left.left);
+        kept.close();
+        CacheWriter next;
+        QQmlEngine::setContextForObject(&next, engine.rootContext());
+        next.setDatabaseId(QStringLiteral("timers"));
+        next.restorePending(key);
+        QCOMPARE(storedValue(file, key).toUtf8(), left.stored);
+        QVERIFY(!QFile::exists(pending));
+    }
 }
 
 void TestCacheWriter::sigkillDuringWritesLeavesTheLastCompleteState()

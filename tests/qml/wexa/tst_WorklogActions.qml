@@ -56,9 +56,10 @@ WexaTestCase {
         verify(!model.worklogsModel.some(row => row.tracking))
     }
 
-    // A busy store holds neither the GUI thread nor the timer: the save's request goes
-    // once its mark is stored, after the other connection let go.
-    function test_saveWaitsForItsMarkWhileTheStoreIsBusy() {
+    // A busy store holds neither the GUI thread nor the save: the timer's mark is kept
+    // beside the store at once, the request goes, and the store takes the outcome once
+    // the other connection let go.
+    function test_saveWhileTheStoreIsBusy() {
         createModel()
         signIn()
         waitForIssues(["DEMO-2"])
@@ -70,7 +71,7 @@ WexaTestCase {
             dispatcher.startWorklog(tempId, issueId("DEMO-2"))
             dispatcher.saveWorklog(tempId, issueId("DEMO-2"), started, 120, "while busy")
             verify(model.runningTimers[tempId].saveInFlight, "the mark is set")
-            verify(!model.loading, "nothing is sent before the mark is stored")
+            verify(model.loading, "the request is on its way")
         })
         compare(waitForEvent("worklogSaved").args[0], tempId)
         compare(requests("/worklog", "POST").length, posts + 1)
