@@ -162,7 +162,7 @@ void CacheWriter::restorePending(const QString& key)
         PendingValue::remove(path);
         return;
     }
-    handOver(key, pending->isEmpty() ? QByteArray() : *pending);
+    handOver(key, *pending);
     flush();
 }
 

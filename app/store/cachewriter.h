@@ -16,8 +16,9 @@ class StoredRecordTexts;
 // whole values in the format `Storage` reads. Writes are coalesced, one transaction
 // each, and finished when the application quits, when the object goes and on
 // SIGTERM. Small values that must be stored at once (the running timers) are
-// written on the GUI thread when the database is free, and by the writing thread
-// right after its current write when it is not, never waiting for it.
+// written on the GUI thread when the database is free; when it is not, they are
+// kept in a file beside it at once and written by the writing thread after its
+// current write, never waiting for it.
 class CacheWriter : public QObject
 {
     Q_OBJECT

@@ -79,7 +79,6 @@ public:
     // which the script makes its row objects; {} when the refresh is dropped.
     Q_INVOKABLE QVariantMap takeRefreshColumns(WorklogRows* order, const QStringList& dayNames);
 
-
 signals:
     void databaseIdChanged();
     void refreshed();

@@ -492,9 +492,10 @@ Item {
     }
 
     // Writes the user's running timers or saved worklogs as memory holds them, by the
-    // cache writer (it tells): the timers at once when the store is free, else right
-    // after the write under way. A refused write is told once and tried again (memory
-    // stays the truth), so a timer leaves the store only with a write that succeeded.
+    // cache writer (it tells): the timers at once when the store is free, else kept
+    // beside it at once and written after the write under way. A refused write is told
+    // once and tried again (memory stays the truth), so a timer leaves the store only
+    // with a write that succeeded.
     function _keep(key) {
         if (key === "savedWorklogs")
             cacheWriter.write(key)
@@ -502,7 +503,7 @@ Item {
             cacheWriter.writeValue(key, hasUnsavedWorklogs() ? JSON.stringify(_unsavedWorklogs) : "")
     }
 
-    // Calls back once the running timers as they are now are stored (or refused).
+    // Calls back once the running timers as they are now are kept (or refused).
     function whenTimersKept(callback) {
         cacheWriter.whenWritten("unsavedWorklogs", callback)
     }

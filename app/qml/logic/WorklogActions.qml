@@ -205,8 +205,8 @@ QtObject {
         }))
     }
 
-    // The request goes once its mark is stored, unless the cache was cleared or the
-    // user signed out meanwhile.
+    // The request goes once its mark is kept (at once unless the store refuses it),
+    // and not when the cache was cleared or the user signed out meanwhile.
     function _whenMarkKept(tempId, send) {
         model.whenTimersKept(() => {
             if (_underWay(tempId))
