@@ -1,5 +1,6 @@
 #include "issuestore.h"
 
+#include "restoredrecords.h"
 #include "storedvalue.h"
 
 #include <QJsonDocument>
@@ -11,41 +12,34 @@ const QString issuesKey = QStringLiteral("issues");
 } // namespace
 
 // What the reading thread leaves for the GUI thread.
-struct IssueStore::Restored
+struct IssueStore::Restored : RestoredRecords
 {
     QList<IssueListModel::Record> records;
-    StoredRecordTexts texts;
-    // A copy for the cache writer, made here rather than on the GUI thread; the
-    // record texts themselves are shared.
-    StoredRecordTexts writerTexts;
     QByteArray keptText;
-    int dropped = 0;
 
     void read(const QString& databaseFile)
     {
-        const QByteArray text = StoredValue::read(databaseFile, issuesKey);
-        if (text.isEmpty())
-            return;
         // The last value of each id counts.
-        QHash<QString, QJsonValue> values;
-        const bool object = texts.adopt(text, [&](const QString& id, const QJsonValue& value) { values.insert(id, value); });
+        QHash<QString, QJsonObject> usable;
+        RestoredRecords::read(databaseFile, issuesKey, [&](const QString& id, const QJsonValue& value) {
+            if (!isUsableIssue(value, id)) {
+                usable.remove(id);
+                return false;
+            }
+            usable.insert(id, value.toObject());
+            return true;
+        });
+        if (storedText.isEmpty())
+            return;
         if (!object) {
             qWarning("IssueStore: the stored issue cache is no JSON object; it is left out");
-            dropped = 1;
             keptText = "{}";
             return;
         }
-        records.reserve(values.size());
-        for (auto value = values.cbegin(); value != values.cend(); ++value) {
-            if (isUsableIssue(value.value(), value.key())) {
-                records.append({value.key(), value.value().toObject()});
-            } else {
-                texts.remove(value.key());
-                ++dropped;
-            }
-        }
-        keptText = dropped == 0 ? text : texts.toJson();
-        writerTexts = texts;
+        records.reserve(usable.size());
+        for (auto issue = usable.cbegin(); issue != usable.cend(); ++issue)
+            records.append({issue.key(), issue.value()});
+        keptText = dropped == 0 ? storedText : texts.toJson();
     }
 };
 

@@ -1,11 +1,11 @@
 #include "worklogstore.h"
 
 #include "issuestore.h"
+#include "restoredrecords.h"
 #include "storedvalue.h"
 #include "worklogrows.h"
 
 #include <QJsonDocument>
-#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -19,47 +19,34 @@ const QString worklogsKey = QStringLiteral("savedWorklogs");
 } // namespace
 
 // What the reading thread leaves for the GUI thread.
-struct WorklogStore::Restored
+struct WorklogStore::Restored : RestoredRecords
 {
-    StoredRecordTexts texts;
-    // A copy for the cache writer, made here rather than on the GUI thread; the
-    // record texts themselves are shared.
-    StoredRecordTexts writerTexts;
     QHash<QString, Entry> entries;
     QByteArray keptText;
-    int dropped = 0;
 
     void read(const QString& databaseFile)
     {
-        const QByteArray text = StoredValue::read(databaseFile, worklogsKey);
-        if (text.isEmpty())
-            return;
         // Each record is checked as it is taken; its last value counts.
-        QSet<QString> droppedIds;
-        const bool object = texts.adopt(text, [&](const QString& id, const QJsonValue& value) {
+        RestoredRecords::read(databaseFile, worklogsKey, [&](const QString& id, const QJsonValue& value) {
             Entry entry{{}, texts.position(id)};
-            if (usableWorklog(value, id, entry.record)) {
-                entries.insert(id, entry);
-                droppedIds.remove(id);
-            } else {
+            if (!usableWorklog(value, id, entry.record)) {
                 entries.remove(id);
-                droppedIds.insert(id);
+                return false;
             }
+            entries.insert(id, entry);
+            return true;
         });
+        if (storedText.isEmpty())
+            return;
         if (!object) {
             qWarning("WorklogStore: the stored worklog cache is no JSON object; it is left out");
             entries.clear();
-            dropped = 1;
             keptText = "{}";
             return;
         }
-        for (const QString& id : std::as_const(droppedIds))
-            texts.remove(id);
-        dropped = int(droppedIds.size());
         // Held only when it differs from the stored text: it is large.
         if (dropped > 0)
             keptText = texts.toJson();
-        writerTexts = texts;
     }
 };
 
