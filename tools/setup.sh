@@ -12,7 +12,7 @@ packages=(
   qt6-pdf-dev qt6-websockets-dev qt6-multimedia-dev qml6-module-qtmultimedia
   qt6-webengine-dev qt6-webview-dev qt6-webview-plugins qml6-module-qtwebengine qml6-module-qtwebview
   qt6-connectivity-dev qt6-positioning-dev qml6-module-qtpositioning
-  qt6-qpa-plugins qt6-image-formats-plugins libqt6sql6-sqlite
+  qt6-qpa-plugins qt6-image-formats-plugins libqt6sql6-sqlite libsqlite3-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-localstorage
   qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript

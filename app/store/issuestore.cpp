@@ -21,14 +21,20 @@ struct IssueStore::Restored : RestoredRecords
     {
         // The last value of each id counts.
         QHash<QString, QJsonObject> usable;
-        RestoredRecords::read(databaseFile, issuesKey, [&](const QString& id, const QJsonValue& value) {
-            if (!isUsableIssue(value, id)) {
-                usable.remove(id);
-                return false;
-            }
-            usable.insert(id, value.toObject());
-            return true;
-        });
+        RestoredRecords::read<QJsonObject>(
+            databaseFile, issuesKey,
+            [](const QString& id, const QJsonValue& value, QJsonObject& issue) {
+                if (!isUsableIssue(value, id))
+                    return false;
+                issue = value.toObject();
+                return true;
+            },
+            [&](const QString& id, QJsonObject* issue) {
+                if (issue)
+                    usable.insert(id, std::move(*issue));
+                else
+                    usable.remove(id);
+            });
         if (storedText.isEmpty())
             return;
         if (!object) {

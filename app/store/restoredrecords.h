@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // One stored value of records by id, read back on a reading thread: the texts of the
 // records kept, a copy of them for the cache writer, and how many were left out.
@@ -21,10 +23,57 @@ struct RestoredRecords
     bool object = false;
     int dropped = 0;
 
-    // Reads the key's value. `take` gets each member (a later one of the same id
-    // again, which then counts) and says whether it is usable; the texts of ids whose
-    // last member is not are left out. A value that is no object keeps nothing and
-    // counts as one left out.
+    // Reads the key's value. Each member is parsed and handed to `usable` on one of
+    // several threads at once, which says whether it is usable and makes what the
+    // store keeps of it. `keep` then gets each member's id in the order of the text,
+    // on the calling thread, with what was made of it or null when it is unusable (a
+    // later member of the same id again, which then counts); the texts of ids whose
+    // last member is unusable are left out. A value that is no object keeps nothing
+    // and counts as one left out.
+    template<class Record>
     void read(const QString& databaseFile, const QString& key,
-              const std::function<bool(const QString& id, const QJsonValue& value)>& take);
+              const std::function<bool(const QString& id, const QJsonValue& value, Record& record)>& usable,
+              const std::function<void(const QString& id, Record* record)>& keep)
+    {
+        std::vector<StoredRecordTexts::Member> members;
+        if (!readMembers(databaseFile, key, members))
+            return;
+        std::vector<Record> records(members.size());
+        std::vector<Check> checks(members.size(), Check::Unusable);
+        inParallel(members.size(), [&](size_t index) {
+            QJsonValue value;
+            if (!StoredRecordTexts::parseValue(members[index].value, value))
+                checks[index] = Check::NoJson;
+            else if (usable(members[index].id, value, records[index]))
+                checks[index] = Check::Usable;
+        });
+        QSet<QString> droppedIds;
+        for (size_t index = 0; index < members.size(); ++index) {
+            if (checks[index] == Check::NoJson) {
+                noObject();
+                return;
+            }
+        }
+        for (size_t index = 0; index < members.size(); ++index) {
+            const QString& id = members[index].id;
+            const bool kept = checks[index] == Check::Usable;
+            if (kept)
+                droppedIds.remove(id);
+            else
+                droppedIds.insert(id);
+            keep(id, kept ? &records[index] : nullptr);
+        }
+        leaveOut(droppedIds);
+    }
+
+private:
+    enum class Check : char { Unusable, Usable, NoJson };
+
+    // Reads the value and splits it into its members; false when there is nothing to
+    // parse (nothing stored, or no object).
+    bool readMembers(const QString& databaseFile, const QString& key, std::vector<StoredRecordTexts::Member>& members);
+    // Runs `work` for each index below `count`, on as many threads as are worth it.
+    static void inParallel(size_t count, const std::function<void(size_t index)>& work);
+    void noObject();
+    void leaveOut(const QSet<QString>& droppedIds);
 };

@@ -110,34 +110,40 @@ bool keyText(const QByteArray& json, int at, int end, QString& text)
     return true;
 }
 
-// The value of a JSON text; false when it is no JSON value.
-bool parseValue(const QByteArray& text, QJsonValue& value)
-{
-    QJsonParseError error;
-    if (text.startsWith('{') || text.startsWith('[')) {
-        const QJsonDocument parsed = QJsonDocument::fromJson(text, &error);
-        value = parsed.isObject() ? QJsonValue(parsed.object()) : QJsonValue(parsed.array());
-    } else {
-        value = QJsonDocument::fromJson('[' + text + ']', &error).array().at(0);
-    }
-    return error.error == QJsonParseError::NoError;
-}
-
 } // namespace
 
 bool StoredRecordTexts::adopt(const QByteArray& json, const RecordVisitor& visit)
 {
+    std::vector<Member> members;
+    if (!adoptUnparsed(json, members))
+        return false;
+    for (const Member& member : members) {
+        QJsonValue record;
+        if (!parseValue(member.value, record)) {
+            *this = {};
+            return false;
+        }
+        if (visit)
+            visit(member.id, record);
+    }
+    return true;
+}
+
+bool StoredRecordTexts::adoptUnparsed(const QByteArray& json, std::vector<Member>& members)
+{
     *this = {};
+    members.clear();
     // Members point into the source, which must own its data: text it does not own
     // (raw data, a literal) is copied.
     m_source = json.capacity() > 0 || json.isEmpty() ? json : QByteArray(json.constData(), json.size());
-    if (adoptMembers(m_source, visit))
+    if (adoptMembers(m_source, members))
         return true;
     *this = {};
+    members.clear();
     return false;
 }
 
-bool StoredRecordTexts::adoptMembers(const QByteArray& json, const RecordVisitor& visit)
+bool StoredRecordTexts::adoptMembers(const QByteArray& json, std::vector<Member>& members)
 {
     int at = skipSpace(json, 0);
     if (at >= json.size() || json[at] != '{')
@@ -157,9 +163,7 @@ bool StoredRecordTexts::adoptMembers(const QByteArray& json, const RecordVisitor
             return false;
         const int valueStart = skipSpace(json, colon + 1);
         const int end = valueEnd(json, valueStart);
-        QJsonValue record;
-        // Parsed where it stands in the text, without a copy.
-        if (end <= valueStart || !parseValue(QByteArray::fromRawData(json.constData() + valueStart, end - valueStart), record))
+        if (end <= valueStart)
             return false;
         // A member written as the script writes it is taken where it stands in the
         // source, without a copy.
@@ -167,8 +171,8 @@ bool StoredRecordTexts::adoptMembers(const QByteArray& json, const RecordVisitor
         const bool plain = colon == keyEnd && valueStart == colon + 1 && QByteArrayView(json).sliced(at, keyEnd - at) == key;
         m_members[positionOf(id)] = plain ? QByteArray::fromRawData(json.constData() + at, end - at)
                                           : key + ':' + json.sliced(valueStart, end - valueStart);
-        if (visit)
-            visit(id, record);
+        // Parsed later where it stands in the text, without a copy.
+        members.push_back({std::move(id), QByteArray::fromRawData(json.constData() + valueStart, end - valueStart)});
         at = skipSpace(json, end);
         if (at >= json.size())
             return false;
@@ -179,6 +183,20 @@ bool StoredRecordTexts::adoptMembers(const QByteArray& json, const RecordVisitor
         at = skipSpace(json, at + 1);
     }
 }
+
+// The value of a JSON text; false when it is no JSON value.
+bool StoredRecordTexts::parseValue(const QByteArray& text, QJsonValue& value)
+{
+    QJsonParseError error;
+    if (text.startsWith('{') || text.startsWith('[')) {
+        const QJsonDocument parsed = QJsonDocument::fromJson(text, &error);
+        value = parsed.isObject() ? QJsonValue(parsed.object()) : QJsonValue(parsed.array());
+    } else {
+        value = QJsonDocument::fromJson('[' + text + ']', &error).array().at(0);
+    }
+    return error.error == QJsonParseError::NoError;
+}
+
 
 StoredRecordTexts::Position StoredRecordTexts::positionOf(const QString& id)
 {

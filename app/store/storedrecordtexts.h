@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 // One stored value that is an object of records by id (the cached worklogs, the
 // issue cache), kept as the JSON text of each record. The whole value is written
@@ -25,6 +26,20 @@ public:
     // nothing held) when the text is no JSON object. Each record is parsed by itself
     // (never the whole text at once) and handed to `visit` when one is given.
     bool adopt(const QByteArray& json, const RecordVisitor& visit = {});
+    // One member of an adopted text: its id and its value's text, which points into
+    // the text held (valid while this object holds it).
+    struct Member
+    {
+        QString id;
+        QByteArray value;
+    };
+    // Takes the records as adopt() does but leaves their values to the caller: each
+    // member is listed in `members` in the order of the text (a later one of the same
+    // id again). Only the text's structure is checked; a value that turns out to be no
+    // JSON value makes the whole text none, which the caller must then drop.
+    bool adoptUnparsed(const QByteArray& json, std::vector<Member>& members);
+    // The value of one record's JSON text; false when it is no JSON value.
+    static bool parseValue(const QByteArray& text, QJsonValue& value);
     void put(const QString& id, const QByteArray& recordJson);
     void remove(const QString& id);
     int count() const { return int(m_positions.size()); }
@@ -42,7 +57,7 @@ public:
 
 private:
     Position positionOf(const QString& id);
-    bool adoptMembers(const QByteArray& json, const RecordVisitor& visit);
+    bool adoptMembers(const QByteArray& json, std::vector<Member>& members);
 
     // Members taken by adopt() may point into its text, which is kept as long as they
     // are: no member leaves this object but as a copy.

@@ -7,11 +7,48 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QUuid>
+
+#include <sqlite3.h>
+#include <sys/mman.h>
 
 #include <cmath>
 
 namespace StoredValue {
+
+namespace {
+
+// Asks for large pages for the whole 2 MiB blocks of a buffer not yet touched.
+void adviseLargePages(char* data, size_t size)
+{
+    constexpr uintptr_t block = uintptr_t(2) << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + block - 1) & ~(block - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(block - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// The stored UTF-8 text of a row's value as it is, copied once straight from the
+// database's pages (a query copies a large value twice). Its buffer asks for large
+// pages: first touching tens of megabytes page by page costs more than the copy.
+QByteArray readValue(QSqlDatabase& database, qint64 rowId)
+{
+    sqlite3* const* handle = static_cast<sqlite3* const*>(database.driver()->handle().data());
+    sqlite3_blob* blob = nullptr;
+    if (!handle || !*handle || sqlite3_blob_open(*handle, "main", "settings", "value", rowId, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return {};
+    }
+    QByteArray text(sqlite3_blob_bytes(blob), Qt::Uninitialized);
+    adviseLargePages(text.data(), size_t(text.size()));
+    if (sqlite3_blob_read(blob, text.data(), int(text.size()), 0) != SQLITE_OK)
+        text.clear();
+    sqlite3_blob_close(blob);
+    return text;
+}
+
+} // namespace
 
 QString databaseFile(QObject* owner, const QString& databaseId)
 {
@@ -31,11 +68,10 @@ QByteArray read(const QString& databaseFile, const QString& key)
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open()) {
             QSqlQuery query(database);
-            // The stored UTF-8 text as it is (no conversion on the way).
-            query.prepare(QStringLiteral("SELECT CAST(value AS BLOB) FROM settings WHERE setting=?"));
+            query.prepare(QStringLiteral("SELECT rowid FROM settings WHERE setting=?"));
             query.addBindValue(key);
             if (query.exec() && query.next())
-                text = query.value(0).toByteArray();
+                text = readValue(database, query.value(0).toLongLong());
         }
     }
     QSqlDatabase::removeDatabase(connection);

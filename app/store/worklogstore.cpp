@@ -26,16 +26,14 @@ struct WorklogStore::Restored : RestoredRecords
 
     void read(const QString& databaseFile)
     {
-        // Each record is checked as it is taken; its last value counts.
-        RestoredRecords::read(databaseFile, worklogsKey, [&](const QString& id, const QJsonValue& value) {
-            Entry entry{{}, texts.position(id)};
-            if (!usableWorklog(value, id, entry.record)) {
-                entries.remove(id);
-                return false;
-            }
-            entries.insert(id, entry);
-            return true;
-        });
+        // The last value of each id counts.
+        RestoredRecords::read<WorklogRowBuilder::Record>(
+            databaseFile, worklogsKey, &usableWorklog, [&](const QString& id, WorklogRowBuilder::Record* record) {
+                if (record)
+                    entries.insert(id, {std::move(*record), texts.position(id)});
+                else
+                    entries.remove(id);
+            });
         if (storedText.isEmpty())
             return;
         if (!object) {
@@ -140,7 +138,7 @@ int WorklogStore::takeRestored(CacheWriter* writer)
     return restored->dropped;
 }
 
-bool WorklogStore::usableWorklog(const QJsonValue& value, const QString& id, WorklogRowBuilder::Record& record)
+bool WorklogStore::usableWorklog(const QString& id, const QJsonValue& value, WorklogRowBuilder::Record& record)
 {
     if (!value.isObject())
         return false;

@@ -46,6 +46,7 @@ private slots:
 private:
     template<class Store>
     std::unique_ptr<Store> newStore();
+    static void addManyRecordsRows();
     // The refresh's rows, as takeRefresh() gives them after refreshed().
     QJsonArray refreshed(WorklogStore& store, IssueStore& issues, const QJsonArray& timers, const QString& keyAtTime,
                          WorklogRows& order);
@@ -160,7 +161,38 @@ void TestWorklogStore::unusableStoredWorklogsAreLeftOut_data()
                       + R"("4":{"id":"5","issueId":"7","started":"2024-12-30T08:15:00.000+0100"},)"
                       + R"("4.5":{"id":4.5,"issueId":"7","started":"2024-12-30T08:15:00.000+0100"}})")
         << 5 << QByteArray("{" + good + "}") << QStringList{"10"} << false;
+    addManyRecordsRows();
     addUnusableWholeValueRows();
+}
+
+// Caches large enough to be parsed on several threads, with the records that decide
+// spread across all of them: every seventh record unusable, id 2 usable first and
+// unusable last, id 3 the other way round; and the same with one value at the end
+// that is no JSON, which makes the whole value none.
+void TestWorklogStore::addManyRecordsRows()
+{
+    const int count = 4000;
+    QList<QPair<QString, QJsonObject>> stored, kept;
+    QStringList ids;
+    for (int n = 1; n <= count; ++n) {
+        const QString id = QString::number(n);
+        const bool usable = n % 7 != 0 && n != 3;
+        stored.append({id, worklog(id, "7", usable ? "2024-12-30T08:15:00.000+0100" : "yesterday")});
+        if (usable && n != 2) {
+            kept.append(stored.last());
+            ids.append(id);
+        }
+    }
+    const QJsonObject lastOfThree = worklog("3", "7", "2025-03-30T03:15:00.000+0200");
+    stored.append({"2", worklog("2", "7", "never")});
+    stored.append({"3", lastOfThree});
+    kept.insert(1, {"3", lastOfThree});
+    ids.insert(1, "3");
+    const QByteArray storedText = objectText(stored);
+    QTest::newRow("many records") << storedText << count / 7 + 1 << objectText(kept) << ids << false;
+    QTest::newRow("many records, the last no JSON")
+        << QByteArray(storedText.chopped(1) + R"(,"9999":{"id":"9999",}})") << 1 << QByteArray("{}") << QStringList{}
+        << true;
 }
 
 void TestWorklogStore::unusableStoredWorklogsAreLeftOut()
