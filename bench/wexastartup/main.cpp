@@ -6,7 +6,8 @@
 // the process's peak resident size at that frame. Kinds of start:
 //   qt    the bare window (bench_wexastartup_baseline: QGuiApplication, a plain
 //         ListView of 100 rows);
-//   data  the data layer: a DataModel restored from the cache, its worklog list
+//   data  the data layer (bench_wexastartup_data, without the web view the
+//         application loads): a DataModel restored from the cache, its worklog list
 //         model shown by the same plain ListView (also: time until it is filled);
 //   app   the application itself (qml/Main.qml as the entry point loads it), until
 //         a list of the worklogs shows rows; skipped while Main.qml has no data model.
@@ -35,32 +36,24 @@ constexpr int cachedIssues = 2000;
 
 
 
+// The application's start (the data layer's and the bare window are programs of their own).
 int childMain(int argc, char* argv[])
 {
-    const QByteArray kind = argv[2];
     const double launchMs = QByteArray(argv[3]).toDouble();
-    if (kind == "app") {
-        // As the application's entry point prepares Qt.
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        qputenv("QT_WEBVIEW_PLUGIN", "webengine");
-        QtWebView::initialize();
-    }
+    // As the application's entry point prepares Qt.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QT_WEBVIEW_PLUGIN", "webengine");
+    QtWebView::initialize();
     QApplication application(argc, argv);
     DaxumApplication daxum;
     int result = 0;
     {
         QQmlApplicationEngine engine;
-        if (kind == "app") {
-            daxum.setPreservePlatformFonts(true);
-            daxum.initialize(&engine);
-            daxum.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
-            result = startchild::run(engine, launchMs, [&] { engine.load(QUrl(daxum.mainQmlFileName())); });
-        } else {
-            daxum.initialize(&engine);
-            result = startchild::run(engine, launchMs,
-                              [&] { engine.loadData(startchild::dataDocument, QUrl(QStringLiteral("qrc:/qml/BenchStart.qml"))); });
-        }
+        daxum.setPreservePlatformFonts(true);
+        daxum.initialize(&engine);
+        daxum.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
+        result = startchild::run(engine, launchMs, [&] { engine.load(QUrl(daxum.mainQmlFileName())); });
     }
     return result;
 }
@@ -73,10 +66,11 @@ struct Sample {
 
 bool runOnce(const QString& kind, Sample& sample)
 {
-    // The bare window is a program of its own that links Qt Quick only.
-    const QString program = kind == QLatin1String("qt")
-        ? QCoreApplication::applicationFilePath() + QStringLiteral("_baseline")
-        : QCoreApplication::applicationFilePath();
+    // The bare window is a program of its own that links Qt Quick only; the data
+    // layer's one links no web view.
+    const QString program = kind == QLatin1String("app")
+        ? QCoreApplication::applicationFilePath()
+        : QCoreApplication::applicationFilePath() + (kind == QLatin1String("qt") ? QStringLiteral("_baseline") : QStringLiteral("_data"));
     QProcess process;
     process.setStandardErrorFile(QProcess::nullDevice());
     const double launchMs = startchild::monotonicMs();
