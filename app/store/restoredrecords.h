@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inparallel.h"
 #include "storedrecordtexts.h"
 
 #include <QByteArray>
@@ -40,12 +41,15 @@ struct RestoredRecords
             return;
         std::vector<Record> records(members.size());
         std::vector<Check> checks(members.size(), Check::Unusable);
-        inParallel(members.size(), [&](size_t index) {
-            QJsonValue value;
-            if (!StoredRecordTexts::parseValue(members[index].value, value))
-                checks[index] = Check::NoJson;
-            else if (usable(members[index].id, value, records[index]))
-                checks[index] = Check::Usable;
+        // Below a few hundred records a thread costs more than it saves.
+        inParallel(members.size(), 256, [&](size_t begin, size_t end) {
+            for (size_t index = begin; index < end; ++index) {
+                QJsonValue value;
+                if (!StoredRecordTexts::parseValue(members[index].value, value))
+                    checks[index] = Check::NoJson;
+                else if (usable(members[index].id, value, records[index]))
+                    checks[index] = Check::Usable;
+            }
         });
         QSet<QString> droppedIds;
         for (size_t index = 0; index < members.size(); ++index) {
@@ -72,8 +76,6 @@ private:
     // Reads the value and splits it into its members; false when there is nothing to
     // parse (nothing stored, or no object).
     bool readMembers(const QString& databaseFile, const QString& key, std::vector<StoredRecordTexts::Member>& members);
-    // Runs `work` for each index below `count`, on as many threads as are worth it.
-    static void inParallel(size_t count, const std::function<void(size_t index)>& work);
     void noObject();
     void leaveOut(const QSet<QString>& droppedIds);
 };

@@ -131,19 +131,29 @@ QString WorklogRowBuilder::localTime(const Record& record) const
     return twoDigits(clock.hour()) + u':' + twoDigits(clock.minute());
 }
 
-void WorklogRowBuilder::appendRow(const Record& record, const Issue* issue, Rows& rows) const
+void WorklogRowBuilder::setRow(qsizetype row, const Record& record, const Issue* issue, Rows& rows) const
 {
     const QString worktime = localTime(record);
-    rows.texts << record.id << (issue ? issue->summary : QString())
-               << (issue ? description(*issue, worktime, record) : worktime) << (issue ? issue->iconUrl : QString())
-               << record.started << worktime << record.timeSpent << record.issueId << record.comment;
-    rows.numbers << record.seconds << (record.tracking ? 1 : 0) << (record.hasComment ? 1 : 0);
+    QString* text = rows.texts.data() + row * Rows::textsPerRow;
+    text[0] = record.id;
+    text[1] = issue ? issue->summary : QString();
+    text[2] = issue ? description(*issue, worktime, record) : worktime;
+    text[3] = issue ? issue->iconUrl : QString();
+    text[4] = record.started;
+    text[5] = worktime;
+    text[6] = record.timeSpent;
+    text[7] = record.issueId;
+    text[8] = record.comment;
+    double* number = rows.numbers.data() + row * Rows::numbersPerRow;
+    number[0] = record.seconds;
+    number[1] = record.tracking ? 1 : 0;
+    number[2] = record.hasComment ? 1 : 0;
 }
 
-void WorklogRowBuilder::Rows::reserve(qsizetype rows)
+void WorklogRowBuilder::Rows::resize(qsizetype rows)
 {
-    texts.reserve(rows * textsPerRow);
-    numbers.reserve(rows * numbersPerRow);
+    texts.resize(rows * textsPerRow);
+    numbers.resize(rows * numbersPerRow);
 }
 
 QJsonArray WorklogRowBuilder::Rows::toJson() const

@@ -54,7 +54,7 @@ public:
         QList<double> numbers;
 
         qsizetype count() const { return numbers.size() / numbersPerRow; }
-        void reserve(qsizetype rows);
+        void resize(qsizetype rows);
         QJsonArray toJson() const;
     };
 
@@ -69,8 +69,9 @@ public:
     // keyAtTime: the translated "<b>%1</b> at %2".
     explicit WorklogRowBuilder(const QString& keyAtTime);
 
-    // Appends the row of a record, with the issue when it is cached.
-    void appendRow(const Record& record, const Issue* issue, Rows& rows) const;
+    // Sets row `row` to that of a record, with the issue when it is cached. Rows of
+    // one Rows may be set on several threads at once, each with a builder of its own.
+    void setRow(qsizetype row, const Record& record, const Issue* issue, Rows& rows) const;
 
 private:
     QString localTime(const Record& record) const;

@@ -1,5 +1,6 @@
 #include "worklogstore.h"
 
+#include "inparallel.h"
 #include "issuestore.h"
 #include "restoredrecords.h"
 #include "storedvalue.h"
@@ -91,12 +92,15 @@ struct WorklogStore::Refreshed
         // The row order is worked out on a thread of its own meanwhile.
         std::future<std::shared_ptr<WorklogRows::State>> ordered =
             std::async(std::launch::async, [this] { return WorklogRows::prepared(starts, dayNames); });
-        const WorklogRowBuilder builder(keyAtTime);
-        rows.reserve(qsizetype(records.size()));
-        for (const WorklogRowBuilder::Record* record : records) {
-            const auto issue = issues.constFind(record->issueId);
-            builder.appendRow(*record, issue == issues.constEnd() ? nullptr : &issue.value(), rows);
-        }
+        // The rows are made on several threads, each share by a builder of its own.
+        rows.resize(qsizetype(records.size()));
+        inParallel(records.size(), 1024, [&](size_t begin, size_t end) {
+            const WorklogRowBuilder builder(keyAtTime);
+            for (size_t row = begin; row < end; ++row) {
+                const auto issue = issues.constFind(records[row]->issueId);
+                builder.setRow(qsizetype(row), *records[row], issue == issues.constEnd() ? nullptr : &issue.value(), rows);
+            }
+        });
         order = ordered.get();
     }
 };

@@ -239,9 +239,12 @@ void TestWorklogStore::putAndRemoveKeepTheMemberOrder()
 void TestWorklogStore::refreshRowsEqualTheScriptRows_data()
 {
     QTest::addColumn<QString>("keyAtTime");
-    QTest::newRow("English") << QString();
-    QTest::newRow("German") << QStringLiteral("<b>%1</b> um %2");
-    QTest::newRow("time first, no markup") << QStringLiteral("%2 – %1 (%3)");
+    // More records, so that the rows are made on several threads.
+    QTest::addColumn<int>("moreRecords");
+    QTest::newRow("English") << QString() << 0;
+    QTest::newRow("German") << QStringLiteral("<b>%1</b> um %2") << 0;
+    QTest::newRow("time first, no markup") << QStringLiteral("%2 – %1 (%3)") << 0;
+    QTest::newRow("English, 6,000 more records") << QString() << 6000;
 }
 
 void TestWorklogStore::refreshRowsEqualTheScriptRows()
@@ -284,6 +287,15 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     record = worklog("111", "10", "not a time");
     record["timeSpentSeconds"] = "60";
     add("111", record);
+    // Every 37 minutes from the autumn's clock change on, on both issues and one not cached.
+    const QDateTime firstMore(QDate(2020, 10, 24), QTime(22, 0));
+    QFETCH(int, moreRecords);
+    for (int n = 0; n < moreRecords; ++n) {
+        const QString id = QString::number(2000 + n);
+        add(id, worklog(id, QStringList{"10", "11", "99"}.at(n % 3),
+                        firstMore.addSecs(qint64(n) * 37 * 60).toOffsetFromUtc(firstMore.addSecs(qint64(n) * 37 * 60).offsetFromUtc())
+                            .toString(Qt::ISODateWithMs)));
+    }
     const auto store = newStore<WorklogStore>();
     QCOMPARE(store->takeRestored(), 0);
     for (const auto& member : std::as_const(saved))
