@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -51,13 +52,11 @@ struct RestoredRecords
                     checks[index] = Check::Usable;
             }
         });
-        QSet<QString> droppedIds;
-        for (size_t index = 0; index < members.size(); ++index) {
-            if (checks[index] == Check::NoJson) {
-                noObject();
-                return;
-            }
+        if (std::find(checks.begin(), checks.end(), Check::NoJson) != checks.end()) {
+            noObject();
+            return;
         }
+        QSet<QString> droppedIds;
         for (size_t index = 0; index < members.size(); ++index) {
             const QString& id = members[index].id;
             const bool kept = checks[index] == Check::Usable;
