@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -58,11 +59,19 @@ int skipSpace(const QByteArray& text, int at)
 // The end of the string that starts at `at` (its opening quote), after its closing quote.
 int stringEnd(const QByteArray& text, int at)
 {
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == '\\')
-            ++at;
-        else if (text[at] == '"')
-            return at + 1;
+    const char* const begin = text.constData();
+    const char* const end = begin + text.size();
+    for (const char* from = begin + at + 1; from < end;) {
+        const char* quote = static_cast<const char*>(std::memchr(from, '"', size_t(end - from)));
+        if (!quote)
+            return -1;
+        // Escaped when an odd number of backslashes stand before it.
+        const char* backslashes = quote;
+        while (backslashes[-1] == '\\')
+            --backslashes;
+        if ((quote - backslashes) % 2 == 0)
+            return int(quote - begin) + 1;
+        from = quote + 1;
     }
     return -1;
 }
@@ -94,19 +103,22 @@ int valueEnd(const QByteArray& text, int at)
 }
 
 // The text of the JSON string from `at` (its opening quote) to `end` (after its
-// closing quote); false when it is no JSON string.
-bool keyText(const QByteArray& json, int at, int end, QString& text)
+// closing quote), and whether it is written as the script writes it; false when it
+// is no JSON string.
+bool keyText(const QByteArray& json, int at, int end, QString& text, bool& asScriptWrites)
 {
     const QByteArrayView inner(json.constData() + at + 1, end - at - 2);
     // Printable ASCII without escapes is the string as it stands.
     if (std::all_of(inner.begin(), inner.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '\\'; })) {
         text = QString::fromLatin1(inner);
+        asScriptWrites = true;
         return true;
     }
     const QJsonDocument parsed = QJsonDocument::fromJson('[' + json.sliced(at, end - at) + ']');
     if (!parsed.isArray() || !parsed.array().at(0).isString())
         return false;
     text = parsed.array().at(0).toString();
+    asScriptWrites = QByteArrayView(json).sliced(at, end - at) == quoted(text);
     return true;
 }
 
@@ -156,7 +168,8 @@ bool StoredRecordTexts::adoptMembers(const QByteArray& json, std::vector<Member>
             return false;
         const int keyEnd = stringEnd(json, at);
         QString id;
-        if (keyEnd < 0 || !keyText(json, at, keyEnd, id))
+        bool keyAsScriptWrites = false;
+        if (keyEnd < 0 || !keyText(json, at, keyEnd, id, keyAsScriptWrites))
             return false;
         const int colon = skipSpace(json, keyEnd);
         if (colon >= json.size() || json[colon] != ':')
@@ -167,10 +180,9 @@ bool StoredRecordTexts::adoptMembers(const QByteArray& json, std::vector<Member>
             return false;
         // A member written as the script writes it is taken where it stands in the
         // source, without a copy.
-        const QByteArray key = quoted(id);
-        const bool plain = colon == keyEnd && valueStart == colon + 1 && QByteArrayView(json).sliced(at, keyEnd - at) == key;
+        const bool plain = keyAsScriptWrites && colon == keyEnd && valueStart == colon + 1;
         m_members[positionOf(id)] = plain ? QByteArray::fromRawData(json.constData() + at, end - at)
-                                          : key + ':' + json.sliced(valueStart, end - valueStart);
+                                          : quoted(id) + ':' + json.sliced(valueStart, end - valueStart);
         // Parsed later where it stands in the text, without a copy.
         members.push_back({std::move(id), QByteArray::fromRawData(json.constData() + valueStart, end - valueStart)});
         at = skipSpace(json, end);

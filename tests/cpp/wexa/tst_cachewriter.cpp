@@ -163,6 +163,7 @@ void TestCacheWriter::storedTextIsTakenOnlyWhenAJsonObject_data()
     QTest::newRow("empty object") << QByteArray(" {\n} ");
     QTest::newRow("spaces everywhere") << QByteArray(R"( { "a" : 1 , "b" : [ 1 , {"c":null} ] ,"d":"x" } )" "\n");
     QTest::newRow("escaped ids and values") << QByteArray(R"({"a\u0041\/":"\u00e9","b\"}":"\"}","ü":{"}":[]}})");
+    QTest::newRow("backslashes before quotes") << QByteArray(R"({"a\\":"x\\","b":"\\\"}\\\\"})");
     QTest::newRow("scalars") << QByteArray(R"({"a":-1.5e3,"b":true,"c":false,"d":null,"e":0})");
     QTest::newRow("nothing") << QByteArray();
     QTest::newRow("array") << QByteArray(R"([{"a":1}])");
