@@ -15,7 +15,6 @@ const QString issuesKey = QStringLiteral("issues");
 struct IssueStore::Restored : RestoredRecords
 {
     QList<IssueListModel::Record> records;
-    QByteArray keptText;
 
     void read(const QString& databaseFile)
     {
@@ -39,13 +38,11 @@ struct IssueStore::Restored : RestoredRecords
             return;
         if (!object) {
             qWarning("IssueStore: the stored issue cache is no JSON object; it is left out");
-            keptText = "{}";
             return;
         }
         records.reserve(usable.size());
         for (auto issue = usable.cbegin(); issue != usable.cend(); ++issue)
             records.append({issue.key(), issue.value()});
-        keptText = dropped == 0 ? storedText : texts.toJson();
     }
 };
 
@@ -76,7 +73,6 @@ int IssueStore::takeRestored(CacheWriter* writer)
     if (!m_restore.started())
         restore();
     const std::unique_ptr<Restored> restored = m_restore.take();
-    m_restoredText = restored->keptText;
     m_texts = std::move(restored->texts);
     resetRecords(std::move(restored->records));
     if (writer)
@@ -139,7 +135,6 @@ void IssueStore::replace(const QJsonObject& issues)
 void IssueStore::clear()
 {
     m_restore.drop();
-    m_restoredText.clear();
     m_texts = {};
     resetRecords({});
 }

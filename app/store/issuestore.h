@@ -42,9 +42,6 @@ public:
     // out (a value that is no object counts as one). The writer, when given, takes
     // the records kept, without reading them again.
     Q_INVOKABLE int takeRestored(CacheWriter* writer = nullptr);
-    // The JSON object text of the issues takeRestored() kept, each member as stored:
-    // "" when nothing was stored.
-    Q_INVOKABLE QString restoredText() const { return QString::fromUtf8(m_restoredText); }
 
     // Puts one issue under its id (a text or number), with its JSON text when the
     // caller has it; one without an id is left out. Returns whether it was put.
@@ -83,6 +80,5 @@ private:
     QHash<QString, QString> m_keyOfId;
     QMultiHash<QString, QString> m_idsOfKey;
     BackgroundRead<Restored> m_restore;
-    QByteArray m_restoredText;
     StoredRecordTexts m_texts;
 };

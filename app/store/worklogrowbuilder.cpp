@@ -155,22 +155,3 @@ void WorklogRowBuilder::Rows::resize(qsizetype rows)
     texts.resize(rows * textsPerRow);
     numbers.resize(rows * numbersPerRow);
 }
-
-QJsonArray WorklogRowBuilder::Rows::toJson() const
-{
-    static const QLatin1String textNames[textsPerRow] = {
-        QLatin1String("id"),       QLatin1String("title"),     QLatin1String("description"),
-        QLatin1String("imageSrc"), QLatin1String("started"),   QLatin1String("worktime"),
-        QLatin1String("timeSpent"), QLatin1String("issueId"),  QLatin1String("comment")};
-    QJsonArray rows;
-    for (qsizetype row = 0; row < count(); ++row) {
-        const double* number = numbers.constData() + row * numbersPerRow;
-        // The comment is the last text: left out when the record has none.
-        const int named = number[2] != 0 ? textsPerRow : textsPerRow - 1;
-        QJsonObject object{{QLatin1String("timeSpentSeconds"), number[0]}, {QLatin1String("tracking"), number[1] != 0}};
-        for (int text = 0; text < named; ++text)
-            object.insert(textNames[text], texts.at(row * textsPerRow + text));
-        rows.append(object);
-    }
-    return rows;
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -55,7 +54,6 @@ public:
 
         qsizetype count() const { return numbers.size() / numbersPerRow; }
         void resize(qsizetype rows);
-        QJsonArray toJson() const;
     };
 
     static Record record(const QJsonObject& record);

@@ -23,7 +23,6 @@ const QString worklogsKey = QStringLiteral("savedWorklogs");
 struct WorklogStore::Restored : RestoredRecords
 {
     QHash<QString, Entry> entries;
-    QByteArray keptText;
 
     void read(const QString& databaseFile)
     {
@@ -35,17 +34,10 @@ struct WorklogStore::Restored : RestoredRecords
                 else
                     entries.remove(id);
             });
-        if (storedText.isEmpty())
-            return;
-        if (!object) {
+        if (!storedText.isEmpty() && !object) {
             qWarning("WorklogStore: the stored worklog cache is no JSON object; it is left out");
             entries.clear();
-            keptText = "{}";
-            return;
         }
-        // Held only when it differs from the stored text: it is large.
-        if (dropped > 0)
-            keptText = texts.toJson();
     }
 };
 
@@ -134,7 +126,6 @@ int WorklogStore::takeRestored(CacheWriter* writer)
     if (!m_restore.started())
         restore();
     const std::unique_ptr<Restored> restored = m_restore.take();
-    m_restoredText = restored->keptText;
     m_texts = std::move(restored->texts);
     m_entries = std::move(restored->entries);
     if (writer)
@@ -194,7 +185,6 @@ void WorklogStore::replace(const QJsonObject& worklogs)
 void WorklogStore::clear()
 {
     m_restore.drop();
-    m_restoredText.clear();
     m_texts = {};
     m_entries.clear();
 }
@@ -247,12 +237,6 @@ std::shared_ptr<WorklogStore::Refreshed> WorklogStore::takeRefreshed(WorklogRows
     else
         order->reset(refreshed->starts, dayNames);
     return refreshed;
-}
-
-QJsonArray WorklogStore::takeRefresh(WorklogRows* order, const QStringList& dayNames)
-{
-    const std::shared_ptr<Refreshed> refreshed = takeRefreshed(order, dayNames);
-    return refreshed ? refreshed->rows.toJson() : QJsonArray();
 }
 
 QVariantMap WorklogStore::takeRefreshColumns(WorklogRows* order, const QStringList& dayNames)

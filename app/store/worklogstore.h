@@ -48,9 +48,6 @@ public:
     // out (a value that is no object counts as one). The writer, when given, takes
     // the records kept, without reading them again.
     Q_INVOKABLE int takeRestored(CacheWriter* writer = nullptr);
-    // The JSON object text of the worklogs takeRestored() kept when it left some out:
-    // "" when it left out none (the stored text is then the kept one).
-    Q_INVOKABLE QString restoredText() const { return QString::fromUtf8(m_restoredText); }
 
     // The JSON text of the worklog under an id, as stored or put: "" when there is none.
     Q_INVOKABLE QString recordText(const QString& id) const;
@@ -72,11 +69,9 @@ public:
     // order is made beside them for the day names given, when they are those taken with.
     Q_INVOKABLE void refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime,
                              const QStringList& dayNames = {});
-    // The rows of the oldest refresh not yet taken; `order` starts again with them.
-    // Without an order the refresh is dropped.
-    Q_INVOKABLE QJsonArray takeRefresh(WorklogRows* order, const QStringList& dayNames);
-    // The same rows column by column ({texts, numbers}: WorklogRowBuilder::Rows), of
-    // which the script makes its row objects; {} when the refresh is dropped.
+    // The rows of the oldest refresh not yet taken, column by column ({texts, numbers}:
+    // WorklogRowBuilder::Rows), of which the script makes its row objects; `order`
+    // starts again with them. Without an order the refresh is dropped ({}).
     Q_INVOKABLE QVariantMap takeRefreshColumns(WorklogRows* order, const QStringList& dayNames);
 
 signals:
@@ -105,7 +100,6 @@ private:
     StoredRecordTexts m_texts;
     QHash<QString, Entry> m_entries;
     BackgroundRead<Restored> m_restore;
-    QByteArray m_restoredText;
     // One refresh runs at a time, each on a thread of its own; the others wait.
     std::unique_ptr<QThread> m_refreshing;
     QList<std::function<void()>> m_waitingRefreshes;

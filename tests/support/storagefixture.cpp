@@ -63,14 +63,18 @@ bool prepareStoredValue(const QQmlEngine& engine, const QString& databaseId, con
     return stored.isEmpty() || writeStoredText(engine, databaseId, key, stored);
 }
 
-bool writesTheKeptRecords(CacheWriter& writer, const QString& key)
+QJsonObject keptRecords()
 {
     const QByteArray stored = *static_cast<const QByteArray*>(QTest::qData("stored", qMetaTypeId<QByteArray>()));
     const QByteArray kept = *static_cast<const QByteArray*>(QTest::qData("kept", qMetaTypeId<QByteArray>()));
+    return QJsonDocument::fromJson(!kept.isEmpty() ? kept : !stored.isEmpty() ? stored : QByteArray("{}")).object();
+}
+
+bool writesTheKeptRecords(CacheWriter& writer, const QString& key)
+{
     writer.write(key);
     writer.flush();
     const QJsonDocument written = QJsonDocument::fromJson(
         StoredValue::read(StoredValue::databaseFile(&writer, writer.databaseId()), key));
-    const QByteArray expected = !kept.isEmpty() ? kept : !stored.isEmpty() ? stored : QByteArray("{}");
-    return written.isObject() && written.object() == QJsonDocument::fromJson(expected).object();
+    return written.isObject() && written.object() == keptRecords();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 class CacheWriter;
@@ -21,6 +24,24 @@ void addUnusableWholeValueRows();
 // `warning` when the row says it warns. Whether the value was written.
 bool prepareStoredValue(const QQmlEngine& engine, const QString& databaseId, const QString& key,
                         const QString& warning);
+// The records a store must keep of the current row's value: the usable stored ones,
+// none when nothing was stored.
+QJsonObject keptRecords();
 // Whether `writer`, handed what a store kept of the current row's value, writes the
-// records kept under `key`: the usable stored ones, none when nothing was stored.
+// records kept under `key`.
 bool writesTheKeptRecords(CacheWriter& writer, const QString& key);
+
+// A store's records as one JSON object text, each member as the store holds it, in
+// the store's member order.
+template<class Store>
+QByteArray storedRecordsText(const Store& store)
+{
+    QByteArray text = "{";
+    for (const QString& id : store.ids()) {
+        if (text.size() > 1)
+            text += ',';
+        text += QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ':'
+                + store.recordText(id).toUtf8();
+    }
+    return text + "}";
+}

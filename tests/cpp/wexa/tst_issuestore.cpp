@@ -100,9 +100,9 @@ void TestIssueStore::cacheOfTheEarlierVersionLoads()
     const auto store = newStore();
     store->restore();
     QCOMPARE(store->takeRestored(), 0);
-    // The kept text is the stored one, byte for byte: the views' object and the
-    // cache writer start from it.
-    QCOMPARE(store->restoredText().toUtf8(), stored);
+    // The records kept are the stored ones, byte for byte and in the stored order: the
+    // cache writer starts from them.
+    QCOMPARE(storedRecordsText(*store), stored);
     QCOMPARE(store->count(), issues.size());
     QStringList expectedIds = issues.keys();
     std::sort(expectedIds.begin(), expectedIds.end(),
@@ -155,7 +155,7 @@ void TestIssueStore::unusableStoredIssuesAreLeftOut()
     writer.setDatabaseId(m_databaseId);
     // Without restore() first, the cache is read when taken.
     QCOMPARE(store->takeRestored(&writer), dropped);
-    QCOMPARE(store->restoredText().toUtf8(), kept);
+    QCOMPARE(QJsonDocument::fromJson(storedRecordsText(*store)).object(), keptRecords());
     QCOMPARE(listedIds(*store->model()), ids);
     QVERIFY(writesTheKeptRecords(writer, QStringLiteral("issues")));
 }
@@ -259,7 +259,6 @@ void TestIssueStore::replaceAndClearResetTheList()
     QCOMPARE(store->count(), 0);
     QVERIFY(!store->contains("3"));
     QVERIFY(!store->idForKey("S-3").isValid());
-    QCOMPARE(store->restoredText(), QString());
     QCOMPARE(count.count(), 2);
 }
 

@@ -47,7 +47,7 @@ private:
     template<class Store>
     std::unique_ptr<Store> newStore();
     static void addManyRecordsRows();
-    // The refresh's rows, as takeRefresh() gives them after refreshed().
+    // The refresh's rows as objects, of the columns takeRefreshColumns() gives after refreshed().
     QJsonArray refreshed(WorklogStore& store, IssueStore& issues, const QJsonArray& timers, const QString& keyAtTime,
                          WorklogRows& order);
 
@@ -79,17 +79,26 @@ QByteArray objectText(const QList<QPair<QString, QJsonObject>>& members)
     return text + "}";
 }
 
-// The store's records written out member by member.
-QByteArray rebuiltText(const WorklogStore& store)
+// The row objects of a refresh's columns ({texts, numbers}), as the script makes them.
+QJsonArray rowObjects(const QVariantMap& columns)
 {
-    QByteArray text = "{";
-    for (const QString& id : store.ids()) {
-        if (text.size() > 1)
-            text += ',';
-        text += QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ':'
-                + store.recordText(id).toUtf8();
+    static const QLatin1String textNames[] = {
+        QLatin1String("id"),       QLatin1String("title"),     QLatin1String("description"),
+        QLatin1String("imageSrc"), QLatin1String("started"),   QLatin1String("worktime"),
+        QLatin1String("timeSpent"), QLatin1String("issueId"),  QLatin1String("comment")};
+    const QStringList texts = columns.value(QStringLiteral("texts")).toStringList();
+    const QList<double> numbers = columns.value(QStringLiteral("numbers")).value<QList<double>>();
+    QJsonArray rows;
+    for (qsizetype row = 0; row < numbers.size() / 3; ++row) {
+        const double* number = numbers.constData() + row * 3;
+        // The comment is the last text: left out when the record has none.
+        const int named = number[2] != 0 ? 9 : 8;
+        QJsonObject object{{QLatin1String("timeSpentSeconds"), number[0]}, {QLatin1String("tracking"), number[1] != 0}};
+        for (int text = 0; text < named; ++text)
+            object.insert(textNames[text], texts.at(row * 9 + text));
+        rows.append(object);
     }
-    return text + "}";
+    return rows;
 }
 
 } // namespace
@@ -121,7 +130,7 @@ QJsonArray TestWorklogStore::refreshed(WorklogStore& store, IssueStore& issues, 
     store.refresh(&issues, timers, keyAtTime);
     if (!done.wait(10000))
         return {};
-    return store.takeRefresh(&order, dayNames);
+    return rowObjects(store.takeRefreshColumns(&order, dayNames));
 }
 
 void TestWorklogStore::cacheOfTheEarlierVersionLoads()
@@ -136,11 +145,9 @@ void TestWorklogStore::cacheOfTheEarlierVersionLoads()
     const auto store = newStore<WorklogStore>();
     store->restore();
     QCOMPARE(store->takeRestored(), 0);
-    // Nothing left out: the stored text stays the kept one.
-    QCOMPARE(store->restoredText(), QString());
     QCOMPARE(store->count(), worklogs.size());
     // Each record reads back as the text it was stored with, in the stored order.
-    QCOMPARE(rebuiltText(*store), stored);
+    QCOMPARE(storedRecordsText(*store), stored);
     for (auto member = worklogs.constBegin(); member != worklogs.constEnd(); ++member)
         QVERIFY(store->contains(member.key()));
 }
@@ -206,7 +213,7 @@ void TestWorklogStore::unusableStoredWorklogsAreLeftOut()
     const auto writer = newStore<CacheWriter>();
     // Without restore() first, the cache is read when taken.
     QCOMPARE(store->takeRestored(writer.get()), dropped);
-    QCOMPARE(store->restoredText().toUtf8(), kept);
+    QCOMPARE(QJsonDocument::fromJson(storedRecordsText(*store)).object(), keptRecords());
     QCOMPARE(store->ids(), ids);
     QVERIFY(writesTheKeptRecords(*writer, QStringLiteral("savedWorklogs")));
 }
@@ -319,7 +326,7 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     for (const QJsonValue& timer : std::as_const(timers))
         timerObject.insert(timer["id"].toString(), timer);
     const QJSValue merged = script.evaluate(QStringLiteral("(function (saved, timers) { return Object.assign({}, saved, timers) })"))
-                                .call({fromJson(rebuiltText(*store)), fromJson(QJsonDocument(timerObject).toJson())});
+                                .call({fromJson(storedRecordsText(*store)), fromJson(QJsonDocument(timerObject).toJson())});
     QJsonObject issueObject;
     for (const QString& id : issues->ids())
         issueObject.insert(id, QJsonDocument::fromJson(issues->recordText(id).toUtf8()).object());
@@ -394,12 +401,12 @@ void TestWorklogStore::refreshesEndInTheOrderAsked()
     QTRY_COMPARE(done.count(), 3);
     WorklogRows order;
     // A refresh taken without an order is dropped.
-    QCOMPARE(store->takeRefresh(nullptr, dayNames).size(), 0);
-    QCOMPARE(store->takeRefresh(&order, dayNames).size(), 2);
+    QCOMPARE(rowObjects(store->takeRefreshColumns(nullptr, dayNames)).size(), 0);
+    QCOMPARE(rowObjects(store->takeRefreshColumns(&order, dayNames)).size(), 2);
     QCOMPARE(order.count(), 2);
-    QCOMPARE(store->takeRefresh(&order, dayNames).size(), 3);
+    QCOMPARE(rowObjects(store->takeRefreshColumns(&order, dayNames)).size(), 3);
     QCOMPARE(order.dayTotals().value("Monday 30.12.").toDouble(), 3 * 3600.0);
-    QCOMPARE(store->takeRefresh(&order, dayNames).size(), 0);
+    QCOMPARE(rowObjects(store->takeRefreshColumns(&order, dayNames)).size(), 0);
 }
 
 // Ids and texts of stored records are read as the script's String() gives them, also for
