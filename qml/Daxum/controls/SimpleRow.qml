@@ -58,6 +58,12 @@ Item {
             imageWidth = innerImage.size
         }
 
+        // The height of the texts beside an auto-sized image.
+        function imageFillHeight() {
+            return (cell.text !== "" ? titleText.height : 0) + (cell.detailText !== "" ? detailTextItem.height : 0)
+                + (imageRowSpan2 ? rowSpacing : 0)
+        }
+
         // The layout of the content: rows rowSpacing apart between the spaces at the
         // top and the bottom; the texts start one column spacing after the left cell
         // and end one before the badge and disclosure.
@@ -66,7 +72,7 @@ Item {
         readonly property real topSpace: Math.max(0, dp(cell.style.spacing) - rowSpacing)
         readonly property real bottomSpace: Math.max(divider.height, dp(cell.style.spacing) - rowSpacing + divider.height)
         readonly property real textX: leftCellVisible ? leftCellWidth + columnSpacing : 0
-        readonly property real rightWidth: innerDisclosure.visible ? rightRow.width + columnSpacing : 0
+        readonly property real rightWidth: innerDisclosure.visible ? innerDisclosure.width + columnSpacing : 0
         readonly property bool hasFirstLine: titleText.visible || leftCellVisible || innerDisclosure.visible
         readonly property real firstLineY: topSpace + rowSpacing
         readonly property real firstLineHeight: Math.max(titleText.visible ? titleText.height : 0,
@@ -127,17 +133,19 @@ Item {
         Loader {
             id: innerImage
 
-            readonly property real fillHeight: (cell.text !== "" ? titleText.height : 0)
-                + (cell.detailText !== "" ? detailTextItem.height : 0)
-                + (_.imageRowSpan2 ? _.rowSpacing : 0)
-            readonly property real size: Math.min(cell.autoSizeImage ? fillHeight : dp(cell.style.imageSize),
-                                                  cell.imageMaxSize)
+            // Worked out only while an image is set: without one the texts' heights
+            // need not reach this cell.
+            readonly property real size: !active ? 0
+                : Math.min(cell.autoSizeImage ? _.imageFillHeight() : dp(cell.style.imageSize), cell.imageMaxSize)
 
             active: cell.imageSource !== ""
             visible: active
-            onSizeChanged: Qt.callLater(_.takeImageSize)
+            onSizeChanged: {
+                if (active)
+                    Qt.callLater(_.takeImageSize)
+            }
             Component.onCompleted: _.takeImageSize()
-            y: _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight : _.firstLineHeight) - size) * 0.5
+            y: active ? _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight : _.firstLineHeight) - size) * 0.5 : 0
             width: size
             height: size
 
@@ -199,54 +207,49 @@ Item {
                  : cell.style.textColor
         }
 
-        Item {
+        // The badge and the disclosure; made only while the cell shows, so that plain
+        // rows stay light.
+        Loader {
             id: innerDisclosure
-            visible: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
+            active: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
+            visible: active
             x: content.width - width
             y: _.firstLineY
-            width: rightRow.width
             height: _.hasBothTexts ? _.textsHeight : _.firstLineHeight
 
-            // Made only while the cell shows, so that plain rows stay light.
-            Loader {
-                id: rightRow
-                anchors.centerIn: parent
-                active: innerDisclosure.visible
+            sourceComponent: Row {
+                spacing: dp(20)
 
-                sourceComponent: Row {
-                    spacing: dp(20)
-
-                    Rectangle {
-                        id: badge
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cell.badgeValue !== ""
-                        height: badgeText.height + dp(4)
-                        width: Math.max(height, badgeText.width + dp(12))
-                        radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
-                        color: cell.badgeColor
-
-                        Text {
-                            id: badgeText
-                            anchors.centerIn: parent
-                            text: cell.badgeValue
-                            color: cell.style.badgeTextColor
-                            font.family: Theme.normalFont.name
-                            // Never taller than the row's content.
-                            font.pixelSize: Math.min(content.height - _.topSpace - _.bottomSpace,
-                                                     sp(cell.style.badgeFontSize))
-                        }
-                    }
+                Rectangle {
+                    id: badge
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: cell.badgeValue !== ""
+                    height: badgeText.height + dp(4)
+                    width: Math.max(height, badgeText.width + dp(12))
+                    radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
+                    color: cell.badgeColor
 
                     Text {
-                        id: disclosure
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cell.showDisclosure && cell.enabled
-                        text: IconType.angleright
-                        font.family: Theme.iconFont.name
-                        font.pixelSize: dp(22)
-                        color: cell.style.disclosureColor
-                        wrapMode: Text.WordWrap
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: cell.badgeValue
+                        color: cell.style.badgeTextColor
+                        font.family: Theme.normalFont.name
+                        // Never taller than the row's content.
+                        font.pixelSize: Math.min(content.height - _.topSpace - _.bottomSpace,
+                                                 sp(cell.style.badgeFontSize))
                     }
+                }
+
+                Text {
+                    id: disclosure
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: cell.showDisclosure && cell.enabled
+                    text: IconType.angleright
+                    font.family: Theme.iconFont.name
+                    font.pixelSize: dp(22)
+                    color: cell.style.disclosureColor
+                    wrapMode: Text.WordWrap
                 }
             }
         }
