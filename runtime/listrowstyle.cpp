@@ -113,26 +113,59 @@ void ListRowStyle::setTheme(QObject* theme)
 {
     if (m_theme == theme)
         return;
+    // Values already handed out were read from the earlier Theme.
     const bool wasAttached = m_themeAttached;
+    const Values before = wasAttached ? values() : Values();
     detachTheme();
     m_theme = theme;
     emit themeChanged();
-    // Values already handed out were read from the earlier Theme.
-    if (wasAttached)
-        readTheme();
+    if (wasAttached) {
+        attachTheme();
+        announceChanges(before);
+    }
 }
 
 void ListRowStyle::setTarget(ListRowStyle* target)
 {
     if (m_target == target || target == this)
         return;
+    // Only the values that differ are announced: a row's bindings that read its
+    // style before the style found its target need not run again.
+    const Values before = values();
     if (m_target)
         m_target->m_followers.removeOne(this);
     m_target = target;
     if (m_target)
         m_target->m_followers.append(this);
     emit targetChanged();
-    announceUnassigned([](Field field) { return !isOwnExpression(field); });
+    announceChanges(before);
+}
+
+QVariant ListRowStyle::value(Field field) const
+{
+    switch (field) {
+    case ShowDivider:
+    case ShowDisclosure:
+        return flag(field);
+    case TextColor:
+    case SelectedTextColor:
+    case ActiveTextColor:
+    case DisabledTextColor:
+    case DetailTextColor:
+    case SelectedDetailTextColor:
+    case ActiveDetailTextColor:
+    case RightTextColor:
+    case DividerColor:
+    case BackgroundColor:
+    case SelectedBackgroundColor:
+    case ActiveBackgroundColor:
+    case DisclosureColor:
+    case BadgeTextColor:
+    case BadgeBackgroundColor:
+        return color(field);
+    default:
+        return real(field);
+    }
 }
 
 bool ListRowStyle::followsTarget(Field field) const
@@ -283,11 +316,9 @@ void ListRowStyle::detachTheme()
 
 void ListRowStyle::readTheme()
 {
-    if (m_themeAttached)
-        readThemeValues();
-    else
-        attachTheme();
-    announceUnassigned([this](Field field) { return !followsTarget(field); });
+    const Values before = values();
+    readThemeValues();
+    announceChanges(before);
 }
 
 void ListRowStyle::readThemeValues()
@@ -362,11 +393,16 @@ void ListRowStyle::assignFlag(Field field, bool value)
 
 void ListRowStyle::announce(Field field)
 {
-    emit(this->*kNotifiers[field])();
+    notify(field);
     for (const Field dependent : dependentsOf(field)) {
         if (dependent != FieldCount && !isAssigned(dependent) && !followsTarget(dependent))
             announce(dependent);
     }
+}
+
+void ListRowStyle::notify(Field field)
+{
+    emit(this->*kNotifiers[field])();
     // A copy: a follower's handlers may add or drop followers.
     const QList<ListRowStyle*> followers = m_followers;
     for (ListRowStyle* follower : followers) {
@@ -375,12 +411,19 @@ void ListRowStyle::announce(Field field)
     }
 }
 
-template<typename Predicate>
-void ListRowStyle::announceUnassigned(Predicate affected)
+ListRowStyle::Values ListRowStyle::values() const
+{
+    Values result;
+    for (int index = 0; index < FieldCount; ++index)
+        result[index] = value(static_cast<Field>(index));
+    return result;
+}
+
+void ListRowStyle::announceChanges(const Values& before)
 {
     for (int index = 0; index < FieldCount; ++index) {
         const auto field = static_cast<Field>(index);
-        if (!isAssigned(field) && affected(field))
-            announce(field);
+        if (value(field) != before[index])
+            notify(field);
     }
 }

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
 #include <array>
 #include <bitset>
@@ -112,6 +113,7 @@ public:
     QColor color(Field field) const;
     qreal real(Field field) const;
     bool flag(Field field) const;
+    QVariant value(Field field) const;
     bool isAssigned(Field field) const { return m_own && m_own->assigned.test(field); }
 
     QColor textColor() const { return color(TextColor); }
@@ -256,9 +258,12 @@ private:
     void assignFlag(Field field, bool value);
     // Announces a change of the field's value and of the values worked out from it.
     void announce(Field field);
-    // Announces every value not assigned that the change affects.
-    template<typename Predicate>
-    void announceUnassigned(Predicate affected);
+    // Announces a change of the field's value alone, here and to the followers.
+    void notify(Field field);
+    // Every value in field order, and the announcement of those that differ now.
+    using Values = std::array<QVariant, FieldCount>;
+    Values values() const;
+    void announceChanges(const Values& before);
 
     QPointer<QObject> m_theme;
     ListRowStyle* m_target = nullptr;
