@@ -43,7 +43,6 @@ Item {
     QtObject {
         id: _
 
-        readonly property int delegateIndex: typeof index !== "undefined" ? index : 0
         readonly property var navItem: cell.item && cell.item._mipsoNavItem ? cell.item._mipsoNavItem : null
         readonly property bool hasBothTexts: cell.text !== "" && cell.detailText !== ""
         readonly property bool imageRowSpan2: cell.autoSizeImage && hasBothTexts
@@ -82,14 +81,24 @@ Item {
         // The bottom of the last row, with the spacing after it.
         readonly property real detailBottom: detailTextItem.visible ? detailY + detailTextItem.height + rowSpacing : detailY
         readonly property real textsHeight: detailBottom - rowSpacing - firstLineY
-        readonly property color selectedColor: cell.style.selectedBackgroundColor
-        readonly property color halfSelectedColor: Qt.rgba(selectedColor.r, selectedColor.g, selectedColor.b, 0.5)
-        readonly property real navigationIconSize: Theme.isAndroid ? Theme.navigationBar.androidIconSize
-                                                                   : Theme.navigationBar.defaultIconSize
-        // Lines the title up with a left-aligned navigation bar title.
-        readonly property real titleMargin: dp(Theme.navigationBar.titleLeftMargin + navigationIconSize
-                                               + Theme.navigationBar.defaultBarItemPadding) - textX
-        readonly property real titleX: cell.alignTextWithTitle && leftCellVisible && titleMargin > 0 ? titleMargin : 0
+        readonly property color halfSelectedColor: halfTransparent(cell.style.selectedBackgroundColor)
+        // Lines the title up with a left-aligned navigation bar title; only rows
+        // with an icon or image ask for it.
+        readonly property real titleX: cell.alignTextWithTitle && leftCellVisible ? Math.max(0, titleMargin()) : 0
+
+        function delegateIndex() {
+            return typeof index !== "undefined" ? index : 0
+        }
+
+        function halfTransparent(color) {
+            return Qt.rgba(color.r, color.g, color.b, 0.5)
+        }
+
+        function titleMargin() {
+            const bar = Theme.navigationBar
+            const iconSize = Theme.isAndroid ? bar.androidIconSize : bar.defaultIconSize
+            return dp(bar.titleLeftMargin + iconSize + bar.defaultBarItemPadding) - textX
+        }
     }
 
     Rectangle {
@@ -117,7 +126,7 @@ Item {
         clip: true
         backgroundColor: _.halfSelectedColor
         fillColor: _.halfSelectedColor
-        onReleased: cell.selected(_.delegateIndex)
+        onReleased: cell.selected(_.delegateIndex())
     }
 
     // The rows of the content, laid out by hand (a grid layout per row is costly in long

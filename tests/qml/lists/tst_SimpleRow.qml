@@ -256,4 +256,22 @@ AppTestCase {
         verify(row.icon.visible)
         compare(row.icon.textItem.text, IconType.star)
     }
+
+    // Under a left-aligned navigation bar title, rows with an icon start their title
+    // where the bar's title starts; rows without one keep it at the indent.
+    function test_titleLinesUpWithLeftAlignedBarTitle() {
+        const list = createList([{ text: "Title", icon: IconType.star }, { text: "Plain" }])
+        const withIcon = list.itemAtIndex(0)
+        const plain = list.itemAtIndex(1)
+        const titleX = row => row.textItem.mapToItem(row, 0, 0).x
+        const bar = Theme.navigationBar
+        bar.titleLeftMargin = 40
+        bar.titleAlignLeft = true
+        const barTitleX = dp(withIcon.style.indent) + dp(40 + bar.defaultIconSize + bar.defaultBarItemPadding)
+        fuzzyCompare(titleX(withIcon), barTitleX, 1)
+        fuzzyCompare(titleX(plain), dp(plain.style.indent), 1)
+        bar.titleAlignLeft = false
+        fuzzyCompare(titleX(withIcon), dp(withIcon.style.indent) * 2 + dp(withIcon.style.iconSize), 1)
+        Theme.reset(true)
+    }
 }
