@@ -176,7 +176,7 @@ bool ListRowStyle::followsTarget(Field field) const
 QColor ListRowStyle::color(Field field) const
 {
     if (isAssigned(field))
-        return m_own->colors[field];
+        return m_own->values[field].value<QColor>();
     if (followsTarget(field))
         return m_target->color(field);
     return defaultColor(field);
@@ -185,7 +185,7 @@ QColor ListRowStyle::color(Field field) const
 qreal ListRowStyle::real(Field field) const
 {
     if (isAssigned(field))
-        return m_own->reals[field];
+        return m_own->values[field].toReal();
     if (followsTarget(field))
         return m_target->real(field);
     return defaultReal(field);
@@ -194,7 +194,7 @@ qreal ListRowStyle::real(Field field) const
 bool ListRowStyle::flag(Field field) const
 {
     if (isAssigned(field))
-        return m_own->flags.test(field);
+        return m_own->values[field].toBool();
     if (followsTarget(field))
         return m_target->flag(field);
     return defaultFlag(field);
@@ -361,32 +361,12 @@ ListRowStyle::OwnValues& ListRowStyle::own()
     return *m_own;
 }
 
-void ListRowStyle::assignColor(Field field, const QColor& value)
+void ListRowStyle::assignValue(Field field, const QVariant& newValue)
 {
-    const bool changed = color(field) != value;
+    const bool changed = value(field) != newValue;
     OwnValues& values = own();
     values.assigned.set(field);
-    values.colors[field] = value;
-    if (changed)
-        announce(field);
-}
-
-void ListRowStyle::assignReal(Field field, qreal value)
-{
-    const bool changed = real(field) != value;
-    OwnValues& values = own();
-    values.assigned.set(field);
-    values.reals[field] = value;
-    if (changed)
-        announce(field);
-}
-
-void ListRowStyle::assignFlag(Field field, bool value)
-{
-    const bool changed = flag(field) != value;
-    OwnValues& values = own();
-    values.assigned.set(field);
-    values.flags.set(field, value);
+    values.values[field] = newValue;
     if (changed)
         announce(field);
 }

@@ -148,37 +148,37 @@ public:
     qreal badgeRadius() const { return real(BadgeRadius); }
     qreal mutedOpacity() const { return real(MutedOpacity); }
 
-    void setTextColor(const QColor& value) { assignColor(TextColor, value); }
-    void setSelectedTextColor(const QColor& value) { assignColor(SelectedTextColor, value); }
-    void setActiveTextColor(const QColor& value) { assignColor(ActiveTextColor, value); }
-    void setDisabledTextColor(const QColor& value) { assignColor(DisabledTextColor, value); }
-    void setDetailTextColor(const QColor& value) { assignColor(DetailTextColor, value); }
-    void setSelectedDetailTextColor(const QColor& value) { assignColor(SelectedDetailTextColor, value); }
-    void setActiveDetailTextColor(const QColor& value) { assignColor(ActiveDetailTextColor, value); }
-    void setRightTextColor(const QColor& value) { assignColor(RightTextColor, value); }
-    void setSpacing(qreal value) { assignReal(Spacing, value); }
-    void setTextVerticalSpacing(qreal value) { assignReal(TextVerticalSpacing, value); }
-    void setShowDivider(bool value) { assignFlag(ShowDivider, value); }
-    void setDividerHeight(qreal value) { assignReal(DividerHeight, value); }
-    void setDividerColor(const QColor& value) { assignColor(DividerColor, value); }
-    void setBackgroundColor(const QColor& value) { assignColor(BackgroundColor, value); }
-    void setSelectedBackgroundColor(const QColor& value) { assignColor(SelectedBackgroundColor, value); }
-    void setActiveBackgroundColor(const QColor& value) { assignColor(ActiveBackgroundColor, value); }
-    void setShowDisclosure(bool value) { assignFlag(ShowDisclosure, value); }
-    void setDisclosureColor(const QColor& value) { assignColor(DisclosureColor, value); }
-    void setIndent(qreal value) { assignReal(Indent, value); }
-    void setImageSize(qreal value) { assignReal(ImageSize, value); }
-    void setIconSize(qreal value) { assignReal(IconSize, value); }
-    void setFontSizeText(qreal value) { assignReal(FontSizeText, value); }
-    void setFontSizeDetailText(qreal value) { assignReal(FontSizeDetailText, value); }
-    void setFontSizeRightText(qreal value) { assignReal(FontSizeRightText, value); }
-    void setDividerLeftSpacing(qreal value) { assignReal(DividerLeftSpacing, value); }
-    void setMinimumHeight(qreal value) { assignReal(MinimumHeight, value); }
-    void setBadgeFontSize(qreal value) { assignReal(BadgeFontSize, value); }
-    void setBadgeTextColor(const QColor& value) { assignColor(BadgeTextColor, value); }
-    void setBadgeBackgroundColor(const QColor& value) { assignColor(BadgeBackgroundColor, value); }
-    void setBadgeRadius(qreal value) { assignReal(BadgeRadius, value); }
-    void setMutedOpacity(qreal value) { assignReal(MutedOpacity, value); }
+    void setTextColor(const QColor& value) { assign(TextColor, value); }
+    void setSelectedTextColor(const QColor& value) { assign(SelectedTextColor, value); }
+    void setActiveTextColor(const QColor& value) { assign(ActiveTextColor, value); }
+    void setDisabledTextColor(const QColor& value) { assign(DisabledTextColor, value); }
+    void setDetailTextColor(const QColor& value) { assign(DetailTextColor, value); }
+    void setSelectedDetailTextColor(const QColor& value) { assign(SelectedDetailTextColor, value); }
+    void setActiveDetailTextColor(const QColor& value) { assign(ActiveDetailTextColor, value); }
+    void setRightTextColor(const QColor& value) { assign(RightTextColor, value); }
+    void setSpacing(qreal value) { assign(Spacing, value); }
+    void setTextVerticalSpacing(qreal value) { assign(TextVerticalSpacing, value); }
+    void setShowDivider(bool value) { assign(ShowDivider, value); }
+    void setDividerHeight(qreal value) { assign(DividerHeight, value); }
+    void setDividerColor(const QColor& value) { assign(DividerColor, value); }
+    void setBackgroundColor(const QColor& value) { assign(BackgroundColor, value); }
+    void setSelectedBackgroundColor(const QColor& value) { assign(SelectedBackgroundColor, value); }
+    void setActiveBackgroundColor(const QColor& value) { assign(ActiveBackgroundColor, value); }
+    void setShowDisclosure(bool value) { assign(ShowDisclosure, value); }
+    void setDisclosureColor(const QColor& value) { assign(DisclosureColor, value); }
+    void setIndent(qreal value) { assign(Indent, value); }
+    void setImageSize(qreal value) { assign(ImageSize, value); }
+    void setIconSize(qreal value) { assign(IconSize, value); }
+    void setFontSizeText(qreal value) { assign(FontSizeText, value); }
+    void setFontSizeDetailText(qreal value) { assign(FontSizeDetailText, value); }
+    void setFontSizeRightText(qreal value) { assign(FontSizeRightText, value); }
+    void setDividerLeftSpacing(qreal value) { assign(DividerLeftSpacing, value); }
+    void setMinimumHeight(qreal value) { assign(MinimumHeight, value); }
+    void setBadgeFontSize(qreal value) { assign(BadgeFontSize, value); }
+    void setBadgeTextColor(const QColor& value) { assign(BadgeTextColor, value); }
+    void setBadgeBackgroundColor(const QColor& value) { assign(BadgeBackgroundColor, value); }
+    void setBadgeRadius(qreal value) { assign(BadgeRadius, value); }
+    void setMutedOpacity(qreal value) { assign(MutedOpacity, value); }
 
 signals:
     void themeChanged();
@@ -238,9 +238,7 @@ private:
     struct OwnValues
     {
         std::bitset<FieldCount> assigned;
-        std::array<QColor, FieldCount> colors;
-        std::array<qreal, FieldCount> reals {};
-        std::bitset<FieldCount> flags;
+        std::array<QVariant, FieldCount> values;
     };
 
     bool followsTarget(Field field) const;
@@ -253,9 +251,12 @@ private:
     void readThemeValues();
     QMetaMethod rereadSlot() const;
     OwnValues& own();
-    void assignColor(Field field, const QColor& value);
-    void assignReal(Field field, qreal value);
-    void assignFlag(Field field, bool value);
+    template<typename T>
+    void assign(Field field, const T& value)
+    {
+        assignValue(field, QVariant::fromValue(value));
+    }
+    void assignValue(Field field, const QVariant& value);
     // Announces a change of the field's value and of the values worked out from it.
     void announce(Field field);
     // Announces a change of the field's value alone, here and to the followers.

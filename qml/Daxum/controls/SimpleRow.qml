@@ -57,6 +57,12 @@ Item {
             imageWidth = innerImage.size
         }
 
+        // From the top of the first line to the bottom of the last; only the image
+        // and the badge cells ask for it, and only while they show.
+        function textsHeight() {
+            return detailBottom - rowSpacing - firstLineY
+        }
+
         // The height of the texts beside an auto-sized image.
         function imageFillHeight() {
             return (cell.text !== "" ? titleText.height : 0) + (cell.detailText !== "" ? detailTextItem.height : 0)
@@ -80,7 +86,6 @@ Item {
         readonly property real detailY: firstLineY + (hasFirstLine ? firstLineHeight + rowSpacing : 0)
         // The bottom of the last row, with the spacing after it.
         readonly property real detailBottom: detailTextItem.visible ? detailY + detailTextItem.height + rowSpacing : detailY
-        readonly property real textsHeight: detailBottom - rowSpacing - firstLineY
         readonly property color halfSelectedColor: halfTransparent(cell.style.selectedBackgroundColor)
         // Lines the title up with a left-aligned navigation bar title; only rows
         // with an icon or image ask for it.
@@ -154,7 +159,7 @@ Item {
                     Qt.callLater(_.takeImageSize)
             }
             Component.onCompleted: _.takeImageSize()
-            y: active ? _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight : _.firstLineHeight) - size) * 0.5 : 0
+            y: active ? _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight() : _.firstLineHeight) - size) * 0.5 : 0
             width: size
             height: size
 
@@ -178,7 +183,7 @@ Item {
 
             enabled: cellArea.enabled
             visible: !innerImage.visible && (cell.iconSource !== "" || !!_.navItem)
-            y: _.firstLineY + (_.firstLineHeight - height) * 0.5
+            y: visible ? _.firstLineY + (_.firstLineHeight - height) * 0.5 : 0
             width: dp(cell.style.iconSize)
             height: width
 
@@ -222,9 +227,10 @@ Item {
             id: innerDisclosure
             active: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
             visible: active
-            x: content.width - width
-            y: _.firstLineY
-            height: _.hasBothTexts ? _.textsHeight : _.firstLineHeight
+            // Placed only while shown, so that plain rows do not follow the texts here.
+            x: active ? content.width - width : 0
+            y: active ? _.firstLineY : 0
+            height: !active ? 0 : _.hasBothTexts ? _.textsHeight() : _.firstLineHeight
 
             sourceComponent: Row {
                 spacing: dp(20)
