@@ -1,7 +1,9 @@
 #include "listrowstyle.h"
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QQmlEngine>
 
 
 namespace {
@@ -87,6 +89,13 @@ constexpr const char* kThemeProperties[] = {
     "disclosureColor", "isIos", "isWinPhone", "defaultIconSize", "navigationBar",
 };
 
+// Per engine, the Theme part the row styles follow, as their bindings last set it.
+QHash<const QQmlEngine*, QPointer<ListRowStyle>>& themeParts()
+{
+    static QHash<const QQmlEngine*, QPointer<ListRowStyle>> parts;
+    return parts;
+}
+
 QMetaMethod notifySignal(const QObject* object, const char* name)
 {
     const QMetaObject* meta = object->metaObject();
@@ -125,8 +134,23 @@ void ListRowStyle::setTheme(QObject* theme)
     }
 }
 
+void ListRowStyle::setFollowsThemePart(bool follows)
+{
+    if (m_followsThemePart == follows)
+        return;
+    m_followsThemePart = follows;
+    emit followsThemePartChanged();
+    const QQmlEngine* engine = qmlEngine(this);
+    if (follows && engine && !m_target)
+        setTarget(themeParts().value(engine));
+}
+
 void ListRowStyle::setTarget(ListRowStyle* target)
 {
+    if (m_followsThemePart && target) {
+        if (const QQmlEngine* engine = qmlEngine(this))
+            themeParts().insert(engine, target);
+    }
     if (m_target == target || target == this)
         return;
     // Only the values that differ are announced: a row's bindings that read its
@@ -287,6 +311,10 @@ bool ListRowStyle::defaultFlag(Field field) const
 
 const ListRowStyle::ThemeValues& ListRowStyle::themeValues() const
 {
+    if (!m_themeAttached && m_probing) {
+        m_themeWanted = true;
+        return m_themeValues;
+    }
     if (!m_themeAttached)
         const_cast<ListRowStyle*>(this)->attachTheme();
     return m_themeValues;
@@ -393,9 +421,16 @@ void ListRowStyle::notify(Field field)
 
 ListRowStyle::Values ListRowStyle::values() const
 {
+    // A default made from a Theme not read yet has not been handed out: it is left
+    // invalid instead of read now, which would start watching the Theme.
     Values result;
-    for (int index = 0; index < FieldCount; ++index)
-        result[index] = value(static_cast<Field>(index));
+    m_probing = !m_themeAttached;
+    for (int index = 0; index < FieldCount; ++index) {
+        m_themeWanted = false;
+        const QVariant current = value(static_cast<Field>(index));
+        result[index] = m_themeWanted ? QVariant() : current;
+    }
+    m_probing = false;
     return result;
 }
 
@@ -403,7 +438,7 @@ void ListRowStyle::announceChanges(const Values& before)
 {
     for (int index = 0; index < FieldCount; ++index) {
         const auto field = static_cast<Field>(index);
-        if (value(field) != before[index])
+        if (before[index].isValid() && value(field) != before[index])
             notify(field);
     }
 }

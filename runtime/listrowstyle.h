@@ -24,6 +24,7 @@ class ListRowStyle : public QObject
     Q_OBJECT
     Q_PROPERTY(QObject* theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(ListRowStyle* target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(bool followsThemePart READ followsThemePart WRITE setFollowsThemePart NOTIFY followsThemePartChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(QColor selectedTextColor READ selectedTextColor WRITE setSelectedTextColor NOTIFY selectedTextColorChanged)
     Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setActiveTextColor NOTIFY activeTextColorChanged)
@@ -108,6 +109,11 @@ public:
     void setTheme(QObject* theme);
     ListRowStyle* target() const { return m_target; }
     void setTarget(ListRowStyle* target);
+    // Whether the target is the Theme's list-row part. Such a style takes the part
+    // the other styles of its engine follow as soon as this is set (before any
+    // binding runs), so that the first values read are already the part's.
+    bool followsThemePart() const { return m_followsThemePart; }
+    void setFollowsThemePart(bool follows);
 
     // The value in force, by field; the field decides which of the three applies.
     QColor color(Field field) const;
@@ -183,6 +189,7 @@ public:
 signals:
     void themeChanged();
     void targetChanged();
+    void followsThemePartChanged();
     void textColorChanged();
     void selectedTextColorChanged();
     void activeTextColorChanged();
@@ -267,6 +274,7 @@ private:
     void announceChanges(const Values& before);
 
     QPointer<QObject> m_theme;
+    bool m_followsThemePart = false;
     ListRowStyle* m_target = nullptr;
     // The styles whose target this is; told of its changes.
     QList<ListRowStyle*> m_followers;
@@ -274,6 +282,9 @@ private:
     // The Theme is read and watched from the first default asked for on.
     bool m_themeAttached = false;
     ThemeValues m_themeValues;
+    // While values() looks without reading the Theme: whether a value needed it.
+    mutable bool m_probing = false;
+    mutable bool m_themeWanted = false;
     QList<QMetaObject::Connection> m_themeConnections;
     QMetaObject::Connection m_navigationBarConnection;
 };

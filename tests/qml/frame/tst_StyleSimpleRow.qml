@@ -64,6 +64,11 @@ TestCase {
         verify(!isSame(Theme.listItem[data.property], data.themed), "the new part has its default")
         same(following[data.property], Theme.listItem[data.property], "follows a new part")
         same(assigned[data.property], data.own, "keeps its own value over a new part")
+        // A style made after the new part follows it too.
+        const later = createTemporaryObject(styleComponent, testCase)
+        Theme.listItem[data.property] = data.themed
+        same(later[data.property], data.themed, "a later style follows the new part")
+        same(following[data.property], data.themed, "follows a change of the new part")
     }
 
     function test_defaultsFollowTheme() {
@@ -130,6 +135,28 @@ TestCase {
         style.fontSizeRightText = 9
         style.fontSizeText = 31
         compare(style.fontSizeRightText, 9)
+    }
+
+    // A part that takes a target after values were read announces those that change,
+    // whether they were the Theme's defaults or constants.
+    function test_targetTakenLater() {
+        Theme.listItem.textColor = "#654321"
+        Theme.listItem.fontSizeText = 19
+        const read = createTemporaryObject(partComponent, testCase)
+        const unread = createTemporaryObject(partComponent, testCase)
+        verify(!Qt.colorEqual(read.textColor, "#654321"))
+        compare(read.fontSizeText, 16)
+        const colourSpy = createTemporaryObject(signalSpy, testCase, { target: read, signalName: "textColorChanged" })
+        const sizeSpy = createTemporaryObject(signalSpy, testCase, { target: read, signalName: "fontSizeTextChanged" })
+        read.target = Theme.listItem
+        unread.target = Theme.listItem
+        compare(colourSpy.count, 1)
+        compare(sizeSpy.count, 1)
+        for (const part of [read, unread]) {
+            verify(Qt.colorEqual(part.textColor, "#654321"))
+            compare(part.fontSizeText, 19)
+            compare(part.fontSizeRightText, 19)
+        }
     }
 
     Component {
