@@ -39,6 +39,7 @@
 #include "hockeyitem.h"
 #include "http/httpkit.h"
 #include "itemeditor.h"
+#include "listrowstyle.h"
 #include "map/geomap.h"
 #include "map/geomapcircle.h"
 #include "map/geomapquickitem.h"
@@ -111,6 +112,9 @@ void DaxumApplication::registerTypes(const char* uri)
     // Other names of NativeUtils, for its service discovery and speech recognition.
     qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "ZeroConf", contextPropertySingleton(QStringLiteral("nativeUtils")));
     qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "SpeechToText", contextPropertySingleton(QStringLiteral("nativeUtils")));
+
+    // The look of list rows, under the row styles of the component library.
+    qmlRegisterType<ListRowStyle>("DaxumInternal", 4, 0, "ListRowStyle");
 
     // Game loop: the scheduler exists once per application and is reached
     // through the context property "mipsoScheduler".

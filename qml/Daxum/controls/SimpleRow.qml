@@ -43,7 +43,6 @@ Item {
     QtObject {
         id: _
 
-        readonly property int delegateIndex: typeof index !== "undefined" ? index : 0
         readonly property var navItem: cell.item && cell.item._mipsoNavItem ? cell.item._mipsoNavItem : null
         readonly property bool hasBothTexts: cell.text !== "" && cell.detailText !== ""
         readonly property bool imageRowSpan2: cell.autoSizeImage && hasBothTexts
@@ -58,6 +57,18 @@ Item {
             imageWidth = innerImage.size
         }
 
+        // From the top of the first line to the bottom of the last; only the image
+        // and the badge cells ask for it, and only while they show.
+        function textsHeight() {
+            return detailBottom - rowSpacing - firstLineY
+        }
+
+        // The height of the texts beside an auto-sized image.
+        function imageFillHeight() {
+            return (cell.text !== "" ? titleText.height : 0) + (cell.detailText !== "" ? detailTextItem.height : 0)
+                + (imageRowSpan2 ? rowSpacing : 0)
+        }
+
         // The layout of the content: rows rowSpacing apart between the spaces at the
         // top and the bottom; the texts start one column spacing after the left cell
         // and end one before the badge and disclosure.
@@ -66,7 +77,7 @@ Item {
         readonly property real topSpace: Math.max(0, dp(cell.style.spacing) - rowSpacing)
         readonly property real bottomSpace: Math.max(divider.height, dp(cell.style.spacing) - rowSpacing + divider.height)
         readonly property real textX: leftCellVisible ? leftCellWidth + columnSpacing : 0
-        readonly property real rightWidth: innerDisclosure.visible ? rightRow.width + columnSpacing : 0
+        readonly property real rightWidth: innerDisclosure.visible ? innerDisclosure.width + columnSpacing : 0
         readonly property bool hasFirstLine: titleText.visible || leftCellVisible || innerDisclosure.visible
         readonly property real firstLineY: topSpace + rowSpacing
         readonly property real firstLineHeight: Math.max(titleText.visible ? titleText.height : 0,
@@ -75,15 +86,24 @@ Item {
         readonly property real detailY: firstLineY + (hasFirstLine ? firstLineHeight + rowSpacing : 0)
         // The bottom of the last row, with the spacing after it.
         readonly property real detailBottom: detailTextItem.visible ? detailY + detailTextItem.height + rowSpacing : detailY
-        readonly property real textsHeight: detailBottom - rowSpacing - firstLineY
-        readonly property color selectedColor: cell.style.selectedBackgroundColor
-        readonly property color halfSelectedColor: Qt.rgba(selectedColor.r, selectedColor.g, selectedColor.b, 0.5)
-        readonly property real navigationIconSize: Theme.isAndroid ? Theme.navigationBar.androidIconSize
-                                                                   : Theme.navigationBar.defaultIconSize
-        // Lines the title up with a left-aligned navigation bar title.
-        readonly property real titleMargin: dp(Theme.navigationBar.titleLeftMargin + navigationIconSize
-                                               + Theme.navigationBar.defaultBarItemPadding) - textX
-        readonly property real titleX: cell.alignTextWithTitle && leftCellVisible && titleMargin > 0 ? titleMargin : 0
+        readonly property color halfSelectedColor: halfTransparent(cell.style.selectedBackgroundColor)
+        // Lines the title up with a left-aligned navigation bar title; only rows
+        // with an icon or image ask for it.
+        readonly property real titleX: cell.alignTextWithTitle && leftCellVisible ? Math.max(0, titleMargin()) : 0
+
+        function delegateIndex() {
+            return typeof index !== "undefined" ? index : 0
+        }
+
+        function halfTransparent(color) {
+            return Qt.rgba(color.r, color.g, color.b, 0.5)
+        }
+
+        function titleMargin() {
+            const bar = Theme.navigationBar
+            const iconSize = Theme.isAndroid ? bar.androidIconSize : bar.defaultIconSize
+            return dp(bar.titleLeftMargin + iconSize + bar.defaultBarItemPadding) - textX
+        }
     }
 
     Rectangle {
@@ -111,7 +131,7 @@ Item {
         clip: true
         backgroundColor: _.halfSelectedColor
         fillColor: _.halfSelectedColor
-        onReleased: cell.selected(_.delegateIndex)
+        onReleased: cell.selected(_.delegateIndex())
     }
 
     // The rows of the content, laid out by hand (a grid layout per row is costly in long
@@ -127,17 +147,19 @@ Item {
         Loader {
             id: innerImage
 
-            readonly property real fillHeight: (cell.text !== "" ? titleText.height : 0)
-                + (cell.detailText !== "" ? detailTextItem.height : 0)
-                + (_.imageRowSpan2 ? _.rowSpacing : 0)
-            readonly property real size: Math.min(cell.autoSizeImage ? fillHeight : dp(cell.style.imageSize),
-                                                  cell.imageMaxSize)
+            // Worked out only while an image is set: without one the texts' heights
+            // need not reach this cell.
+            readonly property real size: !active ? 0
+                : Math.min(cell.autoSizeImage ? _.imageFillHeight() : dp(cell.style.imageSize), cell.imageMaxSize)
 
             active: cell.imageSource !== ""
             visible: active
-            onSizeChanged: Qt.callLater(_.takeImageSize)
+            onSizeChanged: {
+                if (active)
+                    Qt.callLater(_.takeImageSize)
+            }
             Component.onCompleted: _.takeImageSize()
-            y: _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight : _.firstLineHeight) - size) * 0.5
+            y: active ? _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight() : _.firstLineHeight) - size) * 0.5 : 0
             width: size
             height: size
 
@@ -161,7 +183,7 @@ Item {
 
             enabled: cellArea.enabled
             visible: !innerImage.visible && (cell.iconSource !== "" || !!_.navItem)
-            y: _.firstLineY + (_.firstLineHeight - height) * 0.5
+            y: visible ? _.firstLineY + (_.firstLineHeight - height) * 0.5 : 0
             width: dp(cell.style.iconSize)
             height: width
 
@@ -199,54 +221,50 @@ Item {
                  : cell.style.textColor
         }
 
-        Item {
+        // The badge and the disclosure; made only while the cell shows, so that plain
+        // rows stay light.
+        Loader {
             id: innerDisclosure
-            visible: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
-            x: content.width - width
-            y: _.firstLineY
-            width: rightRow.width
-            height: _.hasBothTexts ? _.textsHeight : _.firstLineHeight
+            active: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
+            visible: active
+            // Placed only while shown, so that plain rows do not follow the texts here.
+            x: active ? content.width - width : 0
+            y: active ? _.firstLineY : 0
+            height: !active ? 0 : _.hasBothTexts ? _.textsHeight() : _.firstLineHeight
 
-            // Made only while the cell shows, so that plain rows stay light.
-            Loader {
-                id: rightRow
-                anchors.centerIn: parent
-                active: innerDisclosure.visible
+            sourceComponent: Row {
+                spacing: dp(20)
 
-                sourceComponent: Row {
-                    spacing: dp(20)
-
-                    Rectangle {
-                        id: badge
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cell.badgeValue !== ""
-                        height: badgeText.height + dp(4)
-                        width: Math.max(height, badgeText.width + dp(12))
-                        radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
-                        color: cell.badgeColor
-
-                        Text {
-                            id: badgeText
-                            anchors.centerIn: parent
-                            text: cell.badgeValue
-                            color: cell.style.badgeTextColor
-                            font.family: Theme.normalFont.name
-                            // Never taller than the row's content.
-                            font.pixelSize: Math.min(content.height - _.topSpace - _.bottomSpace,
-                                                     sp(cell.style.badgeFontSize))
-                        }
-                    }
+                Rectangle {
+                    id: badge
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: cell.badgeValue !== ""
+                    height: badgeText.height + dp(4)
+                    width: Math.max(height, badgeText.width + dp(12))
+                    radius: cell.style.badgeRadius === -1 ? height * 0.5 : cell.style.badgeRadius
+                    color: cell.badgeColor
 
                     Text {
-                        id: disclosure
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: cell.showDisclosure && cell.enabled
-                        text: IconType.angleright
-                        font.family: Theme.iconFont.name
-                        font.pixelSize: dp(22)
-                        color: cell.style.disclosureColor
-                        wrapMode: Text.WordWrap
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: cell.badgeValue
+                        color: cell.style.badgeTextColor
+                        font.family: Theme.normalFont.name
+                        // Never taller than the row's content.
+                        font.pixelSize: Math.min(content.height - _.topSpace - _.bottomSpace,
+                                                 sp(cell.style.badgeFontSize))
                     }
+                }
+
+                Text {
+                    id: disclosure
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: cell.showDisclosure && cell.enabled
+                    text: IconType.angleright
+                    font.family: Theme.iconFont.name
+                    font.pixelSize: dp(22)
+                    color: cell.style.disclosureColor
+                    wrapMode: Text.WordWrap
                 }
             }
         }

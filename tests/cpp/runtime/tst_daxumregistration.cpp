@@ -21,7 +21,7 @@ private slots:
     void uncreatableTypesGiveTheirReason();
     void singletonsAreTheContextProperties_data();
     void singletonsAreTheContextProperties();
-    void internalModuleOffersSystemTheMapAndTheGameNetworkCipher();
+    void internalModuleOffersSystemTheMapTheCipherAndTheRowStyle();
 
 private:
     std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
@@ -108,7 +108,7 @@ void TestDaxumRegistration::singletonsAreTheContextProperties()
     QCOMPARE(instance->parent(), m_application.get());
 }
 
-void TestDaxumRegistration::internalModuleOffersSystemTheMapAndTheGameNetworkCipher()
+void TestDaxumRegistration::internalModuleOffersSystemTheMapTheCipherAndTheRowStyle()
 {
     QStringList names;
     const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
@@ -119,8 +119,8 @@ void TestDaxumRegistration::internalModuleOffersSystemTheMapAndTheGameNetworkCip
     }
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
-                                   QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
-                                   QStringLiteral("System") }));
+                                   QStringLiteral("ListRowStyle"), QStringLiteral("Map"), QStringLiteral("MapCircle"),
+                                   QStringLiteral("MapQuickItem"), QStringLiteral("System") }));
 }
 
 QTEST_MAIN(TestDaxumRegistration)

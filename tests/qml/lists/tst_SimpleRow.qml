@@ -216,4 +216,62 @@ AppTestCase {
         compare(row.textItem.text, "after")
         compare(row.textItem.color.toString(), row.style.activeTextColor.toString())
     }
+
+    // A row draws with the theme's list-row look until its own style sets a value;
+    // the set value stays over later theme changes, also on rows made afterwards.
+    function test_lookFollowsThemeUntilSet() {
+        const list = createList([{ text: "first", detailText: "d" }, { text: "second", detailText: "d" }])
+        const own = list.itemAtIndex(0)
+        const themed = list.itemAtIndex(1)
+        own.style.textColor = "#aa0000"
+        own.style.minimumHeight = 90
+        Theme.listItem.textColor = "#0000aa"
+        Theme.listItem.detailTextColor = "#00aa00"
+        Theme.listItem.minimumHeight = 120
+        verify(Qt.colorEqual(themed.textItem.color, "#0000aa"))
+        verify(Qt.colorEqual(themed.detailTextItem.color, "#00aa00"))
+        compare(themed.height, dp(120))
+        verify(Qt.colorEqual(own.textItem.color, "#aa0000"))
+        verify(Qt.colorEqual(own.detailTextItem.color, "#00aa00"))
+        compare(own.height, dp(90))
+        Theme.reset(true)
+        verify(Qt.colorEqual(themed.textItem.color, Theme.listItem.textColor))
+        verify(Qt.colorEqual(own.textItem.color, "#aa0000"))
+    }
+
+    // The icon shows the entry's glyph and follows a change of it; a row without an
+    // icon keeps its title at the indent.
+    function test_iconShowsAndChanges() {
+        const row = createTemporaryObject(rowComponent, testCase, { item: { text: "Title", icon: IconType.star } })
+        verify(row.icon.visible)
+        compare(row.icon.iconType, IconType.star)
+        compare(row.icon.textItem.text, IconType.star)
+        verify(row.textItem.mapToItem(row, 0, 0).x > dp(row.style.indent) + 1)
+        row.item = { text: "Title", icon: IconType.heart }
+        compare(row.icon.textItem.text, IconType.heart)
+        row.item = { text: "Title" }
+        verify(!row.icon.visible)
+        fuzzyCompare(row.textItem.mapToItem(row, 0, 0).x, dp(row.style.indent), 1)
+        row.iconSource = IconType.star
+        verify(row.icon.visible)
+        compare(row.icon.textItem.text, IconType.star)
+    }
+
+    // Under a left-aligned navigation bar title, rows with an icon start their title
+    // where the bar's title starts; rows without one keep it at the indent.
+    function test_titleLinesUpWithLeftAlignedBarTitle() {
+        const list = createList([{ text: "Title", icon: IconType.star }, { text: "Plain" }])
+        const withIcon = list.itemAtIndex(0)
+        const plain = list.itemAtIndex(1)
+        const titleX = row => row.textItem.mapToItem(row, 0, 0).x
+        const bar = Theme.navigationBar
+        bar.titleLeftMargin = 40
+        bar.titleAlignLeft = true
+        const barTitleX = dp(withIcon.style.indent) + dp(40 + bar.defaultIconSize + bar.defaultBarItemPadding)
+        fuzzyCompare(titleX(withIcon), barTitleX, 1)
+        fuzzyCompare(titleX(plain), dp(plain.style.indent), 1)
+        bar.titleAlignLeft = false
+        fuzzyCompare(titleX(withIcon), dp(withIcon.style.indent) * 2 + dp(withIcon.style.iconSize), 1)
+        Theme.reset(true)
+    }
 }
