@@ -263,6 +263,7 @@ ApplicationWindow {
             const index = app._geometry.activeResolutionItem
             if (index === undefined || !app.menuBar || !app.menuBar.resolutionMenu)
                 return
+            app.menuBar.makeResolutionRows()
             const position = appItem.resolutionMenuItems.length - 1 - index
             const menu = app.menuBar.resolutionMenu
             if (position >= 0 && menu.count > position)
