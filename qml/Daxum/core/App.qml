@@ -125,8 +125,15 @@ ApplicationWindow {
         return typeof nativeUtils !== "undefined" && !!nativeUtils
     }
 
+    // Runs on every change of the flag, its first evaluation included, and again at
+    // completion: a bar made once stays, one that is no longer wanted goes.
     function _updateMenuBar() {
+        if (menuBarDaxumEnabled && menuBar)
+            return
+        const previous = menuBar
         menuBar = menuBarDaxumEnabled ? menuBarComponent.createObject(app) : null
+        if (previous && previous.rootItem === appItem)
+            previous.destroy()
     }
 
     function _scheduleSizeStore() {
@@ -256,6 +263,7 @@ ApplicationWindow {
             const index = app._geometry.activeResolutionItem
             if (index === undefined || !app.menuBar || !app.menuBar.resolutionMenu)
                 return
+            app.menuBar.makeResolutionRows()
             const position = appItem.resolutionMenuItems.length - 1 - index
             const menu = app.menuBar.resolutionMenu
             if (position >= 0 && menu.count > position)

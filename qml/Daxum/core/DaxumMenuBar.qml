@@ -33,8 +33,14 @@ MenuBar {
         id: resolutionMenu
         title: "Resolution"
 
+        onAboutToShow: menuBar.makeResolutionRows()
+
         // Each row's action goes to the top, so the menu lists the rows bottom-up.
+        // Nothing of the menu shows in the window's first frame, so its rows are made
+        // after it (or before, when the menu or a stored row is wanted sooner).
         Instantiator {
+            id: resolutionRows
+            active: false
             model: menuBar.rootItem.resolutionMenuItems
             delegate: menuBar.rootItem.resolutionMenuItemComponent
             onObjectAdded: (index, object) => {
@@ -91,6 +97,20 @@ MenuBar {
             Component.onCompleted: checked = menuBar.rootItem.simulateIsOnline
             onToggled: menuBar.rootItem.simulateIsOnline = onlineAction.checked
         }
+    }
+
+    Connections {
+        target: resolutionRows.active ? null : menuBar.window
+
+        // Emitted by the render thread; the handler runs on this one, and leaves the
+        // rows to the next turn so that what waits for the frame goes first.
+        function onFrameSwapped() {
+            Qt.callLater(menuBar.makeResolutionRows)
+        }
+    }
+
+    function makeResolutionRows() {
+        resolutionRows.active = true
     }
 
     function selectPlatform(platform) {

@@ -157,6 +157,59 @@ TestCase {
         verify(desktopItem.checked, "the action keeps its state")
     }
 
+    // The development menu bar is kept from creation on and its shortcuts answer. The
+    // resolution rows come after the first frame, listed bottom-up.
+    function test_developmentMenuBarAndShortcuts() {
+        const app = createTemporaryObject(appComponent, null)
+        const bar = app.menuBar
+        verify(bar !== null)
+        compare(Array.from({ length: bar.count }, (_, i) => bar.menuAt(i).title.split(":")[0]),
+                ["File", "Resolution", "Theme", "Features"])
+        const menu = bar.resolutionMenu
+        tryCompare(menu, "count", 19)
+        compare(app.menuBar, bar, "the bar made at creation stays")
+        const rows = [
+            { position: 0, text: "960 x 640 (iPhone 4/4S)", shortcut: "Ctrl+1" },
+            { position: 1, text: "480 x 320 (iPhone 3GS)", shortcut: "Ctrl+2" },
+            { position: 18, text: "2048 x 1536 (iPad 3, Nexus 9)", shortcut: "Ctrl+19" },
+        ]
+        for (const row of rows) {
+            compare(menu.actionAt(row.position).text, row.text)
+            compare(String(menu.actionAt(row.position).shortcut), row.shortcut)
+        }
+        const rootItem = app.contentItem.children[0]
+        app.requestActivate()
+        tryVerify(() => app.active)
+        keyClick(Qt.Key_2, Qt.ControlModifier)
+        tryVerify(() => rootItem.activeResolutionMenuItem === menu.actionAt(1))
+        verify(menu.actionAt(1).checked)
+        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
+    }
+
+    // The menu asks for its rows when it opens, even before the first frame made them.
+    function test_resolutionRowsWhenTheMenuOpens() {
+        const app = createTemporaryObject(appComponent, null)
+        const menu = app.menuBar.resolutionMenu
+        menu.open()
+        compare(menu.count, 19)
+        menu.close()
+    }
+
+    // A row chosen in one run is chosen again about 100 ms into the next.
+    function test_storedResolutionRestored() {
+        const probe = createTemporaryObject(appComponent, null)
+        probe.settings.setValue("__zml_debug_window_geometry_FrameTest", JSON.stringify({ activeResolutionItem: 17 }))
+        probe.destroy()
+        wait(0)
+        const app = createTemporaryObject(appComponent, null)
+        const rootItem = app.contentItem.children[0]
+        tryVerify(() => rootItem.activeResolutionMenuItem !== null)
+        compare(rootItem.activeResolutionMenuItem.text, "480 x 320 (iPhone 3GS)")
+        compare(app.menuBar.resolutionMenu.actionAt(1), rootItem.activeResolutionMenuItem)
+        verify(rootItem.activeResolutionMenuItem.checked)
+        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
+    }
+
     function test_modalStackBackClosesTopOnly() {
         const app = createTemporaryObject(appComponent, null)
         const first = overlayComponent.createObject(app.contentItem, { window: app })

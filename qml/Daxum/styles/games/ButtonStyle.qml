@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Style of the game button. Colours and sizes are the style set's, found by name.
 BaseStyle {
-    property Button control
+    property T.Button control
 
     padding.left: control ? control.height / 4 : 0
     padding.right: control ? control.height / 4 : 0

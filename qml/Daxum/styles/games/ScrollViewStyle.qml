@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Style of one scroll bar of the game scroll view.
 BaseStyle {
-    property ScrollView control
-    property ScrollBar bar
+    property T.ScrollView control
+    property T.ScrollBar bar
     property bool transientScrollBars: true
     property Item handle: Item {
         implicitWidth: 13

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Style of the game slider: a thin groove with its filled part and a round knob.
 BaseStyle {
-    property Slider control
+    property T.Slider control
     property Item handle: Rectangle {
         width: control ? control.height : 0
         height: width

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Style of the game switch: a track with "ON" and "OFF" halves and a sliding knob.
 BaseStyle {
-    property Switch control
+    property T.Switch control
     property Item handle: Item {
         width: control ? control.width : 0
         height: control ? control.height : 0

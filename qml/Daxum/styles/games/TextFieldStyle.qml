@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Style of the game text field.
 BaseStyle {
-    property TextField control
+    property T.TextField control
     property int renderType: Text.QtRendering
     property color textColor: textFieldTextColor
     property color placeholderTextColor: textFieldPlaceholderTextColor
