@@ -112,6 +112,7 @@ int run(QQmlApplicationEngine& engine, double launchMs, const std::function<void
 {
     double filledMs = -1;
     bool listShown = false;
+    QMetaObject::Connection frames;
     QTimer poll;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [&](QObject* object, const QUrl&) {
         auto* window = qobject_cast<QQuickWindow*>(object);
@@ -132,7 +133,7 @@ int run(QQmlApplicationEngine& engine, double launchMs, const std::function<void
         }
         // Checked after each frame: the frame after the one in which the rows first
         // appear is the one that surely shows them.
-        QObject::connect(window, &QQuickWindow::frameSwapped, &engine, [&, window, worklogs] {
+        frames = QObject::connect(window, &QQuickWindow::frameSwapped, &engine, [&, window, worklogs] {
             if (listShown) {
                 std::printf("shown %.1f filled %.1f %ld\n", monotonicMs() - launchMs, filledMs, bench::peakResidentKb());
                 std::fflush(stdout);
@@ -144,7 +145,12 @@ int run(QQmlApplicationEngine& engine, double launchMs, const std::function<void
         });
     });
     load();
-    return QCoreApplication::exec();
+    const int result = QCoreApplication::exec();
+    // Frames of a window the engine's teardown takes down are not looked at: neither
+    // new ones nor those already posted.
+    QObject::disconnect(frames);
+    QCoreApplication::removePostedEvents(&engine, QEvent::MetaCall);
+    return result;
 }
 
 } // namespace startchild
