@@ -124,7 +124,7 @@ bool keyText(const QByteArray& json, int at, int end, QString& text, bool& asScr
 
 } // namespace
 
-bool StoredRecordTexts::adopt(const QByteArray& json, const RecordVisitor& visit)
+bool StoredRecordTexts::adopt(const QByteArray& json)
 {
     std::vector<Member> members;
     if (!adoptUnparsed(json, members))
@@ -135,8 +135,6 @@ bool StoredRecordTexts::adopt(const QByteArray& json, const RecordVisitor& visit
             *this = {};
             return false;
         }
-        if (visit)
-            visit(member.id, record);
     }
     return true;
 }

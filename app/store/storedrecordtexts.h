@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -19,13 +18,10 @@
 class StoredRecordTexts
 {
 public:
-    // Called with each record adopt() takes, in the order of the text, once it is held.
-    using RecordVisitor = std::function<void(const QString& id, const QJsonValue& record)>;
-
     // Takes the records of a stored object text, replacing any held; false (and
     // nothing held) when the text is no JSON object. Each record is parsed by itself
-    // (never the whole text at once) and handed to `visit` when one is given.
-    bool adopt(const QByteArray& json, const RecordVisitor& visit = {});
+    // (never the whole text at once).
+    bool adopt(const QByteArray& json);
     // One member of an adopted text: its id and its value's text, which points into
     // the text held (valid while this object holds it).
     struct Member

@@ -189,14 +189,20 @@ void TestCacheWriter::storedTextIsTakenOnlyWhenAJsonObject()
     // Qt's parser of whole documents tells what a JSON object is.
     const QJsonDocument whole = QJsonDocument::fromJson(stored);
     StoredRecordTexts texts;
-    QJsonObject visited;
-    const bool taken = texts.adopt(stored, [&](const QString& id, const QJsonValue& record) { visited.insert(id, record); });
+    const bool taken = texts.adopt(stored);
     QCOMPARE(taken, whole.isObject());
     if (!taken) {
         QCOMPARE(texts.count(), 0);
         return;
     }
-    QCOMPARE(visited, whole.object());
+    // Each record as held reads back as Qt's parser reads it.
+    QJsonObject held;
+    for (const QString& id : texts.ids()) {
+        QJsonValue record;
+        QVERIFY(StoredRecordTexts::parseValue(texts.text(id), record));
+        held.insert(id, record);
+    }
+    QCOMPARE(held, whole.object());
     QCOMPARE(QJsonDocument::fromJson(texts.toJson()).object(), whole.object());
 }
 
