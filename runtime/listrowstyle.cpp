@@ -197,31 +197,30 @@ bool ListRowStyle::followsTarget(Field field) const
     return m_target && !isOwnExpression(field);
 }
 
-QColor ListRowStyle::color(Field field) const
+// The value set on this style, else the target's, else the default.
+template<class T>
+T ListRowStyle::inForce(Field field, T (ListRowStyle::*fallback)(Field) const) const
 {
     if (isAssigned(field))
-        return m_own->values[field].value<QColor>();
+        return m_own->values[field].value<T>();
     if (followsTarget(field))
-        return m_target->color(field);
-    return defaultColor(field);
+        return m_target->inForce(field, fallback);
+    return (this->*fallback)(field);
+}
+
+QColor ListRowStyle::color(Field field) const
+{
+    return inForce(field, &ListRowStyle::defaultColor);
 }
 
 qreal ListRowStyle::real(Field field) const
 {
-    if (isAssigned(field))
-        return m_own->values[field].toReal();
-    if (followsTarget(field))
-        return m_target->real(field);
-    return defaultReal(field);
+    return inForce(field, &ListRowStyle::defaultReal);
 }
 
 bool ListRowStyle::flag(Field field) const
 {
-    if (isAssigned(field))
-        return m_own->values[field].toBool();
-    if (followsTarget(field))
-        return m_target->flag(field);
-    return defaultFlag(field);
+    return inForce(field, &ListRowStyle::defaultFlag);
 }
 
 QColor ListRowStyle::defaultColor(Field field) const

@@ -249,6 +249,8 @@ private:
     };
 
     bool followsTarget(Field field) const;
+    template<class T>
+    T inForce(Field field, T (ListRowStyle::*fallback)(Field) const) const;
     QColor defaultColor(Field field) const;
     qreal defaultReal(Field field) const;
     bool defaultFlag(Field field) const;
