@@ -237,7 +237,9 @@ Item {
         property: "y"
         duration: 250
         easing.type: Easing.OutCubic
-        onStopped: {
+        // Only a move that ran to its end hides the bar: one cut short by the next
+        // move (a hide right after a show) leaves it to that move.
+        onFinished: {
             if (to === 0)
                 _.endHide()
         }

@@ -106,6 +106,17 @@ AppTestCase {
         tryCompare(fixture.bar, "visible", data.shown)
     }
 
+    // A hide while the bar still moves in moves it out again instead of dropping it.
+    function test_hideWhileShowing() {
+        const fixture = createTemporaryObject(pullComponent, testCase)
+        fixture.bar.opacity = 0
+        fixture.bar.show()
+        fixture.bar.hide()
+        verify(fixture.bar.visible)
+        tryCompare(fixture.list, "y", 0)
+        tryCompare(fixture.bar, "visible", false)
+    }
+
     function test_showAndHide() {
         const fixture = createTemporaryObject(pullComponent, testCase)
         fixture.bar.opacity = 0
