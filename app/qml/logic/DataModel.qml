@@ -706,29 +706,31 @@ Item {
 
     // The row of a worklog or timer as memory holds it now (a timer wins over a saved
     // worklog of the same id); none when neither is there. Its issue is looked up in
-    // `issues` when given (issues by id), else in the issue cache.
-    function _putRow(id, issues) {
+    // `issues` when given (issues by id), else in the issue cache. `rows` are the rows
+    // rowOrder stands for: worklogsModel unless given.
+    function _putRow(id, issues, rows) {
         if (_refreshGenerations.length > 0)
             _rowsChangedInRefresh[id] = true
+        const into = rows || worklogsModel
         const record = _unsavedWorklogs[id] || _savedWorklogs[id]
         if (!record || typeof record !== "object") {
-            _removeRow(id)
+            _removeRow(id, into)
             return
         }
         const row = ModelUpdates.worklogRow(record, issues || _issues, keyAtTimeFormat)
         const time = row._time
         delete row._time
-        _removeRow(row.id)
+        _removeRow(row.id, into)
         const put = rowOrder.put(row.id, time, row.timeSpentSeconds, row.issueId)
-        worklogsModel.splice(put.at, 0, row)
+        into.splice(put.at, 0, row)
         _takeTotals(put)
     }
 
-    function _removeRow(id) {
+    function _removeRow(id, rows) {
         const removed = rowOrder.remove(id)
         if (removed.at < 0)
             return
-        worklogsModel.splice(removed.at, 1)
+        rows.splice(removed.at, 1)
         _takeTotals(removed)
     }
 
@@ -748,16 +750,17 @@ Item {
         gone.concat(_timerRowIds).forEach(id => _putRow(id))
     }
 
-    // rowOrder holds the refresh's order already.
+    // rowOrder holds the refresh's order already. The rows changed since a refresh
+    // before it started (a later refresh may still be under way) are put again before
+    // the views see the rows.
     function _takeRefresh(rows) {
+        _timerRowIds = Object.keys(_unsavedWorklogs)
+        Object.keys(_rowsChangedInRefresh).forEach(id => _putRow(id, null, rows))
+        if (_refreshGenerations.length === 0)
+            _rowsChangedInRefresh = {}
         worklogsModel = rows
         workdayTotals = rowOrder.dayTotals()
         _weekTotals = rowOrder.weekTotals()
-        _timerRowIds = Object.keys(_unsavedWorklogs)
-        if (_refreshGenerations.length === 0) {
-            Object.keys(_rowsChangedInRefresh).forEach(id => _putRow(id))
-            _rowsChangedInRefresh = {}
-        }
     }
 
     function _emptyRows() {

@@ -86,6 +86,33 @@ TestCase {
         compare(model.getWeekNumber(new Date(2024, 11, 30)), 1)
     }
 
+    // A worklog dropped while refreshes are under way never shows again, neither when
+    // the refresh that started before the drop lands nor after the last one.
+    function test_rowDroppedDuringRefreshesStaysGone() {
+        const model = createModel()
+        const saved = {}
+        for (let i = 0; i < 3; ++i)
+            saved[String(2000 + i)] = { id: String(2000 + i), issueId: "10", started: "2024-03-0" + (i + 4) + "T09:00:00.000+0000",
+                                        timeSpent: "1h", timeSpentSeconds: 3600, comment: "" }
+        model._savedWorklogs = saved
+        model.reloadModels()
+        tryCompare(model.worklogs, "count", 3)
+
+        const shown = []
+        const watch = () => shown.push(model.worklogsModel.map(row => row.id).join(","))
+        model.reloadModels()
+        model.reloadModels()
+        model.dropWorklog("2001")
+        model.worklogsModelChanged.connect(watch)
+        tryVerify(() => model._refreshGenerations.length === 0)
+        wait(20)
+        model.worklogsModelChanged.disconnect(watch)
+        verify(shown.length >= 2)
+        compare(shown.filter(ids => ids.indexOf("2001") >= 0), [])
+        compare(model.worklogs.count, 2)
+        compare(model.getWorkdayTotal(model.workdayLabel(new Date(2024, 2, 5))), 0)
+    }
+
     function test_clearCacheResetsSettingsAndForgetsFavourites() {
         const model = createModel()
         model.settings.load()
