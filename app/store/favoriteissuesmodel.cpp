@@ -48,7 +48,7 @@ bool FavoriteIssuesModel::filterAcceptsRow(int sourceRow, const QModelIndex& sou
 {
     if (sourceParent.isValid() || !m_issues)
         return false;
-    return m_favorites.contains(StoredValue::scriptText(m_issues->issueAt(sourceRow).value(QLatin1String("id"))));
+    return m_favorites.contains(StoredValue::scriptText(m_issues->headAt(sourceRow).value(QLatin1String("id"))));
 }
 
 QVariant FavoriteIssuesModel::data(const QModelIndex& index, int role) const

@@ -1,6 +1,9 @@
 #include "issuelistmodel.h"
 
 #include "modelrowroles.h"
+#include "storedrecordtexts.h"
+
+#include <QJsonValue>
 
 #include <algorithm>
 
@@ -30,17 +33,54 @@ QVariant IssueListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_records.size())
         return {};
-    const QJsonObject& issue = m_records.at(index.row()).issue;
+    const QJsonObject& head = m_records.at(index.row()).head;
     switch (role) {
     case IdRole:
-        return issue.value(QLatin1String("id")).toVariant();
+        return head.value(QLatin1String("id")).toVariant();
     case KeyRole:
-        return issue.value(QLatin1String("key")).toVariant();
+        return head.value(QLatin1String("key")).toVariant();
     case FieldsRole:
-        return issue.value(QLatin1String("fields")).toVariant();
+        return issueAt(index.row()).value(QLatin1String("fields")).toVariant();
     default:
         return {};
     }
+}
+
+QJsonObject IssueListModel::headOf(const QJsonObject& issue)
+{
+    QJsonObject head;
+    for (const QLatin1String name : {QLatin1String("id"), QLatin1String("key")}) {
+        const auto member = issue.constFind(name);
+        if (member != issue.constEnd())
+            head.insert(name, member.value());
+    }
+    const QJsonValue fields = issue.value(QLatin1String("fields"));
+    if (!fields.isObject())
+        return head;
+    QJsonObject headFields;
+    const QJsonObject allFields = fields.toObject();
+    const auto summary = allFields.constFind(QLatin1String("summary"));
+    if (summary != allFields.constEnd())
+        headFields.insert(QLatin1String("summary"), summary.value());
+    const QJsonValue issueType = allFields.value(QLatin1String("issuetype"));
+    if (issueType.isObject()) {
+        QJsonObject headIssueType;
+        const QJsonObject allIssueType = issueType.toObject();
+        const auto iconUrl = allIssueType.constFind(QLatin1String("iconUrl"));
+        if (iconUrl != allIssueType.constEnd())
+            headIssueType.insert(QLatin1String("iconUrl"), iconUrl.value());
+        headFields.insert(QLatin1String("issuetype"), headIssueType);
+    }
+    head.insert(QLatin1String("fields"), headFields);
+    return head;
+}
+
+QJsonObject IssueListModel::issueAt(int row) const
+{
+    QJsonValue issue;
+    if (m_texts)
+        StoredRecordTexts::parseValue(m_texts->text(m_records.at(row).id), issue);
+    return issue.toObject();
 }
 
 QHash<int, QByteArray> IssueListModel::roleNames() const
@@ -78,17 +118,17 @@ int IssueListModel::rowOf(const QString& id) const
     return found != m_records.cend() && found->id == id ? int(found - m_records.cbegin()) : -1;
 }
 
-void IssueListModel::put(const QString& id, const QJsonObject& issue)
+void IssueListModel::put(const QString& id, const QJsonObject& head)
 {
     const auto found = lowerBound(id);
     const int row = int(found - m_records.cbegin());
     if (found != m_records.cend() && found->id == id) {
-        m_records[row].issue = issue;
+        m_records[row].head = head;
         emit dataChanged(index(row), index(row));
         return;
     }
     beginInsertRows(QModelIndex(), row, row);
-    m_records.insert(row, Record{id, issue});
+    m_records.insert(row, Record{id, head});
     endInsertRows();
     emit countChanged();
 }

@@ -18,19 +18,20 @@ struct IssueStore::Restored : RestoredRecords
 
     void read(const QString& databaseFile)
     {
-        // The last value of each id counts.
+        // The last value of each id counts. Only the heads of the issues are kept: the
+        // texts hold the rest.
         QHash<QString, QJsonObject> usable;
         RestoredRecords::read<QJsonObject>(
             databaseFile, issuesKey,
-            [](const QString& id, const QJsonValue& value, QJsonObject& issue) {
+            [](const QString& id, const QJsonValue& value, QJsonObject& head) {
                 if (!isUsableIssue(value, id))
                     return false;
-                issue = value.toObject();
+                head = IssueListModel::headOf(value.toObject());
                 return true;
             },
-            [&](const QString& id, QJsonObject* issue) {
-                if (issue)
-                    usable.insert(id, std::move(*issue));
+            [&](const QString& id, QJsonObject* head) {
+                if (head)
+                    usable.insert(id, std::move(*head));
                 else
                     usable.remove(id);
             });
@@ -50,6 +51,7 @@ IssueStore::IssueStore(QObject* parent)
     : QObject(parent)
     , m_model(new IssueListModel(this))
 {
+    m_model->setTexts(&m_texts);
     connect(m_model, &IssueListModel::countChanged, this, &IssueStore::countChanged);
 }
 
@@ -105,14 +107,15 @@ void IssueStore::putRecord(const QString& id, const QJsonObject& issue)
     const auto known = m_keyOfId.constFind(id);
     if (known != m_keyOfId.constEnd())
         m_idsOfKey.remove(known.value(), id);
-    indexKey(id, issue);
-    m_model->put(id, issue);
+    const QJsonObject head = IssueListModel::headOf(issue);
+    indexKey(id, head);
+    m_model->put(id, head);
 }
 
-void IssueStore::indexKey(const QString& id, const QJsonObject& issue)
+void IssueStore::indexKey(const QString& id, const QJsonObject& head)
 {
     // Only a key text is found by key.
-    const QJsonValue key = issue.value(QLatin1String("key"));
+    const QJsonValue key = head.value(QLatin1String("key"));
     m_keyOfId.insert(id, key.isString() ? key.toString() : QString());
     if (key.isString())
         m_idsOfKey.insert(key.toString(), id);
@@ -126,8 +129,9 @@ void IssueStore::replace(const QJsonObject& issues)
     for (auto member = issues.constBegin(); member != issues.constEnd(); ++member) {
         if (!member.value().isObject())
             continue;
-        records.append({member.key(), member.value().toObject()});
-        m_texts.put(member.key(), QJsonDocument(records.last().issue).toJson(QJsonDocument::Compact));
+        const QJsonObject issue = member.value().toObject();
+        records.append({member.key(), IssueListModel::headOf(issue)});
+        m_texts.put(member.key(), QJsonDocument(issue).toJson(QJsonDocument::Compact));
     }
     resetRecords(std::move(records));
 }
@@ -146,7 +150,7 @@ void IssueStore::resetRecords(QList<IssueListModel::Record> records)
     m_keyOfId.reserve(records.size());
     m_idsOfKey.reserve(records.size());
     for (const IssueListModel::Record& record : std::as_const(records))
-        indexKey(record.id, record.issue);
+        indexKey(record.id, record.head);
     m_model->reset(std::move(records));
 }
 

@@ -71,7 +71,7 @@ private:
     struct Restored;
 
     void putRecord(const QString& id, const QJsonObject& issue);
-    void indexKey(const QString& id, const QJsonObject& issue);
+    void indexKey(const QString& id, const QJsonObject& head);
     void resetRecords(QList<IssueListModel::Record> records);
 
     QString m_databaseId;

@@ -56,7 +56,7 @@ struct WorklogStore::Refreshed
         QHash<QString, WorklogRowBuilder::Issue> issues;
         issues.reserve(issueRecords.size());
         for (const IssueListModel::Record& issue : issueRecords)
-            issues.insert(issue.id, WorklogRowBuilder::issue(issue.issue));
+            issues.insert(issue.id, WorklogRowBuilder::issue(issue.head));
         // The records in the member order of one object of worklogs and timers.
         std::vector<const Entry*> saved;
         saved.reserve(entries.size());

@@ -110,7 +110,11 @@ void TestIssueStore::cacheOfTheEarlierVersionLoads()
     QCOMPARE(listedIds(*store->model()), expectedIds);
     for (int row = 0; row < expectedIds.size(); ++row) {
         const QJsonObject expected = issues.value(expectedIds.at(row)).toObject();
-        QCOMPARE(summaryAt(*store->model(), row), expected.value("fields").toObject().value("summary").toString());
+        // The rows show each whole issue: every field, not only those rows are made of.
+        const QVariantMap roles = store->model()->get(row);
+        QCOMPARE(roles.value("fields"), expected.value("fields").toObject().toVariantMap());
+        QCOMPARE(roles.value("id"), expected.value("id").toVariant());
+        QCOMPARE(roles.value("key"), expected.value("key").toVariant());
         QCOMPARE(store->idForKey(expected.value("key").toString()).toString(), expectedIds.at(row));
         QVERIFY(store->contains(expectedIds.at(row)));
     }
@@ -280,9 +284,13 @@ void TestIssueStore::recordTextsInScriptMemberOrder()
     QCOMPARE(store->recordText("3"), QStringLiteral(R"({"fields":{},"id":3,"key":"C-3"})"));
     QCOMPARE(store->recordText("4"), QString());
     // A later put keeps the member's place and takes the new text.
-    QVERIFY(store->put(QJsonObject{{"id", "x"}, {"key", "X-2"}, {"fields", QJsonObject{}}}));
+    const QJsonObject doneFields{{"summary", "later"}, {"status", QJsonObject{{"name", "Done"}}}};
+    QVERIFY(store->put(QJsonObject{{"id", "x"}, {"key", "X-2"}, {"fields", doneFields}}));
     QCOMPARE(store->ids(), (QStringList{"3", "20", "x", "010"}));
     QVERIFY(store->recordText("x").contains(QStringLiteral("X-2")));
+    const QVariantMap roles = store->model()->get(store->model()->rowOf("x"));
+    QCOMPARE(roles.value("key").toString(), QStringLiteral("X-2"));
+    QCOMPARE(roles.value("fields"), doneFields.toVariantMap());
     store->replace(QJsonObject{{"7", QJsonObject{{"id", "7"}, {"key", "S-7"}, {"fields", QJsonObject{}}}}});
     QCOMPARE(store->ids(), QStringList{"7"});
     QCOMPARE(store->recordText("20"), QString());
