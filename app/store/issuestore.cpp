@@ -30,8 +30,11 @@ struct IssueStore::Restored : RestoredRecords
                 return true;
             },
             [&](const QString& id, QJsonObject* head) {
+                // The texts know every id by now.
+                if (usable.isEmpty())
+                    usable.reserve(texts.count());
                 if (head)
-                    usable.insert(id, std::move(*head));
+                    usable.emplace(id, std::move(*head));
                 else
                     usable.remove(id);
             });

@@ -29,8 +29,11 @@ struct WorklogStore::Restored : RestoredRecords
         // The last value of each id counts.
         RestoredRecords::read<WorklogRowBuilder::Record>(
             databaseFile, worklogsKey, &usableWorklog, [&](const QString& id, WorklogRowBuilder::Record* record) {
+                // The texts know every id by now.
+                if (entries.isEmpty())
+                    entries.reserve(texts.count());
                 if (record)
-                    entries.insert(id, {std::move(*record), texts.position(id)});
+                    entries.emplace(id, Entry{std::move(*record), texts.position(id)});
                 else
                     entries.remove(id);
             });

@@ -551,12 +551,19 @@ Item {
         saveWorklogs()
     }
 
-    // Loads everything of a signed-in user into memory, in the order the flows expect.
-    // The issue cache is read on the store's thread meanwhile.
-    function loadCache() {
-        _rowsStale = true
+    // Starts reading the issue and worklog caches, each on a thread of its own.
+    function readCache() {
         issueStore.restore()
         worklogStore.restore()
+    }
+
+    // Loads everything of a signed-in user into memory, in the order the flows expect.
+    // The caches are read on their threads meanwhile; `reading`: readCache() started
+    // them already.
+    function loadCache(reading) {
+        _rowsStale = true
+        if (!reading)
+            readCache()
         loadDates()
         settings.load()
         loadWorklogs()

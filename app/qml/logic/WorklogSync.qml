@@ -15,9 +15,12 @@ QtObject {
     property int maximumPages: 100
 
     function restoreAtStart() {
+        // The caches are read while the account is restored (the secret store can take
+        // a while to answer).
+        model.readCache()
         if (account.restore()) {
             model._loggedIn = true
-            model.loadCache()
+            model.loadCache(true)
             model.scheduleModelRefresh()
             loadData()
         }
