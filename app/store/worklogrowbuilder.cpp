@@ -3,7 +3,6 @@
 #include "storedvalue.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -39,6 +38,25 @@ QString twoDigits(int value)
     return QString(QChar(u'0' + value / 10)) + QChar(u'0' + value % 10);
 }
 
+// Whether `text` holds, from `at` on, a text of the pattern's form: '9' stands for
+// a digit 0-9, '+' for a sign, any other character for itself. (Read on several
+// threads at once: a shared regular expression would make them take turns.)
+bool matchesPattern(const QString& text, qsizetype at, QStringView pattern)
+{
+    if (at < 0 || at + pattern.size() > text.size())
+        return false;
+    for (qsizetype index = 0; index < pattern.size(); ++index) {
+        const QChar character = text.at(at + index);
+        const QChar wanted = pattern.at(index);
+        const bool matches = wanted == u'9'   ? character >= u'0' && character <= u'9'
+                             : wanted == u'+' ? character == u'+' || character == u'-'
+                                              : character == wanted;
+        if (!matches)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString WorklogRowBuilder::escapeHtml(const QString& text)
@@ -55,13 +73,13 @@ bool WorklogRowBuilder::startTime(const QJsonValue& started, qint64* time)
 {
     if (!started.isString() && !started.isDouble())
         return false;
-    static const QRegularExpression compactOffset(QStringLiteral("([+-]\\d\\d)(\\d\\d)$"));
-    static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"));
     QString text = StoredValue::scriptText(started);
-    text.replace(compactOffset, QStringLiteral("\\1:\\2"));
+    // Jira's "+0100" is read as "+01:00".
+    if (matchesPattern(text, text.size() - 5, u"+9999"))
+        text.insert(text.size() - 2, u':');
     QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
     // A date alone is midnight UTC to the script.
-    if (date.isValid() && dateOnly.match(text).hasMatch())
+    if (date.isValid() && text.size() == 10 && matchesPattern(text, 0, u"9999-99-99"))
         date = QDateTime(date.date(), QTime(0, 0), Qt::UTC);
     if (!date.isValid())
         date = QDateTime::fromString(text, Qt::RFC2822Date);

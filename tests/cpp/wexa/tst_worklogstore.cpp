@@ -291,6 +291,7 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     add("108", record);
     add("109", worklog("109", "10", "2020-06-01T10:00:00.000"));
     add("110", worklog("110", "10", "2020-06-01"));
+    add("112", worklog("112", "10", "2020-06-01T10:00:00.000-0330"));
     record = worklog("111", "10", "not a time");
     record["timeSpentSeconds"] = "60";
     add("111", record);
