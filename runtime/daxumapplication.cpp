@@ -71,10 +71,9 @@ void DaxumApplication::initializeEngine(QQmlEngine* engine, const char* uri)
     m_engine = engine;
     // Before any QML opens them: the databases' folders are the user's alone, and a
     // damaged local database starts empty instead of failing every read and write;
-    // `Storage` reports it.
+    // `Storage` reports it. The check runs while the QML loads; every opener waits.
     OfflineDatabases::keepPrivate(engine->offlineStoragePath());
-    setContextProperty(QStringLiteral("damagedOfflineDatabases"),
-                       OfflineDatabases::setAsideDamaged(engine->offlineStoragePath()));
+    OfflineDatabases::startSettingAsideDamaged(engine->offlineStoragePath());
     m_system = new System(engine, this);
     if (!m_preservePlatformFonts)
         installApplicationFont();

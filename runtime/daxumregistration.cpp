@@ -55,6 +55,7 @@
 #include "notificationitem.h"
 #include "notificationmanageritem.h"
 #include "oauth2item.h"
+#include "offlinedatabasecheck.h"
 #include "onesignalitem.h"
 #include "parseitem.h"
 #include "packages/downloadableresourceitem.h"
@@ -112,6 +113,10 @@ void DaxumApplication::registerTypes(const char* uri)
     // Other names of NativeUtils, for its service discovery and speech recognition.
     qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "ZeroConf", contextPropertySingleton(QStringLiteral("nativeUtils")));
     qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "SpeechToText", contextPropertySingleton(QStringLiteral("nativeUtils")));
+
+    // The check of the local databases that every `Storage` waits for.
+    qmlRegisterSingletonType<OfflineDatabaseCheck>("DaxumInternal", 4, 0, "OfflineDatabaseCheck",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new OfflineDatabaseCheck; });
 
     // The look of list rows, under the row styles of the component library.
     qmlRegisterType<ListRowStyle>("DaxumInternal", 4, 0, "ListRowStyle");

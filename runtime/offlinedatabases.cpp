@@ -5,14 +5,21 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <future>
+
 namespace OfflineDatabases {
 
 namespace {
+
+QMutex checkMutex;
+std::shared_future<QStringList> check;
 
 const QStringList journalSuffixes{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
@@ -99,6 +106,26 @@ QStringList setAsideDamaged(const QString& offlineStoragePath)
         names.append(name);
     }
     return names;
+}
+
+void startSettingAsideDamaged(const QString& offlineStoragePath)
+{
+    // A check still running for an earlier engine finishes before this one starts
+    // on the same files.
+    damaged();
+    std::shared_future<QStringList> started = std::async(std::launch::async, setAsideDamaged, offlineStoragePath).share();
+    const QMutexLocker locker(&checkMutex);
+    check = started;
+}
+
+QStringList damaged()
+{
+    std::shared_future<QStringList> running;
+    {
+        const QMutexLocker locker(&checkMutex);
+        running = check;
+    }
+    return running.valid() ? running.get() : QStringList();
 }
 
 } // namespace OfflineDatabases

@@ -14,6 +14,15 @@ namespace OfflineDatabases {
 // Warns once for each and returns the names of the databases moved aside.
 QStringList setAsideDamaged(const QString& offlineStoragePath);
 
+// Runs setAsideDamaged() on a thread of its own, so that the check of large
+// databases overlaps the loading of the QML. Everything that opens one of these
+// databases first waits for it through damaged().
+void startSettingAsideDamaged(const QString& offlineStoragePath);
+
+// Waits for the check started last and returns the names it moved aside (none when
+// no check was started). Callable from any thread.
+QStringList damaged();
+
 // The databases hold the user's data: their folders are made the user's alone
 // (0700), and so are the files already in them (0600).
 void keepPrivate(const QString& offlineStoragePath);

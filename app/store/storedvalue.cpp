@@ -1,5 +1,7 @@
 #include "storedvalue.h"
 
+#include "offlinedatabases.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -58,6 +60,8 @@ QString databaseFile(QObject* owner, const QString& databaseId)
 
 QByteArray read(const QString& databaseFile, const QString& key)
 {
+    // A damaged file is moved aside at start before anything opens it.
+    OfflineDatabases::damaged();
     if (databaseFile.isEmpty() || !QFileInfo::exists(databaseFile))
         return {};
     const QString connection = QUuid::createUuid().toString();
@@ -80,6 +84,8 @@ QByteArray read(const QString& databaseFile, const QString& key)
 
 bool open(const QString& connectionName, const QString& databaseFile, const QString& connectOptions)
 {
+    // A damaged file is moved aside at start before anything opens it.
+    OfflineDatabases::damaged();
     QDir().mkpath(QFileInfo(databaseFile).absolutePath());
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     database.setDatabaseName(databaseFile);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.LocalStorage
 import Daxum
+import DaxumInternal 4
 
 // Persistent key/value store: texts as keys, any JavaScript value stored as its JSON
 // text in the table "settings" of a local SQLite database. All objects with the same
@@ -114,15 +115,17 @@ Item {
         }
 
         function handle() {
-            if (!state.database)
+            if (!state.database) {
+                // A damaged file is moved aside before it is opened.
+                OfflineDatabaseCheck.damaged()
                 state.database = LocalStorage.openDatabaseSync(name(), "1.0", "StorageDatabase", 100000)
+            }
             return state.database
         }
 
-        // The application object moves a damaged database aside before QML runs.
+        // The application object moves a damaged database aside at start.
         function wasSetAside() {
-            return typeof damagedOfflineDatabases !== "undefined" && !!damagedOfflineDatabases
-                    && damagedOfflineDatabases.indexOf(name()) >= 0
+            return OfflineDatabaseCheck.damaged().indexOf(name()) >= 0
         }
 
         function log() {

@@ -27,6 +27,7 @@ private slots:
     void damagedDatabaseIsSetAside();
     void unreadableDatabaseIsSetAside();
     void soundDatabasesStay();
+    void checkOnItsOwnThreadIsWaitedFor();
     void databasesAreTheUsersAlone();
     void storageStartsEmptyAndReportsIt();
 
@@ -145,6 +146,29 @@ void TestOfflineDatabases::soundDatabasesStay()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(QDir(databasesFolder()).entryList({QStringLiteral("*.damaged")}, QDir::Files), QStringList());
+}
+
+// The check at start runs beside the QML; whoever asks for its result gets it only
+// once the damaged files are moved aside and the sound ones are untouched.
+void TestOfflineDatabases::checkOnItsOwnThreadIsWaitedFor()
+{
+    const QString damagedPath = databaseFile(QStringLiteral("wexa-"));
+    QFile file(damagedPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    const QString soundPath = databaseFile(QStringLiteral("sound"));
+    createDatabase(soundPath, 2000);
+
+    OfflineDatabases::startSettingAsideDamaged(m_folder->path());
+    QCOMPARE(OfflineDatabases::damaged(), QStringList{QStringLiteral("wexa-")});
+    QVERIFY(!QFile::exists(damagedPath));
+    QVERIFY(QFile::exists(damagedPath + QStringLiteral(".damaged")));
+    QVERIFY(QFile::exists(soundPath));
+    // Asked again, the same answer; the next check replaces it.
+    QCOMPARE(OfflineDatabases::damaged(), QStringList{QStringLiteral("wexa-")});
+    OfflineDatabases::startSettingAsideDamaged(m_folder->path());
+    QCOMPARE(OfflineDatabases::damaged(), QStringList());
 }
 
 // Folders 0700 and the files in them 0600, also where they were made open before.

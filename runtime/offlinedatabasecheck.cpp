@@ -1,0 +1,8 @@
+#include "offlinedatabasecheck.h"
+
+#include "offlinedatabases.h"
+
+QStringList OfflineDatabaseCheck::damaged() const
+{
+    return OfflineDatabases::damaged();
+}
