@@ -21,7 +21,7 @@ private slots:
     void uncreatableTypesGiveTheirReason();
     void singletonsAreTheContextProperties_data();
     void singletonsAreTheContextProperties();
-    void internalModuleOffersSystemTheMapTheCipherAndTheRowStyle();
+    void internalModuleOffersTheSdksHelperTypes();
 
 private:
     std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
@@ -108,7 +108,7 @@ void TestDaxumRegistration::singletonsAreTheContextProperties()
     QCOMPARE(instance->parent(), m_application.get());
 }
 
-void TestDaxumRegistration::internalModuleOffersSystemTheMapTheCipherAndTheRowStyle()
+void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
 {
     QStringList names;
     const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
@@ -119,8 +119,9 @@ void TestDaxumRegistration::internalModuleOffersSystemTheMapTheCipherAndTheRowSt
     }
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
-                                   QStringLiteral("ListRowStyle"), QStringLiteral("Map"), QStringLiteral("MapCircle"),
-                                   QStringLiteral("MapQuickItem"), QStringLiteral("System") }));
+                                   QStringLiteral("ListRowStyle"),
+                                   QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
+                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("System") }));
 }
 
 QTEST_MAIN(TestDaxumRegistration)
