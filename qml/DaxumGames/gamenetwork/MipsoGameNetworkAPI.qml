@@ -231,9 +231,14 @@ Item {
         if (signIn && response.status === "success")
             authenticated = true
         d.finishRequest()
-        if (typeof request.callback === "function")
-            request.callback(request, response)
-        d.sendNext()
+        try {
+            if (typeof request.callback === "function")
+                request.callback(request, response)
+        } finally {
+            // A callback that fails (its object went while the request was out) must
+            // not stop the queue.
+            d.sendNext()
+        }
     }
 
     function forwardConnectionError(request, errorObject) {

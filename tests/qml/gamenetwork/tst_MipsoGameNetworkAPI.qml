@@ -99,6 +99,18 @@ TestCase {
         compare(errors.count, 0)
     }
 
+    // A callback that fails (its object went while the request was out) does not stop
+    // the queue: the next request is sent and the client stops waiting.
+    function test_a_failing_callback_does_not_stop_the_queue() {
+        signIn()
+        const order = []
+        client.api.sendRequest({"action": "get_friend_count", "callback": () => { throw new TypeError("gone") }})
+        client.api.sendRequest({"action": "get_friend_count", "callback": (request) => order.push(request.timestamp)})
+        tryCompare(order, "length", 1, 10000)
+        compare(order, [2])
+        tryVerify(() => !client.api.waitingForResponse)
+    }
+
     function test_ignore_token_and_a_plain_401_reply() {
         signIn()
         let answer = null
