@@ -48,27 +48,25 @@ QVariant IssueListModel::data(const QModelIndex& index, int role) const
 
 QJsonObject IssueListModel::headOf(const QJsonObject& issue)
 {
+    // Copies the members named that `from` has into `to`.
+    const auto copy = [](const QJsonObject& from, std::initializer_list<QLatin1String> names, QJsonObject& to) {
+        for (const QLatin1String name : names) {
+            const auto member = from.constFind(name);
+            if (member != from.constEnd())
+                to.insert(name, member.value());
+        }
+    };
     QJsonObject head;
-    for (const QLatin1String name : {QLatin1String("id"), QLatin1String("key")}) {
-        const auto member = issue.constFind(name);
-        if (member != issue.constEnd())
-            head.insert(name, member.value());
-    }
+    copy(issue, {QLatin1String("id"), QLatin1String("key")}, head);
     const QJsonValue fields = issue.value(QLatin1String("fields"));
     if (!fields.isObject())
         return head;
     QJsonObject headFields;
-    const QJsonObject allFields = fields.toObject();
-    const auto summary = allFields.constFind(QLatin1String("summary"));
-    if (summary != allFields.constEnd())
-        headFields.insert(QLatin1String("summary"), summary.value());
-    const QJsonValue issueType = allFields.value(QLatin1String("issuetype"));
+    copy(fields.toObject(), {QLatin1String("summary")}, headFields);
+    const QJsonValue issueType = fields.toObject().value(QLatin1String("issuetype"));
     if (issueType.isObject()) {
         QJsonObject headIssueType;
-        const QJsonObject allIssueType = issueType.toObject();
-        const auto iconUrl = allIssueType.constFind(QLatin1String("iconUrl"));
-        if (iconUrl != allIssueType.constEnd())
-            headIssueType.insert(QLatin1String("iconUrl"), iconUrl.value());
+        copy(issueType.toObject(), {QLatin1String("iconUrl")}, headIssueType);
         headFields.insert(QLatin1String("issuetype"), headIssueType);
     }
     head.insert(QLatin1String("fields"), headFields);
