@@ -99,15 +99,19 @@ bool open(const QString& connectionName, const QString& databaseFile, const QStr
 bool store(QSqlDatabase& database, const QString& key, const QByteArray& text, QSqlError* error)
 {
     QSqlQuery query(database);
+    // A statement is prepared against the schema, which a connection that has not
+    // read it yet cannot read while another one commits: that is SQLITE_BUSY, told
+    // as such, not as the bindings' mismatch an exec after it would report.
+    bool prepared;
     if (text.isNull()) {
-        query.prepare(QStringLiteral("DELETE FROM settings WHERE setting=?"));
+        prepared = query.prepare(QStringLiteral("DELETE FROM settings WHERE setting=?"));
         query.addBindValue(key);
     } else {
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,CAST(? AS TEXT))"));
+        prepared = query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings VALUES (?,CAST(? AS TEXT))"));
         query.addBindValue(key);
         query.addBindValue(text);
     }
-    const bool stored = query.exec() && (text.isNull() || query.numRowsAffected() > 0);
+    const bool stored = prepared && query.exec() && (text.isNull() || query.numRowsAffected() > 0);
     if (!stored && error)
         *error = query.lastError();
     return stored;

@@ -355,6 +355,30 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
     writer.whenWritten(key, callback);
     QCOMPARE(calls(), 3);
 
+    // A writer that has not read the database's schema yet meets another connection's
+    // commit (the database held exclusively): busy as well, never refused.
+    told.clear();
+    const QString committer = QUuid::createUuid().toString();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), committer);
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        CacheWriter fresh;
+        QQmlEngine::setContextForObject(&fresh, engine.rootContext());
+        fresh.setDatabaseId(QStringLiteral("timers"));
+        connect(&fresh, &CacheWriter::written, this,
+                [&told](const QString& key, bool success) { told << key + (success ? " written" : " refused"); });
+        fresh.writeValue(key, QStringLiteral(R"({"UNSAVED_d":{}})"));
+        QCOMPARE(pendingText(), QByteArray("1\n" R"({"UNSAVED_d":{}})"));
+        QVERIFY(told.isEmpty());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
+        QTRY_COMPARE(told, QStringList{key + " written"});
+        QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_d":{}})"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(committer);
+
     // A value a killed program left beside the database is written at the next start,
     // a removal removes the key; a file cut short changes nothing and goes.
     const QByteArray value(R"({"UNSAVED_k":{"id":"UNSAVED_k"}})");
