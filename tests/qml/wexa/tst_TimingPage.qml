@@ -64,10 +64,17 @@ WexaTestCase {
         return { stack: stack, page: page, list: list }
     }
 
+    // A list's count follows its model at once, its rows only at its next layout:
+    // rows are read once the layout has taken every change.
+    function rowAt(list, index) {
+        list.forceLayout()
+        return list.itemAtIndex(index)
+    }
+
     function rows(list) {
         const result = []
         for (let i = 0; i < list.count; ++i)
-            result.push(list.itemAtIndex(i))
+            result.push(rowAt(list, i))
         return result
     }
 
@@ -153,14 +160,14 @@ WexaTestCase {
 
     function test_desktopToolbarActions() {
         const view = openPage("desktop")
-        const firstSaved = view.list.itemAtIndex(0)
+        const firstSaved = rowAt(view.list, 0)
         const issue = firstSaved.issueId
 
         // Start: a running timer on the row's issue, the newest row.
         clickToolbarButton(firstSaved, "startButton")
         tryCompare(view.list, "count", 4)
-        tryVerify(() => view.list.itemAtIndex(0) && view.list.itemAtIndex(0).tracking)
-        const timerRow = view.list.itemAtIndex(0)
+        tryVerify(() => rowAt(view.list, 0) && rowAt(view.list, 0).tracking)
+        const timerRow = rowAt(view.list, 0)
         compare(timerRow.issueId, issue)
 
         // The star of a timer row marks its issue.
@@ -179,17 +186,17 @@ WexaTestCase {
         tryVerify(() => timerCount() === 0 && rows(view.list).every(row => !row.tracking), 15000)
 
         // Discard asks first and then drops the timer without a request.
-        clickToolbarButton(view.list.itemAtIndex(0), "startButton")
-        tryVerify(() => timerCount() === 1 && view.list.itemAtIndex(0).tracking, 15000)
+        clickToolbarButton(rowAt(view.list, 0), "startButton")
+        tryVerify(() => timerCount() === 1 && rowAt(view.list, 0).tracking, 15000)
         clearRequests()
         answerNextDialog(true)
-        clickToolbarButton(view.list.itemAtIndex(0), "discardButton")
+        clickToolbarButton(rowAt(view.list, 0), "discardButton")
         tryCompare(view.list, "count", 4)
         compare(timerCount(), 0)
         compare(dialogs.pop(), "Do you really want to discard this running timer?|")
 
         // Delete asks first, then deletes the worklog at Jira.
-        const victim = view.list.itemAtIndex(3)
+        const victim = rowAt(view.list, 3)
         const victimId = victim.id
         answerNextDialog(true)
         clickToolbarButton(victim, "deleteButton")
@@ -202,30 +209,30 @@ WexaTestCase {
 
     function test_touchSwipeActions() {
         const view = openPage("ios")
-        const issue = view.list.itemAtIndex(0).issueId
+        const issue = rowAt(view.list, 0).issueId
 
-        clickSwipeOption(view.list.itemAtIndex(0), 250, "startOption")
-        tryVerify(() => timerCount() === 1 && view.list.itemAtIndex(0).tracking, 15000)
+        clickSwipeOption(rowAt(view.list, 0), 250, "startOption")
+        tryVerify(() => timerCount() === 1 && rowAt(view.list, 0).tracking, 15000)
 
         clearRequests()
         answerNextDialog(true, "from the phone")
-        clickSwipeOption(view.list.itemAtIndex(0), 150, "stopOption")
+        clickSwipeOption(rowAt(view.list, 0), 150, "stopOption")
         tryVerify(() => requests("/issue/" + issue + "/worklog", "POST").length === 1, 15000)
         compare(JSON.parse(requests("/issue/" + issue + "/worklog", "POST")[0].body).comment, "from the phone")
         tryVerify(() => timerCount() === 0, 15000)
         // The saved worklog has taken the timer's place before its row is swiped.
-        tryVerify(() => view.list.count === 4 && !view.list.itemAtIndex(0).tracking, 15000)
+        tryVerify(() => view.list.count === 4 && !rowAt(view.list, 0).tracking, 15000)
 
-        clickSwipeOption(view.list.itemAtIndex(0), 250, "startOption")
-        tryVerify(() => timerCount() === 1 && view.list.itemAtIndex(0).tracking, 15000)
-        clickSwipeOption(view.list.itemAtIndex(0), -250, "discardOption")
+        clickSwipeOption(rowAt(view.list, 0), 250, "startOption")
+        tryVerify(() => timerCount() === 1 && rowAt(view.list, 0).tracking, 15000)
+        clickSwipeOption(rowAt(view.list, 0), -250, "discardOption")
         tryVerify(() => timerCount() === 0)
 
         // Touch rows delete without a question.
         tryCompare(view.list, "count", 4, 15000)
-        const victimId = view.list.itemAtIndex(3).id
+        const victimId = rowAt(view.list, 3).id
         dialogs = []
-        clickSwipeOption(view.list.itemAtIndex(3), -250, "deleteOption")
+        clickSwipeOption(rowAt(view.list, 3), -250, "deleteOption")
         tryVerify(() => requests("/worklog/" + victimId, "DELETE").length === 1, 15000)
         tryCompare(view.list, "count", 3, 15000)
         compare(dialogs, [])
@@ -233,7 +240,7 @@ WexaTestCase {
 
     // Clicks a row: its worklog opens in the editor of the right column.
     function openInSplitView(view, index) {
-        const row = view.list.itemAtIndex(index)
+        const row = rowAt(view.list, index)
         mouseClick(row, 10, row.height - 5)
         tryVerify(() => !view.stack.transitioning && view.stack.depth === 2)
         compare(view.stack.currentPage.worklog.id, row.id)
@@ -258,7 +265,7 @@ WexaTestCase {
     function test_rowsOpenTheEditor(data) {
         splitView = true
         const view = openPage(data.look)
-        const row = view.list.itemAtIndex(0)
+        const row = rowAt(view.list, 0)
         const source = { id: row.id, issueId: row.issueId, comment: "drafting" }
         if (data.button)
             clickToolbarButton(row, data.button)
@@ -285,7 +292,7 @@ WexaTestCase {
         const view = openPage("desktop")
         openInSplitView(view, 1)
         const tempId = dispatcher.createTempWorklogId()
-        dispatcher.createWorklog(tempId, view.list.itemAtIndex(1).issueId,
+        dispatcher.createWorklog(tempId, rowAt(view.list, 1).issueId,
                                  JiraTime.jiraTimestamp(new Date(Date.now() - hour)), 600, "more")
         waitForEvent("worklogCreated")
         compare(view.stack.depth, 1)
@@ -296,9 +303,9 @@ WexaTestCase {
         splitView = true
         const view = openPage("desktop")
         openInSplitView(view, 1)
-        const openId = view.list.itemAtIndex(1).id
+        const openId = rowAt(view.list, 1).id
         answerNextDialog(true)
-        clickToolbarButton(view.list.itemAtIndex(1), "deleteButton")
+        clickToolbarButton(rowAt(view.list, 1), "deleteButton")
         compare(view.stack.depth, 1)
         compare(view.list.currentIndex, -1)
         tryVerify(() => requests("/worklog/" + openId, "DELETE").length === 1, 15000)
@@ -308,12 +315,13 @@ WexaTestCase {
         splitView = true
         const view = openPage("desktop")
         openInSplitView(view, 0)
-        const openId = view.list.itemAtIndex(0).id
+        const openId = rowAt(view.list, 0).id
         answerNextDialog(true)
-        clickToolbarButton(view.list.itemAtIndex(2), "deleteButton")
+        clickToolbarButton(rowAt(view.list, 2), "deleteButton")
         tryCompare(view.list, "count", 2, 15000)
         compare(view.stack.depth, 2)
-        compare(view.list.itemAtIndex(view.list.currentIndex).id, openId)
+        view.list.forceLayout()
+        compare(rowAt(view.list, view.list.currentIndex).id, openId)
         // Going back to the list clears the selection.
         view.stack.popAllExceptFirst()
         compare(view.list.currentIndex, -1)
@@ -325,7 +333,7 @@ WexaTestCase {
         splitView = true
         const view = openPage("desktop")
         openInSplitView(view, 1)
-        const row = view.list.itemAtIndex(1)
+        const row = rowAt(view.list, 1)
         mouseMove(row, row.width / 4, row.height / 2)
         tryCompare(row, "toolbarShown", true)
         clickToolbarButton(row, "addButton")
@@ -343,7 +351,7 @@ WexaTestCase {
         tryVerify(() => requests("/worklog/updated").length > 0, 15000)
         tryCompare(view.list, "count", 4, 15000)
         // Its issue was not cached: the row takes the summary once the issue is merged.
-        tryVerify(() => view.list.itemAtIndex(0).title === "Plan the week", 15000,
+        tryVerify(() => rowAt(view.list, 0).title === "Plan the week", 15000,
                   "the new worklog's row names its issue")
     }
 
