@@ -133,6 +133,8 @@ WexaTestCase {
             if (action === "save")
                 dispatcher.startWorklog(stoppedTimerId, issueId("DEMO-1"))
             tryCompare(model.worklogs, "count", action === "save" ? 5 : 4)
+            // A timer that met the store busy is written after the write under way.
+            tryVerify(() => (store.getValue("unsavedWorklogs") || {})[runningTimerId] !== undefined, 5000)
         }
         const timerBefore = JSON.stringify((store.getValue("unsavedWorklogs") || {})[runningTimerId])
         const cachedBefore = JSON.stringify(store.getValue("savedWorklogs"))
