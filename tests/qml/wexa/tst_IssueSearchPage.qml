@@ -76,6 +76,7 @@ WexaTestCase {
         compare(pickerRequests.length, 1, JSON.stringify(pickerRequests))
         compare(pickerRequests[0].params.query, "pain")
         tryCompare(dataModel.searchResults, "count", 1)
+        page.resultList.forceLayout()
         compare(page.resultList.itemAtIndex(0).key, "DEMO-4")
     }
 
