@@ -3,6 +3,7 @@ import Daxum
 import "jiratime.mjs" as JiraTime
 import "jirareplies.mjs" as JiraReplies
 import "recordview.mjs" as RecordView
+import "rowarray.mjs" as RowArray
 import "modelupdates.mjs" as ModelUpdates
 import "storedvalues.mjs" as StoredValues
 
@@ -729,7 +730,7 @@ Item {
         delete row._time
         _removeRow(row.id, into)
         const put = rowOrder.put(row.id, time, row.timeSpentSeconds, row.issueId)
-        into.splice(put.at, 0, row)
+        RowArray.insertAt(into, put.at, row)
         _takeTotals(put)
     }
 
@@ -737,7 +738,7 @@ Item {
         const removed = rowOrder.remove(id)
         if (removed.at < 0)
             return
-        rows.splice(removed.at, 1)
+        RowArray.removeAt(rows, removed.at)
         _takeTotals(removed)
     }
 
