@@ -9,9 +9,11 @@
 // (network replies, timers, queued calls, worker replies), named by its type and
 // its receiver (class and QML id), and closes it at the next event, the end of the
 // event processing or the thread going to sleep; calling the action itself is one
-// step too. Garbage collection counts where it runs. Each action is followed until
-// the data layer is idle (no request, merge or row refresh left); the cache writer
-// may still be writing when the next action comes, as when a user acts quickly.
+// step too. Garbage collection counts where it runs. Each step also tells how much
+// of it the GUI thread spent on the processor; the rest it waited (for the disk, a
+// lock, the scheduler). Each action is followed until the data layer is idle (no
+// request, merge or row refresh left); the cache writer may still be writing when
+// the next action comes, as when a user acts quickly.
 //
 //   bench_wexalatency [rounds] [cached worklogs...]      (defaults 7, and 1000 10000 50000;
 //                                                         tools/bench.sh runs one size per process)
@@ -25,17 +27,28 @@
 #include <QThread>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 constexpr int cachedIssues = 2000;
 
-// The longest step on the GUI thread since reset(), and what began it.
+// The longest step on the GUI thread since reset(), the part of it on the processor,
+// and what began it.
 struct Step
 {
     double ms = 0;
+    double processorMs = 0;
     QString began;
 };
+
+// Processor time of the calling thread.
+double threadProcessorMs()
+{
+    timespec time {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
 
 // What an event delivery is: the event's type and its receiver's class and QML id
 // or object name.
@@ -72,7 +85,7 @@ public:
         m_open = false;
         const double ms = (m_clock.nsecsElapsed() - m_start) / 1e6;
         if (ms > m_longest.ms)
-            m_longest = {ms, m_began};
+            m_longest = {ms, threadProcessorMs() - m_processorStart, m_began};
     }
 
     void open(const QString& began)
@@ -80,6 +93,7 @@ public:
         close();
         m_began = began;
         m_start = m_clock.nsecsElapsed();
+        m_processorStart = threadProcessorMs();
         m_open = true;
     }
 
@@ -102,6 +116,7 @@ protected:
 private:
     QElapsedTimer m_clock;
     qint64 m_start = 0;
+    double m_processorStart = 0;
     bool m_open = false;
     QString m_began;
     Step m_longest;
@@ -240,7 +255,8 @@ int main(int argc, char* argv[])
         const auto step = [&](const QString& action, const Step& longest) {
             bench::printRow(QStringLiteral("  longest GUI-thread step of %1, %2").arg(action, cachedText),
                             ms(longest.ms), QStringLiteral("8 ms"),
-                            QStringLiteral("longest of %1 rounds, began by %2").arg(rounds).arg(longest.began));
+                            QStringLiteral("longest of %1 rounds, %2 of it on the processor, began by %3")
+                                .arg(rounds).arg(ms(longest.processorMs), longest.began));
         };
         step(QStringLiteral("a timer start until idle"), measured.startStep);
         step(QStringLiteral("a stop until idle"), measured.stopStep);
