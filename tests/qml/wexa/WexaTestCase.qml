@@ -234,4 +234,11 @@ AppTestCase {
     function issueId(key) {
         return seeded.issues.find(issue => issue.key === key).id
     }
+
+    // A list's count follows its model at once, its rows only at its next layout:
+    // rows are read once the layout has taken every change.
+    function rowAt(list, index) {
+        list.forceLayout()
+        return list.itemAtIndex(index)
+    }
 }

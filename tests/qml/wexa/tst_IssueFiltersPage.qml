@@ -26,11 +26,6 @@ WexaTestCase {
         return stack
     }
 
-    function row(list, index) {
-        list.forceLayout()
-        return list.itemAtIndex(index)
-    }
-
     function rowTexts(list) {
         const texts = []
         for (let i = 0; i < list.count; ++i)
@@ -84,18 +79,18 @@ WexaTestCase {
         compare(searches.length, 1)
         compare(JSON.parse(searches[0].body).jql, "lastViewed >= -14d ORDER BY lastViewed DESC")
         compare(filters.filterList.currentIndex, index)
-        verify(row(filters.filterList, index).active, "the chosen filter is highlighted in the split view")
+        verify(rowAt(filters.filterList, index).active, "the chosen filter is highlighted in the split view")
 
         // Another filter replaces the list page and moves the highlight; going back clears it.
         filters.openFilter(0)
         compare(stack.depth, 2)
         compare(stack.currentPage.title, "My open issues")
-        verify(!row(filters.filterList, index).active)
-        verify(row(filters.filterList, 0).active)
+        verify(!rowAt(filters.filterList, index).active)
+        verify(rowAt(filters.filterList, 0).active)
         stack.pop()
         tryCompare(stack, "depth", 1)
         compare(filters.filterList.currentIndex, -1)
-        verify(!row(filters.filterList, 0).active)
+        verify(!rowAt(filters.filterList, 0).active)
     }
 
     // A failed query is reported once, with Jira's message, and the empty list tells the

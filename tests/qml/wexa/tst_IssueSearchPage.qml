@@ -76,8 +76,7 @@ WexaTestCase {
         compare(pickerRequests.length, 1, JSON.stringify(pickerRequests))
         compare(pickerRequests[0].params.query, "pain")
         tryCompare(dataModel.searchResults, "count", 1)
-        page.resultList.forceLayout()
-        compare(page.resultList.itemAtIndex(0).key, "DEMO-4")
+        compare(rowAt(page.resultList, 0).key, "DEMO-4")
     }
 
     // Jira lists an issue of the user's history under "hs" only, not again under "cs".

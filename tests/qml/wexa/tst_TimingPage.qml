@@ -64,13 +64,6 @@ WexaTestCase {
         return { stack: stack, page: page, list: list }
     }
 
-    // A list's count follows its model at once, its rows only at its next layout:
-    // rows are read once the layout has taken every change.
-    function rowAt(list, index) {
-        list.forceLayout()
-        return list.itemAtIndex(index)
-    }
-
     function rows(list) {
         const result = []
         for (let i = 0; i < list.count; ++i)
