@@ -58,12 +58,13 @@ QJsonObject IssueListModel::headOf(const QJsonObject& issue)
     };
     QJsonObject head;
     copy(issue, {QLatin1String("id"), QLatin1String("key")}, head);
-    const QJsonValue fields = issue.value(QLatin1String("fields"));
-    if (!fields.isObject())
+    const QJsonValue fieldsValue = issue.value(QLatin1String("fields"));
+    if (!fieldsValue.isObject())
         return head;
+    const QJsonObject fields = fieldsValue.toObject();
     QJsonObject headFields;
-    copy(fields.toObject(), {QLatin1String("summary")}, headFields);
-    const QJsonValue issueType = fields.toObject().value(QLatin1String("issuetype"));
+    copy(fields, {QLatin1String("summary")}, headFields);
+    const QJsonValue issueType = fields.value(QLatin1String("issuetype"));
     if (issueType.isObject()) {
         QJsonObject headIssueType;
         copy(issueType.toObject(), {QLatin1String("iconUrl")}, headIssueType);
