@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 
 CacheWriter::CacheWriter(QObject* parent)
@@ -40,6 +41,7 @@ void CacheWriter::setDatabaseId(const QString& databaseId)
     m_handedOver.clear();
     m_waiting.clear();
     m_keptBeside.clear();
+    m_pendingValues.clear();
     emit databaseIdChanged();
 }
 
@@ -99,10 +101,8 @@ void CacheWriter::deliverResults()
         if (handedOver == m_handedOver.end() || (handedOver.value() -= result.writes) > 0)
             continue;
         m_handedOver.erase(handedOver);
-        if (result.success) {
-            PendingValue::remove(pendingPath(result.key));
-            m_keptBeside.remove(result.key);
-        }
+        if (result.success && m_keptBeside.remove(result.key))
+            pendingValue(result.key).discard();
         const QList<QJSValue> callbacks = m_waiting.take(result.key);
         for (QJSValue callback : callbacks)
             callback.call();
@@ -117,7 +117,7 @@ void CacheWriter::writeValue(const QString& key, const QString& json)
     if (atOnce == AtOnce::Written) {
         // A value left beside after a failed write is older than this one.
         if (m_keptBeside.remove(key))
-            PendingValue::remove(pendingPath(key));
+            pendingValue(key).discard();
         emit written(key, true);
         return;
     }
@@ -128,7 +128,7 @@ void CacheWriter::writeValue(const QString& key, const QString& json)
         return;
     }
     // Kept at once beside the database, which is not waited for.
-    if (PendingValue::save(pendingPath(key), text))
+    if (pendingValue(key).save(text))
         m_keptBeside.insert(key);
     else
         m_keptBeside.remove(key);
@@ -156,19 +156,23 @@ void CacheWriter::whenWritten(const QString& key, const QJSValue& callback)
 
 void CacheWriter::restorePending(const QString& key)
 {
-    const QString path = pendingPath(key);
-    const std::optional<QByteArray> pending = PendingValue::read(path);
-    if (!pending) {
-        PendingValue::remove(path);
-        return;
+    PendingValue& file = pendingValue(key);
+    if (const std::optional<QByteArray> pending = file.read()) {
+        m_keptBeside.insert(key);
+        handOver(key, *pending);
+        flush();
     }
-    handOver(key, *pending);
-    flush();
+    // Kept for the next start when the database refused it.
+    if (!m_keptBeside.contains(key))
+        file.remove();
 }
 
-QString CacheWriter::pendingPath(const QString& key)
+PendingValue& CacheWriter::pendingValue(const QString& key)
 {
-    return PendingValue::path(StoredValue::databaseFile(this, m_databaseId), key);
+    auto found = m_pendingValues.find(key);
+    if (found == m_pendingValues.end())
+        found = m_pendingValues.insert(key, PendingValue(StoredValue::databaseFile(this, m_databaseId), key));
+    return found.value();
 }
 
 // Never waits for another connection that holds the database: the write is then
@@ -183,12 +187,23 @@ CacheWriter::AtOnce CacheWriter::writeAtOnce(const QString& key, const QByteArra
         StoredValue::open(m_connectionName, file, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     }
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    if (database.isOpen() && !m_syncedByThread && StoredValue::inWriteAheadLog(database)) {
+        // Commits reach the log without waiting for the disk; the writing thread syncs
+        // them. This connection never copies the log into the database, which must
+        // only be done from a synced log.
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+        m_syncedByThread = true;
+    }
     if (!database.isOpen() || !database.transaction())
         return AtOnce::Busy;
     QSqlError error;
     const bool stored = StoredValue::store(database, key, text, &error);
-    if (stored && database.commit())
+    if (stored && database.commit()) {
+        if (m_syncedByThread)
+            writerThread()->makeDurable();
         return AtOnce::Written;
+    }
     database.rollback();
     // A commit that failed says no more (busy or a full disk: the thread finds out);
     // SQLITE_BUSY and SQLITE_LOCKED from the statement are another connection writing.
@@ -203,7 +218,14 @@ void CacheWriter::closeConnection()
 {
     if (m_connectionName.isEmpty())
         return;
-    QSqlDatabase::database(m_connectionName, false).close();
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+        // The last connection to close copies the log into the database: from a synced log.
+        if (m_syncedByThread)
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        m_syncedByThread = false;
+        database.close();
+    }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
 }
@@ -214,5 +236,5 @@ void CacheWriter::forget(const QString& key)
     m_handedOver.remove(key);
     m_waiting.remove(key);
     m_keptBeside.remove(key);
-    PendingValue::remove(pendingPath(key));
+    pendingValue(key).remove();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pendingvalue.h"
+
 #include <QHash>
 #include <QJSValue>
 #include <QList>
@@ -69,17 +71,20 @@ private:
     AtOnce writeAtOnce(const QString& key, const QByteArray& text);
     void closeConnection();
     void forget(const QString& key);
-    QString pendingPath(const QString& key);
+    PendingValue& pendingValue(const QString& key);
     void handOver(const QString& key, const QByteArray& text);
 
     QString m_databaseId;
     CacheWriterThread* m_thread = nullptr;
     // The GUI thread's own connection for writes at once, opened on the first.
     QString m_connectionName;
+    // Whether its commits wait for no disk, the writing thread syncing them.
+    bool m_syncedByThread = false;
     // writeValue() writes handed to the writing thread and not yet told, by key, and
     // the calls waiting for them.
     QHash<QString, int> m_handedOver;
     QHash<QString, QList<QJSValue>> m_waiting;
     // Handed-over keys whose newest value is kept beside the database.
     QSet<QString> m_keptBeside;
+    QHash<QString, PendingValue> m_pendingValues;
 };

@@ -69,6 +69,11 @@ void CacheWriterThread::clear(const QString& key)
     enqueue({Change::Clear, key, {}, {}});
 }
 
+void CacheWriterThread::makeDurable()
+{
+    enqueue({Change::Durable, {}, {}, {}});
+}
+
 void CacheWriterThread::enqueue(Change change)
 {
     QMutexLocker locker(&m_mutex);
@@ -115,6 +120,8 @@ void CacheWriterThread::run()
             apply(change, batch);
         if (!batch.keys.isEmpty())
             writeKeys(batch);
+        if (batch.durable)
+            checkpoint();
         QMutexLocker locker(&m_mutex);
         m_busy = false;
         if (m_queue.isEmpty())
@@ -162,6 +169,9 @@ void CacheWriterThread::apply(const Change& change, Batch& batch)
             batch.keys.append(change.key);
         if (!batch.unreported.contains(change.key))
             batch.unreported.append(change.key);
+        break;
+    case Change::Durable:
+        batch.durable = true;
         break;
     }
 }
@@ -232,6 +242,14 @@ void CacheWriterThread::writeTransaction(const Batch& batch, const QStringList& 
     }
     locker.unlock();
     emit resultsReady();
+}
+
+// Syncs the log and copies what it can into the database, waiting for no other
+// connection.
+void CacheWriterThread::checkpoint()
+{
+    if (openDatabase())
+        QSqlQuery(QSqlDatabase::database(m_connectionName, false)).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 QList<CacheWriterThread::Result> CacheWriterThread::takeResults()

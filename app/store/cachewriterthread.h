@@ -36,6 +36,8 @@ public:
     void write(const QString& key);
     // Drops the key's records and removes it from the database (not reported).
     void clear(const QString& key);
+    // What other connections committed without waiting for the disk reaches it.
+    void makeDurable();
     // Returns once everything queued before has been applied and written.
     void flush();
     // Writes what is queued and ends the thread.
@@ -62,7 +64,7 @@ protected:
 private:
     struct Change
     {
-        enum Kind { Adopt, AdoptRecords, Replace, Drop, Put, Remove, Write, Clear } kind;
+        enum Kind { Adopt, AdoptRecords, Replace, Drop, Put, Remove, Write, Clear, Durable } kind;
         QString key;
         QString id;
         QByteArray text;
@@ -76,6 +78,7 @@ private:
         QStringList keys;
         QStringList unreported;
         QHash<QString, int> writes;
+        bool durable = false;
     };
 
     void enqueue(Change change);
@@ -83,6 +86,7 @@ private:
     bool openDatabase();
     QByteArray storedText(const QString& key);
     void writeKeys(const Batch& batch);
+    void checkpoint();
     void writeTransaction(const Batch& batch, const QStringList& keys, const QHash<QString, QByteArray>& texts);
 
     const QString m_databaseFile;

@@ -1,59 +1,114 @@
 #include "pendingvalue.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
+#include <QList>
 
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 
-namespace PendingValue {
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-// A file starts with what it holds, so that a cut-short file is never taken for a
-// removal: "1\n" and the value, or "0\n" alone for the key removed.
-const QByteArray valueMark("1\n");
-const QByteArray removalMark("0\n");
+// A record is a line "<sequence> <kind> <length> <digest>" and the text after it;
+// whatever follows (a longer record written before) is not read.
+const QByteArray kindNames[] = {"none", "value", "removal"};
+
+QByteArray digestOf(const QByteArray& text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex();
+}
 
 } // namespace
 
-QString path(const QString& databaseFile, const QString& key)
+PendingValue::PendingValue(const QString& databaseFile, const QString& key)
 {
-    return databaseFile + QLatin1Char('.') + key + QStringLiteral(".pending");
+    const QString base = databaseFile + QLatin1Char('.') + key + QStringLiteral(".pending.");
+    m_paths[0] = base + QLatin1Char('0');
+    m_paths[1] = base + QLatin1Char('1');
 }
 
-bool save(const QString& path, const QByteArray& text)
+bool PendingValue::save(const QByteArray& text)
 {
-    // Written beside and renamed over the last one, without waiting for the disk:
-    // the file has to outlast the program, not the machine, for the moment the
-    // database is busy.
-    const QString partial = path + QStringLiteral(".partial");
-    QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray content = text.isEmpty() ? removalMark : valueMark + text;
-    const bool written = file.write(content) == content.size();
-    file.close();
-    return written && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0;
+    return write(text.isEmpty() ? Kind::Removal : Kind::Value, text);
 }
 
-std::optional<QByteArray> read(const QString& path)
+void PendingValue::discard()
+{
+    write(Kind::None, {});
+}
+
+std::optional<QByteArray> PendingValue::read() const
+{
+    int slot;
+    const Record record = newest(&slot);
+    if (record.kind == Kind::None)
+        return std::nullopt;
+    return record.kind == Kind::Removal ? QByteArray() : record.text;
+}
+
+void PendingValue::remove()
+{
+    QFile::remove(m_paths[0]);
+    QFile::remove(m_paths[1]);
+    m_sequence = -1;
+}
+
+PendingValue::Record PendingValue::recordIn(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {};
     const QByteArray content = file.readAll();
-    if (content == removalMark)
-        return QByteArray();
-    const QByteArray value = content.mid(valueMark.size());
-    if (content.startsWith(valueMark) && QJsonDocument::fromJson(value).isObject())
-        return value;
-    return std::nullopt;
+    const int lineEnd = content.indexOf('\n');
+    const QList<QByteArray> fields = content.left(lineEnd).split(' ');
+    if (lineEnd < 0 || fields.size() != 4)
+        return {};
+    bool sequenced, measured;
+    Record record;
+    record.sequence = fields.at(0).toLongLong(&sequenced);
+    const qsizetype length = fields.at(2).toLongLong(&measured);
+    const qsizetype kind = std::find(std::begin(kindNames), std::end(kindNames), fields.at(1)) - std::begin(kindNames);
+    if (!sequenced || !measured || length < 0 || lineEnd + 1 + length > content.size() || kind == qsizetype(std::size(kindNames)))
+        return {};
+    record.text = content.mid(lineEnd + 1, length);
+    record.kind = Kind(kind);
+    const bool complete = digestOf(record.text) == fields.at(3);
+    if (!complete || (record.kind == Kind::Value && !QJsonDocument::fromJson(record.text).isObject()))
+        return {};
+    return record;
 }
 
-void remove(const QString& path)
+PendingValue::Record PendingValue::newest(int* slot) const
 {
-    QFile::remove(path);
+    const Record first = recordIn(m_paths[0]);
+    const Record second = recordIn(m_paths[1]);
+    *slot = second.sequence > first.sequence ? 1 : 0;
+    return *slot ? second : first;
 }
 
-} // namespace PendingValue
+bool PendingValue::write(Kind kind, const QByteArray& text)
+{
+    if (m_sequence < 0) {
+        const Record last = newest(&m_slot);
+        m_sequence = std::max<qint64>(last.sequence, 0);
+    }
+    // Into the file that does not hold the last record, over what it held, without
+    // truncating it: a longer record left behind is not read.
+    const int slot = 1 - m_slot;
+    const QByteArray record = QByteArray::number(m_sequence + 1) + ' ' + kindNames[int(kind)] + ' '
+                              + QByteArray::number(text.size()) + ' ' + digestOf(text) + '\n' + text;
+    const int descriptor = ::open(QFile::encodeName(m_paths[slot]).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    const bool written = ::pwrite(descriptor, record.constData(), size_t(record.size()), 0) == record.size();
+    ::close(descriptor);
+    if (written) {
+        m_sequence += 1;
+        m_slot = slot;
+    }
+    return written;
+}

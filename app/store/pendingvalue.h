@@ -5,17 +5,45 @@
 
 #include <optional>
 
-// The newest value of a key whose write waits for the cache writer, kept in a file
-// beside the database until the database has it: a program ended before that (a
-// kill) writes it at its next start.
-namespace PendingValue {
+// The newest value of a key whose write waits for the cache writer, kept beside the
+// database until the database has it: a program ended before that (a kill) writes it
+// at its next start. It has to outlast the program, not the machine, so nothing waits
+// for the disk. Two files take the records in turn, each written in place: replacing
+// or removing a file just written waits for the disk on some file systems, and a
+// record cut short by a kill leaves the one before it in the other file.
+class PendingValue
+{
+public:
+    PendingValue(const QString& databaseFile, const QString& key);
 
-QString path(const QString& databaseFile, const QString& key);
-// Replaces the file at once (readable by the user only); whether it was written.
-bool save(const QString& path, const QByteArray& text);
-// The value the file holds (empty for the key removed), none when there is no
-// usable file.
-std::optional<QByteArray> read(const QString& path);
-void remove(const QString& path);
+    // Keeps the key's newest value (empty for the key removed), readable by the user
+    // only; whether it was written.
+    bool save(const QByteArray& text);
+    // Nothing is pending any more.
+    void discard();
+    // The newest value kept (empty for the key removed), none when nothing usable is
+    // pending.
+    std::optional<QByteArray> read() const;
+    // The files go.
+    void remove();
 
-} // namespace PendingValue
+    QString path(int slot) const { return m_paths[slot]; }
+
+private:
+    enum class Kind { None, Value, Removal };
+    struct Record
+    {
+        qint64 sequence = -1;
+        Kind kind = Kind::None;
+        QByteArray text;
+    };
+
+    static Record recordIn(const QString& path);
+    Record newest(int* slot) const;
+    bool write(Kind kind, const QByteArray& text);
+
+    QString m_paths[2];
+    // The last record's sequence and file, once known.
+    qint64 m_sequence = -1;
+    int m_slot = 0;
+};

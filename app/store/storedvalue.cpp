@@ -93,7 +93,16 @@ bool open(const QString& connectionName, const QString& databaseFile, const QStr
     if (!database.open())
         return false;
     QSqlQuery(database).exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings(setting TEXT UNIQUE, value TEXT)"));
+    // Kept once set; a database in use elsewhere stays as it is until a later open.
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     return true;
+}
+
+bool inWriteAheadLog(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next()
+           && query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
 bool store(QSqlDatabase& database, const QString& key, const QByteArray& text, QSqlError* error)

@@ -21,8 +21,14 @@ QString databaseFile(QObject* owner, const QString& databaseId);
 QByteArray read(const QString& databaseFile, const QString& key);
 
 // Opens a connection of the calling thread to a `Storage` database, making the
-// database and its table when missing. connectOptions as QSqlDatabase takes them.
+// database and its table when missing, and asks for a write-ahead log: there a
+// commit waits for no reader, writes only one file and syncs once. connectOptions
+// as QSqlDatabase takes them.
 bool open(const QString& connectionName, const QString& databaseFile, const QString& connectOptions = {});
+
+// Whether the database keeps a write-ahead log (it may not yet, when another
+// connection held it at open).
+bool inWriteAheadLog(QSqlDatabase& database);
 
 // Stores a key's UTF-8 JSON text as text (no conversion on the way), or removes the
 // key when the text is null, on an open connection; the store's error when it refused.

@@ -4,6 +4,7 @@
 // writer, and what SIGKILL and SIGTERM during a write leave behind.
 #include "cachewriter.h"
 #include "cachewriterthread.h"
+#include "pendingvalue.h"
 #include "storedrecordtexts.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <vector>
 
 class TestCacheWriter : public QObject
@@ -315,10 +317,10 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
     // Another connection is writing: the calls do not wait for it (it holds its
     // transaction on this thread); the newest value is kept beside the database at
     // once, readable by the user only, and the later state is not overtaken.
-    const QString pending = file + QStringLiteral(".") + key + QStringLiteral(".pending");
+    const PendingValue pending(file, key);
     const auto pendingText = [&pending]() -> QByteArray {
-        QFile kept(pending);
-        return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray("(none)");
+        const std::optional<QByteArray> kept = pending.read();
+        return !kept ? QByteArray("(none)") : kept->isEmpty() ? QByteArray("(removal)") : *kept;
     };
     told.clear();
     const QString holder = QUuid::createUuid().toString();
@@ -329,12 +331,14 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
         QVERIFY(other.transaction());
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT OR REPLACE INTO settings VALUES ('other','1')")));
         writer.writeValue(key, QStringLiteral(R"({"UNSAVED_b":{}})"));
-        QCOMPARE(pendingText(), QByteArray("1\n" R"({"UNSAVED_b":{}})"));
-        const QFileDevice::Permissions permissions = QFile::permissions(pending);
-        QVERIFY(permissions.testFlag(QFileDevice::ReadOwner));
-        QCOMPARE(int(permissions & 0x0077), 0); // nothing for the group and others
+        QCOMPARE(pendingText(), QByteArray(R"({"UNSAVED_b":{}})"));
         writer.writeValue(key, QString());
-        QCOMPARE(pendingText(), QByteArray("0\n"));
+        QCOMPARE(pendingText(), QByteArray("(removal)"));
+        for (const QString& path : {pending.path(0), pending.path(1)}) {
+            const QFileDevice::Permissions permissions = QFile::permissions(path);
+            QVERIFY(permissions.testFlag(QFileDevice::ReadOwner));
+            QCOMPARE(int(permissions & 0x0077), 0); // nothing for the group and others
+        }
         writer.whenWritten(key, callback);
         QCOMPARE(calls(), 2);
         QVERIFY(told.isEmpty());
@@ -370,7 +374,7 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
         connect(&fresh, &CacheWriter::written, this,
                 [&told](const QString& key, bool success) { told << key + (success ? " written" : " refused"); });
         fresh.writeValue(key, QStringLiteral(R"({"UNSAVED_d":{}})"));
-        QCOMPARE(pendingText(), QByteArray("1\n" R"({"UNSAVED_d":{}})"));
+        QCOMPARE(pendingText(), QByteArray(R"({"UNSAVED_d":{}})"));
         QVERIFY(told.isEmpty());
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("COMMIT")));
         QTRY_COMPARE(told, QStringList{key + " written"});
@@ -379,23 +383,51 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
     }
     QSqlDatabase::removeDatabase(committer);
 
-    // A value a killed program left beside the database is written at the next start,
-    // a removal removes the key; a file cut short changes nothing and goes.
+    // What a killed program left beside the database is written at the next start: the
+    // newest complete value, or the key's removal. A record cut short leaves the one
+    // before it; one that says nothing waits, and unreadable files change nothing.
+    // The files go.
     const QByteArray value(R"({"UNSAVED_k":{"id":"UNSAVED_k"}})");
-    const struct { QByteArray left; QByteArray stored; } cases[] = {
-        {"1\n" + value, value}, {"0\n", QByteArray()}, {"1\n" + value, value},
-        {"1\n" + value.left(12), value}, {"", value}, {"0", value}};
+    const QByteArray other(R"({"UNSAVED_l":{"id":"UNSAVED_l","comment":"a longer value than the one before"}})");
+    const auto cutShort = [&pending, &other] {
+        for (const QString& path : {pending.path(0), pending.path(1)}) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadWrite));
+            if (kept.readAll().contains(other))
+                QVERIFY(kept.resize(kept.size() - 10));
+        }
+    };
+    const auto garbage = [&pending] {
+        for (const QString& path : {pending.path(0), pending.path(1)}) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::WriteOnly));
+            kept.write("1\n{}");
+        }
+    };
+    const struct { QList<QByteArray> saved; bool discarded; std::function<void()> damage; QByteArray stored; } cases[] = {
+        {{value}, false, {}, value},
+        {{value, ""}, false, {}, QByteArray()},
+        {{value, other}, false, cutShort, value},
+        {{other}, true, {}, value},
+        {{other}, false, garbage, value},
+        {{other, value, "", other}, false, {}, other},
+    };
     for (const auto& left : cases) {
-        QFile kept(pending);
-        QVERIFY(kept.open(QIODevice::WriteOnly));
-        kept.write(left.left);
-        kept.close();
+        {
+            PendingValue killed(file, key);
+            for (const QByteArray& text : left.saved)
+                QVERIFY(killed.save(text));
+            if (left.discarded)
+                killed.discard();
+        }
+        if (left.damage)
+            left.damage();
         CacheWriter next;
         QQmlEngine::setContextForObject(&next, engine.rootContext());
         next.setDatabaseId(QStringLiteral("timers"));
         next.restorePending(key);
         QCOMPARE(storedValue(file, key).toUtf8(), left.stored);
-        QVERIFY(!QFile::exists(pending));
+        QVERIFY(!QFile::exists(pending.path(0)) && !QFile::exists(pending.path(1)));
     }
 }
 
