@@ -156,6 +156,8 @@ void CacheWriter::whenWritten(const QString& key, const QJSValue& callback)
 
 void CacheWriter::restorePending(const QString& key)
 {
+    // Opened now, at the start, so that the first write at once does not wait for it.
+    atOnceConnection();
     PendingValue& file = pendingValue(key);
     if (const std::optional<QByteArray> pending = file.read()) {
         m_keptBeside.insert(key);
@@ -179,22 +181,7 @@ PendingValue& CacheWriter::pendingValue(const QString& key)
 // handed to the writing thread, which waits its turn.
 CacheWriter::AtOnce CacheWriter::writeAtOnce(const QString& key, const QByteArray& text)
 {
-    const QString file = StoredValue::databaseFile(this, m_databaseId);
-    if (file.isEmpty())
-        return AtOnce::Busy;
-    if (m_connectionName.isEmpty()) {
-        m_connectionName = QStringLiteral("cachewriter-now-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        StoredValue::open(m_connectionName, file, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-    }
-    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
-    if (database.isOpen() && !m_syncedByThread && StoredValue::inWriteAheadLog(database)) {
-        // Commits reach the log without waiting for the disk; the writing thread syncs
-        // them. This connection never copies the log into the database, which must
-        // only be done from a synced log.
-        QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous=OFF"));
-        QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
-        m_syncedByThread = true;
-    }
+    QSqlDatabase database = atOnceConnection();
     if (!database.isOpen() || !database.transaction())
         return AtOnce::Busy;
     QSqlError error;
@@ -212,6 +199,26 @@ CacheWriter::AtOnce CacheWriter::writeAtOnce(const QString& key, const QByteArra
         return AtOnce::Busy;
     qWarning().noquote() << "CacheWriter: the store refused" << key << ":" << error.text();
     return AtOnce::Refused;
+}
+
+// Opened on first use; a database file is only known once the object belongs to an engine.
+QSqlDatabase CacheWriter::atOnceConnection()
+{
+    const QString file = StoredValue::databaseFile(this, m_databaseId);
+    if (m_connectionName.isEmpty() && !file.isEmpty()) {
+        m_connectionName = QStringLiteral("cachewriter-now-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        StoredValue::open(m_connectionName, file, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    }
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    if (database.isOpen() && !m_syncedByThread && StoredValue::inWriteAheadLog(database)) {
+        // Commits reach the log without waiting for the disk; the writing thread syncs
+        // them. This connection never copies the log into the database, which must
+        // only be done from a synced log.
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+        m_syncedByThread = true;
+    }
+    return database;
 }
 
 void CacheWriter::closeConnection()

@@ -10,6 +10,7 @@
 #include <QString>
 
 class CacheWriterThread;
+class QSqlDatabase;
 class StoredRecordTexts;
 
 // Keeps large values of records by id (the cached worklogs, the issue cache) in a
@@ -69,6 +70,7 @@ private:
     CacheWriterThread* writerThread();
     void deliverResults();
     AtOnce writeAtOnce(const QString& key, const QByteArray& text);
+    QSqlDatabase atOnceConnection();
     void closeConnection();
     void forget(const QString& key);
     PendingValue& pendingValue(const QString& key);
