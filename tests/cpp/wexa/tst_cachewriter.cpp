@@ -84,6 +84,13 @@ QString storedValue(const QString& file, const QString& key, const QString& colu
     return value;
 }
 
+// What the database file itself holds (not its write-ahead log).
+QByteArray databaseFileText(const QString& file)
+{
+    QFile database(file);
+    return database.open(QIODevice::ReadOnly) ? database.readAll() : QByteArray();
+}
+
 constexpr int childRecords = 20000;
 
 // The child of the kill tests: writes ever newer states of one large value until it
@@ -313,6 +320,10 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
     QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_a":{"id":"UNSAVED_a"}})"));
     writer.whenWritten(key, callback);
     QCOMPARE(calls(), 1);
+    // It went into the database's log without waiting for the disk; the writing
+    // thread syncs the log and copies it into the database file.
+    QCOMPARE(storedValue(file, key, QStringLiteral("(SELECT journal_mode FROM pragma_journal_mode)")), QStringLiteral("wal"));
+    QTRY_VERIFY(databaseFileText(file).contains(R"({"UNSAVED_a":{"id":"UNSAVED_a"}})"));
 
     // Another connection is writing: the calls do not wait for it (it holds its
     // transaction on this thread); the newest value is kept beside the database at
