@@ -63,7 +63,7 @@ PendingValue::Record PendingValue::recordIn(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray content = file.readAll();
-    const int lineEnd = content.indexOf('\n');
+    const qsizetype lineEnd = content.indexOf('\n');
     const QList<QByteArray> fields = content.left(lineEnd).split(' ');
     if (lineEnd < 0 || fields.size() != 4)
         return {};
@@ -101,7 +101,7 @@ bool PendingValue::write(Kind kind, const QByteArray& text)
     const int slot = 1 - m_slot;
     const QByteArray record = QByteArray::number(m_sequence + 1) + ' ' + kindNames[int(kind)] + ' '
                               + QByteArray::number(text.size()) + ' ' + digestOf(text) + '\n' + text;
-    const int descriptor = ::open(QFile::encodeName(m_paths[slot]).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int descriptor = ::open(QFile::encodeName(m_paths[slot]).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0)
         return false;
     const bool written = ::pwrite(descriptor, record.constData(), size_t(record.size()), 0) == record.size();
