@@ -158,15 +158,14 @@ void CacheWriter::restorePending(const QString& key)
 {
     // Opened now, at the start, so that the first write at once does not wait for it.
     atOnceConnection();
-    PendingValue& file = pendingValue(key);
-    if (const std::optional<QByteArray> pending = file.read()) {
+    if (const std::optional<QByteArray> pending = pendingValue(key).read()) {
         m_keptBeside.insert(key);
         handOver(key, *pending);
         flush();
     }
     // Kept for the next start when the database refused it.
     if (!m_keptBeside.contains(key))
-        file.remove();
+        pendingValue(key).remove();
 }
 
 PendingValue& CacheWriter::pendingValue(const QString& key)

@@ -73,6 +73,7 @@ private:
     QSqlDatabase atOnceConnection();
     void closeConnection();
     void forget(const QString& key);
+    // The key's files beside the database; the reference lasts until another key is added.
     PendingValue& pendingValue(const QString& key);
     void handOver(const QString& key, const QByteArray& text);
 
