@@ -203,8 +203,10 @@ CacheWriter::AtOnce CacheWriter::writeAtOnce(const QString& key, const QByteArra
 // Opened on first use; a database file is only known once the object belongs to an engine.
 QSqlDatabase CacheWriter::atOnceConnection()
 {
-    const QString file = StoredValue::databaseFile(this, m_databaseId);
-    if (m_connectionName.isEmpty() && !file.isEmpty()) {
+    if (m_connectionName.isEmpty()) {
+        const QString file = StoredValue::databaseFile(this, m_databaseId);
+        if (file.isEmpty())
+            return {};
         m_connectionName = QStringLiteral("cachewriter-now-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         StoredValue::open(m_connectionName, file, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     }
