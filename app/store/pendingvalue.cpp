@@ -43,8 +43,7 @@ void PendingValue::discard()
 
 std::optional<QByteArray> PendingValue::read() const
 {
-    int slot;
-    const Record record = newest(&slot);
+    const Record record = newest();
     if (record.kind == Kind::None)
         return std::nullopt;
     return record.kind == Kind::Removal ? QByteArray() : record.text;
@@ -86,8 +85,10 @@ PendingValue::Record PendingValue::newest(int* slot) const
 {
     const Record first = recordIn(m_paths[0]);
     const Record second = recordIn(m_paths[1]);
-    *slot = second.sequence > first.sequence ? 1 : 0;
-    return *slot ? second : first;
+    const int newer = second.sequence > first.sequence ? 1 : 0;
+    if (slot)
+        *slot = newer;
+    return newer ? second : first;
 }
 
 bool PendingValue::write(Kind kind, const QByteArray& text)

@@ -39,7 +39,8 @@ private:
     };
 
     static Record recordIn(const QString& path);
-    Record newest(int* slot) const;
+    // The newest complete record of the two files, and which file holds it.
+    Record newest(int* slot = nullptr) const;
     bool write(Kind kind, const QByteArray& text);
 
     QString m_paths[2];
