@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -61,17 +60,23 @@ public:
         double seconds;
         QString issueId;
         const Day* day;
+        // Where the id is in its issue's ids.
+        qsizetype issueSlot = 0;
     };
 
     const Day& dayOf(qint64 time);
     Place placeOf(const QString& id, qint64 time);
     void tally(const Entry& entry, int sign);
+    // Files a row under its id and its issue.
+    void file(Entry entry);
     QVariantMap change(int at, const Day& day) const;
 
     QStringList dayNames;
     std::vector<Place> order;
     QHash<QString, Entry> entries;
-    QHash<QString, QSet<QString>> issueRows;
+    // The ids of each issue's rows, in no particular order: a list rather than a set,
+    // as most issues have few rows; a row leaves it by taking the last one's place.
+    QHash<QString, QStringList> issueRows;
     QHash<QString, double> dayTotals;
     QHash<QString, int> dayCounts;
     QHash<QString, double> weekTotals;
@@ -143,10 +148,20 @@ std::shared_ptr<WorklogRows::State> WorklogRows::prepared(const std::vector<Star
     state->dayNames = dayNames;
     state->order.reserve(rows.size());
     state->entries.reserve(qsizetype(rows.size()));
+    // The totals are summed by day first and filed by label once per day.
+    std::unordered_map<const State::Day*, std::pair<double, int>> dayTally;
     for (const Start& row : rows) {
         State::Entry entry{state->placeOf(row.id, row.time), row.id, row.seconds, row.issueId, &state->dayOf(row.time)};
         state->order.push_back(entry.place);
-        state->tally(entry, 1);
+        state->file(entry);
+        std::pair<double, int>& day = dayTally[entry.day];
+        day.first += entry.seconds;
+        ++day.second;
+    }
+    for (const auto& [day, tally] : dayTally) {
+        state->weekTotals[day->week] += tally.first;
+        state->dayTotals[day->label] += tally.first;
+        state->dayCounts[day->label] += tally.second;
     }
     return state;
 }
@@ -184,8 +199,7 @@ QVariantMap WorklogRows::remove(const QString& id)
 
 QStringList WorklogRows::idsOfIssue(const QString& issueId) const
 {
-    const QSet<QString> ids = m_state->issueRows.value(issueId);
-    return QStringList(ids.begin(), ids.end());
+    return m_state->issueRows.value(issueId);
 }
 
 QVariantMap WorklogRows::dayTotals() const
@@ -253,16 +267,27 @@ void WorklogRows::State::tally(const Entry& entry, int sign)
     } else {
         dayTotals[day.label] += sign * entry.seconds;
     }
-    QSet<QString>& ids = issueRows[entry.issueId];
     if (sign > 0) {
-        entries.insert(entry.id, entry);
-        ids.insert(entry.id);
-    } else {
-        entries.remove(entry.id);
-        ids.remove(entry.id);
-        if (ids.isEmpty())
-            issueRows.remove(entry.issueId);
+        file(entry);
+        return;
     }
+    const auto ids = issueRows.find(entry.issueId);
+    const QString last = ids->takeLast();
+    if (last != entry.id) {
+        (*ids)[entry.issueSlot] = last;
+        entries[last].issueSlot = entry.issueSlot;
+    }
+    if (ids->isEmpty())
+        issueRows.erase(ids);
+    entries.remove(entry.id);
+}
+
+void WorklogRows::State::file(Entry entry)
+{
+    QStringList& ids = issueRows[entry.issueId];
+    entry.issueSlot = ids.size();
+    ids.append(entry.id);
+    entries.insert(entry.id, entry);
 }
 
 QVariantMap WorklogRows::State::change(int at, const Day& day) const

@@ -234,15 +234,18 @@ void TestWorklogRows::everyRowAndTotalEqualsARecomputation()
     for (auto week = weeks.begin(); week != weeks.end();)
         week = week.value() == 0 ? weeks.erase(week) : std::next(week);
     QCOMPARE(weeks, full.weeks);
-    QStringList ofIssue = m_rows.idsOfIssue(QStringLiteral("8"));
-    ofIssue.sort();
-    QStringList expected;
-    for (auto record = m_records.cbegin(); record != m_records.cend(); ++record) {
-        if (record->issueId == QLatin1String("8"))
-            expected.append(record.key());
+    // Issue 7's rows were removed and put again anywhere, issue 8's only put.
+    for (const QString issueId : {QStringLiteral("7"), QStringLiteral("8")}) {
+        QStringList ofIssue = m_rows.idsOfIssue(issueId);
+        ofIssue.sort();
+        QStringList expected;
+        for (auto record = m_records.cbegin(); record != m_records.cend(); ++record) {
+            if (record->issueId == issueId)
+                expected.append(record.key());
+        }
+        expected.sort();
+        QCOMPARE(ofIssue, expected);
     }
-    expected.sort();
-    QCOMPARE(ofIssue, expected);
 }
 
 void TestWorklogRows::rowsAtTheSameStart_data()
