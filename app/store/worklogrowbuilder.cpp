@@ -3,8 +3,15 @@
 #include "storedvalue.h"
 
 #include <QDateTime>
+#include <QJSEngine>
+
+#include <private/qjsvalue_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4object_p.h>
+#include <private/qv4scopedvalue_p.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -172,4 +179,64 @@ void WorklogRowBuilder::Rows::resize(qsizetype rows)
 {
     texts.resize(rows * textsPerRow);
     numbers.resize(rows * numbersPerRow);
+}
+
+QJSValue WorklogRowBuilder::Rows::toScript(QJSEngine& engine) const
+{
+    QV4::ExecutionEngine* v4 = engine.handle();
+    QV4::Scope scope(v4);
+    // The members in the order the script's object literal gives them; the comment
+    // only when there is one.
+    static const char* const memberNames[] = {"id",        "title",           "description", "imageSrc",
+                                              "started",   "worktime",        "timeSpent",   "timeSpentSeconds",
+                                              "tracking",  "issueId",         "comment"};
+    constexpr int members = int(std::size(memberNames));
+    // The text of each member, -1 for the numbers.
+    static const int textOfMember[members] = {0, 1, 2, 3, 4, 5, 6, -1, -1, 7, 8};
+    // The shapes of the two kinds of row, taken from an object given their members.
+    QV4::ScopedObject shape(scope, v4->newObject());
+    QV4::ScopedString name(scope);
+    QV4::Scoped<QV4::InternalClass> withoutComment(scope);
+    for (int member = 0; member < members; ++member) {
+        if (member == members - 1)
+            withoutComment = shape->internalClass();
+        name = v4->newIdentifier(QLatin1String(memberNames[member]));
+        shape->put(name, QV4::Value::undefinedValue());
+    }
+    QV4::Scoped<QV4::InternalClass> withComment(scope, shape->internalClass());
+    // Texts that many rows share (an issue's summary and icon, durations, start
+    // times, issue ids) are made once: script strings cannot change. Each stays
+    // reachable through the first row that holds it, so none is collected meanwhile.
+    static const bool sharedColumn[textsPerRow] = {false, true, false, true, false, true, true, true, true};
+    QHash<QString, QV4::Heap::String*> sharedTexts;
+    const auto scriptText = [&](int column, const QString& content) {
+        if (!sharedColumn[column])
+            return v4->newString(content);
+        QV4::Heap::String*& made = sharedTexts[content];
+        if (!made)
+            made = v4->newString(content);
+        return made;
+    };
+    QV4::ScopedArrayObject array(scope, v4->newArrayObject());
+    array->arrayReserve(uint(count()));
+    QV4::ScopedObject row(scope);
+    QV4::ScopedValue value(scope);
+    for (qsizetype at = 0; at < count(); ++at) {
+        const QString* text = texts.constData() + at * textsPerRow;
+        const double* number = numbers.constData() + at * numbersPerRow;
+        const bool commented = number[2] != 0;
+        row = v4->newObject(commented ? withComment->d() : withoutComment->d());
+        for (int member = 0; member < (commented ? members : members - 1); ++member) {
+            const int column = textOfMember[member];
+            if (column >= 0)
+                value = scriptText(column, text[column]);
+            else if (member == 7)
+                value = QV4::Value::fromDouble(number[0]);
+            else
+                value = QV4::Value::fromBoolean(number[1] != 0);
+            row->setProperty(uint(member), value);
+        }
+        array->push_back(row);
+    }
+    return QJSValuePrivate::fromReturnedValue(array.asReturnedValue());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJSValue>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include "utcoffsets.h"
+
+class QJSEngine;
 
 // The worklog rows of the worklog list, made natively from worklog and running timer
 // records: the row the data layer's script makes of a record (its id, the issue's
@@ -40,9 +43,8 @@ public:
         bool timeValid = false;
     };
 
-    // Rows column by column, as the data layer's script makes its row objects of them
-    // (far cheaper than converting objects): per row the texts id, title, description,
-    // imageSrc, started, worktime, timeSpent, issueId and comment, and the numbers
+    // Rows column by column: per row the texts id, title, description, imageSrc,
+    // started, worktime, timeSpent, issueId and comment, and the numbers
     // timeSpentSeconds, tracking and whether there is a comment (1 or 0).
     struct Rows
     {
@@ -54,6 +56,11 @@ public:
 
         qsizetype count() const { return numbers.size() / numbersPerRow; }
         void resize(qsizetype rows);
+        // A script array of the row objects the data layer's script makes, with the
+        // members in its order (the comment last, only when the record has one). Made
+        // in the engine directly: converting the columns element by element costs
+        // several times as much.
+        QJSValue toScript(QJSEngine& engine) const;
     };
 
     static Record record(const QJsonObject& record);

@@ -7,6 +7,7 @@
 #include "worklogrows.h"
 
 #include <QJsonDocument>
+#include <QQmlEngine>
 #include <QThread>
 
 #include <algorithm>
@@ -242,11 +243,11 @@ std::shared_ptr<WorklogStore::Refreshed> WorklogStore::takeRefreshed(WorklogRows
     return refreshed;
 }
 
-QVariantMap WorklogStore::takeRefreshColumns(WorklogRows* order, const QStringList& dayNames)
+QJSValue WorklogStore::takeRefreshRows(WorklogRows* order, const QStringList& dayNames)
 {
-    const std::shared_ptr<Refreshed> refreshed = takeRefreshed(order, dayNames);
+    QJSEngine* engine = qmlEngine(this);
+    const std::shared_ptr<Refreshed> refreshed = takeRefreshed(engine ? order : nullptr, dayNames);
     if (!refreshed)
         return {};
-    return {{QStringLiteral("texts"), std::move(refreshed->rows.texts)},
-            {QStringLiteral("numbers"), QVariant::fromValue(std::move(refreshed->rows.numbers))}};
+    return refreshed->rows.toScript(*engine);
 }

@@ -6,12 +6,12 @@
 #include "worklogrowbuilder.h"
 
 #include <QHash>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -69,10 +69,11 @@ public:
     // order is made beside them for the day names given, when they are those taken with.
     Q_INVOKABLE void refresh(IssueStore* issues, const QJsonArray& timers, const QString& keyAtTime,
                              const QStringList& dayNames = {});
-    // The rows of the oldest refresh not yet taken, column by column ({texts, numbers}:
-    // WorklogRowBuilder::Rows), of which the script makes its row objects; `order`
-    // starts again with them. Without an order the refresh is dropped ({}).
-    Q_INVOKABLE QVariantMap takeRefreshColumns(WorklogRows* order, const QStringList& dayNames);
+    // The rows of the oldest refresh not yet taken, as a script array of the row
+    // objects the data layer's script makes of records (members in its order), made
+    // here for the engine the store lives in; `order` starts again with them. Without
+    // an order, or outside an engine, the refresh is dropped (undefined).
+    Q_INVOKABLE QJSValue takeRefreshRows(WorklogRows* order, const QStringList& dayNames);
 
 signals:
     void databaseIdChanged();

@@ -188,9 +188,9 @@ Item {
         databaseId: dataModel._databaseId()
         onRefreshed: {
             const current = dataModel._refreshGenerations.shift() === dataModel._generation
-            const columns = worklogStore.takeRefreshColumns(current ? rowOrder : null, dataModel._dayNames())
+            const rows = worklogStore.takeRefreshRows(current ? rowOrder : null, dataModel._dayNames())
             if (current)
-                dataModel._takeRefresh(ModelUpdates.refreshRows(columns.texts, columns.numbers))
+                dataModel._takeRefresh(rows)
         }
     }
 

@@ -69,27 +69,6 @@ export function issueRowText(issue) {
     return JSON.stringify([textOf(issue.key), textOf(fields.summary), textOf(issueType.iconUrl)])
 }
 
-// The rows of a full refresh, made natively and handed over column by column: per row
-// nine texts (id, title, description, imageSrc, started, worktime, timeSpent, issueId,
-// comment) and three numbers (timeSpentSeconds, tracking, whether there is a comment).
-// The objects are those worklogRow() makes, without their start.
-export function refreshRows(texts, numbers) {
-    const rows = []
-    for (let text = 0, number = 0; number < numbers.length; text += 9, number += 3) {
-        if (numbers[number + 2]) {
-            rows.push({ id: texts[text], title: texts[text + 1], description: texts[text + 2], imageSrc: texts[text + 3],
-                        started: texts[text + 4], worktime: texts[text + 5], timeSpent: texts[text + 6],
-                        timeSpentSeconds: numbers[number], tracking: numbers[number + 1] !== 0, issueId: texts[text + 7],
-                        comment: texts[text + 8] })
-        } else {
-            rows.push({ id: texts[text], title: texts[text + 1], description: texts[text + 2], imageSrc: texts[text + 3],
-                        started: texts[text + 4], worktime: texts[text + 5], timeSpent: texts[text + 6],
-                        timeSpentSeconds: numbers[number], tracking: numbers[number + 1] !== 0, issueId: texts[text + 7] })
-        }
-    }
-    return rows
-}
-
 export function syncModel(message) {
     const records = isObject(message.data) ? message.data : {}
     const rows = []

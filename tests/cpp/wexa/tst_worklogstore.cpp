@@ -47,7 +47,7 @@ private:
     template<class Store>
     std::unique_ptr<Store> newStore();
     static void addManyRecordsRows();
-    // The refresh's rows as objects, of the columns takeRefreshColumns() gives after refreshed().
+    // The refresh's rows as objects, of the columns takeRefreshRows() gives after refreshed().
     QJsonArray refreshed(WorklogStore& store, IssueStore& issues, const QJsonArray& timers, const QString& keyAtTime,
                          WorklogRows& order);
 
@@ -79,26 +79,10 @@ QByteArray objectText(const QList<QPair<QString, QJsonObject>>& members)
     return text + "}";
 }
 
-// The row objects of a refresh's columns ({texts, numbers}), as the script makes them.
-QJsonArray rowObjects(const QVariantMap& columns)
+// The row objects of a refresh's script array, as plain JSON.
+QJsonArray rowObjects(const QJSValue& rows)
 {
-    static const QLatin1String textNames[] = {
-        QLatin1String("id"),       QLatin1String("title"),     QLatin1String("description"),
-        QLatin1String("imageSrc"), QLatin1String("started"),   QLatin1String("worktime"),
-        QLatin1String("timeSpent"), QLatin1String("issueId"),  QLatin1String("comment")};
-    const QStringList texts = columns.value(QStringLiteral("texts")).toStringList();
-    const QList<double> numbers = columns.value(QStringLiteral("numbers")).value<QList<double>>();
-    QJsonArray rows;
-    for (qsizetype row = 0; row < numbers.size() / 3; ++row) {
-        const double* number = numbers.constData() + row * 3;
-        // The comment is the last text: left out when the record has none.
-        const int named = number[2] != 0 ? 9 : 8;
-        QJsonObject object{{QLatin1String("timeSpentSeconds"), number[0]}, {QLatin1String("tracking"), number[1] != 0}};
-        for (int text = 0; text < named; ++text)
-            object.insert(textNames[text], texts.at(row * 9 + text));
-        rows.append(object);
-    }
-    return rows;
+    return QJsonValue::fromVariant(rows.toVariant()).toArray();
 }
 
 } // namespace
@@ -130,7 +114,7 @@ QJsonArray TestWorklogStore::refreshed(WorklogStore& store, IssueStore& issues, 
     store.refresh(&issues, timers, keyAtTime);
     if (!done.wait(10000))
         return {};
-    return rowObjects(store.takeRefreshColumns(&order, dayNames));
+    return rowObjects(store.takeRefreshRows(&order, dayNames));
 }
 
 void TestWorklogStore::cacheOfTheEarlierVersionLoads()
@@ -361,23 +345,27 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
              QJsonValue::fromVariant(reply.property("dailyTotals").toVariant()).toObject());
     QCOMPARE(order.count(), rows.size());
 
-    // The row objects the script makes of the same refresh handed over column by column
-    // are the script's own rows, member for member and in the script's member order;
-    // the row order made beside them on the refreshing thread is the same order.
+    // The row objects of the same refresh, made in the store's engine, are the
+    // script's own rows, member for member and in the script's member order; the row
+    // order made beside them on the refreshing thread is the same order.
     QSignalSpy done(store.get(), &WorklogStore::refreshed);
     store->refresh(issues.get(), timers, keyAtTime, dayNames);
     QVERIFY(done.wait(10000));
     WorklogRows columnOrder;
-    const QJSValue columns = script.toScriptValue(store->takeRefreshColumns(&columnOrder, dayNames));
-    const QJSValue made = updates.property("refreshRows").call({columns.property("texts"), columns.property("numbers")});
-    QVERIFY2(!made.isError(), qPrintable(made.toString()));
+    const QJSValue madeRows = store->takeRefreshRows(&columnOrder, dayNames);
+    QVERIFY(madeRows.isArray());
+    const QStringList madeTexts = m_engine.evaluate(QStringLiteral("(rows => rows.map(row => JSON.stringify(row)))"))
+                                      .call({madeRows})
+                                      .toVariant()
+                                      .toStringList();
+    const QJSValue made = script.toScriptValue(madeTexts);
     const QJSValue firstDifference = script.evaluate(QStringLiteral(R"((function (made, rows) {
         const textOfId = {}
         rows.forEach(row => textOfId[row.id] = JSON.stringify(row))
         if (made.length !== rows.length)
             return made.length + " rows"
-        const differing = made.find(row => JSON.stringify(row) !== textOfId[row.id])
-        return differing ? JSON.stringify(differing) : ""
+        const differing = made.find(text => text !== textOfId[JSON.parse(text).id])
+        return differing || ""
     }))"));
     QCOMPARE(firstDifference.call({made, reply.property("model")}).toString(), QString());
     QCOMPARE(columnOrder.count(), rows.size());
@@ -402,12 +390,12 @@ void TestWorklogStore::refreshesEndInTheOrderAsked()
     QTRY_COMPARE(done.count(), 3);
     WorklogRows order;
     // A refresh taken without an order is dropped.
-    QCOMPARE(rowObjects(store->takeRefreshColumns(nullptr, dayNames)).size(), 0);
-    QCOMPARE(rowObjects(store->takeRefreshColumns(&order, dayNames)).size(), 2);
+    QCOMPARE(rowObjects(store->takeRefreshRows(nullptr, dayNames)).size(), 0);
+    QCOMPARE(rowObjects(store->takeRefreshRows(&order, dayNames)).size(), 2);
     QCOMPARE(order.count(), 2);
-    QCOMPARE(rowObjects(store->takeRefreshColumns(&order, dayNames)).size(), 3);
+    QCOMPARE(rowObjects(store->takeRefreshRows(&order, dayNames)).size(), 3);
     QCOMPARE(order.dayTotals().value("Monday 30.12.").toDouble(), 3 * 3600.0);
-    QCOMPARE(rowObjects(store->takeRefreshColumns(&order, dayNames)).size(), 0);
+    QCOMPARE(rowObjects(store->takeRefreshRows(&order, dayNames)).size(), 0);
 }
 
 // Ids and texts of stored records are read as the script's String() gives them, also for
