@@ -71,6 +71,9 @@ QByteArray read(const QString& databaseFile, const QString& key)
         database.setDatabaseName(databaseFile);
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open()) {
+            // The value's pages are copied from the file mapped into memory rather
+            // than read page by page: a few calls instead of thousands.
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
             QSqlQuery query(database);
             query.prepare(QStringLiteral("SELECT rowid FROM settings WHERE setting=?"));
             query.addBindValue(key);
