@@ -191,8 +191,10 @@ QJSValue WorklogRowBuilder::Rows::toScript(QJSEngine& engine) const
                                               "started",   "worktime",        "timeSpent",   "timeSpentSeconds",
                                               "tracking",  "issueId",         "comment"};
     constexpr int members = int(std::size(memberNames));
-    // The text of each member, -1 for the numbers.
-    static const int textOfMember[members] = {0, 1, 2, 3, 4, 5, 6, -1, -1, 7, 8};
+    // The text of each member; the two others are numbers.
+    constexpr int seconds = -1;
+    constexpr int tracking = -2;
+    static const int textOfMember[members] = {0, 1, 2, 3, 4, 5, 6, seconds, tracking, 7, 8};
     // The shapes of the two kinds of row, taken from an object given their members.
     QV4::ScopedObject shape(scope, v4->newObject());
     QV4::ScopedString name(scope);
@@ -228,12 +230,12 @@ QJSValue WorklogRowBuilder::Rows::toScript(QJSEngine& engine) const
         row = v4->newObject(commented ? withComment->d() : withoutComment->d());
         for (int member = 0; member < (commented ? members : members - 1); ++member) {
             const int column = textOfMember[member];
-            if (column >= 0)
-                value = scriptText(column, text[column]);
-            else if (member == 7)
+            if (column == seconds)
                 value = QV4::Value::fromDouble(number[0]);
-            else
+            else if (column == tracking)
                 value = QV4::Value::fromBoolean(number[1] != 0);
+            else
+                value = scriptText(column, text[column]);
             row->setProperty(uint(member), value);
         }
         array->push_back(row);
