@@ -14,6 +14,10 @@ QtObject {
     // second save of one waits for the first. A sign-out ends the requests it cut
     // short without an answer; their saves are no longer under way.
     property var _savesUnderWay: ({})
+    // Creates whose reply did not say whether Jira made the worklog (no reply, a server
+    // error, an unreadable reply), by issue and start: creating one of them again asks
+    // Jira for it first instead of making it twice.
+    property var _unclearCreates: ({})
 
     // tracking: a timer (true) or the placeholder of a worklog being created (false);
     // a placeholder is stored with what its create sends (sent), in the same write.
@@ -193,16 +197,63 @@ QtObject {
         const sent = { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment }
         startTimer(tempId, issueId, false, sent)
         _savesUnderWay[tempId] = model._generation
-        _whenMarkKept(tempId, () => addWorklog(issueId, started, timeSpentSeconds, comment, (success, response, err) => {
-            delete _savesUnderWay[tempId]
-            removeRunningWorklog(tempId)
+        const unclear = JSON.stringify([String(issueId), started])
+        const send = () => _whenMarkKept(tempId, () => addWorklog(issueId, started, timeSpentSeconds, comment,
+                                                                  (success, response, err, status) => {
+            if (success)
+                delete _unclearCreates[unclear]
+            else if (!(status >= 400 && status < 500))
+                _unclearCreates[unclear] = true
+            _created(tempId, issueId, success, response, err)
+        }))
+        if (!_unclearCreates[unclear]) {
+            send()
+            return
+        }
+        sync.findOwnWorklog(issueId, started, (success, worklog, response, err) => {
+            if (!_underWay(tempId))
+                return
             if (!success) {
-                model.createWorklogFailed(tempId, response, err)
+                _created(tempId, issueId, false, response, err)
                 return
             }
-            queries.loadIssues([issueId], [], null)
-            model.worklogCreated(tempId, response)
-        }))
+            delete _unclearCreates[unclear]
+            if (!worklog) {
+                send()
+                return
+            }
+            console.debug("The worklog reached Jira before:", worklog.id)
+            if (worklog.timeSpentSeconds === timeSpentSeconds && worklog.comment === comment) {
+                worklog.tracking = false
+                model.putWorklogAndSave(worklog)
+                _created(tempId, issueId, true, worklog, "")
+                return
+            }
+            // It is given what this create asks for.
+            model.doRequest("PUT", "/rest/api/2/issue/" + issueId + "/worklog/" + worklog.id,
+                            { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
+                            (status, reply, replyError) => {
+                                const updated = status === 200 && model.isWorklog(reply)
+                                if (updated) {
+                                    reply.tracking = false
+                                    model.putWorklogAndSave(reply)
+                                }
+                                _created(tempId, issueId, updated, reply,
+                                         updated ? replyError : model.replyError(status, replyError))
+                            })
+        })
+    }
+
+    // The end of a create: the placeholder goes either way.
+    function _created(tempId, issueId, success, response, err) {
+        delete _savesUnderWay[tempId]
+        removeRunningWorklog(tempId)
+        if (!success) {
+            model.createWorklogFailed(tempId, response, err)
+            return
+        }
+        queries.loadIssues([issueId], [], null)
+        model.worklogCreated(tempId, response)
     }
 
     // The request goes once its mark is kept (at once unless the store refuses it),

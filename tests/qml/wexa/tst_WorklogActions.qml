@@ -198,6 +198,53 @@ WexaTestCase {
         compare(store.getValue("savedWorklogs")[saved.args[1].id].tracking, false)
     }
 
+    // A create whose reply was lost or unreadable may have reached Jira: creating the
+    // worklog again asks Jira for it first and takes it over, given what the new create
+    // asks for, instead of making it twice. A refused create is simply sent again.
+    function test_createWithUnknownOutcome_data() {
+        return [
+            { tag: "server error after the worklog was made", spec: { status: 502, afterHandling: true },
+              made: true, asked: true, seconds: 600 },
+            { tag: "connection dropped after the worklog was made, then changed",
+              spec: { fault: "drop", afterHandling: true }, made: true, asked: true, seconds: 660 },
+            { tag: "server error before", spec: { status: 500 }, made: false, asked: true, seconds: 600 },
+            { tag: "refused", spec: { status: 400, errors: { timeLogged: "Not now." } }, made: false, asked: false,
+              seconds: 600 }
+        ]
+    }
+
+    function test_createWithUnknownOutcome(data) {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-2"])
+        const demo2 = issueId("DEMO-2")
+        const before = jiraWorklogs(demo2).length
+        const started = jiraTime(new Date(Date.now() - 3 * hour))
+        emulator.control("POST", "faults", Object.assign({ endpoint: "*/issue/*/worklog", method: "POST" }, data.spec))
+        dispatcher.createWorklog("UNSAVED_first", demo2, started, 600, "once")
+        waitForEvent("createWorklogFailed")
+        compare(jiraWorklogs(demo2).length, before + (data.made ? 1 : 0))
+        compare(model.hasUnsavedWorklogs(), false)
+
+        events = []
+        clearRequests()
+        dispatcher.createWorklog("UNSAVED_again", demo2, started, data.seconds, "once")
+        const created = waitForEvent("worklogCreated")
+        const worklogs = jiraWorklogs(demo2)
+        compare(worklogs.length, before + 1, "one worklog")
+        // Asked for the worklogs around the start, which no other flow asks for.
+        const asked = requests("/issue/" + demo2 + "/worklog", "GET").filter(entry => "startedAfter" in entry.params)
+        compare(asked.length > 0, data.asked, "Jira asked first")
+        compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.made ? 0 : 1)
+        const made = worklogs[worklogs.length - 1]
+        compare(created.args[0], "UNSAVED_again")
+        compare(created.args[1].id, made.id)
+        compare(made.timeSpentSeconds, data.seconds)
+        compare(created.args[1].timeSpentSeconds, data.seconds)
+        compare(store.getValue("savedWorklogs")[made.id].timeSpentSeconds, data.seconds)
+        compare(model.hasUnsavedWorklogs(), false)
+    }
+
     // At the next start a save or an editor's create the program's end cut short is
     // finished (taken over or sent); a save whose failure was told is only taken over if
     // Jira has it. A placeholder without a mark never had its create sent and goes; one
