@@ -56,14 +56,38 @@ QtObject {
                         { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
                         (status, response, err) => {
                             const success = status === 201 && model.isWorklog(response)
-                            if (success) {
-                                response.tracking = false
-                                model.putWorklogAndSave(response)
-                            } else {
+                            if (success)
+                                _keepSaved(response)
+                            else
                                 console.debug("Error:", err)
-                            }
                             callback(success, response, success ? err : model.replyError(status, err), status)
                         })
+    }
+
+    // Changes a worklog in Jira; callback(success, response, err, status), as addWorklog's.
+    function changeWorklog(worklogId, issueId, started, timeSpentSeconds, comment, callback) {
+        model.doRequest("PUT", "/rest/api/2/issue/" + issueId + "/worklog/" + worklogId,
+                        { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
+                        (status, response, err) => {
+                            const success = status === 200 && model.isWorklog(response)
+                            if (success)
+                                _keepSaved(response)
+                            else
+                                console.debug(status === 400 ? "Error: Invalid input" : "Error:", status, err)
+                            callback(success, response, success ? err : model.replyError(status, err), status)
+                        })
+    }
+
+    // A worklog as Jira has it goes into the cache as a saved one.
+    function _keepSaved(worklog) {
+        worklog.tracking = false
+        model.putWorklogAndSave(worklog)
+    }
+
+    // Whether Jira said it will not take the request; any other failure leaves the
+    // outcome unknown.
+    function _refused(status) {
+        return status >= 400 && status < 500
     }
 
     // What is sent to save a timer is kept with it ("saveInFlight") and stored before
@@ -135,8 +159,7 @@ QtObject {
                 return
             }
             console.debug("The timer's worklog reached Jira before:", worklog.id)
-            worklog.tracking = false
-            model.putWorklogAndSave(worklog)
+            _keepSaved(worklog)
             _saved(tempId, issueId, worklog)
         })
     }
@@ -150,7 +173,7 @@ QtObject {
                 return
             }
             sent.reported = true
-            _markSave(tempId, status >= 400 && status < 500 ? undefined : sent)
+            _markSave(tempId, _refused(status) ? undefined : sent)
             _failed(tempId, response, err)
         }))
     }
@@ -202,7 +225,7 @@ QtObject {
                                                                   (success, response, err, status) => {
             if (success)
                 delete _unclearCreates[unclear]
-            else if (!(status >= 400 && status < 500))
+            else if (!_refused(status))
                 _unclearCreates[unclear] = true
             _created(tempId, issueId, success, response, err)
         }))
@@ -224,23 +247,13 @@ QtObject {
             }
             console.debug("The worklog reached Jira before:", worklog.id)
             if (worklog.timeSpentSeconds === timeSpentSeconds && worklog.comment === comment) {
-                worklog.tracking = false
-                model.putWorklogAndSave(worklog)
+                _keepSaved(worklog)
                 _created(tempId, issueId, true, worklog, "")
                 return
             }
             // It is given what this create asks for.
-            model.doRequest("PUT", "/rest/api/2/issue/" + issueId + "/worklog/" + worklog.id,
-                            { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
-                            (status, reply, replyError) => {
-                                const updated = status === 200 && model.isWorklog(reply)
-                                if (updated) {
-                                    reply.tracking = false
-                                    model.putWorklogAndSave(reply)
-                                }
-                                _created(tempId, issueId, updated, reply,
-                                         updated ? replyError : model.replyError(status, replyError))
-                            })
+            changeWorklog(worklog.id, issueId, started, timeSpentSeconds, comment,
+                          (changed, response, err) => _created(tempId, issueId, changed, response, err))
         })
     }
 
@@ -266,20 +279,15 @@ QtObject {
     }
 
     function update(worklogId, issueId, started, timeSpentSeconds, comment) {
-        model.doRequest("PUT", "/rest/api/2/issue/" + issueId + "/worklog/" + worklogId,
-                        { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
-                        (status, response, err) => {
-                            if (status !== 200 || !model.isWorklog(response)) {
-                                console.debug(status === 400 ? "Error: Invalid input" : "Error:", status, err)
-                                model.updateWorklogFailed(worklogId, response, model.replyError(status, err))
-                                return
-                            }
-                            response.tracking = false
-                            model.putWorklogAndSave(response)
-                            model.scheduleModelRefresh()
-                            queries.loadIssues([issueId], [], null)
-                            model.worklogUpdated(worklogId, response)
-                        })
+        changeWorklog(worklogId, issueId, started, timeSpentSeconds, comment, (success, response, err) => {
+            if (!success) {
+                model.updateWorklogFailed(worklogId, response, err)
+                return
+            }
+            model.scheduleModelRefresh()
+            queries.loadIssues([issueId], [], null)
+            model.worklogUpdated(worklogId, response)
+        })
     }
 
     function remove(issueId, worklogId) {
