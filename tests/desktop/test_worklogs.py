@@ -23,6 +23,18 @@ def long_time(seconds):
     return " ".join(parts)
 
 
+def clear_of_midnight(margin=180):
+    """Waits until today has `margin` seconds behind and ahead of it, so that a worklog started two minutes ago is
+    still today's when the application shows it."""
+    now = datetime.datetime.now()
+    midnight = datetime.datetime.combine(now.date() + datetime.timedelta(days=1), datetime.time())
+    if (midnight - now).total_seconds() < margin:
+        time.sleep((midnight - now).total_seconds() + 1)
+    since_midnight = datetime.datetime.now() - datetime.datetime.combine(datetime.date.today(), datetime.time())
+    if since_midnight.total_seconds() < margin:
+        time.sleep(margin - since_midnight.total_seconds())
+
+
 def workday_headings(worklogs):
     """The heading of each workday of the worklogs (local time), newest day first."""
     totals = collections.Counter()
@@ -45,6 +57,7 @@ class WorklogListTest(DesktopTestCase):
     def test_header_totals_on_one_line(self):
         # A long day, so that today's total needs hours and minutes ("11h 15m"); Jira lists a worklog as
         # updated only a minute after the change.
+        clear_of_midnight()
         earlier = int((time.time() - 120) * 1000)
         self.jira.control("POST", "seed", {"worklogs": [{"issue": "OPS-15", "author": self.jira.user, "started": earlier,
                                                          "updated": earlier, "timeSpentSeconds": 11 * 3600 + 15 * 60}]})
