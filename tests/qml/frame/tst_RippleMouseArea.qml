@@ -49,13 +49,23 @@ TestCase {
             tryCompare(effect, "visibleValue", false)
     }
 
-    // The ripple lies in the area's first child item once made.
+    // The ripple and the hover highlight lie in a child item made on the first press or hover.
+    function feedbackOf(mouseArea) {
+        for (let i = 0; i < mouseArea.children.length; ++i) {
+            if (mouseArea.children[i].ripple !== undefined)
+                return mouseArea.children[i]
+        }
+        return null
+    }
+
     function rippleOf(mouseArea) {
-        return mouseArea.children[0].children[0] || null
+        const feedback = feedbackOf(mouseArea)
+        return feedback ? feedback.ripple : null
     }
 
     function hoverHighlightOf(mouseArea) {
-        return mouseArea.children[1].item
+        const feedback = feedbackOf(mouseArea)
+        return feedback ? feedback.hoverHighlight : null
     }
 
     function cleanup() {
@@ -118,21 +128,21 @@ TestCase {
 
     function test_hoverShowsHighlightOnDesktop() {
         Theme.platform = "linux"
-        const fader = tinted.children[1]
         mouseMove(testCase, 5, 390)
-        tryCompare(fader, "opacity", 0)
-        verify(!hoverHighlightOf(tinted), "no highlight while the pointer is elsewhere")
+        tryVerify(() => !hoverHighlightOf(tinted) || hoverHighlightOf(tinted).opacity === 0, 1000,
+                  "no highlight while the pointer is elsewhere")
         mouseMove(tinted, 40, 40)
         verify(tinted.containsMouse)
-        tryCompare(fader, "opacity", 1)
         const highlight = hoverHighlightOf(tinted)
         verify(highlight, "the pointer over the area shows the highlight")
+        verify(highlight.opacity < 1, "and fades it in")
+        tryCompare(highlight, "opacity", 1)
         verify(highlight.visible)
         compare(highlight.color, tinted.backgroundColor)
         compare(highlight.radius, 7)
         compare(highlight.width, tinted.width)
         mouseMove(testCase, 5, 390)
-        tryCompare(fader, "opacity", 0)
+        tryCompare(highlight, "opacity", 0)
     }
 
     function test_iosShowsNothing() {

@@ -2,8 +2,8 @@ import QtQuick
 import "../"
 
 // A mouse area that drives a ripple effect from its presses (Android look) and shows
-// a hover highlight (desktop look). The ripple is made on the first press and the
-// highlight while it shows, so that the many rows of a long list carry neither.
+// a hover highlight (desktop look). Both are made on the first press or hover, so
+// that the many rows of a long list carry neither.
 MouseArea {
     id: area
 
@@ -35,6 +35,11 @@ MouseArea {
         pressX = mouse.x
         pressY = mouse.y
         _.ensureEffect().startTimer.start()
+    }
+
+    onContainsMouseChanged: {
+        if (containsMouse)
+            _.ensureFeedback()
     }
 
     onReleased: mouse => {
@@ -77,68 +82,80 @@ MouseArea {
     QtObject {
         id: _
 
-        property RippleEffect effect: null
+        property Item feedback: null
+        readonly property RippleEffect effect: feedback ? feedback.ripple : null
+
+        function ensureFeedback() {
+            if (feedback)
+                return feedback
+            feedback = feedbackComponent.createObject(area)
+            // Bound only once made: a press already down places the ripple as a new
+            // press would, and the first hover fades the highlight in like every later one.
+            feedback.ripple.mousePressed = Qt.binding(() => area.internalPressed)
+            feedback.hoverHighlight.opacity = Qt.binding(() => area.enabled && area.containsMouse ? 1 : 0)
+            return feedback
+        }
 
         function ensureEffect() {
-            if (!effect) {
-                // Bound to the press only once made, so that a press already down
-                // places the ripple as a new press would.
-                effect = effectComponent.createObject(effectFrame, { mousePressed: false })
-                effect.mousePressed = Qt.binding(() => area.internalPressed)
-            }
-            return effect
+            return ensureFeedback().ripple
         }
-    }
-
-    Item {
-        id: effectFrame
-        anchors.fill: parent
-        visible: area.rippleEffectEnabled
     }
 
     Component {
-        id: effectComponent
+        id: feedbackComponent
 
-        RippleEffect {
-            id: effect
-            mouseArea: area
-            touchPoint: area.touchPoint
-            fixedPosition: area.fixedPosition
-            radius: area.radius
-            circularBackground: area.circularBackground
-            backgroundColor: area.backgroundColor
-            fillColor: area.fillColor
+        // Below the area's own children: the ripple's container, then the hover highlight.
+        Item {
+            readonly property RippleEffect ripple: effect
+            readonly property Rectangle hoverHighlight: highlight
 
-            readonly property Timer startTimer: Timer {
-                interval: 250
-                onTriggered: {
-                    effect.duration = area.pressedDuration
-                    if (area.centerAnimation)
-                        effect.startEffect()
-                    else
-                        effect.startEffect(area.mouseX, area.mouseY)
+            anchors.fill: parent
+            z: -1
+
+            Item {
+                anchors.fill: parent
+                visible: area.rippleEffectEnabled
+
+                RippleEffect {
+                    id: effect
+                    mouseArea: area
+                    mousePressed: false
+                    touchPoint: area.touchPoint
+                    fixedPosition: area.fixedPosition
+                    radius: area.radius
+                    circularBackground: area.circularBackground
+                    backgroundColor: area.backgroundColor
+                    fillColor: area.fillColor
+
+                    readonly property Timer startTimer: Timer {
+                        interval: 250
+                        onTriggered: {
+                            effect.duration = area.pressedDuration
+                            if (area.centerAnimation)
+                                effect.startEffect()
+                            else
+                                effect.startEffect(area.mouseX, area.mouseY)
+                        }
+                    }
+
+                    // A cancelled press hides the area for a moment; afterwards it follows `enabled` again.
+                    onShouldCancelChanged: {
+                        if (!shouldCancel)
+                            area.visible = Qt.binding(() => area.enabled)
+                    }
                 }
             }
 
-            // A cancelled press hides the area for a moment; afterwards it follows `enabled` again.
-            onShouldCancelChanged: {
-                if (!shouldCancel)
-                    area.visible = Qt.binding(() => area.enabled)
+            Rectangle {
+                id: highlight
+                anchors.fill: parent
+                visible: Theme.isDesktop && area.hoverEffectEnabled
+                opacity: 0
+                color: area.backgroundColor
+                radius: area.hoverEffectRadius
+
+                Behavior on opacity { NumberAnimation { duration: 150 } }
             }
-        }
-    }
-
-    // Fades in and out with the pointer over the area; its content exists while it shows.
-    Loader {
-        anchors.fill: parent
-        active: opacity > 0
-        visible: Theme.isDesktop && area.hoverEffectEnabled
-        opacity: area.enabled && area.containsMouse ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
-
-        sourceComponent: Rectangle {
-            color: area.backgroundColor
-            radius: area.hoverEffectRadius
         }
     }
 }
