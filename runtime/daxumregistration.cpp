@@ -40,6 +40,7 @@
 #include "http/httpkit.h"
 #include "itemeditor.h"
 #include "listrowstyle.h"
+#include "simplerowlayout.h"
 #include "map/geomap.h"
 #include "map/geomapcircle.h"
 #include "map/geomapquickitem.h"
@@ -118,8 +119,10 @@ void DaxumApplication::registerTypes(const char* uri)
     qmlRegisterSingletonType<OfflineDatabaseCheck>("DaxumInternal", 4, 0, "OfflineDatabaseCheck",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new OfflineDatabaseCheck; });
 
-    // The look of list rows, under the row styles of the component library.
+    // The look of list rows, under the row styles of the component library, and
+    // the layout of a row's content.
     qmlRegisterType<ListRowStyle>("DaxumInternal", 4, 0, "ListRowStyle");
+    qmlRegisterType<SimpleRowLayout>("DaxumInternal", 4, 0, "SimpleRowLayout");
 
     // Game loop: the scheduler exists once per application and is reached
     // through the context property "mipsoScheduler".

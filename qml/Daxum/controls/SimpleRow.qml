@@ -1,4 +1,5 @@
 import QtQuick
+import DaxumInternal 4
 import "../styles"
 import "../styles/effects"
 import "../styles/listview"
@@ -44,52 +45,7 @@ Item {
         id: _
 
         readonly property var navItem: cell.item && cell.item._mipsoNavItem ? cell.item._mipsoNavItem : null
-        readonly property bool hasBothTexts: cell.text !== "" && cell.detailText !== ""
-        readonly property bool imageRowSpan2: cell.autoSizeImage && hasBothTexts
-        readonly property bool leftCellVisible: innerImage.visible || innerIcon.visible
-        readonly property real leftCellWidth: innerImage.visible ? imageWidth : innerIcon.visible ? innerIcon.width : 0
-        // The image's size, taken over after the current change: an auto-sized image
-        // beside a wrapping detail text narrows the text, which can grow the image
-        // again; the deferral lets the two settle instead of looping.
-        property real imageWidth: 0
-
-        function takeImageSize() {
-            imageWidth = innerImage.size
-        }
-
-        // From the top of the first line to the bottom of the last; only the image
-        // and the badge cells ask for it, and only while they show.
-        function textsHeight() {
-            return detailBottom - rowSpacing - firstLineY
-        }
-
-        // The height of the texts beside an auto-sized image.
-        function imageFillHeight() {
-            return (cell.text !== "" ? titleText.height : 0) + (cell.detailText !== "" ? detailTextItem.height : 0)
-                + (imageRowSpan2 ? rowSpacing : 0)
-        }
-
-        // The layout of the content: rows rowSpacing apart between the spaces at the
-        // top and the bottom; the texts start one column spacing after the left cell
-        // and end one before the badge and disclosure.
-        readonly property real rowSpacing: dp(5)
-        readonly property real columnSpacing: dp(cell.style.indent)
-        readonly property real topSpace: Math.max(0, dp(cell.style.spacing) - rowSpacing)
-        readonly property real bottomSpace: Math.max(divider.height, dp(cell.style.spacing) - rowSpacing + divider.height)
-        readonly property real textX: leftCellVisible ? leftCellWidth + columnSpacing : 0
-        readonly property real rightWidth: innerDisclosure.visible ? innerDisclosure.width + columnSpacing : 0
-        readonly property bool hasFirstLine: titleText.visible || leftCellVisible || innerDisclosure.visible
-        readonly property real firstLineY: topSpace + rowSpacing
-        readonly property real firstLineHeight: Math.max(titleText.visible ? titleText.height : 0,
-                                                         innerImage.visible && !imageRowSpan2 ? innerImage.size : 0,
-                                                         innerIcon.visible ? innerIcon.height : 0)
-        readonly property real detailY: firstLineY + (hasFirstLine ? firstLineHeight + rowSpacing : 0)
-        // The bottom of the last row, with the spacing after it.
-        readonly property real detailBottom: detailTextItem.visible ? detailY + detailTextItem.height + rowSpacing : detailY
         readonly property color halfSelectedColor: halfTransparent(cell.style.selectedBackgroundColor)
-        // Lines the title up with a left-aligned navigation bar title; only rows
-        // with an icon or image ask for it.
-        readonly property real titleX: cell.alignTextWithTitle && leftCellVisible ? Math.max(0, titleMargin()) : 0
 
         function delegateIndex() {
             return typeof index !== "undefined" ? index : 0
@@ -99,10 +55,17 @@ Item {
             return Qt.rgba(color.r, color.g, color.b, 0.5)
         }
 
-        function titleMargin() {
+        // The content's height without the spaces above the first line and below the last.
+        function textsRoom() {
+            const gap = dp(cell.style.spacing) - dp(5)
+            return content.height - Math.max(0, gap) - Math.max(divider.height, gap + divider.height)
+        }
+
+        // Where the title starts to line up with a left-aligned navigation bar title.
+        function barTitleX() {
             const bar = Theme.navigationBar
             const iconSize = Theme.isAndroid ? bar.androidIconSize : bar.defaultIconSize
-            return dp(bar.titleLeftMargin + iconSize + bar.defaultBarItemPadding) - textX
+            return dp(bar.titleLeftMargin + iconSize + bar.defaultBarItemPadding)
         }
     }
 
@@ -134,34 +97,32 @@ Item {
         onReleased: cell.selected(_.delegateIndex())
     }
 
-    // The rows of the content, laid out by hand (a grid layout per row is costly in long
-    // lists): the title line with the image or icon before it and the badge and
-    // disclosure after it, the detail text below. An auto-sized image spans both texts.
-    Item {
+    // The content: the title line with the image or icon before it and the badge and
+    // disclosure after it, the detail text below; an auto-sized image spans both texts.
+    SimpleRowLayout {
         id: content
         x: dp(cell.style.indent)
         y: Math.max(0, dp(cell.style.minimumHeight) - height) * 0.5
         width: cell.width - 2 * x
-        height: _.detailBottom + _.bottomSpace
+        image: innerImage
+        icon: innerIcon
+        title: titleText
+        disclosure: innerDisclosure
+        detail: detailTextItem
+        rowSpacing: dp(5)
+        columnSpacing: dp(cell.style.indent)
+        spacing: dp(cell.style.spacing)
+        dividerHeight: divider.height
+        autoSizeImage: cell.autoSizeImage
+        imageSize: dp(cell.style.imageSize)
+        imageMaxSize: cell.imageMaxSize
+        // Only rows with an icon or image line their title up with the bar's.
+        alignedTitleX: cell.alignTextWithTitle ? _.barTitleX() : 0
 
         Loader {
             id: innerImage
-
-            // Worked out only while an image is set: without one the texts' heights
-            // need not reach this cell.
-            readonly property real size: !active ? 0
-                : Math.min(cell.autoSizeImage ? _.imageFillHeight() : dp(cell.style.imageSize), cell.imageMaxSize)
-
             active: cell.imageSource !== ""
             visible: active
-            onSizeChanged: {
-                if (active)
-                    Qt.callLater(_.takeImageSize)
-            }
-            Component.onCompleted: _.takeImageSize()
-            y: active ? _.firstLineY + ((_.imageRowSpan2 ? _.textsHeight() : _.firstLineHeight) - size) * 0.5 : 0
-            width: size
-            height: size
 
             sourceComponent: RoundedImage {
                 source: cell.imageSource
@@ -183,7 +144,6 @@ Item {
 
             enabled: cellArea.enabled
             visible: !innerImage.visible && (cell.iconSource !== "" || !!_.navItem)
-            y: visible ? _.firstLineY + (_.firstLineHeight - height) * 0.5 : 0
             width: dp(cell.style.iconSize)
             height: width
 
@@ -205,9 +165,6 @@ Item {
         Text {
             id: titleText
             visible: cell.text !== ""
-            x: _.textX + _.titleX
-            y: _.firstLineY + (_.firstLineHeight - height) * 0.5
-            width: content.width - x - _.rightWidth
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.normalFont.name
@@ -227,10 +184,6 @@ Item {
             id: innerDisclosure
             active: cell.badgeValue !== "" || (cell.showDisclosure && cell.enabled)
             visible: active
-            // Placed only while shown, so that plain rows do not follow the texts here.
-            x: active ? content.width - width : 0
-            y: active ? _.firstLineY : 0
-            height: !active ? 0 : _.hasBothTexts ? _.textsHeight() : _.firstLineHeight
 
             sourceComponent: Row {
                 spacing: dp(20)
@@ -251,8 +204,7 @@ Item {
                         color: cell.style.badgeTextColor
                         font.family: Theme.normalFont.name
                         // Never taller than the row's content.
-                        font.pixelSize: Math.min(content.height - _.topSpace - _.bottomSpace,
-                                                 sp(cell.style.badgeFontSize))
+                        font.pixelSize: Math.min(_.textsRoom(), sp(cell.style.badgeFontSize))
                     }
                 }
 
@@ -269,14 +221,9 @@ Item {
             }
         }
 
-        // Under an auto-sized image the detail text starts beside the image, lined up
-        // with the title.
         Text {
             id: detailTextItem
             visible: cell.detailText !== ""
-            x: !innerImage.visible || !cell.autoSizeImage ? 0 : _.imageRowSpan2 ? titleText.x : _.textX
-            y: _.detailY
-            width: content.width - x - _.rightWidth
             wrapMode: Text.WordWrap
             font.family: Theme.normalFont.name
             font.pixelSize: sp(cell.style.fontSizeDetailText)
@@ -292,7 +239,7 @@ Item {
         id: divider
         anchors.bottom: parent.bottom
         x: cell.style.dividerLeftSpacing > 0
-           ? (_.leftCellVisible ? _.leftCellWidth + dp(cell.style.dividerLeftSpacing) : 0) + dp(cell.style.dividerLeftSpacing)
+           ? (content.leftCellVisible ? content.leftCellWidth + dp(cell.style.dividerLeftSpacing) : 0) + dp(cell.style.dividerLeftSpacing)
            : 0
         width: cell.width - x
         height: px(cell.style.dividerHeight)

@@ -197,6 +197,32 @@ AppTestCase {
         compare(badge.radius, 3)
     }
 
+    // The content is laid out again at once when the row's width, its badge or its
+    // texts change: the texts keep clear of the badge and the row fits the texts.
+    function test_layoutFollowsChanges() {
+        const detail = "A detail text long enough to wrap over more lines in a narrow row than in a wide one"
+        // A fixed image bound, which otherwise follows the width.
+        const row = createTemporaryObject(rowComponent, testCase,
+                                          { text: "Title", detailText: detail, width: 400, imageMaxSize: 40 })
+        const indent = dp(row.style.indent)
+        const textRight = item => item.mapToItem(row, item.width, 0).x
+        const wideHeight = row.height
+        fuzzyCompare(textRight(row.detailTextItem), row.width - indent, 1)
+
+        row.width = 200
+        fuzzyCompare(textRight(row.detailTextItem), row.width - indent, 1)
+        verify(row.height > wideHeight, "more lines make the row taller")
+        verify(row.height >= row.detailTextItem.mapToItem(row, 0, row.detailTextItem.height).y)
+
+        row.badgeValue = "12"
+        const badge = findText(row, "12").parent
+        verify(textRight(row.textItem) <= badge.mapToItem(row, 0, 0).x - indent + 1, "the title ends before the badge")
+        verify(textRight(row.detailTextItem) <= badge.mapToItem(row, 0, 0).x - indent + 1)
+
+        row.detailText = ""
+        compare(row.height, dp(row.style.minimumHeight), "a title alone takes the minimum height")
+    }
+
     function test_hiddenParentKeepsHeight() {
         const column = createTemporaryObject(hiddenParent, testCase)
         verify(column.children[0].height > 0)
