@@ -54,6 +54,8 @@ WorklogDelegate {
     }
 
     component ActionButton: AppButton {
+        id: actionButton
+
         property alias toolTipText: toolTip.text
 
         width: row.buttonSize
@@ -75,7 +77,7 @@ WorklogDelegate {
 
         DesktopToolTip {
             id: toolTip
-            active: parent.hovered
+            active: actionButton.hovered
         }
     }
 
