@@ -72,18 +72,18 @@ MouseArea {
         if (internalPressed)
             return
         // Without a ripple yet there is nothing shown to fade out.
-        if (!_.effect)
+        if (!_.feedback)
             return
-        _.effect.startTimer.stop()
-        if (!_.effect.running)
-            _.effect.stopEffect()
+        const effect = _.feedback.ripple
+        effect.startTimer.stop()
+        if (!effect.running)
+            effect.stopEffect()
     }
 
     QtObject {
         id: _
 
         property Item feedback: null
-        readonly property RippleEffect effect: feedback ? feedback.ripple : null
 
         function ensureFeedback() {
             if (feedback)
