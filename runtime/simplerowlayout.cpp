@@ -77,9 +77,13 @@ void SimpleRowLayout::itemVisibilityChanged(QQuickItem*)
     layout();
 }
 
-void SimpleRowLayout::itemDestroyed(QQuickItem*)
+void SimpleRowLayout::itemDestroyed(QQuickItem* item)
 {
-    // The pointers clear themselves; the remaining children take the room.
+    // Let go of it before its pointer clears itself; the remaining children take the room.
+    for (QPointer<QQuickItem>* slot : {&m_image, &m_icon, &m_title, &m_disclosure, &m_detail}) {
+        if (*slot == item)
+            slot->clear();
+    }
     layout();
 }
 
