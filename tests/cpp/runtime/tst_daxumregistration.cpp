@@ -121,7 +121,8 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
     QCOMPARE(names, (QStringList { QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
                                    QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
-                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("System") }));
+                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("SimpleRowLayout"),
+                                   QStringLiteral("System") }));
 }
 
 QTEST_MAIN(TestDaxumRegistration)
