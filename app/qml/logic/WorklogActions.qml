@@ -52,24 +52,21 @@ QtObject {
 
     // callback(success, response, err, status).
     function addWorklog(issueId, started, timeSpentSeconds, comment, callback) {
-        model.doRequest("POST", "/rest/api/2/issue/" + issueId + "/worklog",
-                        { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
-                        (status, response, err) => {
-                            const success = status === 201 && model.isWorklog(response)
-                            if (success)
-                                _keepSaved(response)
-                            else
-                                console.debug("Error:", err)
-                            callback(success, response, success ? err : model.replyError(status, err), status)
-                        })
+        _sendWorklog("POST", "/rest/api/2/issue/" + issueId + "/worklog", 201, started, timeSpentSeconds, comment,
+                     callback)
     }
 
     // Changes a worklog in Jira; callback(success, response, err, status), as addWorklog's.
     function changeWorklog(worklogId, issueId, started, timeSpentSeconds, comment, callback) {
-        model.doRequest("PUT", "/rest/api/2/issue/" + issueId + "/worklog/" + worklogId,
-                        { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
+        _sendWorklog("PUT", "/rest/api/2/issue/" + issueId + "/worklog/" + worklogId, 200, started, timeSpentSeconds,
+                     comment, callback)
+    }
+
+    // Sends a worklog's values; the worklog Jira answers with is kept as a saved one.
+    function _sendWorklog(method, path, expectedStatus, started, timeSpentSeconds, comment, callback) {
+        model.doRequest(method, path, { comment: comment, started: started, timeSpentSeconds: timeSpentSeconds },
                         (status, response, err) => {
-                            const success = status === 200 && model.isWorklog(response)
+                            const success = status === expectedStatus && model.isWorklog(response)
                             if (success)
                                 _keepSaved(response)
                             else
