@@ -92,6 +92,9 @@ void SimpleRowLayout::layout()
     if (!isComponentComplete() || m_layingOut)
         return;
     m_layingOut = true;
+    const bool leftCell = m_leftCellVisible;
+    const qreal leftWidth = m_leftCellWidth;
+    const qreal linesHeight = m_linesHeight;
     qreal imageWidth = m_imageWidth;
     for (int pass = 0; pass < kMaximumPasses; ++pass) {
         const qreal size = layoutPass(imageWidth);
@@ -101,6 +104,11 @@ void SimpleRowLayout::layout()
     }
     m_imageWidth = imageWidth;
     m_layingOut = false;
+    // Told once the passes have settled.
+    if (leftCell != m_leftCellVisible || leftWidth != m_leftCellWidth)
+        emit leftCellChanged();
+    if (linesHeight != m_linesHeight)
+        emit linesHeightChanged();
 }
 
 qreal SimpleRowLayout::layoutPass(qreal imageWidth)
@@ -116,11 +124,8 @@ qreal SimpleRowLayout::layoutPass(qreal imageWidth)
 
     const bool leftCell = imageShown || iconShown;
     const qreal leftWidth = imageShown ? imageWidth : iconShown ? m_icon->width() : 0;
-    if (leftCell != m_leftCellVisible || leftWidth != m_leftCellWidth) {
-        m_leftCellVisible = leftCell;
-        m_leftCellWidth = leftWidth;
-        emit leftCellChanged();
-    }
+    m_leftCellVisible = leftCell;
+    m_leftCellWidth = leftWidth;
     // The texts start one column spacing after the left cell and end one before the
     // badge and disclosure.
     const qreal textX = leftCell ? leftWidth + m_columnSpacing : 0;
@@ -170,5 +175,6 @@ qreal SimpleRowLayout::layoutPass(qreal imageWidth)
     if (m_detail)
         m_detail->setY(detailY);
     setImplicitHeight(detailBottom + bottomSpace);
+    m_linesHeight = detailBottom - topSpace;
     return imageSize;
 }

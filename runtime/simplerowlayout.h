@@ -27,6 +27,7 @@ class SimpleRowLayout : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(qreal alignedTitleX READ alignedTitleX WRITE setAlignedTitleX)
     Q_PROPERTY(bool leftCellVisible READ leftCellVisible NOTIFY leftCellChanged)
     Q_PROPERTY(qreal leftCellWidth READ leftCellWidth NOTIFY leftCellChanged)
+    Q_PROPERTY(qreal linesHeight READ linesHeight NOTIFY linesHeightChanged)
 
 public:
     explicit SimpleRowLayout(QQuickItem* parent = nullptr);
@@ -69,9 +70,12 @@ public:
 
     bool leftCellVisible() const { return m_leftCellVisible; }
     qreal leftCellWidth() const { return m_leftCellWidth; }
+    // The content's height without the space above the first line and below the last.
+    qreal linesHeight() const { return m_linesHeight; }
 
 signals:
     void leftCellChanged();
+    void linesHeightChanged();
 
 protected:
     void componentComplete() override;
@@ -91,7 +95,8 @@ private:
         layout();
     }
     void layout();
-    // One pass; returns the image's size it worked with, which the next pass takes
+    // One pass, which sets the left cell and the lines' height without telling; returns
+    // the image's size it worked with, which the next pass takes
     // when the texts beside an auto-sized image changed their heights.
     qreal layoutPass(qreal imageWidth);
 
@@ -110,6 +115,7 @@ private:
     qreal m_alignedTitleX = 0;
     bool m_leftCellVisible = false;
     qreal m_leftCellWidth = 0;
+    qreal m_linesHeight = 0;
     qreal m_imageWidth = 0;
     bool m_layingOut = false;
 };

@@ -55,12 +55,6 @@ Item {
             return Qt.rgba(color.r, color.g, color.b, 0.5)
         }
 
-        // The content's height without the spaces above the first line and below the last.
-        function textsRoom() {
-            const gap = dp(cell.style.spacing) - dp(5)
-            return content.height - Math.max(0, gap) - Math.max(divider.height, gap + divider.height)
-        }
-
         // Where the title starts to line up with a left-aligned navigation bar title.
         function barTitleX() {
             const bar = Theme.navigationBar
@@ -204,7 +198,7 @@ Item {
                         color: cell.style.badgeTextColor
                         font.family: Theme.normalFont.name
                         // Never taller than the row's content.
-                        font.pixelSize: Math.min(_.textsRoom(), sp(cell.style.badgeFontSize))
+                        font.pixelSize: Math.min(content.linesHeight, sp(cell.style.badgeFontSize))
                     }
                 }
 
