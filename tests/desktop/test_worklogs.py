@@ -27,12 +27,11 @@ def clear_of_midnight(margin=180):
     """Waits until today has `margin` seconds behind and ahead of it, so that a worklog started two minutes ago is
     still today's when the application shows it."""
     now = datetime.datetime.now()
-    midnight = datetime.datetime.combine(now.date() + datetime.timedelta(days=1), datetime.time())
-    if (midnight - now).total_seconds() < margin:
-        time.sleep((midnight - now).total_seconds() + 1)
-    since_midnight = datetime.datetime.now() - datetime.datetime.combine(datetime.date.today(), datetime.time())
-    if since_midnight.total_seconds() < margin:
-        time.sleep(margin - since_midnight.total_seconds())
+    since_midnight = (now - datetime.datetime.combine(now.date(), datetime.time())).total_seconds()
+    if since_midnight > 86400 - margin:
+        time.sleep(86400 - since_midnight + margin)
+    elif since_midnight < margin:
+        time.sleep(margin - since_midnight)
 
 
 def workday_headings(worklogs):
