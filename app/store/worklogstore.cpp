@@ -1,5 +1,7 @@
 #include "worklogstore.h"
 
+#include "storedworklog.h"
+
 #include "inparallel.h"
 #include "issuestore.h"
 #include "restoredrecords.h"
@@ -27,9 +29,11 @@ struct WorklogStore::Restored : RestoredRecords
 
     void read(const QString& databaseFile)
     {
-        // The last value of each id counts.
+        // The last value of each id counts. Worklogs as the data layer writes them are
+        // read from their texts; the others are parsed.
         RestoredRecords::read<WorklogRowBuilder::Record>(
-            databaseFile, worklogsKey, &usableWorklog, [&](const QString& id, WorklogRowBuilder::Record* record) {
+            databaseFile, worklogsKey, &StoredWorklog::usable,
+            [&](const QString& id, WorklogRowBuilder::Record* record) {
                 // The texts know every id by now.
                 if (entries.isEmpty())
                     entries.reserve(texts.count());
@@ -37,7 +41,8 @@ struct WorklogStore::Restored : RestoredRecords
                     entries.emplace(id, Entry{std::move(*record), texts.position(id)});
                 else
                     entries.remove(id);
-            });
+            },
+            &StoredWorklog::read);
         if (!storedText.isEmpty() && !object) {
             qWarning("WorklogStore: the stored worklog cache is no JSON object; it is left out");
             entries.clear();
@@ -135,19 +140,6 @@ int WorklogStore::takeRestored(CacheWriter* writer)
     if (writer)
         writer->adopt(worklogsKey, std::move(restored->writerTexts));
     return restored->dropped;
-}
-
-bool WorklogStore::usableWorklog(const QString& id, const QJsonValue& value, WorklogRowBuilder::Record& record)
-{
-    if (!value.isObject())
-        return false;
-    const QJsonObject worklog = value.toObject();
-    const QJsonValue worklogId = worklog.value(QLatin1String("id"));
-    if (!StoredValue::isId(worklogId) || StoredValue::scriptText(worklogId) != id
-        || !StoredValue::isId(worklog.value(QLatin1String("issueId"))))
-        return false;
-    record = WorklogRowBuilder::record(worklog);
-    return record.timeValid;
 }
 
 QString WorklogStore::recordText(const QString& id) const

@@ -88,10 +88,6 @@ private:
     struct Restored;
     struct Refreshed;
 
-    // Whether a stored value is a usable worklog under its member name `id`: an
-    // object whose id (a non-empty text or a whole number) is `id`, on an issue, with
-    // a start that can be read. What its row is made of goes to `record`.
-    static bool usableWorklog(const QString& id, const QJsonValue& value, WorklogRowBuilder::Record& record);
     void putEntry(const QString& id, const QJsonObject& worklog, const QByteArray& text);
     void startRefresh();
     std::shared_ptr<Refreshed> takeRefreshed(WorklogRows* order, const QStringList& dayNames);
