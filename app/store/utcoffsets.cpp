@@ -14,11 +14,22 @@ qint64 offsetAt(qint64 msecs)
     return qint64(QDateTime::fromMSecsSinceEpoch(msecs).offsetFromUtc()) * 1000;
 }
 
+qint64 dayOf(qint64 msecs)
+{
+    return msecs >= 0 ? msecs / msecsPerDay : (msecs + 1) / msecsPerDay - 1;
+}
+
 } // namespace
+
+qint64 UtcOffsets::keptAt(qint64 msecs) const
+{
+    const auto found = m_dayOffsets.find(dayOf(msecs));
+    return found != m_dayOffsets.end() && found->second != changing ? found->second : offsetAt(msecs);
+}
 
 qint64 UtcOffsets::at(qint64 msecs)
 {
-    const qint64 day = msecs >= 0 ? msecs / msecsPerDay : (msecs + 1) / msecsPerDay - 1;
+    const qint64 day = dayOf(msecs);
     auto found = m_dayOffsets.find(day);
     if (found == m_dayOffsets.end()) {
         const qint64 first = offsetAt(day * msecsPerDay);

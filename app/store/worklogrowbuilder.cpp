@@ -123,8 +123,9 @@ WorklogRowBuilder::Issue WorklogRowBuilder::issue(const QJsonObject& issue)
             StoredValue::scriptText(objectOf(fields.value(QLatin1String("issuetype"))).value(QLatin1String("iconUrl")))};
 }
 
-WorklogRowBuilder::WorklogRowBuilder(const QString& keyAtTime)
+WorklogRowBuilder::WorklogRowBuilder(const QString& keyAtTime, const UtcOffsets& offsets)
     : m_keyAtTime(keyAtTime.isEmpty() ? englishKeyAtTime : keyAtTime)
+    , m_offsets(offsets)
 {
 }
 
@@ -152,7 +153,7 @@ QString WorklogRowBuilder::localTime(const Record& record) const
 {
     if (!record.timeValid)
         return QStringLiteral("NaN:NaN");
-    const QTime clock = QDateTime::fromMSecsSinceEpoch(record.time + m_offsets.at(record.time), Qt::UTC).time();
+    const QTime clock = QDateTime::fromMSecsSinceEpoch(record.time + m_offsets.keptAt(record.time), Qt::UTC).time();
     return twoDigits(clock.hour()) + u':' + twoDigits(clock.minute());
 }
 

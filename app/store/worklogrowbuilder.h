@@ -71,8 +71,9 @@ public:
     static bool startTime(const QJsonValue& started, qint64* time);
     static QString escapeHtml(const QString& text);
 
-    // keyAtTime: the translated "<b>%1</b> at %2".
-    explicit WorklogRowBuilder(const QString& keyAtTime);
+    // keyAtTime: the translated "<b>%1</b> at %2"; the local times from `offsets`
+    // (kept beforehand, as builders on several threads share them).
+    WorklogRowBuilder(const QString& keyAtTime, const UtcOffsets& offsets);
 
     // Sets row `row` to that of a record, with the issue when it is cached. Rows of
     // one Rows may be set on several threads at once, each with a builder of its own.
@@ -83,5 +84,5 @@ private:
     QString description(const Issue& issue, const QString& worktime, const Record& record) const;
 
     QString m_keyAtTime;
-    mutable UtcOffsets m_offsets;
+    const UtcOffsets& m_offsets;
 };

@@ -142,10 +142,12 @@ void WorklogRows::reset(std::shared_ptr<State> prepared)
     m_state = std::move(prepared);
 }
 
-std::shared_ptr<WorklogRows::State> WorklogRows::prepared(const std::vector<Start>& rows, const QStringList& dayNames)
+std::shared_ptr<WorklogRows::State> WorklogRows::prepared(const std::vector<Start>& rows, const QStringList& dayNames,
+                                                         const UtcOffsets& offsets)
 {
     const auto state = std::make_shared<State>();
     state->dayNames = dayNames;
+    state->offsets = offsets;
     state->order.reserve(rows.size());
     state->entries.reserve(qsizetype(rows.size()));
     // The totals are summed by day first and filed by label once per day.

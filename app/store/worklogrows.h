@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utcoffsets.h"
+
 #include <QJSValue>
 #include <QObject>
 #include <QStringList>
@@ -36,8 +38,10 @@ public:
 
     class State;
     // What reset() starts again with: the order and totals of a full refresh's rows,
-    // in its order, worked out on any thread.
-    static std::shared_ptr<State> prepared(const std::vector<Start>& rows, const QStringList& dayNames);
+    // in its order, worked out on any thread, with the local time zone's offsets as
+    // far as they are kept already.
+    static std::shared_ptr<State> prepared(const std::vector<Start>& rows, const QStringList& dayNames,
+                                           const UtcOffsets& offsets = {});
     void reset(std::shared_ptr<State> prepared);
     // Starts again with a full refresh's rows, in its order.
     void reset(const std::vector<Start>& rows, const QStringList& dayNames);

@@ -88,15 +88,19 @@ struct WorklogStore::Refreshed
                              return a->time > b->time;
                          });
         starts.reserve(records.size());
-        for (const WorklogRowBuilder::Record* record : records)
+        // Each day's offset is asked of the time zone here, once, for the threads below.
+        UtcOffsets offsets;
+        for (const WorklogRowBuilder::Record* record : records) {
             starts.push_back({record->id, record->time, record->seconds, record->issueId});
+            offsets.at(record->time);
+        }
         // The row order is worked out on a thread of its own meanwhile.
         std::future<std::shared_ptr<WorklogRows::State>> ordered =
-            std::async(std::launch::async, [this] { return WorklogRows::prepared(starts, dayNames); });
+            std::async(std::launch::async, [this, &offsets] { return WorklogRows::prepared(starts, dayNames, offsets); });
         // The rows are made on several threads, each share by a builder of its own.
         rows.resize(qsizetype(records.size()));
         inParallel(records.size(), 1024, [&](size_t begin, size_t end) {
-            const WorklogRowBuilder builder(keyAtTime);
+            const WorklogRowBuilder builder(keyAtTime, offsets);
             for (size_t row = begin; row < end; ++row) {
                 const auto issue = issues.constFind(records[row]->issueId);
                 builder.setRow(qsizetype(row), *records[row], issue == issues.constEnd() ? nullptr : &issue.value(), rows);
