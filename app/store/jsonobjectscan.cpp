@@ -35,10 +35,8 @@ public:
     {
     }
 
-    const char* at() const { return m_at; }
     bool atEnd() const { return m_at == m_end; }
     bool next(char c) const { return m_at < m_end && *m_at == c; }
-    void step() { ++m_at; }
 
     void skipSpace()
     {
@@ -46,6 +44,58 @@ public:
             ++m_at;
     }
 
+    // The elements of an object or an array from its opening bracket to `close`,
+    // each read by `element`.
+    template<class Element>
+    bool elements(char close, const Element& element)
+    {
+        ++m_at;
+        skipSpace();
+        if (next(close)) {
+            ++m_at;
+            return true;
+        }
+        while (true) {
+            if (!element())
+                return false;
+            skipSpace();
+            if (next(close)) {
+                ++m_at;
+                return true;
+            }
+            if (!next(','))
+                return false;
+            ++m_at;
+            skipSpace();
+        }
+    }
+
+    // A member, "name": value. With `name`, its name is given (unsure when escaped)
+    // and `span` is set to its value.
+    bool member(int depth, QLatin1String* name = nullptr, Span* span = nullptr)
+    {
+        if (!next('"'))
+            return false;
+        const char* const nameBegin = m_at + 1;
+        bool escaped = false;
+        if (!string(&escaped) || (name && escaped))
+            return false;
+        if (name)
+            *name = QLatin1String(nameBegin, m_at - 1);
+        skipSpace();
+        if (!next(':'))
+            return false;
+        ++m_at;
+        skipSpace();
+        const char* const valueBegin = m_at;
+        if (!value(depth))
+            return false;
+        if (span)
+            *span = {valueBegin, m_at};
+        return true;
+    }
+
+private:
     // A string from its opening quote; `escaped` tells whether it holds escapes.
     bool string(bool* escaped = nullptr)
     {
@@ -80,9 +130,9 @@ public:
         case '"':
             return string();
         case '{':
-            return depth < deepest && object(depth + 1);
+            return depth < deepest && elements('}', [this, depth] { return member(depth + 1); });
         case '[':
-            return depth < deepest && array(depth + 1);
+            return depth < deepest && elements(']', [this, depth] { return value(depth + 1); });
         case 't':
             return word("true");
         case 'f':
@@ -94,7 +144,6 @@ public:
         }
     }
 
-private:
     bool escape()
     {
         if (m_end - m_at < 2)
@@ -154,59 +203,6 @@ private:
         return true;
     }
 
-    bool object(int depth)
-    {
-        ++m_at;
-        skipSpace();
-        if (next('}')) {
-            ++m_at;
-            return true;
-        }
-        while (true) {
-            if (!next('"') || !string())
-                return false;
-            skipSpace();
-            if (!next(':'))
-                return false;
-            ++m_at;
-            skipSpace();
-            if (!value(depth))
-                return false;
-            skipSpace();
-            if (next('}')) {
-                ++m_at;
-                return true;
-            }
-            if (!next(','))
-                return false;
-            ++m_at;
-            skipSpace();
-        }
-    }
-
-    bool array(int depth)
-    {
-        ++m_at;
-        skipSpace();
-        if (next(']')) {
-            ++m_at;
-            return true;
-        }
-        while (true) {
-            if (!value(depth))
-                return false;
-            skipSpace();
-            if (next(']')) {
-                ++m_at;
-                return true;
-            }
-            if (!next(','))
-                return false;
-            ++m_at;
-            skipSpace();
-        }
-    }
-
     bool word(const char* text)
     {
         const size_t size = std::strlen(text);
@@ -256,51 +252,24 @@ bool members(const QByteArray& text, std::initializer_list<QLatin1String> names,
         spans[index] = {};
     Scanner scan(text.constData(), text.constData() + text.size());
     scan.skipSpace();
-    if (!scan.next('{'))
-        return false;
-    scan.step();
-    scan.skipSpace();
-    bool more = !scan.next('}');
-    if (!more)
-        scan.step();
-    while (more) {
-        if (!scan.next('"'))
-            return false;
-        const char* const nameBegin = scan.at() + 1;
-        bool escaped = false;
-        if (!scan.string(&escaped) || escaped)
-            return false;
-        const QLatin1String name(nameBegin, scan.at() - 1);
-        scan.skipSpace();
-        if (!scan.next(':'))
-            return false;
-        scan.step();
-        scan.skipSpace();
-        const char* const valueBegin = scan.at();
-        if (!scan.value(1))
+    const bool read = scan.next('{') && scan.elements('}', [&] {
+        QLatin1String name;
+        Span span;
+        if (!scan.member(1, &name, &span))
             return false;
         size_t index = 0;
         for (const QLatin1String& wanted : names) {
             if (wanted == name) {
                 if (spans[index].found())
                     return false;
-                spans[index] = {valueBegin, scan.at()};
+                spans[index] = span;
             }
             ++index;
         }
-        scan.skipSpace();
-        if (scan.next('}')) {
-            scan.step();
-            more = false;
-        } else if (scan.next(',')) {
-            scan.step();
-            scan.skipSpace();
-        } else {
-            return false;
-        }
-    }
+        return true;
+    });
     scan.skipSpace();
-    return scan.atEnd();
+    return read && scan.atEnd();
 }
 
 bool stringValue(const Span& span, QString& value)
