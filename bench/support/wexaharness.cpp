@@ -73,8 +73,11 @@ Item {
         })
     }
 
+    // Whether the secret is kept: reading it back waits until the write has reached
+    // the store (it may go on in the background), which the programs started next read.
     function setSecret(key, value) {
         NativeUtils.setKeychainValue(key, value)
+        return NativeUtils.getKeychainValue(key) === value
     }
 
     function signIn(address, user, password) {
@@ -229,7 +232,8 @@ CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int workl
     harness.call("clearStore");
     harness.call("setValue", {QStringLiteral("jiraBaseUrl"), jira.address()});
     harness.call("setValue", {QStringLiteral("jiraUser"), user});
-    harness.call("setSecret", {QStringLiteral("jiraPassword"), password});
+    if (!harness.call("setSecret", {QStringLiteral("jiraPassword"), password}).toBool())
+        return {};
     harness.call("setStoredText", {QStringLiteral("issues"), QString::fromUtf8(QJsonDocument(issues).toJson(QJsonDocument::Compact))});
     harness.call("setStoredText",
                  {QStringLiteral("savedWorklogs"), QString::fromUtf8(QJsonDocument(worklogs).toJson(QJsonDocument::Compact))});
