@@ -7,9 +7,8 @@
 // The local time zone's offset from UTC at instants, asked of the time zone once per
 // UTC day: a day whose offset is the same at its first and its last millisecond keeps
 // it throughout, so the time zone is asked at each instant only on the days its
-// clocks change. Asking the time zone takes a lock of the C library (and, without a
-// TZ variable, a look at the zone's file): threads that make many rows at once share
-// offsets kept beforehand instead.
+// clocks change. The zone is read once per table. Asking it takes a lock of the C
+// library: threads that make many rows at once share offsets kept beforehand instead.
 class UtcOffsets
 {
 public:
@@ -22,4 +21,5 @@ public:
 private:
     // By UTC day: its offset, or none when it changes within the day.
     std::unordered_map<qint64, qint64> m_dayOffsets;
+    bool m_zoneRead = false;
 };
