@@ -132,10 +132,16 @@ void IssueListModel::put(const QString& id, const QJsonObject& head)
     emit countChanged();
 }
 
+void IssueListModel::sort(QList<Record>& records)
+{
+    const auto before = [](const Record& a, const Record& b) { return listedBefore(a.id, b.id); };
+    if (!std::is_sorted(records.cbegin(), records.cend(), before))
+        std::sort(records.begin(), records.end(), before);
+}
+
 void IssueListModel::reset(QList<Record> records)
 {
-    std::sort(records.begin(), records.end(),
-              [](const Record& a, const Record& b) { return listedBefore(a.id, b.id); });
+    sort(records);
     const bool countChanges = records.size() != m_records.size();
     beginResetModel();
     m_records = std::move(records);

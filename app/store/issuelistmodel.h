@@ -42,6 +42,8 @@ public:
 
     // Whether id `a` is listed before id `b`.
     static bool listedBefore(const QString& a, const QString& b);
+    // Puts records in the list's order (any thread); records in it already stay.
+    static void sort(QList<Record>& records);
 
     // The JSON texts of the issues by id, which the whole issues are read from.
     void setTexts(const StoredRecordTexts* texts) { m_texts = texts; }

@@ -47,6 +47,8 @@ struct IssueStore::Restored : RestoredRecords
         records.reserve(usable.size());
         for (auto issue = usable.cbegin(); issue != usable.cend(); ++issue)
             records.append({issue.key(), issue.value()});
+        // In the list's order already, so that the GUI thread does not sort them.
+        IssueListModel::sort(records);
     }
 };
 
