@@ -1,11 +1,10 @@
 #include "worklogstore.h"
 
-#include "storedworklog.h"
-
 #include "inparallel.h"
 #include "issuestore.h"
 #include "restoredrecords.h"
 #include "storedvalue.h"
+#include "storedworklog.h"
 #include "worklogrows.h"
 
 #include <QJsonDocument>
