@@ -298,14 +298,12 @@ bool stringValue(const Span& span, QString& value)
             for (int digit = 2; digit < 6; ++digit)
                 unit = unit * 16 + hexValue(escape[digit]);
             value += QChar(char16_t(unit));
-            at = escape + 6;
-            escape = static_cast<const char*>(std::memchr(at, '\\', size_t(end - at)));
-            continue;
+            break;
         }
         default:
             value += QLatin1Char(kind);
         }
-        at = escape + 2;
+        at = escape + (kind == 'u' ? 6 : 2);
         escape = static_cast<const char*>(std::memchr(at, '\\', size_t(end - at)));
     }
     value += QString::fromUtf8(at, end - at);
