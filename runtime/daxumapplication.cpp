@@ -1,5 +1,6 @@
 #include "daxumapplication.h"
 
+#include "framepacedincubationcontroller.h"
 #include "globalkeyforwarder.h"
 #include "mipsofileutils.h"
 #include "mipsoscheduler.h"
@@ -75,6 +76,9 @@ void DaxumApplication::initializeEngine(QQmlEngine* engine, const char* uri)
     OfflineDatabases::keepPrivate(engine->offlineStoragePath());
     OfflineDatabases::startSettingAsideDamaged(engine->offlineStoragePath());
     m_system = new System(engine, this);
+    // Windows leave the engine's pacing to it when it has one already.
+    if (!engine->incubationController())
+        engine->setIncubationController(new FramePacedIncubationController(engine));
     if (!m_preservePlatformFonts)
         installApplicationFont();
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlIncubationController>
+#include <QSet>
+#include <QTimer>
+
+#include <atomic>
+
+class QQuickWindow;
+
+// Makes the objects an engine creates asynchronously (the rows a list makes ahead of
+// the visible ones, asynchronous loaders) in short slices between events. A slice is
+// a quarter of the screen's frame interval and ends early once a window has swapped a
+// frame, so that making objects ahead never holds back a frame nor what follows it.
+class FramePacedIncubationController : public QObject, public QQmlIncubationController
+{
+    Q_OBJECT
+
+public:
+    explicit FramePacedIncubationController(QObject* parent = nullptr);
+
+protected:
+    void incubatingObjectCountChanged(int count) override;
+
+private:
+    void incubateSlice();
+    void watchWindows();
+
+    QTimer m_nextSlice;
+    std::atomic<bool> m_keepIncubating { true };
+    QSet<QQuickWindow*> m_watchedWindows;
+    int m_sliceMs = 4;
+};
