@@ -25,8 +25,8 @@ void FramePacedIncubationController::incubatingObjectCountChanged(int count)
 void FramePacedIncubationController::incubateSlice()
 {
     watchWindows();
-    m_keepIncubating = true;
-    incubateWhile(&m_keepIncubating, m_sliceMs);
+    *m_keepIncubating = true;
+    incubateWhile(m_keepIncubating.get(), m_sliceMs);
     if (incubatingObjectCount() > 0)
         m_nextSlice.start();
 }
@@ -41,7 +41,7 @@ void FramePacedIncubationController::watchWindows()
         m_watchedWindows.insert(quickWindow);
         // Emitted on the render thread, which only clears the flag.
         connect(quickWindow, &QQuickWindow::frameSwapped, this,
-                [this] { m_keepIncubating = false; }, Qt::DirectConnection);
+                [flag = m_keepIncubating] { *flag = false; }, Qt::DirectConnection);
         connect(quickWindow, &QObject::destroyed, this,
                 [this, quickWindow] { m_watchedWindows.remove(quickWindow); });
     }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 
 class QQuickWindow;
 
@@ -28,7 +29,9 @@ private:
     void watchWindows();
 
     QTimer m_nextSlice;
-    std::atomic<bool> m_keepIncubating { true };
+    // Shared with the render threads' connections, which may still run while this
+    // controller goes away with its engine.
+    std::shared_ptr<std::atomic<bool>> m_keepIncubating = std::make_shared<std::atomic<bool>>(true);
     QSet<QQuickWindow*> m_watchedWindows;
     int m_sliceMs = 4;
 };
