@@ -10,9 +10,10 @@ FramePacedIncubationController::FramePacedIncubationController(QObject* parent)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal refreshRate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
     m_sliceMs = qMax(1, int(1000 / refreshRate / 4));
-    // The next slice waits only for the events that arrived during this one.
+    // As long again is left free between two slices: for events, input and the
+    // synchronisation of the next frame.
     m_nextSlice.setSingleShot(true);
-    m_nextSlice.setInterval(0);
+    m_nextSlice.setInterval(m_sliceMs);
     connect(&m_nextSlice, &QTimer::timeout, this, &FramePacedIncubationController::incubateSlice);
 }
 

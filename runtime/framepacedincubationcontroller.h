@@ -11,9 +11,10 @@
 class QQuickWindow;
 
 // Makes the objects an engine creates asynchronously (the rows a list makes ahead of
-// the visible ones, asynchronous loaders) in short slices between events. A slice is
-// a quarter of the screen's frame interval and ends early once a window has swapped a
-// frame, so that making objects ahead never holds back a frame nor what follows it.
+// the visible ones, asynchronous loaders) in short slices: a quarter of the screen's
+// frame interval, then as long free for everything else. A slice ends early once a
+// window has swapped a frame, so that making objects ahead never holds back a frame
+// nor what follows it.
 class FramePacedIncubationController : public QObject, public QQmlIncubationController
 {
     Q_OBJECT
