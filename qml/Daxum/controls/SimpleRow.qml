@@ -41,28 +41,6 @@ Item {
     // A row inside an invisible parent keeps its height; only a hidden row collapses.
     height: visible || !parent || !parent.visible ? 2 * content.y + content.height : 0
 
-    QtObject {
-        id: _
-
-        readonly property var navItem: cell.item && cell.item._mipsoNavItem ? cell.item._mipsoNavItem : null
-        readonly property color halfSelectedColor: halfTransparent(cell.style.selectedBackgroundColor)
-
-        function delegateIndex() {
-            return typeof index !== "undefined" ? index : 0
-        }
-
-        function halfTransparent(color) {
-            return Qt.rgba(color.r, color.g, color.b, 0.5)
-        }
-
-        // Where the title starts to line up with a left-aligned navigation bar title.
-        function barTitleX() {
-            const bar = Theme.navigationBar
-            const iconSize = Theme.isAndroid ? bar.androidIconSize : bar.defaultIconSize
-            return dp(bar.titleLeftMargin + iconSize + bar.defaultBarItemPadding)
-        }
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: cell.radius
@@ -86,9 +64,11 @@ Item {
         circularBackground: false
         radius: cell.radius
         clip: true
-        backgroundColor: _.halfSelectedColor
-        fillColor: _.halfSelectedColor
-        onReleased: cell.selected(_.delegateIndex())
+        // The selected colour, half transparent.
+        backgroundColor: Qt.rgba(cell.style.selectedBackgroundColor.r, cell.style.selectedBackgroundColor.g,
+                                 cell.style.selectedBackgroundColor.b, 0.5)
+        fillColor: backgroundColor
+        onReleased: cell.selected(typeof index !== "undefined" ? index : 0)
     }
 
     // The content: the title line with the image or icon before it and the badge and
@@ -111,7 +91,11 @@ Item {
         imageSize: dp(cell.style.imageSize)
         imageMaxSize: cell.imageMaxSize
         // Only rows with an icon or image line their title up with the bar's.
-        alignedTitleX: cell.alignTextWithTitle ? _.barTitleX() : 0
+        alignedTitleX: cell.alignTextWithTitle
+                       ? dp(Theme.navigationBar.titleLeftMargin
+                            + (Theme.isAndroid ? Theme.navigationBar.androidIconSize : Theme.navigationBar.defaultIconSize)
+                            + Theme.navigationBar.defaultBarItemPadding)
+                       : 0
 
         Loader {
             id: innerImage
@@ -134,10 +118,10 @@ Item {
             readonly property bool tabControl: false
             readonly property bool selected: cell.active
             readonly property bool itemPressed: cellArea.pressed
-            readonly property var navItem: _.navItem
+            readonly property var navItem: cell.item && cell.item._mipsoNavItem ? cell.item._mipsoNavItem : null
 
             enabled: cellArea.enabled
-            visible: !innerImage.visible && (cell.iconSource !== "" || !!_.navItem)
+            visible: !innerImage.visible && (cell.iconSource !== "" || !!navItem)
             width: dp(cell.style.iconSize)
             height: width
 
@@ -147,12 +131,12 @@ Item {
                 iconType: cell.iconSource
                 size: dp(cell.style.iconSize)
                 color: titleText.color
-                visible: cell.iconSource !== "" && !_.navItem
+                visible: cell.iconSource !== "" && !innerIcon.navItem
             }
 
             Component.onCompleted: {
-                if (_.navItem && _.navItem.iconComponent)
-                    _.navItem.iconComponent.createObject(innerIcon)
+                if (navItem && navItem.iconComponent)
+                    navItem.iconComponent.createObject(innerIcon)
             }
         }
 
