@@ -76,7 +76,7 @@ void DaxumApplication::initializeEngine(QQmlEngine* engine, const char* uri)
     OfflineDatabases::keepPrivate(engine->offlineStoragePath());
     OfflineDatabases::startSettingAsideDamaged(engine->offlineStoragePath());
     m_system = new System(engine, this);
-    // Windows leave the engine's pacing to it when it has one already.
+    // A window sets up a controller of its own only on an engine without one.
     if (!engine->incubationController())
         engine->setIncubationController(new FramePacedIncubationController(engine));
     if (!m_preservePlatformFonts)
