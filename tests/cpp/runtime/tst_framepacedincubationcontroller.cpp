@@ -1,7 +1,6 @@
 #include "daxumapplication.h"
 #include "framepacedincubationcontroller.h"
 
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
