@@ -63,6 +63,7 @@
 #include "pendingwrites.h"
 #include "qsyncable.h"
 #include "realtime/websocketitem.h"
+#include "ripplemouseareabase.h"
 #include "simplerowlayout.h"
 #include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 #include "sortfilterproxymodel/qqsfpmtypes.h"
@@ -123,6 +124,7 @@ void DaxumApplication::registerTypes(const char* uri)
     // the layout of a row's content.
     qmlRegisterType<ListRowStyle>("DaxumInternal", 4, 0, "ListRowStyle");
     qmlRegisterType<SimpleRowLayout>("DaxumInternal", 4, 0, "SimpleRowLayout");
+    qmlRegisterType<RippleMouseAreaBase>("DaxumInternal", 4, 0, "RippleMouseAreaBase");
 
     // Game loop: the scheduler exists once per application and is reached
     // through the context property "mipsoScheduler".

@@ -89,6 +89,58 @@ TestCase {
         compare(area.clicks, 1, "accepts presses again after the cancel")
     }
 
+    function test_pressFarFromTheLastOneClicks() {
+        mouseClick(area, 10, 10)
+        mouseClick(area, 250, 250)
+        compare(area.clicks, 2, "a new press is measured from where it starts")
+    }
+
+    Component {
+        id: freshArea
+        RippleMouseArea {
+            width: 200
+            height: 100
+        }
+    }
+
+    // The defaults follow the area's size, shape and state until they are assigned.
+    function test_defaultsFollowUntilAssigned_data() {
+        return [
+            { tag: "radius", property: "radius", circular: 75, square: 0, assigned: 9 },
+            { tag: "pressedDuration", property: "pressedDuration", circular: 150, square: 200, assigned: 40 },
+            { tag: "touchPoint", property: "touchPoint", circular: Qt.point(0, 0), square: Qt.point(100, 50),
+              assigned: Qt.point(3, 4) },
+        ]
+    }
+
+    function test_defaultsFollowUntilAssigned(data) {
+        const made = createTemporaryObject(freshArea, testCase)
+        compare(made[data.property], data.circular)
+        made.circularBackground = false
+        compare(made[data.property], data.square)
+        made[data.property] = data.assigned
+        made.circularBackground = true
+        made.width = 300
+        compare(made[data.property], data.assigned, "an assigned value stays")
+    }
+
+    function test_stateFollowsUntilAssigned() {
+        const made = createTemporaryObject(freshArea, testCase)
+        verify(!made.internalPressed)
+        made.overridePressedState = true
+        verify(made.internalPressed)
+        made.overridePressedState = false
+        verify(!made.internalPressed)
+        made.hoverEnabled = false
+        verify(!made.hoverEffectEnabled)
+        made.hoverEnabled = true
+        verify(made.hoverEffectEnabled)
+        made.hoverEffectEnabled = false
+        made.hoverEnabled = false
+        made.hoverEnabled = true
+        verify(!made.hoverEffectEnabled, "an assigned value stays")
+    }
+
     function test_moveWithoutCancelKeepsPress() {
         area.cancelOnMouseMove = false
         mousePress(area, 10, 10)

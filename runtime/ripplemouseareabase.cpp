@@ -1,0 +1,347 @@
+#include "ripplemouseareabase.h"
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimerEvent>
+#include <private/qqmlcontextdata_p.h>
+#include <private/qqmldata_p.h>
+#include <private/qquickevents_p_p.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kHeldPressMs = 250;
+
+// One feedback component per engine: every area of the engine makes its feedback
+// from it.
+QQmlComponent* feedbackComponent(QQmlEngine* engine, const QUrl& url)
+{
+    static QHash<QQmlEngine*, QPointer<QQmlComponent>> components;
+    QPointer<QQmlComponent>& component = components[engine];
+    if (!component)
+        component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, engine);
+    return component;
+}
+
+} // namespace
+
+RippleMouseAreaBase::RippleMouseAreaBase(QQuickItem* parent)
+    : QQuickMouseArea(parent)
+{
+    connect(this, qOverload<QQuickMouseEvent*>(&QQuickMouseArea::pressed), this, &RippleMouseAreaBase::onPressed);
+    connect(this, &QQuickMouseArea::released, this, &RippleMouseAreaBase::onReleased);
+    connect(this, &QQuickMouseArea::canceled, this, &RippleMouseAreaBase::onCanceled);
+    connect(this, &QQuickMouseArea::hoveredChanged, this, &RippleMouseAreaBase::onHoveredChanged);
+    connect(this, &QQuickMouseArea::pressedChanged, this, &RippleMouseAreaBase::follow);
+    connect(this, &QQuickMouseArea::hoverEnabledChanged, this, &RippleMouseAreaBase::follow);
+    connect(this, &QQuickMouseArea::mouseXChanged, this, &RippleMouseAreaBase::follow);
+    connect(this, &QQuickMouseArea::mouseYChanged, this, &RippleMouseAreaBase::follow);
+    follow();
+}
+
+template<typename T>
+bool RippleMouseAreaBase::followTo(Followed<T>& field, const T& value, void (RippleMouseAreaBase::*changed)())
+{
+    if (field.assigned || field.value == value)
+        return false;
+    field.value = value;
+    emit(this->*changed)();
+    return true;
+}
+
+template<typename T>
+bool RippleMouseAreaBase::assign(Followed<T>& field, const T& value, void (RippleMouseAreaBase::*changed)())
+{
+    field.assigned = true;
+    if (field.value == value)
+        return false;
+    field.value = value;
+    emit(this->*changed)();
+    return true;
+}
+
+void RippleMouseAreaBase::follow()
+{
+    const bool circular = m_circularBackground;
+    followTo(m_hoverEffectEnabled, hoverEnabled(), &RippleMouseAreaBase::hoverEffectEnabledChanged);
+    followTo(m_radius, circular ? 0.75 * std::min(width(), height()) : 0.0, &RippleMouseAreaBase::radiusChanged);
+    // Taken as whole milliseconds, as an int property takes a number.
+    followTo(m_pressedDuration, int(std::trunc(circular ? 2 * radius() : std::max(width(), height()))),
+             &RippleMouseAreaBase::pressedDurationChanged);
+    followTo(m_touchPoint, circular ? QPointF(mouseX(), mouseY()) : QPointF(width() / 2, height() / 2),
+             &RippleMouseAreaBase::touchPointChanged);
+    if (followTo(m_internalPressed, pressed() || m_overridePressedState, &RippleMouseAreaBase::internalPressedChanged))
+        onInternalPressedChanged();
+    const qreal delta = pressed() && m_cancelOnMouseMove
+                            ? std::abs(mouseX() - m_pressX) + std::abs(mouseY() - m_pressY) : 0.0;
+    if (followTo(m_pressDelta, delta, &RippleMouseAreaBase::pressDeltaChanged))
+        onPressDeltaChanged();
+}
+
+void RippleMouseAreaBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickMouseArea::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        follow();
+}
+
+void RippleMouseAreaBase::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_startTimer.timerId()) {
+        QQuickMouseArea::timerEvent(event);
+        return;
+    }
+    m_startTimer.stop();
+    startHeldRipple();
+}
+
+void RippleMouseAreaBase::onPressed(QQuickMouseEvent* mouse)
+{
+    // Both at once, so the distance moved never mixes this press with the last one.
+    const bool xChanged = m_pressX != mouse->x();
+    const bool yChanged = m_pressY != mouse->y();
+    m_pressX = mouse->x();
+    m_pressY = mouse->y();
+    if (xChanged)
+        emit pressXChanged();
+    if (yChanged)
+        emit pressYChanged();
+    follow();
+    ensureFeedback();
+    m_startTimer.start(kHeldPressMs, this);
+}
+
+void RippleMouseAreaBase::startHeldRipple()
+{
+    if (QObject* effect = ensureEffect()) {
+        startEffect(effect, m_pressedDuration.value, m_centerAnimation ? QVariant() : QVariant(mouseX()),
+                    m_centerAnimation ? QVariant() : QVariant(mouseY()));
+    }
+}
+
+void RippleMouseAreaBase::onReleased(QQuickMouseEvent* mouse)
+{
+    if (QObject* effect = ensureEffect()) {
+        startEffect(effect, m_clickedDuration, m_centerAnimation ? QVariant() : QVariant(mouse->x()),
+                    m_centerAnimation ? QVariant() : QVariant(mouse->y()));
+    }
+}
+
+void RippleMouseAreaBase::onCanceled()
+{
+    if (QObject* effect = ensureEffect())
+        QMetaObject::invokeMethod(effect, "stopEffect");
+}
+
+void RippleMouseAreaBase::onHoveredChanged()
+{
+    if (hovered())
+        ensureFeedback();
+}
+
+void RippleMouseAreaBase::onInternalPressedChanged()
+{
+    if (m_internalPressed.value)
+        return;
+    // Without a ripple yet there is nothing shown to fade out.
+    if (!m_feedback)
+        return;
+    m_startTimer.stop();
+    QObject* effect = ensureEffect();
+    if (effect && !effect->property("running").toBool())
+        QMetaObject::invokeMethod(effect, "stopEffect");
+}
+
+void RippleMouseAreaBase::onPressDeltaChanged()
+{
+    if (!m_cancelOnMouseMove)
+        return;
+    QObject* feedback = ensureFeedback();
+    if (!feedback || m_pressDelta.value <= feedback->property("cancelDistance").toReal())
+        return;
+    if (QObject* effect = ensureEffect())
+        QMetaObject::invokeMethod(effect, "stopEffectAndCancel");
+}
+
+void RippleMouseAreaBase::startEffect(QObject* effect, int duration, const QVariant& x, const QVariant& y)
+{
+    effect->setProperty("duration", duration);
+    QMetaObject::invokeMethod(effect, "startEffect", Q_ARG(QVariant, x), Q_ARG(QVariant, y));
+}
+
+QObject* RippleMouseAreaBase::ensureFeedback()
+{
+    if (m_feedback)
+        return m_feedback;
+    // Made in the context of the document that declares the area, RippleMouseArea.qml,
+    // from the file next to it.
+    const QQmlData* data = QQmlData::get(this);
+    if (!data || !data->context || !data->context->engine())
+        return nullptr;
+    QQmlContext* context = data->context->asQQmlContext();
+    QQmlComponent* component = feedbackComponent(
+        data->context->engine(), data->context->url().resolved(QUrl(QStringLiteral("RippleFeedback.qml"))));
+    if (!component->isReady()) {
+        qWarning().noquote() << component->errorString();
+        return nullptr;
+    }
+    QObject* feedback = component->beginCreate(context);
+    if (!feedback)
+        return nullptr;
+    component->setInitialProperties(feedback, {{QStringLiteral("area"), QVariant::fromValue<QObject*>(this)}});
+    feedback->setParent(this);
+    if (auto* item = qobject_cast<QQuickItem*>(feedback))
+        item->setParentItem(this);
+    m_feedback = feedback;
+    component->completeCreate();
+    return m_feedback;
+}
+
+QObject* RippleMouseAreaBase::ensureEffect()
+{
+    QObject* feedback = ensureFeedback();
+    return feedback ? feedback->property("ripple").value<QObject*>() : nullptr;
+}
+
+void RippleMouseAreaBase::setRippleEffectEnabled(bool value)
+{
+    if (m_rippleEffectEnabled == value)
+        return;
+    m_rippleEffectEnabled = value;
+    emit rippleEffectEnabledChanged();
+}
+
+void RippleMouseAreaBase::setHoverEffectEnabled(bool value)
+{
+    assign(m_hoverEffectEnabled, value, &RippleMouseAreaBase::hoverEffectEnabledChanged);
+}
+
+void RippleMouseAreaBase::setPressedDuration(int value)
+{
+    assign(m_pressedDuration, value, &RippleMouseAreaBase::pressedDurationChanged);
+}
+
+void RippleMouseAreaBase::setClickedDuration(int value)
+{
+    if (m_clickedDuration == value)
+        return;
+    m_clickedDuration = value;
+    emit clickedDurationChanged();
+}
+
+void RippleMouseAreaBase::setTouchPoint(const QPointF& value)
+{
+    assign(m_touchPoint, value, &RippleMouseAreaBase::touchPointChanged);
+}
+
+void RippleMouseAreaBase::setFixedPosition(bool value)
+{
+    if (m_fixedPosition == value)
+        return;
+    m_fixedPosition = value;
+    emit fixedPositionChanged();
+}
+
+void RippleMouseAreaBase::setCenterAnimation(bool value)
+{
+    if (m_centerAnimation == value)
+        return;
+    m_centerAnimation = value;
+    emit centerAnimationChanged();
+}
+
+void RippleMouseAreaBase::setCancelOnMouseMove(bool value)
+{
+    if (m_cancelOnMouseMove == value)
+        return;
+    m_cancelOnMouseMove = value;
+    emit cancelOnMouseMoveChanged();
+    follow();
+}
+
+void RippleMouseAreaBase::setRadius(qreal value)
+{
+    if (assign(m_radius, value, &RippleMouseAreaBase::radiusChanged))
+        follow();
+}
+
+void RippleMouseAreaBase::setHoverEffectRadius(qreal value)
+{
+    if (m_hoverEffectRadius == value)
+        return;
+    m_hoverEffectRadius = value;
+    emit hoverEffectRadiusChanged();
+}
+
+void RippleMouseAreaBase::setCircularBackground(bool value)
+{
+    if (m_circularBackground == value)
+        return;
+    m_circularBackground = value;
+    emit circularBackgroundChanged();
+    follow();
+}
+
+void RippleMouseAreaBase::setBackgroundColor(const QColor& value)
+{
+    if (m_backgroundColor == value)
+        return;
+    m_backgroundColor = value;
+    emit backgroundColorChanged();
+}
+
+void RippleMouseAreaBase::setFillColor(const QColor& value)
+{
+    if (m_fillColor == value)
+        return;
+    m_fillColor = value;
+    emit fillColorChanged();
+}
+
+void RippleMouseAreaBase::setOverridePressedState(bool value)
+{
+    if (m_overridePressedState == value)
+        return;
+    m_overridePressedState = value;
+    emit overridePressedStateChanged();
+    if (m_overridePressedState) {
+        QObject* effect = ensureEffect();
+        if (effect && !effect->property("running").toBool())
+            startEffect(effect, m_clickedDuration, QVariant(), QVariant());
+    }
+    follow();
+}
+
+void RippleMouseAreaBase::setInternalPressed(bool value)
+{
+    if (assign(m_internalPressed, value, &RippleMouseAreaBase::internalPressedChanged))
+        onInternalPressedChanged();
+}
+
+void RippleMouseAreaBase::setPressX(qreal value)
+{
+    if (m_pressX == value)
+        return;
+    m_pressX = value;
+    emit pressXChanged();
+    follow();
+}
+
+void RippleMouseAreaBase::setPressY(qreal value)
+{
+    if (m_pressY == value)
+        return;
+    m_pressY = value;
+    emit pressYChanged();
+    follow();
+}
+
+void RippleMouseAreaBase::setPressDelta(qreal value)
+{
+    if (assign(m_pressDelta, value, &RippleMouseAreaBase::pressDeltaChanged))
+        onPressDeltaChanged();
+}
