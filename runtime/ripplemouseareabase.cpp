@@ -1,9 +1,7 @@
 #include "ripplemouseareabase.h"
 
-#include <QHash>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
+#include "sharedcomponent.h"
+
 #include <QTimerEvent>
 #include <private/qqmlcontextdata_p.h>
 #include <private/qqmldata_p.h>
@@ -15,17 +13,6 @@
 namespace {
 
 constexpr int kHeldPressMs = 250;
-
-// One feedback component per engine: every area of the engine makes its feedback
-// from it.
-QQmlComponent* feedbackComponent(QQmlEngine* engine, const QUrl& url)
-{
-    static QHash<QQmlEngine*, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent>& component = components[engine];
-    if (!component)
-        component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, engine);
-    return component;
-}
 
 } // namespace
 
@@ -182,22 +169,9 @@ QObject* RippleMouseAreaBase::ensureFeedback()
     const QQmlData* data = QQmlData::get(this);
     if (!data || !data->context || !data->context->engine())
         return nullptr;
-    QQmlContext* context = data->context->asQQmlContext();
-    QQmlComponent* component = feedbackComponent(
-        data->context->engine(), data->context->url().resolved(QUrl(QStringLiteral("RippleFeedback.qml"))));
-    if (!component->isReady()) {
-        qWarning().noquote() << component->errorString();
-        return nullptr;
-    }
-    QObject* feedback = component->beginCreate(context);
-    if (!feedback)
-        return nullptr;
-    component->setInitialProperties(feedback, {{QStringLiteral("area"), QVariant::fromValue<QObject*>(this)}});
-    feedback->setParent(this);
-    if (auto* item = qobject_cast<QQuickItem*>(feedback))
-        item->setParentItem(this);
-    m_feedback = feedback;
-    component->completeCreate();
+    m_feedback = createSharedItem(data->context->asQQmlContext(),
+                                  data->context->url().resolved(QUrl(QStringLiteral("RippleFeedback.qml"))), this,
+                                  {{QStringLiteral("area"), QVariant::fromValue<QObject*>(this)}});
     return m_feedback;
 }
 

@@ -118,10 +118,11 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
             names.append(type.elementName());
     }
     names.sort();
-    QCOMPARE(names, (QStringList { QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
-                                   QStringLiteral("ListRowStyle"),
+    QCOMPARE(names, (QStringList { QStringLiteral("AppIconBase"), QStringLiteral("GameNetworkCipher"),
+                                   QStringLiteral("GameNetworkDecryptionWorker"), QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
-                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("SimpleRowLayout"),
+                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("RippleMouseAreaBase"),
+                                   QStringLiteral("SimpleRowLayout"),
                                    QStringLiteral("System") }));
 }
 
