@@ -8,6 +8,7 @@
 #include "admobnativehelper.h"
 #include "admobrewardedvideoitem.h"
 #include "amplitudeitem.h"
+#include "appiconbase.h"
 #include "anylineitem.h"
 #include "applesigninitem.h"
 #include "bluetooth/bluetoothtypes.h"
@@ -124,6 +125,7 @@ void DaxumApplication::registerTypes(const char* uri)
     // the layout of a row's content.
     qmlRegisterType<ListRowStyle>("DaxumInternal", 4, 0, "ListRowStyle");
     qmlRegisterType<SimpleRowLayout>("DaxumInternal", 4, 0, "SimpleRowLayout");
+    qmlRegisterType<AppIconBase>("DaxumInternal", 4, 0, "AppIconBase");
     qmlRegisterType<RippleMouseAreaBase>("DaxumInternal", 4, 0, "RippleMouseAreaBase");
 
     // Game loop: the scheduler exists once per application and is reached

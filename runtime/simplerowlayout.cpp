@@ -1,5 +1,8 @@
 #include "simplerowlayout.h"
 
+#include "sharedcomponent.h"
+
+#include <QQmlContext>
 #include <private/qquickitem_p.h>
 
 #include <algorithm>
@@ -50,9 +53,36 @@ void SimpleRowLayout::watch(QPointer<QQuickItem>& slot, QQuickItem* item)
     layout();
 }
 
+void SimpleRowLayout::setIconWanted(bool wanted)
+{
+    m_iconWanted = wanted;
+    // Made once the row's own values are in place.
+    if (wanted && isComponentComplete())
+        icon();
+}
+
+QQuickItem* SimpleRowLayout::icon()
+{
+    if (!m_icon && !m_iconCellSource.isEmpty()) {
+        QQmlContext* context = qmlContext(this);
+        const QUrl source = context ? context->resolvedUrl(m_iconCellSource) : m_iconCellSource;
+        watch(m_icon, createSharedItem(context, source, this,
+                                       {{QStringLiteral("row"), QVariant::fromValue<QObject*>(parentItem())}}));
+    }
+    return m_icon;
+}
+
+AppIconBase* SimpleRowLayout::defaultIcon()
+{
+    QQuickItem* cell = icon();
+    return cell ? cell->property("icon").value<AppIconBase*>() : nullptr;
+}
+
 void SimpleRowLayout::componentComplete()
 {
     QQuickItem::componentComplete();
+    if (m_iconWanted)
+        icon();
     layout();
 }
 

@@ -1,16 +1,15 @@
 import QtQuick
+import DaxumInternal 4
 import "../styles"
 
 // One glyph of an icon font, centred in the item. The glyph stays empty until the
-// theme is initialised, so no icon is ever drawn in the wrong font.
-Item {
+// theme is initialised, so no icon is ever drawn in the wrong font. The size and the
+// colour are the glyph's, passed on natively.
+AppIconBase {
     id: icon
 
-    property string iconType
-    property alias size: glyph.font.pixelSize
-    property alias color: glyph.color
-    property alias textItem: glyph
-
+    size: dp(Theme.defaultIconSize)
+    color: Theme.textColor
     implicitWidth: glyph.implicitWidth
     implicitHeight: glyph.implicitHeight
 
@@ -19,8 +18,6 @@ Item {
         x: parent ? (icon.width - width) * 0.5 : 0
         y: parent ? (icon.height - height) * 0.5 : 0
         font.family: Theme.iconFont.name
-        font.pixelSize: dp(Theme.defaultIconSize)
-        color: Theme.textColor
         text: Theme.isInitialized ? icon.iconType : ""
     }
 }

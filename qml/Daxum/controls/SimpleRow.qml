@@ -26,7 +26,8 @@ Item {
     property StyleSimpleRow style: StyleSimpleRow {}
     // Made only while an image is set, so that long lists stay light.
     readonly property Item image: innerImage.item
-    readonly property alias icon: defaultIcon
+    // Made with its cell on first use, so that long lists stay light.
+    readonly property alias icon: content.defaultIcon
     readonly property alias textItem: titleText
     readonly property alias detailTextItem: detailTextItem
     readonly property alias mouseArea: cellArea
@@ -79,7 +80,8 @@ Item {
         y: Math.max(0, dp(cell.style.minimumHeight) - height) * 0.5
         width: cell.width - 2 * x
         image: innerImage
-        icon: innerIcon
+        iconCellSource: "SimpleRowIconCell.qml"
+        iconWanted: cell.iconSource !== "" || !!(cell.item && cell.item._mipsoNavItem)
         title: titleText
         disclosure: innerDisclosure
         detail: detailTextItem
@@ -107,36 +109,6 @@ Item {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 radius: 0
-            }
-        }
-
-        // The icon cell; an icon made from a navigation item's component colours
-        // itself from the properties offered here.
-        Item {
-            id: innerIcon
-
-            readonly property bool tabControl: false
-            readonly property bool selected: cell.active
-            readonly property bool itemPressed: cellArea.pressed
-            readonly property var navItem: cell.item && cell.item._mipsoNavItem ? cell.item._mipsoNavItem : null
-
-            enabled: cellArea.enabled
-            visible: !innerImage.visible && (cell.iconSource !== "" || !!navItem)
-            width: dp(cell.style.iconSize)
-            height: width
-
-            AppIcon {
-                id: defaultIcon
-                anchors.centerIn: parent
-                iconType: cell.iconSource
-                size: dp(cell.style.iconSize)
-                color: titleText.color
-                visible: cell.iconSource !== "" && !innerIcon.navItem
-            }
-
-            Component.onCompleted: {
-                if (navItem && navItem.iconComponent)
-                    navItem.iconComponent.createObject(innerIcon)
             }
         }
 

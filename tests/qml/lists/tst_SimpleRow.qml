@@ -283,6 +283,28 @@ AppTestCase {
         compare(row.icon.textItem.text, IconType.star)
     }
 
+    // A row without an icon carries no icon cell; one is made when the row gets an icon
+    // or its icon is asked for, and it is the same one afterwards.
+    function test_iconCellMadeOnFirstUse() {
+        const cellsOf = row => {
+            const layout = Array.from(row.children).find(child => child.iconWanted !== undefined)
+            return Array.from(layout.children).filter(child => child.navItem !== undefined)
+        }
+        const plain = createTemporaryObject(rowComponent, testCase, { item: { text: "Plain" } })
+        compare(cellsOf(plain).length, 0)
+        const icon = plain.icon
+        verify(icon)
+        verify(!icon.visible)
+        compare(cellsOf(plain).length, 1)
+        compare(plain.icon, icon)
+
+        const later = createTemporaryObject(rowComponent, testCase, { item: { text: "Later" } })
+        later.iconSource = IconType.star
+        compare(cellsOf(later).length, 1)
+        verify(cellsOf(later)[0].visible)
+        verify(later.textItem.mapToItem(later, 0, 0).x > dp(later.style.indent) + 1, "the title moves aside")
+    }
+
     // Under a left-aligned navigation bar title, rows with an icon start their title
     // where the bar's title starts; rows without one keep it at the indent.
     function test_titleLinesUpWithLeftAlignedBarTitle() {
