@@ -2,8 +2,10 @@
 // SimpleRows and once as a plain ListView with a plain delegate of the same look and
 // row height: processor time to the first frame and to scroll from top to bottom one
 // screen per frame (so waiting for the next frame does not count), and the peak
-// memory of a process that shows only one of the two lists. Prints each measure and
-// its ratio to the plain list as rows of the benchmark table (bench::printRow).
+// memory of a process that shows only one of the two lists. A first frame takes a
+// few milliseconds, so each round shows both lists several times, one after the
+// other, for its first frames. Prints each measure and its ratio to the plain list as
+// rows of the benchmark table (bench::printRow).
 //
 //   bench_lists [rounds]
 #include "benchsupport.h"
@@ -105,11 +107,8 @@ App {
 }
 )";
 
-struct Result
-{
-    double firstFrameMs = 0;
-    double scrollMs = 0;
-};
+// First frames of each list per round.
+constexpr int firstFramesPerRound = 8;
 
 double processorMs()
 {
@@ -128,18 +127,22 @@ void waitForFrame(QQuickWindow* window)
     loop.exec();
 }
 
-Result measure(QQuickWindow* window, QObject* root, const char* kind)
+// Processor time from showing the list to its first frame on screen.
+double firstFrame(QQuickWindow* window, QObject* root, const char* kind)
 {
-    Result result;
     QMetaObject::invokeMethod(root, "clear");
     waitForFrame(window);
-    double start = processorMs();
+    const double start = processorMs();
     QMetaObject::invokeMethod(root, "show", Q_ARG(QVariant, QString::fromLatin1(kind)));
     waitForFrame(window);
-    result.firstFrameMs = processorMs() - start;
+    return processorMs() - start;
+}
 
+// Processor time to scroll the list just shown from its top to its end.
+double scroll(QQuickWindow* window, QObject* root)
+{
     auto* list = root->property("list").value<QQuickItem*>();
-    start = processorMs();
+    const double start = processorMs();
     for (;;) {
         const qreal end = list->property("contentHeight").toReal() + list->property("originY").toReal()
                           - list->height();
@@ -149,8 +152,7 @@ Result measure(QQuickWindow* window, QObject* root, const char* kind)
         if (next >= end)
             break;
     }
-    result.scrollMs = processorMs() - start;
-    return result;
+    return processorMs() - start;
 }
 
 // Runs this program again to show and scroll only one kind of list; its peak memory.
@@ -180,35 +182,43 @@ int main(int argc, char** argv)
 
     const QStringList arguments = application.arguments();
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--memory")) {
-        measure(window, window, arguments.at(2).toLatin1().constData());
+        firstFrame(window, window, arguments.at(2).toLatin1().constData());
+        scroll(window, window);
         std::printf("%ld\n", bench::peakResidentKb());
         return 0;
     }
 
     // One round of each warms the caches of both; the next rounds are measured.
-    measure(window, window, "plain");
-    measure(window, window, "daxum");
+    for (const char* kind : {"plain", "daxum"}) {
+        firstFrame(window, window, kind);
+        scroll(window, window);
+    }
     const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 5);
     std::vector<double> plainFrame, daxumFrame, plainScroll, daxumScroll;
     for (int round = 0; round < rounds; ++round) {
-        const Result plain = measure(window, window, "plain");
-        const Result daxumResult = measure(window, window, "daxum");
-        plainFrame.push_back(plain.firstFrameMs);
-        daxumFrame.push_back(daxumResult.firstFrameMs);
-        plainScroll.push_back(plain.scrollMs);
-        daxumScroll.push_back(daxumResult.scrollMs);
+        for (int i = 0; i < firstFramesPerRound; ++i) {
+            plainFrame.push_back(firstFrame(window, window, "plain"));
+            daxumFrame.push_back(firstFrame(window, window, "daxum"));
+        }
+        firstFrame(window, window, "plain");
+        plainScroll.push_back(scroll(window, window));
+        firstFrame(window, window, "daxum");
+        daxumScroll.push_back(scroll(window, window));
     }
 
     // Rows of the benchmark table (see tools/bench.sh).
     const auto report = [&](const QString& what, double plain, double daxumValue, const QString& unit) {
-        bench::printRow(QStringLiteral("AppListView of SimpleRows, %L1 rows, %2 (median of %3)").arg(rowCount).arg(what).arg(rounds),
+        bench::printRow(QStringLiteral("AppListView of SimpleRows, %L1 rows, %2").arg(rowCount).arg(what),
                         QStringLiteral("%1 %2").arg(daxumValue, 0, 'f', 1).arg(unit),
                         QStringLiteral("%1 %2 ListView").arg(plain, 0, 'f', 1).arg(unit),
                         QStringLiteral("x%1").arg(plain > 0 ? daxumValue / plain : 0.0, 0, 'f', 2));
     };
-    report(QStringLiteral("first frame, processor time"), bench::median(plainFrame), bench::median(daxumFrame), QStringLiteral("ms"));
-    report(QStringLiteral("scroll to the end, processor time"), bench::median(plainScroll), bench::median(daxumScroll), QStringLiteral("ms"));
-    report(QStringLiteral("peak memory"), peakMemoryOfChild(QStringLiteral("plain")) / 1024.0,
+    const QString median = QStringLiteral("processor time (median of %1)");
+    report(QStringLiteral("first frame, ") + median.arg(daxumFrame.size()), bench::median(plainFrame),
+           bench::median(daxumFrame), QStringLiteral("ms"));
+    report(QStringLiteral("scroll to the end, ") + median.arg(rounds), bench::median(plainScroll),
+           bench::median(daxumScroll), QStringLiteral("ms"));
+    report(QStringLiteral("peak memory (one process each)"), peakMemoryOfChild(QStringLiteral("plain")) / 1024.0,
            peakMemoryOfChild(QStringLiteral("daxum")) / 1024.0, QStringLiteral("MiB"));
     return 0;
 }
