@@ -24,6 +24,23 @@ AppTestCase {
         SimpleRow {}
     }
 
+    // An icon tuned by its caller, with a backdrop placed in it.
+    Component {
+        id: tunedIconRow
+        SimpleRow {
+            id: tuned
+            icon.size: 14
+            icon.color: "white"
+
+            Rectangle {
+                parent: tuned.icon
+                z: -1
+                width: 28
+                height: 28
+            }
+        }
+    }
+
     Component {
         id: hiddenParent
         Column {
@@ -297,6 +314,15 @@ AppTestCase {
         verify(!icon.visible)
         compare(cellsOf(plain).length, 1)
         compare(plain.icon, icon)
+
+        const tuned = createTemporaryObject(tunedIconRow, testCase, { item: { text: "Tuned", icon: IconType.star } })
+        compare(tuned.icon.size, 14)
+        compare(tuned.icon.textItem.font.pixelSize, 14)
+        verify(Qt.colorEqual(tuned.icon.textItem.color, "white"))
+        verify(tuned.icon.visible)
+        compare(tuned.icon.children.length, 2, "the glyph and the backdrop")
+        tuned.style.iconSize = 30
+        compare(tuned.icon.size, 14, "the caller's size stays")
 
         const later = createTemporaryObject(rowComponent, testCase, { item: { text: "Later" } })
         later.iconSource = IconType.star
