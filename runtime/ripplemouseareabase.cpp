@@ -33,9 +33,15 @@ RippleMouseAreaBase::RippleMouseAreaBase(QQuickItem* parent)
 template<typename T>
 bool RippleMouseAreaBase::followTo(Followed<T>& field, const T& value, void (RippleMouseAreaBase::*changed)())
 {
-    if (field.assigned || field.value == value)
+    return !field.assigned && change(field.value, value, changed);
+}
+
+template<typename T>
+bool RippleMouseAreaBase::change(T& field, const T& value, void (RippleMouseAreaBase::*changed)())
+{
+    if (field == value)
         return false;
-    field.value = value;
+    field = value;
     emit(this->*changed)();
     return true;
 }
@@ -44,11 +50,7 @@ template<typename T>
 bool RippleMouseAreaBase::assign(Followed<T>& field, const T& value, void (RippleMouseAreaBase::*changed)())
 {
     field.assigned = true;
-    if (field.value == value)
-        return false;
-    field.value = value;
-    emit(this->*changed)();
-    return true;
+    return change(field.value, value, changed);
 }
 
 void RippleMouseAreaBase::follow()
@@ -88,15 +90,10 @@ void RippleMouseAreaBase::timerEvent(QTimerEvent* event)
 
 void RippleMouseAreaBase::onPressed(QQuickMouseEvent* mouse)
 {
-    // Both at once, so the distance moved never mixes this press with the last one.
-    const bool xChanged = m_pressX != mouse->x();
-    const bool yChanged = m_pressY != mouse->y();
-    m_pressX = mouse->x();
-    m_pressY = mouse->y();
-    if (xChanged)
-        emit pressXChanged();
-    if (yChanged)
-        emit pressYChanged();
+    // Both before the distance moved is worked out again, so it never mixes this press
+    // with the last one.
+    change(m_pressX, mouse->x(), &RippleMouseAreaBase::pressXChanged);
+    change(m_pressY, mouse->y(), &RippleMouseAreaBase::pressYChanged);
     follow();
     ensureFeedback();
     m_startTimer.start(kHeldPressMs, this);
@@ -183,10 +180,7 @@ QObject* RippleMouseAreaBase::ensureEffect()
 
 void RippleMouseAreaBase::setRippleEffectEnabled(bool value)
 {
-    if (m_rippleEffectEnabled == value)
-        return;
-    m_rippleEffectEnabled = value;
-    emit rippleEffectEnabledChanged();
+    change(m_rippleEffectEnabled, value, &RippleMouseAreaBase::rippleEffectEnabledChanged);
 }
 
 void RippleMouseAreaBase::setHoverEffectEnabled(bool value)
@@ -201,10 +195,7 @@ void RippleMouseAreaBase::setPressedDuration(int value)
 
 void RippleMouseAreaBase::setClickedDuration(int value)
 {
-    if (m_clickedDuration == value)
-        return;
-    m_clickedDuration = value;
-    emit clickedDurationChanged();
+    change(m_clickedDuration, value, &RippleMouseAreaBase::clickedDurationChanged);
 }
 
 void RippleMouseAreaBase::setTouchPoint(const QPointF& value)
@@ -214,27 +205,18 @@ void RippleMouseAreaBase::setTouchPoint(const QPointF& value)
 
 void RippleMouseAreaBase::setFixedPosition(bool value)
 {
-    if (m_fixedPosition == value)
-        return;
-    m_fixedPosition = value;
-    emit fixedPositionChanged();
+    change(m_fixedPosition, value, &RippleMouseAreaBase::fixedPositionChanged);
 }
 
 void RippleMouseAreaBase::setCenterAnimation(bool value)
 {
-    if (m_centerAnimation == value)
-        return;
-    m_centerAnimation = value;
-    emit centerAnimationChanged();
+    change(m_centerAnimation, value, &RippleMouseAreaBase::centerAnimationChanged);
 }
 
 void RippleMouseAreaBase::setCancelOnMouseMove(bool value)
 {
-    if (m_cancelOnMouseMove == value)
-        return;
-    m_cancelOnMouseMove = value;
-    emit cancelOnMouseMoveChanged();
-    follow();
+    if (change(m_cancelOnMouseMove, value, &RippleMouseAreaBase::cancelOnMouseMoveChanged))
+        follow();
 }
 
 void RippleMouseAreaBase::setRadius(qreal value)
@@ -245,43 +227,29 @@ void RippleMouseAreaBase::setRadius(qreal value)
 
 void RippleMouseAreaBase::setHoverEffectRadius(qreal value)
 {
-    if (m_hoverEffectRadius == value)
-        return;
-    m_hoverEffectRadius = value;
-    emit hoverEffectRadiusChanged();
+    change(m_hoverEffectRadius, value, &RippleMouseAreaBase::hoverEffectRadiusChanged);
 }
 
 void RippleMouseAreaBase::setCircularBackground(bool value)
 {
-    if (m_circularBackground == value)
-        return;
-    m_circularBackground = value;
-    emit circularBackgroundChanged();
-    follow();
+    if (change(m_circularBackground, value, &RippleMouseAreaBase::circularBackgroundChanged))
+        follow();
 }
 
 void RippleMouseAreaBase::setBackgroundColor(const QColor& value)
 {
-    if (m_backgroundColor == value)
-        return;
-    m_backgroundColor = value;
-    emit backgroundColorChanged();
+    change(m_backgroundColor, value, &RippleMouseAreaBase::backgroundColorChanged);
 }
 
 void RippleMouseAreaBase::setFillColor(const QColor& value)
 {
-    if (m_fillColor == value)
-        return;
-    m_fillColor = value;
-    emit fillColorChanged();
+    change(m_fillColor, value, &RippleMouseAreaBase::fillColorChanged);
 }
 
 void RippleMouseAreaBase::setOverridePressedState(bool value)
 {
-    if (m_overridePressedState == value)
+    if (!change(m_overridePressedState, value, &RippleMouseAreaBase::overridePressedStateChanged))
         return;
-    m_overridePressedState = value;
-    emit overridePressedStateChanged();
     if (m_overridePressedState) {
         QObject* effect = ensureEffect();
         if (effect && !effect->property("running").toBool())
@@ -298,20 +266,14 @@ void RippleMouseAreaBase::setInternalPressed(bool value)
 
 void RippleMouseAreaBase::setPressX(qreal value)
 {
-    if (m_pressX == value)
-        return;
-    m_pressX = value;
-    emit pressXChanged();
-    follow();
+    if (change(m_pressX, value, &RippleMouseAreaBase::pressXChanged))
+        follow();
 }
 
 void RippleMouseAreaBase::setPressY(qreal value)
 {
-    if (m_pressY == value)
-        return;
-    m_pressY = value;
-    emit pressYChanged();
-    follow();
+    if (change(m_pressY, value, &RippleMouseAreaBase::pressYChanged))
+        follow();
 }
 
 void RippleMouseAreaBase::setPressDelta(qreal value)

@@ -118,6 +118,8 @@ private:
     // Works out the values that still follow and announces those that changed.
     void follow();
     template<typename T>
+    bool change(T& field, const T& value, void (RippleMouseAreaBase::*changed)());
+    template<typename T>
     bool followTo(Followed<T>& field, const T& value, void (RippleMouseAreaBase::*changed)());
     template<typename T>
     bool assign(Followed<T>& field, const T& value, void (RippleMouseAreaBase::*changed)());
