@@ -35,8 +35,10 @@ AppTestCase {
             Rectangle {
                 parent: tuned.icon
                 z: -1
+                anchors.centerIn: parent
                 width: 28
                 height: 28
+                color: "#ff0000"
             }
         }
     }
@@ -321,6 +323,10 @@ AppTestCase {
         verify(Qt.colorEqual(tuned.icon.textItem.color, "white"))
         verify(tuned.icon.visible)
         compare(tuned.icon.children.length, 2, "the glyph and the backdrop")
+        tuned.width = 300
+        waitForRendering(tuned)
+        const centre = tuned.icon.mapToItem(tuned, tuned.icon.width / 2, tuned.icon.height / 2)
+        verify(Qt.colorEqual(grabImage(tuned).pixel(centre.x + 10, centre.y), "#ff0000"), "the backdrop is drawn")
         tuned.style.iconSize = 30
         compare(tuned.icon.size, 14, "the caller's size stays")
 
