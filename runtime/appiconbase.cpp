@@ -18,7 +18,7 @@ void AppIconBase::setSize(int size)
     if (m_size == size)
         return;
     m_size = size;
-    applySize();
+    passOnToGlyph();
     emit sizeChanged();
 }
 
@@ -27,8 +27,7 @@ void AppIconBase::setColor(const QColor& color)
     if (m_color == color)
         return;
     m_color = color;
-    if (QQuickText* glyph = textItem())
-        glyph->setColor(m_color);
+    passOnToGlyph();
     emit colorChanged();
 }
 
@@ -38,26 +37,26 @@ QQuickText* AppIconBase::textItem()
         return m_textItem;
     const QList<QQuickItem*> children = childItems();
     for (QQuickItem* child : children) {
-        if (auto* text = qobject_cast<QQuickText*>(child)) {
-            m_textItem = text;
-            applySize();
-            if (m_color.isValid())
-                m_textItem->setColor(m_color);
+        m_textItem = qobject_cast<QQuickText*>(child);
+        if (m_textItem) {
+            passOnToGlyph();
             break;
         }
     }
     return m_textItem;
 }
 
-void AppIconBase::applySize()
+void AppIconBase::passOnToGlyph()
 {
     QQuickText* glyph = textItem();
-    if (!glyph || m_size <= 0)
+    if (!glyph)
         return;
-    // Only the size: the family is the glyph's own, which callers set.
+    // Only the size of the font: the family is the glyph's own, which callers set.
     QFont font = glyph->font();
-    if (font.pixelSize() == m_size)
-        return;
-    font.setPixelSize(m_size);
-    glyph->setFont(font);
+    if (m_size > 0 && font.pixelSize() != m_size) {
+        font.setPixelSize(m_size);
+        glyph->setFont(font);
+    }
+    if (m_color.isValid())
+        glyph->setColor(m_color);
 }

@@ -35,7 +35,7 @@ signals:
     void colorChanged();
 
 private:
-    void applySize();
+    void passOnToGlyph();
 
     QString m_iconType;
     int m_size = 0;

@@ -3,8 +3,6 @@
 #include "sharedcomponent.h"
 
 #include <QTimerEvent>
-#include <private/qqmlcontextdata_p.h>
-#include <private/qqmldata_p.h>
 #include <private/qquickevents_p_p.h>
 
 #include <algorithm>
@@ -161,13 +159,8 @@ QObject* RippleMouseAreaBase::ensureFeedback()
 {
     if (m_feedback)
         return m_feedback;
-    // Made in the context of the document that declares the area, RippleMouseArea.qml,
-    // from the file next to it.
-    const QQmlData* data = QQmlData::get(this);
-    if (!data || !data->context || !data->context->engine())
-        return nullptr;
-    m_feedback = createSharedItem(data->context->asQQmlContext(),
-                                  data->context->url().resolved(QUrl(QStringLiteral("RippleFeedback.qml"))), this,
+    // From the file next to RippleMouseArea.qml, the document that declares the area.
+    m_feedback = createSharedItem(this, QStringLiteral("RippleFeedback.qml"),
                                   {{QStringLiteral("area"), QVariant::fromValue<QObject*>(this)}});
     return m_feedback;
 }

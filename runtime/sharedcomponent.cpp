@@ -7,6 +7,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <private/qqmlcontextdata_p.h>
+#include <private/qqmldata_p.h>
 
 namespace {
 
@@ -23,12 +25,15 @@ QQmlComponent* sharedComponent(QQmlEngine* engine, const QUrl& url)
 
 } // namespace
 
-QQuickItem* createSharedItem(QQmlContext* context, const QUrl& url, QQuickItem* parent,
-                             const QVariantMap& initialProperties)
+QQuickItem* createSharedItem(QQuickItem* owner, const QString& fileName, const QVariantMap& initialProperties)
 {
-    if (!context || !context->engine())
+    // The context that made the owner: its declaring document's, also for the root
+    // object of a document that another one instantiates.
+    const QQmlData* data = QQmlData::get(owner);
+    if (!data || !data->context || !data->context->engine())
         return nullptr;
-    QQmlComponent* component = sharedComponent(context->engine(), url);
+    QQmlContext* context = data->context->asQQmlContext();
+    QQmlComponent* component = sharedComponent(data->context->engine(), data->context->url().resolved(QUrl(fileName)));
     if (!component->isReady()) {
         qWarning().noquote() << component->errorString();
         return nullptr;
@@ -37,10 +42,10 @@ QQuickItem* createSharedItem(QQmlContext* context, const QUrl& url, QQuickItem* 
     if (!object)
         return nullptr;
     component->setInitialProperties(object, initialProperties);
-    object->setParent(parent);
+    object->setParent(owner);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (item)
-        item->setParentItem(parent);
+        item->setParentItem(owner);
     component->completeCreate();
     return item;
 }

@@ -2,13 +2,12 @@
 
 #include <QVariantMap>
 
-class QQmlContext;
 class QQuickItem;
-class QUrl;
+class QString;
 
-// Makes an item from the QML file at url, in context, as a visual and owned child of
-// parent, with the given initial (also required) properties. The file is loaded once
-// per engine and kept: many objects of a long list make such parts lazily, on first
-// use, from one component. Returns null and warns when the file has errors.
-QQuickItem* createSharedItem(QQmlContext* context, const QUrl& url, QQuickItem* parent,
-                             const QVariantMap& initialProperties);
+// Makes an item from the QML file fileName that lies next to the document declaring
+// owner, in that document's context, as owner's visual and owned child, with the given
+// initial (also required) properties. The file is loaded once per engine and kept:
+// many objects of a long list make such parts lazily, on first use, from one
+// component. Returns null and warns when the file has errors.
+QQuickItem* createSharedItem(QQuickItem* owner, const QString& fileName, const QVariantMap& initialProperties);

@@ -2,7 +2,6 @@
 
 #include "sharedcomponent.h"
 
-#include <QQmlContext>
 #include <private/qquickitem_p.h>
 
 #include <algorithm>
@@ -58,15 +57,13 @@ void SimpleRowLayout::setIconWanted(bool wanted)
     m_iconWanted = wanted;
     // Made once the row's own values are in place.
     if (wanted && isComponentComplete())
-        icon();
+        iconCell();
 }
 
-QQuickItem* SimpleRowLayout::icon()
+QQuickItem* SimpleRowLayout::iconCell()
 {
-    if (!m_icon && !m_iconCellSource.isEmpty()) {
-        QQmlContext* context = qmlContext(this);
-        const QUrl source = context ? context->resolvedUrl(m_iconCellSource) : m_iconCellSource;
-        watch(m_icon, createSharedItem(context, source, this,
+    if (!m_icon) {
+        watch(m_icon, createSharedItem(this, QStringLiteral("SimpleRowIconCell.qml"),
                                        {{QStringLiteral("row"), QVariant::fromValue<QObject*>(parentItem())}}));
     }
     return m_icon;
@@ -74,7 +71,7 @@ QQuickItem* SimpleRowLayout::icon()
 
 AppIconBase* SimpleRowLayout::defaultIcon()
 {
-    QQuickItem* cell = icon();
+    QQuickItem* cell = iconCell();
     return cell ? cell->property("icon").value<AppIconBase*>() : nullptr;
 }
 
@@ -82,7 +79,7 @@ void SimpleRowLayout::componentComplete()
 {
     QQuickItem::componentComplete();
     if (m_iconWanted)
-        icon();
+        iconCell();
     layout();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QUrl>
 #include <private/qquickitemchangelistener_p.h>
 
 // The content of a list row, laid out natively: the title line with the image or
@@ -16,9 +15,7 @@ class SimpleRowLayout : public QQuickItem, public QQuickItemChangeListener
 {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* image READ image WRITE setImage)
-    Q_PROPERTY(QUrl iconCellSource READ iconCellSource WRITE setIconCellSource)
     Q_PROPERTY(bool iconWanted READ iconWanted WRITE setIconWanted)
-    Q_PROPERTY(QQuickItem* icon READ icon CONSTANT)
     Q_PROPERTY(AppIconBase* defaultIcon READ defaultIcon CONSTANT)
     Q_PROPERTY(QQuickItem* title READ title WRITE setTitle)
     Q_PROPERTY(QQuickItem* disclosure READ disclosure WRITE setDisclosure)
@@ -41,15 +38,12 @@ public:
 
     QQuickItem* image() const { return m_image; }
     void setImage(QQuickItem* item) { watch(m_image, item); }
-    // The icon cell is made from iconCellSource (relative to the document that declares
-    // this layout), with this layout's parent as its `row`, once the row wants an icon
-    // or the cell or its default icon is asked for, so that rows without an icon carry
-    // none. Asking makes it, so both are constant to the asker.
-    QUrl iconCellSource() const { return m_iconCellSource; }
-    void setIconCellSource(const QUrl& source) { m_iconCellSource = source; }
+    // The icon cell is made from SimpleRowIconCell.qml, next to the row's document,
+    // with this layout's parent as its `row`, once the row wants an icon or the cell's
+    // icon is asked for, so that rows without an icon carry none. Asking makes it, so
+    // the icon is constant to the asker.
     bool iconWanted() const { return m_iconWanted; }
     void setIconWanted(bool wanted);
-    QQuickItem* icon();
     // The cell's `icon`.
     AppIconBase* defaultIcon();
     QQuickItem* title() const { return m_title; }
@@ -109,13 +103,13 @@ private:
         field = value;
         layout();
     }
+    QQuickItem* iconCell();
     void layout();
     // One pass, which sets the left cell and the lines' height without telling; returns
     // the image's size it worked with, which the next pass takes
     // when the texts beside an auto-sized image changed their heights.
     qreal layoutPass(qreal imageWidth);
 
-    QUrl m_iconCellSource;
     bool m_iconWanted = false;
     QPointer<QQuickItem> m_image;
     QPointer<QQuickItem> m_icon;

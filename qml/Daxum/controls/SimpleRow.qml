@@ -80,7 +80,6 @@ Item {
         y: Math.max(0, dp(cell.style.minimumHeight) - height) * 0.5
         width: cell.width - 2 * x
         image: innerImage
-        iconCellSource: "SimpleRowIconCell.qml"
         iconWanted: cell.iconSource !== "" || !!(cell.item && cell.item._mipsoNavItem)
         title: titleText
         disclosure: innerDisclosure
