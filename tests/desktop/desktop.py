@@ -100,8 +100,11 @@ class Desktop:
     def _start_keyring(self):
         if not shutil.which("gnome-keyring-daemon"):
             return
+        # Its keyring files go into this desktop's folder: a keyring left by an earlier desktop of the same test
+        # process would not open with this one's password.
+        data = os.path.join(self.folder, "keyring")
         keyring = subprocess.Popen(["gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"],
-                                   env=self.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                   env=dict(self.env, XDG_DATA_HOME=data), stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, preexec_fn=end_with_test)
         self.processes.append(keyring)
         keyring.stdin.write(os.urandom(12).hex().encode())
