@@ -39,6 +39,26 @@ QtObject {
         })
     }
 
+    // The user's profile, which a start without a connection to Jira could not load:
+    // it is asked for again by the next refresh or action that needs it, and once it
+    // comes, what that start missed is loaded as well (failed(response, err) hears
+    // when its worklogs still cannot be). callback(success, response, err).
+    function withProfile(callback, failed) {
+        if (model._profile) {
+            callback(true, undefined, undefined)
+            return
+        }
+        account.loadProfile((success, response, err) => {
+            if (success) {
+                if (_runningChain === 0)
+                    startSynchronisation(failed)
+            } else if (account.storedPasswordRefused(err)) {
+                account.signInAgain(err)
+            }
+            callback(success, response, err)
+        })
+    }
+
     // One synchronisation at a time: a reload asked for while one runs (the window is
     // activated during the first one after a sign-in) ends with it instead of asking
     // Jira for every page a second time. Each run has its number; 0 is none.
@@ -61,13 +81,16 @@ QtObject {
 
     // Updated, then deleted worklogs, each whatever the outcome of the one before;
     // the favourites load beside them, and, once the user is known, the saves that
-    // the end of the program cut short.
-    function startSynchronisation() {
+    // the end of the program cut short. failed(response, err), if given, hears when
+    // the updated worklogs could not be loaded.
+    function startSynchronisation(failed) {
         if (model._profile)
             actions.finishInterruptedSaves()
         const chain = _beginChain()
         const issues = _newIssueBatch()
-        loadUpdatedWorklogs(() => {
+        loadUpdatedWorklogs((success, response, err) => {
+            if (!success && failed)
+                failed(response, err)
             loadDeletedWorklogs(() => {
                 const current = _endChain(chain)
                 model.scheduleModelRefresh()
@@ -91,6 +114,19 @@ QtObject {
         model._reloadingWorklogs = true
         if (_runningChain !== 0)
             return
+        if (!model._profile) {
+            const failed = (response, err) => model.reloadWorkLogsFailed(response, err)
+            withProfile((success, response, err) => {
+                if (success)
+                    return
+                if (_runningChain === 0)
+                    model._reloadingWorklogs = false
+                // A refused password has signed the user out and says so itself.
+                if (model._loggedIn)
+                    failed(response, err)
+            }, failed)
+            return
+        }
         const chain = _beginChain()
         loadUpdatedWorklogs((success, response, err) => {
             if (!success) {
@@ -182,7 +218,7 @@ QtObject {
                 return
             }
             if (!model._profile) {
-                callback(false, response, err)
+                callback(false, response, new Error("Your Jira profile could not be loaded"))
                 return
             }
             const issueIds = []
@@ -229,6 +265,15 @@ QtObject {
     // second), if Jira has one: callback(success, worklog or null, response, err).
     // Jira Cloud lists only the worklogs around that start; Jira Server lists all.
     function findOwnWorklog(issueId, started, callback) {
+        withProfile((success, response, err) => {
+            if (success)
+                _findOwnWorklog(issueId, started, callback)
+            else
+                callback(false, null, response, err)
+        })
+    }
+
+    function _findOwnWorklog(issueId, started, callback) {
         const time = JiraTime.parseJiraDate(started).getTime()
         const query = { startedAfter: time - 60000, startedBefore: time + 60000 }
         const page = (startAt, pageIndex) => {
