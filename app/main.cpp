@@ -1,6 +1,7 @@
 // Entry point of the Wexa time tracker.
 #include "daxumapplication.h"
 #include "extracertificates.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -8,9 +9,22 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QWindow>
 #include <QtWebView>
 
 #include <sys/stat.h>
+
+namespace {
+
+// Restores the window where it is minimised and puts it in front with the focus.
+void bringToFront(QWindow* window)
+{
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,6 +40,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     DaxumApplication daxumApplication;
 
+    // A second instance on the same data would write its own memory of the local
+    // store over the first one's: it brings the first one's window to the front instead.
+    SingleInstance singleInstance;
+    if (!singleInstance.claim())
+        return 0;
+
     const QString iconPath = QCoreApplication::applicationDirPath() + QStringLiteral("/launcher-icon-appWexa.png");
     if (QFileInfo::exists(iconPath))
         QGuiApplication::setWindowIcon(QIcon(iconPath));
@@ -40,6 +60,12 @@ int main(int argc, char* argv[])
         QQmlApplicationEngine engine;
         daxumApplication.initialize(&engine);
         engine.rootContext()->setContextProperty(QStringLiteral("extraCertificates"), &extraCertificates);
+        QObject::connect(&singleInstance, &SingleInstance::activationRequested, &engine, [&engine] {
+            for (QObject* root : engine.rootObjects()) {
+                if (auto* window = qobject_cast<QWindow*>(root))
+                    bringToFront(window);
+            }
+        });
         daxumApplication.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
         engine.load(QUrl(daxumApplication.mainQmlFileName()));
         result = QApplication::exec();
