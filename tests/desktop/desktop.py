@@ -152,14 +152,20 @@ class Desktop:
         self.processes = []
 
 
-def stored_keys(home):
-    """The keys of what the application keeps in its local databases (Qt's offline storage) in the home."""
-    keys = set()
+def stored_settings(home):
+    """What the application keeps in its local databases (Qt's offline storage) in the home: each key with its
+    value as stored (JSON text)."""
+    settings = {}
     pattern = os.path.join(home, "data", "*", "QML", "OfflineStorage", "Databases", "*.sqlite")
     for path in glob.glob(pattern):
         with sqlite3.connect("file:%s?mode=ro" % path, uri=True) as database:
-            keys.update(row[0] for row in database.execute("SELECT setting FROM settings"))
-    return keys
+            settings.update(database.execute("SELECT setting, value FROM settings"))
+    return settings
+
+
+def stored_keys(home):
+    """The keys of what the application keeps in its local databases in the home."""
+    return set(stored_settings(home))
 
 
 class JiraEmulator:
@@ -460,10 +466,15 @@ class Wexa:
         """Closes the window through the window manager (Alt+F4) and waits for the process to end."""
         self.activate()
         self.key("alt+F4")
+        return self.exit_status(timeout=30)
+
+    def exit_status(self, timeout=60):
+        """The status with which the process ends by itself; fails the test when it still runs after `timeout`
+        seconds."""
         try:
-            return self.process.wait(timeout=30)
+            return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the application did not quit:\n" + self.output())
+            raise AssertionError("the application did not end:\n" + self.output())
 
     def stop(self):
         stop_process(self.process, signal.SIGKILL)

@@ -19,9 +19,10 @@ IDENTIFIER = "net.daxum.wexa"
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
-def offline_databases():
-    """The folder of the application's local databases (Qt's offline storage)."""
-    return os.path.join(os.environ["XDG_DATA_HOME"], "Wexa", "QML", "OfflineStorage", "Databases")
+def offline_databases(data_home=None):
+    """The folder of the application's local databases (Qt's offline storage), in the test's data folder or the
+    given one."""
+    return os.path.join(data_home or os.environ["XDG_DATA_HOME"], "Wexa", "QML", "OfflineStorage", "Databases")
 
 
 def database_path(database_name=""):
@@ -76,6 +77,14 @@ class Wexa:
 
     def running(self):
         return self.process.poll() is None
+
+    def exit_status(self, timeout=60):
+        """The status with which the run ends by itself; fails the test when it still runs after `timeout`
+        seconds."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the run did not end:\n" + self.output())
 
     def stop(self, sig=signal.SIGTERM):
         """Sends the signal and returns the exit status (negative: the signal that ended it)."""
