@@ -3,6 +3,7 @@ import random
 
 DAY_MS = 86400 * 1000
 DEMO_USER = "demo"
+EPOCH_WEEKDAY = 3  # 1 January 1970 was a Thursday (Monday is 0)
 
 _PROJECTS = [
     ("WEB", "Website Relaunch", ["Landing page layout", "Contact form validation", "Cookie consent banner",
@@ -60,7 +61,7 @@ def seed(store, password, cloud):
     main_issues = [i for i in issues if i["project"] != "LAB"]
     for days_back in range(30, 0, -1):
         day_start = now - days_back * DAY_MS
-        if (day_start // DAY_MS + 4) % 7 in (5, 6):  # weekends stay empty
+        if (day_start // DAY_MS + EPOCH_WEEKDAY) % 7 >= 5:  # weekends stay empty
             continue
         started = day_start - day_start % DAY_MS + 7 * 3600 * 1000
         for _ in range(rand.randint(2, 4)):
