@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or $BUILD_DIR).
+# Configures and builds the project into build/ (or $BUILD_DIR): every target, or only
+# the targets named as arguments (and what they depend on).
+#
+#   tools/build.sh [target...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
@@ -8,4 +11,8 @@ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/de
 # moc when the targets re-scan, so drop the scan stamps (cheap: moc itself still
 # runs only for changed files).
 find "$build_dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
-cmake --build "$build_dir" -- -j"${BUILD_JOBS:-$(nproc)}"
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" "${targets[@]}" -- -j"${BUILD_JOBS:-$(nproc)}"

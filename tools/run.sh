@@ -25,7 +25,9 @@ if [ "${1:-}" = "--cloud" ]; then
     shift
 fi
 "$root/tools/setup.sh"
-BUILD_DIR="$build_dir" "$root/tools/build.sh"
+# Only the application: it carries its documents, images and catalogues and loads no
+# plug-in of this project's, so the tests, benchmarks and fuzzers are left unbuilt.
+BUILD_DIR="$build_dir" "$root/tools/build.sh" wexa
 
 # What the emulator keeps for this build folder.
 state_dir="$build_dir/jira-emulator"
