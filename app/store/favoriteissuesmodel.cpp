@@ -89,3 +89,8 @@ QVariantMap FavoriteIssuesModel::get(int row) const
 {
     return modelRowRoles(*this, row);
 }
+
+QVariant FavoriteIssuesModel::get(int row, const QString& roleName) const
+{
+    return data(index(row, 0), roleNames().key(roleName.toUtf8(), -1));
+}

@@ -33,6 +33,8 @@ public:
 
     // A row's roles as an object, as the views' get(index) of a list model.
     Q_INVOKABLE QVariantMap get(int row) const;
+    // One role of a row by its name; invalid for a row or name the model lacks.
+    Q_INVOKABLE QVariant get(int row, const QString& roleName) const;
 
 signals:
     void issuesChanged();

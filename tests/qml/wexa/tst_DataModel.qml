@@ -264,6 +264,11 @@ TestCase {
         compare(first.key, "DEMO-1")
         compare(first.statusColorName, "gray")
         compare(favorites.favoritesModel.get(1).statusColorName, "green")
+        // One role by its name, as a sort/filter proxy model gives it.
+        compare(favorites.favoritesModel.get(1, "statusColorName"), "green")
+        compare(favorites.favoritesModel.get(0, "key"), "DEMO-1")
+        compare(favorites.favoritesModel.get(0, "noSuchRole"), undefined)
+        compare(favorites.favoritesModel.get(2, "key"), undefined)
         favorites.setFavorite("10", false)
         compare(favorites.favoritesModel.count, 1)
         compare(favorites.favoritesModel.get(0).summaryText, "Fix the printer")
