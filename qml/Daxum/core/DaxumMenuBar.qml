@@ -57,29 +57,26 @@ MenuBar {
         id: themeMenu
         title: "Theme: " + (Theme.isIos ? "iOS" : (Theme.isAndroid ? "Android" : "Desktop"))
 
-        Action {
+        ThemePlatformAction {
             text: "iOS"
             shortcut: "Ctrl+i"
             checkable: themeMenu.visible
-            checked: Theme.isIos
-            enabled: !checked
-            onTriggered: menuBar.selectPlatform("ios")
+            current: Theme.isIos
+            onChosen: menuBar.selectPlatform("ios")
         }
-        Action {
+        ThemePlatformAction {
             text: "Android"
             shortcut: "Ctrl+a"
             checkable: themeMenu.visible
-            checked: Theme.isAndroid
-            enabled: !checked
-            onTriggered: menuBar.selectPlatform("android")
+            current: Theme.isAndroid
+            onChosen: menuBar.selectPlatform("android")
         }
-        Action {
+        ThemePlatformAction {
             text: "Desktop"
             shortcut: "Ctrl+d"
             checkable: themeMenu.visible
-            checked: Theme.isDesktop
-            enabled: !checked
-            onTriggered: {
+            current: Theme.isDesktop
+            onChosen: {
                 const desktop = typeof system !== "undefined" && system && system.desktopPlatform
                 menuBar.selectPlatform(desktop ? Qt.platform.os : "windows")
             }

@@ -130,6 +130,36 @@ TestCase {
         verify(actions["Android"].checked && !actions["iOS"].checked, "the marks follow a platform set in code")
     }
 
+    // Choosing an entry of the open menu with the mouse switches the platform, stores
+    // it, and leaves exactly that entry ticked (and disabled); every entry in turn.
+    function test_themeMenuChosenWithTheMouse() {
+        const app = createTemporaryObject(appComponent, null)
+        Theme.platform = Qt.platform.os
+        const menu = themeMenu(app)
+        const choices = [
+            { text: "iOS", platform: "ios" },
+            { text: "Android", platform: "android" },
+            { text: "Desktop", platform: Qt.platform.os },
+            { text: "Android", platform: "android" },
+            { text: "iOS", platform: "ios" },
+            { text: "Desktop", platform: Qt.platform.os },
+        ]
+        for (const choice of choices) {
+            menu.open()
+            tryVerify(() => menu.opened)
+            const items = Array.from({ length: menu.count }, (_, i) => menu.itemAt(i))
+            mouseClick(items.find(item => item.text === choice.text))
+            tryVerify(() => !menu.visible, 5000, "the menu closes after " + choice.text)
+            compare(Theme.platform, choice.platform, choice.text)
+            const stored = JSON.parse(app.settings.getValue("__zml_debug_window_geometry_FrameTest"))
+            compare(stored.platform, choice.platform)
+            const actions = Array.from({ length: menu.count }, (_, i) => menu.actionAt(i))
+            compare(actions.filter(action => action.checked).map(action => action.text), [choice.text])
+            compare(actions.filter(action => !action.enabled).map(action => action.text), [choice.text])
+        }
+        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
+    }
+
     // A check mark is an image: the menu's items carry one only while the menu shows,
     // so that a start loads none.
     function test_checkMarksOnlyWhileTheMenuShows() {
