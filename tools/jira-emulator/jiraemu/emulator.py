@@ -149,10 +149,10 @@ class Emulator:
                          {"WWW-Authenticate": 'Bearer realm="jira", error="invalid_token"'})
         user = self.store.users[grant["account"]]
         scopes = [s for s in grant["scope"] if s != "offline_access"]
-        return Reply(200, [{"id": s["id"], "url": "%s://%s.localhost%s" % (
-                                urllib.parse.urlsplit(request.root).scheme, s["name"],
-                                ":%d" % urllib.parse.urlsplit(request.root).port
-                                if urllib.parse.urlsplit(request.root).port else ""),
+        # Every site is at the emulator's address; the site's name, as the address's user part (never sent), keeps
+        # the addresses apart. Calls through the API gateway name the site by its id.
+        root = urllib.parse.urlsplit(request.root)
+        return Reply(200, [{"id": s["id"], "url": "%s://%s@%s" % (root.scheme, s["name"], root.netloc),
                             "name": s["name"], "scopes": [x for x in scopes if x in s["scopes"]],
                             "avatarUrl": "%s/avatar/site/%s?s=48" % (request.root, s["name"])}
                            for s in self.store.sites if s["id"] in user["sites"]])
