@@ -168,6 +168,12 @@ def stored_keys(home):
     return set(stored_settings(home))
 
 
+def stored_value(home, key):
+    """The value the application keeps under the key in its local databases in the home; None when none."""
+    value = stored_settings(home).get(key)
+    return None if value is None else json.loads(value)
+
+
 class JiraEmulator:
     """The Jira Server emulator with its demo data, with the same password for every run of the test."""
 

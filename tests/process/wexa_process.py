@@ -163,9 +163,9 @@ class JiraEmulator:
 
 
 def folder_in_test_stage():
-    """A new folder with qml/config.json: the application's configuration in the test stage, whose debug lines
-    (what the runs here report on) are printed; the shipped publish stage drops them. A run started in the folder
-    reads this configuration instead of the one built in."""
+    """A new folder with qml/config.json: the application's configuration in the test stage, whose debug lines are
+    printed; the shipped publish stage drops them. The application started in the folder reads this configuration
+    instead of the one built in."""
     folder = tempfile.mkdtemp(prefix="wexa-test-stage-", dir=os.environ.get("DAXUM_TEST_SCRATCH") or None)
     with open(os.path.join(SOURCE, "app", "qml", "config.json")) as shipped:
         config = dict(json.load(shipped), stage="test")
@@ -177,20 +177,20 @@ def folder_in_test_stage():
 
 def share_storage_with_test_runner():
     """The Qt Quick test runner's storage is the application's: the same folder (the application's configuration,
-    which the runner reads from the folder it starts in, names it)."""
+    found as qml/config.json under app/, names it)."""
     data = os.environ["XDG_DATA_HOME"]
     os.makedirs(os.path.join(data, "Wexa"), exist_ok=True)
     os.symlink(os.path.join(data, "Wexa"), os.path.join(data, "daxum-quicktest"))
 
 
 def first_run(document, jira, preexec_fn=None):
-    """The Qt Quick test runner with one of the documents here, signed in to the emulator, in the application's
-    configuration of the test stage; its output is a pipe of lines."""
+    """The Qt Quick test runner with one of the documents here, signed in to the emulator; its output is a pipe of
+    lines."""
     env = application_environment(WEXA_JIRA=jira.values["Address"], WEXA_USER=jira.values["Demo user"],
                                   WEXA_PASSWORD=jira.values["Demo password"])
     return subprocess.Popen([os.environ["QUICKTEST_BINARY"], "-input", os.path.join(SOURCE, "tests", "process",
                                                                                     document)],
-                            cwd=folder_in_test_stage(), env=env, stdout=subprocess.PIPE,
+                            cwd=os.path.join(SOURCE, "app"), env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True, preexec_fn=preexec_fn)
 
 
