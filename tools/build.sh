@@ -6,7 +6,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Configured once: the build itself configures again when a CMake file changed or a
+# globbed folder gained or lost a file (configuring every time took seconds).
+if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 # Sources are found by folder; a header added since the last build is only seen by
 # moc when the targets re-scan, so drop the scan stamps (cheap: moc itself still
 # runs only for changed files).
