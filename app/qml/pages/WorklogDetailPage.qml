@@ -156,7 +156,7 @@ AppPage {
         }
         adjustStartTimeIfNeeded()
         const start = WorklogTime.parseStart(startTimeText.text, _shownDateText())
-        if (!start || !WorklogTime.isJiraStart(start)) {
+        if (!start || !WorklogTime.isJiraWork(start, seconds)) {
             _hint(qsTr("Jira takes no work that starts before 1970."))
             return
         }

@@ -153,6 +153,8 @@ MainTestCase {
             { tag: "part of a second", time: "10:00", spent: "0.001h", hint: "Provide the time spent." },
             { tag: "two decimal marks", time: "10:00", spent: "1.5.3h", hint: "Provide the time spent." },
             { tag: "beyond Jira", time: "10:00", spent: "999999h", hint: "Jira takes a time spent of at most 596523 hours." },
+            { tag: "longer than since 1970", time: "10:00", spent: "500000h",
+              hint: "Jira takes no work that starts before 1970." },
             { tag: "no colon", time: "905", spent: "1h", hint: "Provide a valid date and time." },
             { tag: "point", time: "9.05", spent: "1h", hint: "Provide a valid date and time." }
         ]
