@@ -83,7 +83,6 @@ AppPage {
     function startTimer(index) {
         logic.logEvent("Clicked StartWorklogSwipeButton", eventProperties)
         logic.startNewWorklog(sortedModel.get(index).issueId)
-        scrollToTop()
     }
 
     function addWorklog(index) {
@@ -133,6 +132,15 @@ AppPage {
         proxyRoles: ExpressionRole {
             name: "workday"
             expression: page.workdayOf(model.started)
+        }
+    }
+
+    // A new timer, the newest row, comes into view at the top of the list however it
+    // was started; the data model puts its row in when the timer starts.
+    Connections {
+        target: logic
+        function onStartWorklog(tempId, issueId) {
+            Qt.callLater(page.scrollToTop)
         }
     }
 

@@ -348,6 +348,40 @@ WexaTestCase {
                   "the new worklog's row names its issue")
     }
 
+    function rowInView(list, index) {
+        const row = rowAt(list, index)
+        return !!row && row.y >= list.contentY && row.y + row.height <= list.contentY + list.height
+    }
+
+    // A timer started on another page (an issue's page) while the list is scrolled
+    // down comes into view at the top, as one started from a row does.
+    function test_newTimerComesIntoView_data() {
+        return [
+            { tag: "from another page", fromRow: false },
+            { tag: "from a row", fromRow: true }
+        ]
+    }
+
+    function test_newTimerComesIntoView(data) {
+        const view = openPage("desktop")
+        const older = []
+        for (let i = 0; i < 30; ++i)
+            older.push({ issue: "DEMO-3", author: "anna", started: Date.now() - (30 + i) * hour, timeSpentSeconds: 600 })
+        seed({ worklogs: older })
+        emulator.control("POST", "clock", { advance: 2 * 60000 })
+        dispatcher.reloadWorklogs()
+        tryCompare(view.list, "count", 33, 15000)
+        waitForIssues(["DEMO-1", "DEMO-3"])
+        view.list.positionViewAtEnd()
+        verify(!rowInView(view.list, 0), "the list is scrolled down")
+
+        if (data.fromRow)
+            clickToolbarButton(rowAt(view.list, view.list.count - 1), "startButton")
+        else
+            dispatcher.startNewWorklog(issueId("DEMO-1"))
+        tryVerify(() => rowInView(view.list, 0) && rowAt(view.list, 0).tracking, 5000, "the new timer is in view")
+    }
+
     function test_failedReloadKeepsTheRows() {
         const view = openPage("desktop")
         fault("/worklog/updated", 500)
