@@ -70,7 +70,8 @@ QtObject {
 
     // A rate-limited or unavailable service (429, 503) names its wait: resend() is
     // called after it (capped), at most maximumRateLimitRetries times per call.
-    // Whether it will be; call keeps the count.
+    // Whether it will be; call keeps the count. The request is counted in flight
+    // while it waits, so the screens keep showing that it is under way.
     function retryWhenLimited(call, res, resend) {
         if (res.status !== 429 && res.status !== 503)
             return false
@@ -86,7 +87,9 @@ QtObject {
         delay.triggered.connect(() => {
             delay.destroy()
             resend()
+            model._uncountRequest()
         })
+        model._countRequest()
         delay.start()
         return true
     }

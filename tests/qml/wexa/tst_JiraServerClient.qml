@@ -73,7 +73,7 @@ WexaTestCase {
     }
 
     // 429 and 503 are waited out as Retry-After says, three times at most; the caller
-    // hears only the last reply.
+    // hears only the last reply, and the request counts as under way throughout.
     function test_rateLimits_data() {
         return [
             { tag: "429 once", status: 429, count: 1, retryAfter: 1, loaded: true, searches: 2 },
@@ -87,9 +87,20 @@ WexaTestCase {
         signIn()
         clearRequests()
         events = []
+        tryCompare(model, "loading", false, 15000)
         fault("/rest/api/2/search", data.status, data.count, { retryAfter: data.retryAfter })
+        // What the screens see of `loading`: its value once each change has settled.
+        const shown = []
+        const noteShown = () => {
+            if (shown[shown.length - 1] !== model.loading)
+                shown.push(model.loading)
+        }
+        model.loadingChanged.connect(() => Qt.callLater(noteShown))
         dispatcher.loadIssue(issueId("DEMO-1"))
         tryVerify(() => eventsNamed("issueLoaded").length + eventsNamed("loadIssueFailed").length > 0, 15000)
+        tryCompare(model, "loading", false)
+        wait(0)
+        compare(shown, [true, false])
         compare(eventsNamed("issueLoaded").length, data.loaded ? 1 : 0)
         compare(eventsNamed("loadIssueFailed").length, data.loaded ? 0 : 1)
         compare(requests("/rest/api/2/search").length, data.searches)
