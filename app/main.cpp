@@ -2,6 +2,7 @@
 #include "daxumapplication.h"
 #include "extracertificates.h"
 #include "singleinstance.h"
+#include "network/diskcachednetworkfactory.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,9 +56,14 @@ int main(int argc, char* argv[])
     ExtraCertificates extraCertificates;
     extraCertificates.loadFromEnvironment();
 
+    // Issue type icons and avatars seen before are shown from the disk cache while
+    // Jira cannot be reached.
+    DiskCachedNetworkFactory networkFactory(DiskCachedNetworkFactory::defaultCacheDirectory());
+
     int result = 0;
     {
         QQmlApplicationEngine engine;
+        engine.setNetworkAccessManagerFactory(&networkFactory);
         daxumApplication.initialize(&engine);
         engine.rootContext()->setContextProperty(QStringLiteral("extraCertificates"), &extraCertificates);
         QObject::connect(&singleInstance, &SingleInstance::activationRequested, &engine, [&engine] {
