@@ -1,8 +1,8 @@
 // Entry point of the Wexa time tracker.
 #include "daxumapplication.h"
 #include "extracertificates.h"
-#include "singleinstance.h"
 #include "network/diskcachednetworkfactory.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
