@@ -273,12 +273,12 @@ AppPage {
     // --- helpers -----------------------------------------------------------------------
 
     // "Today", or the short weekday and "MMM d", with ", yy" outside the current year.
-    function _wheelDayText(day) {
+    function _wheelDayText(day, locale) {
         const today = new Date()
         if (day.toDateString() === today.toDateString())
             return qsTr("Today")
         const format = day.getFullYear() === today.getFullYear() ? "ddd MMM d" : "ddd MMM d, yy"
-        return day.toLocaleString(startDatePicker.datePicker.locale, format)
+        return day.toLocaleString(locale, format)
     }
 
     function _hint(text) {
@@ -316,12 +316,19 @@ AppPage {
         return !rootNavigation || rootNavigation.currentIndex === 0
     }
 
+    // The picker of the loader, made on its first use.
+    function _picker(loader) {
+        loader.active = true
+        return loader.item
+    }
+
     function _openStartPicker() {
         commentText.focus = false
         const start = _shownStart() || new Date()
-        startDatePicker.shownMinute = start.getMinutes()
-        startDatePicker.datePicker.setDate(start)
-        startDatePicker.open()
+        const picker = _picker(startDatePickerLoader)
+        picker.shownMinute = start.getMinutes()
+        picker.datePicker.setDate(start)
+        picker.open()
     }
 
     // Whole minutes of the time spent shown, as the duration wheels hold them.
@@ -332,8 +339,9 @@ AppPage {
 
     function _openTimeSpentPicker() {
         commentText.focus = false
-        timeSpentPicker.datePicker.setDuration(_shownMinutes())
-        timeSpentPicker.open()
+        const picker = _picker(timeSpentPickerLoader)
+        picker.datePicker.setDuration(_shownMinutes())
+        picker.open()
     }
 
     function _openCalendar() {
@@ -346,24 +354,26 @@ AppPage {
     }
 
     function _openDesktopTimePicker() {
-        if (desktopTimePicker.isOpen)
+        const picker = _picker(desktopTimePickerLoader)
+        if (picker.isOpen)
             return
         const time = WorklogTime.parseTime(WorklogTime.withLeadingZero(startTimeText.text))
         const start = new Date()
         if (time)
             start.setHours(time.hours, time.minutes, 0, 0)
-        desktopTimePicker.datePicker.setDate(start)
-        desktopTimePicker.open()
+        picker.datePicker.setDate(start)
+        picker.open()
     }
 
     function _openDesktopTimeSpentPicker() {
-        if (desktopTimeSpentPicker.isOpen)
+        const picker = _picker(desktopTimeSpentPickerLoader)
+        if (picker.isOpen)
             return
         // The result starts at the shown value too, so that OK on any other value
         // changes it and OK on this one leaves the text alone.
-        desktopTimeSpentPicker.countDownDuration = _shownMinutes()
-        desktopTimeSpentPicker.datePicker.setDuration(_shownMinutes())
-        desktopTimeSpentPicker.open()
+        picker.countDownDuration = _shownMinutes()
+        picker.datePicker.setDuration(_shownMinutes())
+        picker.open()
     }
 
     // A text the user chose in a picker that differs from the field's.
@@ -762,51 +772,63 @@ AppPage {
     }
 
     // --- pickers -----------------------------------------------------------------------
+    // Each is made when it is first opened: the page's first frame shows none of them.
 
     // Touch: start date and time; the minute wheel moves in steps of 5 minutes.
-    DatePickerOverlay {
-        id: startDatePicker
+    Loader {
+        id: startDatePickerLoader
+        active: false
+        sourceComponent: DatePickerOverlay {
+            // The start's exact minute, kept while the minute wheel stays on its step.
+            property int shownMinute: 0
 
-        // The start's exact minute, kept while the minute wheel stays on its step.
-        property int shownMinute: 0
+            datePicker.datePickerMode: datePicker.dateTimeMode
+            datePicker.minuteInterval: 5
+            datePicker.dateTumbler: ({
+                width: dp(175),
+                formatDelegateText: (index, itemData) => page._wheelDayText(new Date(itemData), datePicker.locale)
+            })
 
-        datePicker.datePickerMode: datePicker.dateTimeMode
-        datePicker.minuteInterval: 5
-        datePicker.dateTumbler: ({
-            width: dp(175),
-            formatDelegateText: (index, itemData) => page._wheelDayText(new Date(itemData))
-        })
-
-        onPickerFinished: {
-            const chosen = new Date(selectedDate.getTime())
-            if (chosen.getMinutes() === shownMinute - shownMinute % 5)
-                chosen.setMinutes(shownMinute)
-            startTimeText.text = WorklogTime.timeText(chosen)
-            startDateText.text = WorklogTime.dateText(chosen) + " " + WorklogTime.timeText(chosen)
-            page.isTimeLinked = false
+            onPickerFinished: {
+                const chosen = new Date(selectedDate.getTime())
+                if (chosen.getMinutes() === shownMinute - shownMinute % 5)
+                    chosen.setMinutes(shownMinute)
+                startTimeText.text = WorklogTime.timeText(chosen)
+                startDateText.text = WorklogTime.dateText(chosen) + " " + WorklogTime.timeText(chosen)
+                page.isTimeLinked = false
+            }
         }
     }
 
     // Touch: time spent in hours (0 to 74) and minutes.
-    DatePickerOverlay {
-        id: timeSpentPicker
-        datePicker.datePickerMode: datePicker.countDownMode
-        datePicker.hourTumbler: ({ width: dp(80), formatDelegateText: (index, itemData) => index + " h" })
-        datePicker.minuteTumbler: ({ width: dp(80), formatDelegateText: (index, itemData) => index + " m" })
-        datePicker.hourText: ({ width: 0, text: "" })
-        datePicker.minuteText: ({ width: 0, text: "" })
-        onPickerFinished: spentTimeText.text = viewHelper.formatTime(countDownDuration * 60)
+    Loader {
+        id: timeSpentPickerLoader
+        active: false
+        sourceComponent: DatePickerOverlay {
+            datePicker.datePickerMode: datePicker.countDownMode
+            datePicker.hourTumbler: ({ width: dp(80), formatDelegateText: (index, itemData) => index + " h" })
+            datePicker.minuteTumbler: ({ width: dp(80), formatDelegateText: (index, itemData) => index + " m" })
+            datePicker.hourText: ({ width: 0, text: "" })
+            datePicker.minuteText: ({ width: 0, text: "" })
+            onPickerFinished: spentTimeText.text = viewHelper.formatTime(countDownDuration * 60)
+        }
     }
 
-    TimePickerOverlay {
-        id: desktopTimePicker
-        datePicker.datePickerMode: datePicker.timeMode
-        onSelectedTimeChanged: page._chooseStartText(startTimeText, WorklogTime.timeText(selectedTime))
+    Loader {
+        id: desktopTimePickerLoader
+        active: false
+        sourceComponent: TimePickerOverlay {
+            datePicker.datePickerMode: datePicker.timeMode
+            onSelectedTimeChanged: page._chooseStartText(startTimeText, WorklogTime.timeText(selectedTime))
+        }
     }
 
-    TimePickerOverlay {
-        id: desktopTimeSpentPicker
-        datePicker.datePickerMode: datePicker.countDownMode
-        onCountDownDurationChanged: page._chooseTimeSpent(countDownDuration)
+    Loader {
+        id: desktopTimeSpentPickerLoader
+        active: false
+        sourceComponent: TimePickerOverlay {
+            datePicker.datePickerMode: datePicker.countDownMode
+            onCountDownDurationChanged: page._chooseTimeSpent(countDownDuration)
+        }
     }
 }

@@ -443,6 +443,43 @@ MainTestCase {
         verify(!page.isTimeLinked)
     }
 
+    // The wheel dialogs and sheets shown over the application.
+    function pickers() {
+        const found = []
+        const collect = item => {
+            if (item.datePicker !== undefined)
+                found.push(item)
+            for (const child of Array.prototype.slice.call(item.children))
+                collect(child)
+        }
+        collect(app.contentItem)
+        return found
+    }
+
+    // The editor opens without its pickers; the one the user opens is made then and works.
+    function test_pickersAreMadeWhenOpened_data() {
+        return [
+            { tag: "desktop", look: "desktop", open: page => {
+                mouseClick(fieldButton(page, "spentTimeText"))
+                return openDialogOf("the time spent")
+            } },
+            { tag: "touch", look: "ios", open: page => openSheet(page, "spentTimeText") }
+        ]
+    }
+
+    function test_pickersAreMadeWhenOpened(data) {
+        prepare()
+        useLook(data.look)
+        const copy = { id: logic.createTempWorklogId(), issueId: issueId("DEMO-2"), comment: "",
+                       started: jiraStarted(2024, 3, 5, 10, 0), timeSpentSeconds: 4200 }
+        const page = openEditor({ worklog: copy, issueId: copy.issueId })
+        compare(pickers().length, 0, "no picker before one is opened")
+        const picker = data.open(page)
+        compare(pickers().length, 1, "only the opened picker is made")
+        verify(pickers()[0] === picker)
+        compare(picker.datePicker.countDownDuration, 70)
+    }
+
     function pressFloatingButton(page, text) {
         const floating = findItem(page, item => item.textItem !== undefined && item.iconItem !== undefined
                                                 && item.textItem.text === text)
