@@ -5,10 +5,10 @@
 # open in Xvfb when there is no display and xvfb-run is installed, otherwise
 # offscreen. Warnings and the requests per endpoint go to build/bench/bench.log.
 #
-# Start and action latencies are measured with 1,000, 10,000 and 50,000 cached
-# worklogs (2,000 cached issues). The SDK rows come first: JsonListModel's
-# difference against a reset, an AppListView of 10,000 rows against a plain
-# ListView and an App start against a plain ApplicationWindow.
+# Start and action latencies, and opening a worklog in the editor, are measured
+# with 1,000, 10,000 and 50,000 cached worklogs (2,000 cached issues). The SDK rows
+# come first: JsonListModel's difference against a reset, an AppListView of 10,000
+# rows against a plain ListView and an App start against a plain ApplicationWindow.
 #
 #   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync, start and latencies with 1,000 worklogs)
 set -euo pipefail
@@ -47,5 +47,6 @@ log="$bench_dir/bench.log"
     for cached in "${cache_sizes[@]}"; do
         "${run[@]}" "$bench_dir/bench_wexalatency" "$rounds" "$cached" 2>>"$log"
     done
+    "${run[@]}" "$bench_dir/bench_wexaeditor" "$rounds" "${cache_sizes[@]}" 2>>"$log"
 } | column -t -s $'\t'
 echo "(requests per endpoint and warnings: $log)"
