@@ -732,41 +732,44 @@ AppPage {
         }
     }
 
-    // Round floating buttons of the touch form, in front of all content.
-    Item {
+    // Round floating buttons of the touch form, in front of all content; the desktop
+    // form has none.
+    Loader {
         anchors.fill: parent
         anchors.margins: dp(8)
         z: 1
-        visible: page.isTouchInput && page._offersActions
-
-        RoundedIconButton {
-            id: addWorklogButton
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.rightMargin: dp(8)
-            iconItem.iconType: IconType.clocko
-            iconItem.color: viewHelper.jiraNeutral20
-            backgroundItem.color: pressed ? viewHelper.jiraNeutral90 : viewHelper.jiraNeutral
-            textItem.text: qsTr("Add Worklog for %1").arg(page._issueKey)
-            onClicked: {
-                logic.logEvent("Clicked AddWorklogButton", page._eventPage)
-                page.addWorklog()
+        active: page.isTouchInput
+        visible: page._offersActions
+        sourceComponent: Item {
+            RoundedIconButton {
+                id: addWorklogButton
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: dp(8)
+                iconItem.iconType: IconType.clocko
+                iconItem.color: viewHelper.jiraNeutral20
+                backgroundItem.color: pressed ? viewHelper.jiraNeutral90 : viewHelper.jiraNeutral
+                textItem.text: qsTr("Add Worklog for %1").arg(page._issueKey)
+                onClicked: {
+                    logic.logEvent("Clicked AddWorklogButton", page._eventPage)
+                    page.addWorklog()
+                }
             }
-        }
 
-        RoundedIconButton {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.rightMargin: dp(8)
-            targetBottomMargin: dp(16) + addWorklogButton.height
-            showAnimationDelay: 0
-            iconItem.iconType: IconType.play
-            iconItem.size: dp(20)
-            iconXOffset: dp(2)
-            textItem.text: qsTr("Start Timer for %1").arg(page._issueKey)
-            onClicked: {
-                logic.logEvent("Clicked StartTimerButton", page._eventPage)
-                page.startTimer()
+            RoundedIconButton {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: dp(8)
+                targetBottomMargin: dp(16) + addWorklogButton.height
+                showAnimationDelay: 0
+                iconItem.iconType: IconType.play
+                iconItem.size: dp(20)
+                iconXOffset: dp(2)
+                textItem.text: qsTr("Start Timer for %1").arg(page._issueKey)
+                onClicked: {
+                    logic.logEvent("Clicked StartTimerButton", page._eventPage)
+                    page.startTimer()
+                }
             }
         }
     }

@@ -488,6 +488,23 @@ MainTestCase {
         mouseClick(floating.backgroundItem)
     }
 
+    // The desktop form has no floating buttons, not even hidden ones.
+    function test_floatingButtonsOnlyOnTouch_data() {
+        return [
+            { tag: "desktop", look: "desktop", made: false },
+            { tag: "touch", look: "ios", made: true }
+        ]
+    }
+
+    function test_floatingButtonsOnlyOnTouch(data) {
+        prepare()
+        useLook(data.look)
+        const worklog = savedWorklog("DEMO-1")
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        const floating = findItem(page, item => item.textItem !== undefined && item.iconItem !== undefined)
+        compare(floating !== null, data.made)
+    }
+
     function test_startTimerShowsTheList_data() {
         return [
             { tag: "desktop", look: "desktop", press: page => mouseClick(button(page, "Start Timer")) },
