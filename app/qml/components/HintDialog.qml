@@ -19,9 +19,11 @@ Dialog {
         spacing: dp(16)
 
         AnimatedImage {
+            objectName: "hintPicture"
             width: parent.width
             fillMode: Image.PreserveAspectFit
-            source: hintDialog.imageSource
+            // Read only while the hint is shown: most hints never are.
+            source: hintDialog.visible ? hintDialog.imageSource : ""
             visible: hintDialog.imageSource.toString() !== ""
             playing: hintDialog.isOpen
         }
