@@ -34,7 +34,10 @@ int main(int argc, char* argv[])
     umask(0077);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The web view of the Jira Cloud sign-in runs on Qt WebEngine on Linux.
+    // The web view of the Jira Cloud sign-in runs on Qt WebEngine on Linux. It must be
+    // initialised before the application exists (later, the web view's first import
+    // warns); that loads its libraries only: its processes and profile start with the
+    // first web view, whose document is read only when the sign-in page shows it.
     qputenv("QT_WEBVIEW_PLUGIN", "webengine");
     QtWebView::initialize();
 
