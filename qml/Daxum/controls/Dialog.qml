@@ -8,7 +8,11 @@ import "../styles"
 // While open it is the window's current input dialog, so the navigation leaves the
 // back key to it. It takes no part in the window's modal stack, but leaves the back key
 // to an overlay opened after it, the stack's last entry, which answers it first.
-Item {
+// While open it holds the keyboard, so that no key reaches the window below: Return
+// and Enter press the positive button, Escape the negative one (or closes the dialog
+// where a tap outside would); the back key goes on to the window. Closing gives the
+// keyboard back to the item that had it.
+FocusScope {
     id: dialog
 
     property alias title: titleText.text
@@ -81,12 +85,18 @@ Item {
     onIsOpenChanged: {
         if (isOpen) {
             _.register()
+            _.takeKeyboard()
             opening()
         } else {
             _.unregister()
+            _.returnKeyboard()
             closing()
         }
     }
+
+    // Escape is the dialog's, not a shortcut of the window's.
+    Keys.onShortcutOverride: event => event.accepted = isOpen && event.key === Qt.Key_Escape
+    Keys.onPressed: event => _.handleKey(event)
 
     // The position is taken once, while the dialog still lies at its parent's origin.
     onVisibleChanged: _.absPos = visible ? mapFromItem(null, 0, 0) : Qt.point(0, 0)
@@ -235,6 +245,8 @@ Item {
         readonly property var inputDialogSingleton: dialog._mainWindow ? dialog._mainWindow.inputDialogSingleton : null
         // The overlays open when the dialog opened: they lie below it.
         property var overlaysBelow: []
+        // The item that had the keyboard when the dialog opened.
+        property Item keyboardOwner: null
 
         // On the desktop another window taking the focus makes the application
         // inactive; only hiding or suspending it takes the user away from the dialog.
@@ -265,6 +277,38 @@ Item {
             overlaysBelow = []
             if (inputDialogSingleton && inputDialogSingleton.currentDialog === dialog)
                 inputDialogSingleton.currentDialog = null
+        }
+
+        function takeKeyboard() {
+            keyboardOwner = dialog.Window.activeFocusItem
+            dialog.forceActiveFocus()
+        }
+
+        // Only while the dialog still has the keyboard: what took it since keeps it.
+        function returnKeyboard() {
+            const owner = keyboardOwner
+            keyboardOwner = null
+            if (!dialog.activeFocus)
+                return
+            if (owner)
+                owner.forceActiveFocus()
+            else
+                dialog.focus = false
+        }
+
+        function handleKey(event) {
+            if (!dialog.isOpen || event.key === Qt.Key_Back)
+                return
+            event.accepted = true
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                if (dialog.positiveAction)
+                    okButton.clicked()
+            } else if (event.key === Qt.Key_Escape) {
+                if (dialog.negativeAction)
+                    cancelButton.clicked()
+                else if (dialog.outsideTouchable)
+                    dialog.close()
+            }
         }
 
         function placeBackground() {

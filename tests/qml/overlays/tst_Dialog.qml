@@ -6,7 +6,8 @@ import "../fixture"
 
 // The in-app dialog: its box geometry, opening and closing, buttons, the back key,
 // taps outside the box, leaving the application, its place in the window, its
-// registration as the window's current input dialog and overlays opened above it.
+// registration as the window's current input dialog, overlays opened above it and
+// the keyboard.
 AppTestCase {
     id: testCase
     name: "Dialog"
@@ -92,6 +93,40 @@ AppTestCase {
                 anchors.centerIn: parent
                 width: 100
                 height: 100
+            }
+        }
+    }
+
+    // A page in the test's own window, which receives the keys: a focused field, the
+    // dialog declared on the page and a window shortcut on Escape, each counting what
+    // reaches it.
+    Component {
+        id: pageComponent
+        Item {
+            property alias field: pageField
+            property alias dialog: pageDialog
+            property var keys: []
+            property int fieldReturns: 0
+            property int shortcuts: 0
+            anchors.fill: parent
+            Keys.onPressed: event => keys.push(event.key)
+
+            TextInput {
+                id: pageField
+                width: 100
+                height: 20
+                onAccepted: fieldReturns++
+            }
+
+            Shortcut {
+                sequence: "Escape"
+                onActivated: shortcuts++
+            }
+
+            Dialog {
+                id: pageDialog
+                onAccepted: testCase.log.push("accepted")
+                onCanceled: testCase.log.push("canceled")
             }
         }
     }
@@ -409,5 +444,82 @@ AppTestCase {
             mouseMove(below, 50, 50)
             return below.containsMouse
         }, 5000, "the content is hovered again once the dialog is gone")
+    }
+
+    function focusedPage() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        page.field.forceActiveFocus()
+        tryVerify(() => page.field.activeFocus, 5000, "the field behind has the keyboard")
+        return page
+    }
+
+    function test_keys_data() {
+        return [
+            { tag: "Return presses OK", key: Qt.Key_Return, emitted: ["accepted"], open: true },
+            { tag: "Enter presses OK", key: Qt.Key_Enter, emitted: ["accepted"], open: true },
+            { tag: "Return without OK", key: Qt.Key_Return, positive: false, emitted: [], open: true },
+            { tag: "Escape presses Cancel", key: Qt.Key_Escape, emitted: ["canceled"], open: true },
+            { tag: "Escape without Cancel closes", key: Qt.Key_Escape, negative: false, emitted: [], open: false },
+            { tag: "Escape without Cancel on a dialog that needs an answer", key: Qt.Key_Escape, negative: false,
+              outsideTouchable: false, emitted: [], open: true },
+            { tag: "other keys", key: Qt.Key_A, emitted: [], open: true },
+            { tag: "Tab", key: Qt.Key_Tab, emitted: [], open: true },
+        ]
+    }
+
+    // The open dialog takes the keys; nothing reaches the field, the page or the
+    // window's shortcut behind it.
+    function test_keys(data) {
+        const page = focusedPage()
+        const dialog = page.dialog
+        dialog.positiveAction = data.positive !== false
+        dialog.negativeAction = data.negative !== false
+        dialog.outsideTouchable = data.outsideTouchable !== false
+        openAndWait(dialog)
+        verify(dialog.activeFocus, "the open dialog has the keyboard")
+        keyClick(data.key)
+        compare(log, data.emitted)
+        compare(dialog.isOpen, data.open)
+        compare(page.keys, [], "no key reaches the page")
+        compare(page.field.text, "")
+        compare(page.fieldReturns, 0)
+        compare(page.shortcuts, 0)
+    }
+
+    function test_backKeyGoesOnToTheWindow() {
+        const dialog = focusedPage().dialog
+        openAndWait(dialog)
+        keyClick(Qt.Key_Back)
+        compare(log, ["canceled"])
+    }
+
+    function test_keyboardGoesBackWhenTheDialogCloses() {
+        const page = focusedPage()
+        openAndWait(page.dialog)
+        verify(!page.field.activeFocus)
+        page.dialog.close()
+        verify(page.field.activeFocus, "the field has the keyboard again")
+        keyClick(Qt.Key_A)
+        compare(page.field.text, "a")
+        keyClick(Qt.Key_Escape)
+        compare(page.shortcuts, 1, "Escape is the window's again")
+    }
+
+    // A dialog opened from the answer of another one keeps the keyboard, and the last
+    // one to close gives it back to the field.
+    function test_dialogOpenedByAnotherKeepsTheKeyboard() {
+        const page = focusedPage()
+        const next = createTemporaryObject(dialogComponent, page)
+        page.dialog.accepted.connect(() => {
+            page.dialog.close()
+            next.open()
+        })
+        openAndWait(page.dialog)
+        keyClick(Qt.Key_Return)
+        verify(next.activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(log, ["accepted", "opening", "accepted"])
+        next.close()
+        verify(page.field.activeFocus)
     }
 }
