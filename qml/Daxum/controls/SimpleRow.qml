@@ -33,14 +33,27 @@ Item {
     readonly property alias mouseArea: cellArea
     property real radius: 0
     readonly property real contentHeight: content.height
+    // The item the row was last placed in. A list lets go of a row it no longer shows
+    // (its parent becomes null) in the middle of a relayout, which the row's own size
+    // change may have started: sizes bound to `parent` would then be recomputed within
+    // themselves, which Qt reports as a binding loop. A row that was let go keeps its size.
+    property Item _host: parent
 
     signal selected(int index)
 
+    onParentChanged: {
+        if (parent)
+            _host = parent
+    }
+
     enabled: !(item && item.enabled === false)
     visible: !item || item.visible === undefined ? true : item.visible
-    width: parent ? parent.width : 0
+    width: _host ? _host.width : 0
     // A row inside an invisible parent keeps its height; only a hidden row collapses.
-    height: visible || !parent || !parent.visible ? 2 * content.y + content.height : 0
+    // The content is centred in at least the minimum height; the height is taken from
+    // the content's height, not from its y, a binding on that height that would be
+    // updated in the middle of this one.
+    height: visible || !_host || !_host.visible ? Math.max(dp(cell.style.minimumHeight), content.height) : 0
 
     Rectangle {
         anchors.fill: parent

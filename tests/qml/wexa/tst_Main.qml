@@ -32,6 +32,19 @@ MainTestCase {
         compare(navigation().currentIndex, 0)
     }
 
+    function test_signOutFromTheMorePagePrintsNoWarning() {
+        createMain()
+        signInThroughForm()
+        navigation().currentIndex = 4
+        tryVerify(() => !stackOf(4).transitioning && stackOf(4).currentPage.title === "More")
+        failOnWarning(/Binding loop/)
+        main.logic.logout()
+        tryVerify(() => !!loginPage(), 15000, "the sign-in page after signing out")
+        const drawer = navigation().drawer
+        tryVerify(() => drawer.width === (drawer.minified && drawer.keepOpen ? main.dp(50) : main.dp(240)), 5000,
+                  "the drawer has come to its width")
+    }
+
     function stackOf(index) {
         return navigation().getNavigationItem(index).navigationStack
     }
