@@ -22,6 +22,7 @@ class SignOutTest(DesktopTestCase):
         wexa.answer("OK")
         wexa.wait_for(name="Jira Server", role="page tab", timeout=60, what="the sign-in page")
         self.assertTrue(wexa.running(), wexa.output())
+        self.assertNotIn("Binding loop", wexa.output())
         self.assertEqual(wexa.quit(), 0, wexa.output())
         self.assertEqual(self.desktop.secret_keys(), [])
         self.assertEqual(SIGNED_IN_KEYS & stored_keys(self.home), set())
