@@ -22,7 +22,9 @@ class SignOutTest(DesktopTestCase):
         wexa.answer("OK")
         wexa.wait_for(name="Jira Server", role="page tab", timeout=60, what="the sign-in page")
         self.assertTrue(wexa.running(), wexa.output())
-        self.assertNotIn("Binding loop", wexa.output())
+        # The rows that go neither loop in their bindings nor look for their icons among the application's files.
+        for warning in ("Binding loop", "Cannot open"):
+            self.assertNotIn(warning, wexa.output())
         self.assertEqual(wexa.quit(), 0, wexa.output())
         self.assertEqual(self.desktop.secret_keys(), [])
         self.assertEqual(SIGNED_IN_KEYS & stored_keys(self.home), set())

@@ -86,11 +86,12 @@ QtObject {
             address = address.replace("size=xsmall", "size=large")
         if (!address.endsWith(".png"))
             address += "&format=png"
-        // Relative icon paths belong to the site itself, not to the API gateway.
+        // Relative icon paths belong to the site itself, not to the API gateway; with
+        // no site (signed out) there is nothing to load them from.
+        if (address.startsWith("http"))
+            return address
         const base = model ? String(model.jiraSiteBaseUrl || "") : ""
-        if (base !== "" && !address.startsWith(base) && !address.startsWith("http"))
-            address = base + address
-        return address
+        return base !== "" ? base + address : ""
     }
 
     function errorMessage(response, err) {

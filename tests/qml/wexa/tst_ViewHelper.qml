@@ -81,6 +81,16 @@ TestCase {
         compare(helper.getIssueIcon(data.url), data.icon)
     }
 
+    // Signed out, the rows that go still ask for their icons: a path of the site is not
+    // looked up among the application's own files.
+    function test_getIssueIconWithoutSite() {
+        fakeModel.jiraSiteBaseUrl = ""
+        compare(helper.getIssueIcon("/images/icons/issuetypes/story.png"), "")
+        compare(helper.getIssueIcon("https://jira.example.org/images/icons/bug.png"),
+                "https://jira.example.org/images/icons/bug.png")
+        fakeModel.jiraSiteBaseUrl = "https://jira.example.org"
+    }
+
     function test_errorMessage() {
         compare(helper.errorMessage({ errorMessages: ["First", "Second"] }, "Error: x"), "First,Second")
         compare(helper.errorMessage({ errorMessages: [] }, "Error: x"), "")
