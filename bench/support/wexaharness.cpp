@@ -7,6 +7,8 @@
 #include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtWebView>
 
 namespace bench {
 
@@ -243,6 +245,21 @@ CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int workl
     jira.control("POST", QStringLiteral("clock"), QJsonObject{{"advance", 2 * 60000}});
     return {issueTemplate[QLatin1String("id")].toString(), worklogId,
             worklogTemplate[QLatin1String("started")].toString()};
+}
+
+void prepareQtAsTheApplication()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QT_WEBVIEW_PLUGIN", "webengine");
+    QtWebView::initialize();
+}
+
+void initializeAsTheApplication(DaxumApplication& daxum, QQmlApplicationEngine& engine)
+{
+    daxum.setPreservePlatformFonts(true);
+    daxum.initialize(&engine);
+    daxum.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
 }
 
 std::vector<int> cacheSizes(int argc, char** argv, int first)

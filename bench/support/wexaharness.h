@@ -83,6 +83,14 @@ struct CachedTemplates
 // are the emulator's now, so the next synchronisation finds no change.
 CachedTemplates prepareCache(JiraEmulator& jira, WexaHarness& harness, int worklogs, int issues);
 
+// Prepares Qt as the application's entry point does, before the application object
+// is made: OpenGL, shared contexts and the web view's back end.
+void prepareQtAsTheApplication();
+
+// Readies the engine as the application's entry point does; its main document is
+// then loaded from daxum.mainQmlFileName().
+void initializeAsTheApplication(DaxumApplication& daxum, QQmlApplicationEngine& engine);
+
 // The sizes of the worklog cache a benchmark runs with: its arguments from `first`
 // on, or 1,000, 10,000 and 50,000.
 std::vector<int> cacheSizes(int argc, char** argv, int first);

@@ -20,7 +20,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtWebView>
 
 #include <atomic>
 #include <cstdio>
@@ -220,19 +219,13 @@ int childMain(int argc, char* argv[])
 {
     const bool isApplication = qstrcmp(argv[2], "app") == 0;
     const int rounds = QByteArray(argv[3]).toInt();
-    if (isApplication) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        qputenv("QT_WEBVIEW_PLUGIN", "webengine");
-        QtWebView::initialize();
-    }
+    if (isApplication)
+        bench::prepareQtAsTheApplication();
     QApplication application(argc, argv);
     DaxumApplication daxum;
     QQmlApplicationEngine engine;
     if (isApplication) {
-        daxum.setPreservePlatformFonts(true);
-        daxum.initialize(&engine);
-        daxum.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
+        bench::initializeAsTheApplication(daxum, engine);
         engine.load(QUrl(daxum.mainQmlFileName()));
     } else {
         engine.loadData(qtDocument);

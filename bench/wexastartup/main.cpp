@@ -24,8 +24,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
-#include <QtWebView>
 
 #include <cstdio>
 
@@ -40,19 +38,13 @@ constexpr int cachedIssues = 2000;
 int childMain(int argc, char* argv[])
 {
     const double launchMs = QByteArray(argv[3]).toDouble();
-    // As the application's entry point prepares Qt.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QT_WEBVIEW_PLUGIN", "webengine");
-    QtWebView::initialize();
+    bench::prepareQtAsTheApplication();
     QApplication application(argc, argv);
     DaxumApplication daxum;
     int result = 0;
     {
         QQmlApplicationEngine engine;
-        daxum.setPreservePlatformFonts(true);
-        daxum.initialize(&engine);
-        daxum.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
+        bench::initializeAsTheApplication(daxum, engine);
         result = startchild::run(engine, launchMs, [&] { engine.load(QUrl(daxum.mainQmlFileName())); });
     }
     return result;
