@@ -2,7 +2,8 @@ import QtQuick
 import Daxum
 
 // A first-use hint: one button, an optional (animated) image above a centred text.
-// It stays open on a tap outside; its owner closes it on `accepted`.
+// It stays open on a tap outside, which may be a slip; its owner closes it on
+// `accepted`. Escape, which is meant, dismisses it.
 Dialog {
     id: hintDialog
 
@@ -13,6 +14,8 @@ Dialog {
     negativeAction: false
     outsideTouchable: false
     autoSize: true
+
+    Keys.onEscapePressed: close()
 
     Column {
         width: hintDialog.contentWidth

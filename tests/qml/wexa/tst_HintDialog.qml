@@ -4,8 +4,9 @@ import Daxum
 import "../../../app/qml/components"
 
 // The first-use hint: its animated picture is read only while the hint is shown, so
-// hints that are never opened cost nothing at start.
+// hints that are never opened cost nothing at start; Return and Escape reach it.
 WexaTestCase {
+    id: testCase
     name: "HintDialog"
 
     Component {
@@ -38,5 +39,25 @@ WexaTestCase {
         compare(image.status, Image.Null, "the picture goes with the hint")
         hint.open()
         tryCompare(image, "status", AnimatedImage.Ready)
+    }
+
+    // Return presses its button; Escape dismisses it, although a tap outside does not.
+    function test_keys() {
+        // In the test's own window, which has the keyboard.
+        const hint = createTemporaryObject(hintComponent, testCase)
+        const accepted = createTemporaryObject(signalSpyComponent, hint, { target: hint, signalName: "accepted" })
+        hint.open()
+        tryVerify(() => hint.activeFocus, 5000, "the hint holds the keyboard")
+        keyClick(Qt.Key_Return)
+        compare(accepted.count, 1)
+        verify(hint.isOpen, "its owner closes it on accepted")
+        keyClick(Qt.Key_Escape)
+        verify(!hint.isOpen, "Escape dismissed it")
+        compare(accepted.count, 1)
+    }
+
+    Component {
+        id: signalSpyComponent
+        SignalSpy {}
     }
 }
