@@ -15,7 +15,7 @@ packages=(
   qt6-qpa-plugins qt6-image-formats-plugins libqt6sql6-sqlite libsqlite3-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-localstorage
-  qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript
+  qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtquick-particles qml6-module-qtqml-workerscript
   qml6-module-qtqml-models qml6-module-qttest qml6-module-qt-labs-settings qml6-module-qtcore
   qtkeychain-qt6-dev libminizip-dev zlib1g-dev libbox2d-dev libssl-dev
   fonts-font-awesome fonts-material-design-icons-iconfont

@@ -1,0 +1,47 @@
+import QtQuick
+import Daxum
+
+// The player's basket: moves left and right along the ground, with the arrow keys
+// forwarded to its controller, and tells when a crate falls into it.
+EntityBase {
+    id: catcher
+
+    // Scene units per second.
+    property real speed: 240
+    property real maximumX: 0
+    readonly property alias controller: controller
+
+    signal crateCaught(var crate)
+
+    entityType: "catcher"
+    width: 72
+    height: 18
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: qsTr("Catcher")
+
+    TexturePackerSpriteInternal {
+        anchors.fill: parent
+        source: Qt.resolvedUrl("../assets/atlas.json")
+        frameNames: ["catcher"]
+    }
+
+    TwoAxisController {
+        id: controller
+    }
+
+    MovementAnimation {
+        target: catcher
+        property: "x"
+        velocity: controller.xAxis * catcher.speed
+        running: controller.xAxis !== 0
+        minPropertyValue: 0
+        maxPropertyValue: catcher.maximumX
+    }
+
+    // Moved by the animation, not by the simulation: it only reports the crates it touches.
+    BoxCollider {
+        bodyType: Body.Kinematic
+        collisionTestingOnlyMode: true
+    }
+}
