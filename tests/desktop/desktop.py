@@ -283,12 +283,12 @@ def matches(element, name=None, role=None, contains=None, test=None, description
 
 
 class Wexa:
-    """One run of build/bin/wexa on the desktop, in the given home; started from its own folder as
-    tools/run.sh starts it."""
+    """One run of build/bin/wexa (or another program of the build: `binary`) on the desktop, in the given home;
+    started from its own folder as tools/run.sh starts it."""
 
-    def __init__(self, desktop, home):
+    def __init__(self, desktop, home, binary=None):
         self.desktop = desktop
-        binary = os.environ["WEXA_BINARY"]
+        binary = binary or os.environ["WEXA_BINARY"]
         self.log_path = os.path.join(home, "wexa-%d.log" % time.monotonic_ns())
         env = dict(desktop.env, HOME=os.path.join(home, "home"), XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
@@ -488,21 +488,25 @@ class Wexa:
 
 class DesktopTestCase(unittest.TestCase):
     """A fresh desktop, Jira emulator and application home for each test; the application started with
-    `start_wexa()` (again in the same home for a restart) is stopped after the test."""
+    `start_wexa()` (again in the same home for a restart) is stopped after the test. Tests of a program that
+    needs no Jira (a game) set `jira_emulator = False` and start it with `start_wexa(binary)`."""
+
+    jira_emulator = True
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="desktop-", dir=os.environ.get("DAXUM_TEST_SCRATCH"))
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
         self.desktop = Desktop(self.folder)
         self.addCleanup(self.desktop.stop)
-        self.jira = JiraEmulator()
-        self.addCleanup(self.jira.stop)
+        if self.jira_emulator:
+            self.jira = JiraEmulator()
+            self.addCleanup(self.jira.stop)
         self.home = os.path.join(self.folder, "app")
         for name in ("home", "config", "data", "cache"):
             os.makedirs(os.path.join(self.home, name))
 
-    def start_wexa(self):
-        wexa = Wexa(self.desktop, self.home)
+    def start_wexa(self, binary=None):
+        wexa = Wexa(self.desktop, self.home, binary)
         self.addCleanup(wexa.stop)
         return wexa
 

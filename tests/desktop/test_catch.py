@@ -1,0 +1,64 @@
+"""The example game examples/catch/, built as build/bin/catch, played on the desktop with the arrow keys."""
+import os
+
+from desktop import DesktopTestCase, poll, stored_value
+
+# The example lands beside the time tracker in the build's bin folder.
+CATCH_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "catch")
+
+
+class CatchTest(DesktopTestCase):
+    jira_emulator = False
+
+    def catcher_centre(self, game):
+        return game.wait_for(name="Catcher").centre[0]
+
+    def hold(self, game, key, seconds):
+        game.desktop.xdotool("keydown", key, "sleep", seconds, "keyup", key)
+
+    def test_the_arrow_keys_move_the_catcher_and_a_caught_crate_scores(self):
+        game = self.start_wexa(CATCH_BINARY)
+        game.activate()
+        game.wait_for(name="Score: 0", role="label")
+        game.wait_for(name="Best: 0", role="label")
+
+        # Crates appear at the top and fall.
+        top = game.wait_for(name="Crate", what="a crate")["y"]
+        fallen = poll(lambda: [crate for crate in game.find_all(name="Crate") if crate["y"] > top + 100], 30)
+        self.assertTrue(fallen, "no crate fell:\n" + game.output())
+
+        # Holding Right moves the catcher right, holding Left moves it back; how far it went in a known time
+        # gives its speed, with which the catcher is steered under the lowest crate.
+        start = self.catcher_centre(game)
+        self.hold(game, "Right", 0.3)
+        right = self.catcher_centre(game)
+        self.assertGreater(right, start)
+        self.hold(game, "Left", 0.3)
+        self.assertLess(self.catcher_centre(game), right)
+        speed = (right - start) / 0.3
+
+        def steer():
+            window = game.tree()[0]
+            score = game.find_all(role="label", contains="Score: ", within=window)
+            if score and score[0]["name"] != "Score: 0":
+                return score[0]["name"]
+            catcher = game.find_all(name="Catcher", within=window)[0]
+            crates = [crate for crate in game.find_all(name="Crate", within=window) if crate["y"] < catcher["y"]]
+            if crates:
+                distance = max(crates, key=lambda crate: crate["y"]).centre[0] - catcher.centre[0]
+                if abs(distance) > catcher["width"] / 4:
+                    self.hold(game, "Right" if distance > 0 else "Left", abs(distance) / speed)
+            return None
+
+        score = poll(steer, 120, interval=0)
+        self.assertTrue(score, "no crate was caught:\n" + game.output())
+        caught = int(score.split(": ")[1])
+        game.wait_for(name="Best: %d" % caught, role="label")
+        self.assertEqual(game.output(), "")
+        self.assertEqual(game.quit(), 0, game.output())
+
+        # The best score stays for the next start.
+        self.assertGreaterEqual(stored_value(self.home, "bestScore"), caught)
+        again = self.start_wexa(CATCH_BINARY)
+        again.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
+        self.assertEqual(again.output(), "")
