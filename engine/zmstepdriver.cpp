@@ -36,8 +36,11 @@ void ZMStepDriver::scheduleUpdates(int elapsedMilliseconds)
 {
     if (!m_scheduler)
         return;
-    m_scheduler->scheduleUpdates(elapsedMilliseconds * 0.001);
-    m_scheduler->scheduleUpdates(static_cast<double>(1.0f / 60.0f));
+    // Both passes take the tick's own time, so that the game runs at one speed
+    // whatever the display's frame rate.
+    const double elapsed = elapsedMilliseconds * 0.001;
+    m_scheduler->scheduleUpdates(elapsed);
+    m_scheduler->scheduleUpdates(elapsed);
 }
 
 void ZMStepDriver::updateAnimationState(bool active)

@@ -7,7 +7,7 @@
 class MipsoScheduler;
 
 // Drives the scheduler from Qt's animation timing: on every animation tick it
-// runs one pass with the measured time and one with a fixed 1/60 s. Its timer
+// runs two passes, each with the measured time since the previous tick. Its timer
 // runs only while the driver is running and something is scheduled, so a
 // program without game objects has an idle game loop. Child of the scheduler.
 class ZMStepDriver : public QObject

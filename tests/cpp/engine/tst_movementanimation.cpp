@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double FixedStep = 0.01666666753590107;
-
 // An engine that publishes a scheduler as the application does, and an animation
 // created in it: `configure` runs before completion, as QML bindings would.
 struct Fixture
@@ -82,7 +80,7 @@ void TestMovementAnimation::oneTickMovesByBothPasses()
     });
     ZMStepDriver* driver = new ZMStepDriver(&fixture.scheduler);
     driver->scheduleUpdates(16);
-    QCOMPARE(fixture.target.x(), 100 * 0.016 + 100 * FixedStep);
+    QCOMPARE(fixture.target.x(), 100 * 0.016 + 100 * 0.016);
 }
 
 void TestMovementAnimation::valueLimits_data()

@@ -22,7 +22,7 @@ class TestZMStepDriver : public QObject
     Q_OBJECT
 
 private slots:
-    void tickRunsMeasuredAndFixedPass();
+    void tickRunsTwoPassesOfItsTime();
     void timerRunsOnlyWhileRunningAndActive();
     void resumeAfterRegistrationWhilePaused();
     void driverWithoutScheduler();
@@ -31,7 +31,7 @@ private slots:
     void schedulerOwnsDriver();
 };
 
-void TestZMStepDriver::tickRunsMeasuredAndFixedPass()
+void TestZMStepDriver::tickRunsTwoPassesOfItsTime()
 {
     MipsoScheduler scheduler(nullptr);
     ZMStepDriver driver(&scheduler);
@@ -39,13 +39,13 @@ void TestZMStepDriver::tickRunsMeasuredAndFixedPass()
     scheduler.schedule(&recorder, 0.1);
 
     driver.scheduleUpdates(16);
-    QCOMPARE(recorder.steps.size(), 2);
-    QCOMPARE(recorder.steps.at(0), 0.016);
-    QVERIFY(recorder.steps.at(1) == 0.01666666753590107);
+    QCOMPARE(recorder.steps, (QList<double> { 0.016, 0.016 }));
+    driver.scheduleUpdates(7);
+    QCOMPARE(recorder.steps.mid(2), (QList<double> { 0.007, 0.007 }));
 
-    // A long frame is capped in the measured pass.
+    // A long frame is capped in both passes.
     driver.scheduleUpdates(400);
-    QCOMPARE(recorder.steps.at(2), 0.1);
+    QCOMPARE(recorder.steps.mid(4), (QList<double> { 0.1, 0.1 }));
 }
 
 void TestZMStepDriver::timerRunsOnlyWhileRunningAndActive()
