@@ -89,6 +89,7 @@ void Box2DBody::createBody()
     m_createPending = false;
     for (Box2DFixture* fixture : std::as_const(m_fixtures))
         fixture->initialize(this);
+    giveMasslessBodyUnitMass();
     emit bodyCreated();
 }
 
@@ -103,6 +104,14 @@ void Box2DBody::destroyBody()
         Box2DJoint::destroyGearsCoupling(world, edge->joint, m_body);
     world.DestroyBody(m_body);
     forgetPhysicsBody();
+}
+
+void Box2DBody::giveMasslessBodyUnitMass()
+{
+    if (!m_body || m_body->GetType() != b2_dynamicBody || m_body->GetMass() > 0.0f || m_body->GetWorld()->IsLocked())
+        return;
+    const b2MassData unitMass { 1.0f, b2Vec2_zero, 0.0f };
+    m_body->SetMassData(&unitMass);
 }
 
 void Box2DBody::forgetPhysicsBody()
@@ -256,6 +265,7 @@ void Box2DBody::setBodyType(BodyType type)
     m_bodyDef.type = b2BodyType(type);
     if (m_body)
         m_body->SetType(m_bodyDef.type);
+    giveMasslessBodyUnitMass();
     emit bodyTypeChanged();
 }
 
@@ -286,6 +296,7 @@ void Box2DBody::setFixedRotation(bool fixed)
     m_bodyDef.fixedRotation = fixed;
     if (m_body)
         m_body->SetFixedRotation(fixed);
+    giveMasslessBodyUnitMass();
     emit fixedRotationChanged();
 }
 
@@ -300,7 +311,10 @@ void Box2DBody::setActive(bool active)
 
 bool Box2DBody::isAwake() const
 {
-    return m_body ? m_body->IsAwake() : m_bodyDef.awake;
+    // The library keeps static bodies asleep; they read the flag they were given.
+    if (m_body && m_body->GetType() != b2_staticBody)
+        return m_body->IsAwake();
+    return m_bodyDef.awake;
 }
 
 void Box2DBody::setAwake(bool awake)
@@ -470,8 +484,10 @@ float Box2DBody::getMass() const
 
 void Box2DBody::resetMassData()
 {
-    if (m_body)
-        m_body->ResetMassData();
+    if (!m_body)
+        return;
+    m_body->ResetMassData();
+    giveMasslessBodyUnitMass();
 }
 
 float Box2DBody::getInertia() const

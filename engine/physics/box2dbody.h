@@ -92,6 +92,10 @@ public:
     bool isTransformDirty() const { return m_transformDirty; }
     void updateTransform();
     void synchronize();
+    // A dynamic body whose fixtures give it no mass weighs 1 kg, without rotational
+    // inertia, so that it falls and can be pushed (the library leaves it massless).
+    // Called whenever its fixtures, their density or the body's type change.
+    void giveMasslessBodyUnitMass();
     // The world is going away with the library body: keep no handle to it.
     void forgetPhysicsBody();
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "box2dfixture.h"
+#include "box2dsingleshapefixture.h"
 
 // A rectangle: (x, y) is its top-left corner before it turns about its centre.
-class Box2DBox : public Box2DFixture
+class Box2DBox : public Box2DSingleShapeFixture
 {
     Q_OBJECT
     Q_PROPERTY(qreal x READ x WRITE setX NOTIFY xChanged)
@@ -34,11 +34,10 @@ signals:
     void rotationChanged();
 
 protected:
-    std::vector<std::unique_ptr<b2Shape>> createShapes(const Box2DWorld& world) override;
+    std::unique_ptr<b2Shape> shapeIn(const Box2DWorld& world) const override;
+    const char* invalidShapeWarning() const override;
 
 private:
-    void setValue(qreal& member, qreal value, void (Box2DBox::*changed)());
-
     qreal m_x = 0;
     qreal m_y = 0;
     qreal m_width = 0;

@@ -2,50 +2,42 @@
 
 #include "box2dworld.h"
 
-#include <cmath>
-
 Box2DCircle::Box2DCircle(QObject* parent)
-    : Box2DFixture(parent)
+    : Box2DSingleShapeFixture(parent)
 {
 }
 
 void Box2DCircle::setX(qreal x)
 {
-    if (m_x == x)
-        return;
-    m_x = x;
-    shapeChanged();
-    emit xChanged();
+    if (setShapeValue(m_x, x))
+        emit xChanged();
 }
 
 void Box2DCircle::setY(qreal y)
 {
-    if (m_y == y)
-        return;
-    m_y = y;
-    shapeChanged();
-    emit yChanged();
+    if (setShapeValue(m_y, y))
+        emit yChanged();
 }
 
 void Box2DCircle::setRadius(float radius)
 {
-    if (m_radius == radius)
-        return;
-    m_radius = radius;
-    shapeChanged();
-    emit radiusChanged();
+    if (setShapeValue(m_radius, radius))
+        emit radiusChanged();
 }
 
-std::vector<std::unique_ptr<b2Shape>> Box2DCircle::createShapes(const Box2DWorld& world)
+std::unique_ptr<b2Shape> Box2DCircle::shapeIn(const Box2DWorld& world) const
 {
-    if (!std::isfinite(m_x) || !std::isfinite(m_y) || !(m_radius >= 0.0f) || !std::isfinite(m_radius)) {
-        qWarning("Circle: x and y must be finite and radius finite and >= 0");
-        return {};
-    }
+    const float radius = m_radius / world.pixelsPerMeter();
+    const b2Vec2 centre = world.toMeters(QPointF(m_x + m_radius, m_y + m_radius));
+    if (!(radius >= 0.0f) || !Box2DWorld::isWithinBounds(radius) || !Box2DWorld::isWithinBounds(centre))
+        return nullptr;
     auto shape = std::make_unique<b2CircleShape>();
-    shape->m_radius = m_radius / world.pixelsPerMeter();
-    shape->m_p = world.toMeters(QPointF(m_x + m_radius, m_y + m_radius));
-    std::vector<std::unique_ptr<b2Shape>> shapes;
-    shapes.push_back(std::move(shape));
-    return shapes;
+    shape->m_radius = radius;
+    shape->m_p = centre;
+    return shape;
+}
+
+const char* Box2DCircle::invalidShapeWarning() const
+{
+    return "Circle: x, y and radius must be finite and within the library's bounds, radius >= 0";
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "box2dfixture.h"
+#include "box2dsingleshapefixture.h"
 
 // A circle: (x, y) is the top-left corner of its bounding square.
-class Box2DCircle : public Box2DFixture
+class Box2DCircle : public Box2DSingleShapeFixture
 {
     Q_OBJECT
     Q_PROPERTY(qreal x READ x WRITE setX NOTIFY xChanged)
@@ -26,7 +26,8 @@ signals:
     void radiusChanged();
 
 protected:
-    std::vector<std::unique_ptr<b2Shape>> createShapes(const Box2DWorld& world) override;
+    std::unique_ptr<b2Shape> shapeIn(const Box2DWorld& world) const override;
+    const char* invalidShapeWarning() const override;
 
 private:
     qreal m_x = 0;

@@ -25,10 +25,15 @@ Box2DWorld* Box2DFixture::world() const
     return m_body ? m_body->world() : nullptr;
 }
 
-float Box2DFixture::pixelsPerMeter() const
+const Box2DWorld& Box2DFixture::scaleWorld() const
 {
     const Box2DWorld* owner = world();
-    return owner ? owner->pixelsPerMeter() : Box2DWorld::defaultWorld()->pixelsPerMeter();
+    return owner ? *owner : *Box2DWorld::defaultWorld();
+}
+
+float Box2DFixture::pixelsPerMeter() const
+{
+    return scaleWorld().pixelsPerMeter();
 }
 
 void Box2DFixture::initialize(Box2DBody* body)
@@ -43,6 +48,7 @@ void Box2DFixture::initialize(Box2DBody* body)
         m_fixtures.push_back(body->body()->CreateFixture(&m_fixtureDef));
     }
     m_fixtureDef.shape = nullptr;
+    body->giveMasslessBodyUnitMass();
 }
 
 void Box2DFixture::recreateFixture()
@@ -60,6 +66,7 @@ void Box2DFixture::destroyPhysicsFixtures()
     for (b2Fixture* fixture : m_fixtures)
         m_body->body()->DestroyFixture(fixture);
     m_fixtures.clear();
+    m_body->giveMasslessBodyUnitMass();
 }
 
 void Box2DFixture::forgetPhysicsFixture()
@@ -92,6 +99,8 @@ void Box2DFixture::setDensity(float density)
     m_fixtureDef.density = stored;
     for (b2Fixture* fixture : m_fixtures)
         fixture->SetDensity(stored);
+    if (m_body)
+        m_body->giveMasslessBodyUnitMass();
     emit densityChanged();
 }
 
@@ -176,8 +185,8 @@ std::vector<b2Vec2> Box2DFixture::toMeters(const Box2DWorld& world, const QList<
     meters.reserve(points.size());
     for (const QPointF& point : points) {
         const b2Vec2 vertex = world.toMeters(point);
-        if (!vertex.IsValid()) {
-            qWarning("%s: vertices must be finite", type);
+        if (!Box2DWorld::isWithinBounds(vertex)) {
+            qWarning("%s: vertices must be finite and within the library's bounds", type);
             return {};
         }
         if (!meters.empty() && b2DistanceSquared(meters.back(), vertex) <= b2_linearSlop * b2_linearSlop) {

@@ -90,8 +90,12 @@ protected:
     virtual std::vector<std::unique_ptr<b2Shape>> createShapes(const Box2DWorld& world) = 0;
     // A shape parameter changed: rebuild a live fixture.
     void shapeChanged();
+    // The world whose scale converts the shape: the body's, or the default world
+    // while the fixture has no body.
+    const Box2DWorld& scaleWorld() const;
     static QList<QPointF> toPoints(const QVariantList& vertices);
-    // Metres of each vertex, or empty with "<type>: vertices are too close together".
+    // Metres of each vertex, or empty with a warning when a vertex is out of the
+    // library's bounds or "<type>: vertices are too close together".
     static std::vector<b2Vec2> toMeters(const Box2DWorld& world, const QList<QPointF>& points, const char* type);
 
 private:

@@ -286,6 +286,10 @@ void Box2DWorld::setVelocityIterations(int iterations)
 {
     if (m_velocityIterations == iterations)
         return;
+    if (iterations > MaximumIterations) {
+        qWarning("World: velocityIterations must be at most %d", MaximumIterations);
+        return;
+    }
     m_velocityIterations = iterations;
     emit velocityIterationsChanged();
 }
@@ -294,6 +298,10 @@ void Box2DWorld::setPositionIterations(int iterations)
 {
     if (m_positionIterations == iterations)
         return;
+    if (iterations > MaximumIterations) {
+        qWarning("World: positionIterations must be at most %d", MaximumIterations);
+        return;
+    }
     m_positionIterations = iterations;
     emit positionIterationsChanged();
 }
@@ -331,6 +339,10 @@ void Box2DWorld::setPixelsPerMeter(float pixelsPerMeter)
 {
     if (!(pixelsPerMeter > 0.0f) || !std::isfinite(pixelsPerMeter)) {
         qWarning("World: pixelsPerMeter must be > 0.0f");
+        return;
+    }
+    if (pixelsPerMeter < 1.0f / MaximumMeters || pixelsPerMeter > MaximumMeters) {
+        qWarning("World: pixelsPerMeter must be between %g and %g", double(1.0f / MaximumMeters), double(MaximumMeters));
         return;
     }
     if (m_pixelsPerMeter == pixelsPerMeter)

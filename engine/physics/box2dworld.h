@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <memory>
 
 class Box2DBody;
@@ -79,6 +80,16 @@ public:
     // The library refuses changes while it steps (contact callbacks run then):
     // false with a warning instead of an abort.
     bool canChange(const char* caller) const;
+
+    // The largest coordinate or length in metres handed to the library, and the
+    // most solver iterations per step: far beyond any game's scene, and small
+    // enough that the library's areas and inertias stay finite in single precision
+    // and a step ends. A scale is accepted between 1 / MaximumMeters and
+    // MaximumMeters pixels per metre.
+    static constexpr float MaximumMeters = 1e5f;
+    static constexpr int MaximumIterations = 1000;
+    static bool isWithinBounds(float meters) { return std::isfinite(meters) && std::abs(meters) <= MaximumMeters; }
+    static bool isWithinBounds(const b2Vec2& meters) { return isWithinBounds(meters.x) && isWithinBounds(meters.y); }
 
     b2Vec2 toMeters(const QPointF& point) const;
     QPointF toPixels(const b2Vec2& vector) const;

@@ -11,6 +11,9 @@ class TestBox2DBody : public QObject
 private slots:
     void bodyDeclaredBeforeWorldJoinsIt();
     void staticByDefault();
+    void masslessDynamicBodyWeighsOneKilogram_data();
+    void masslessDynamicBodyWeighsOneKilogram();
+    void massFromDensityIsKept();
     void rotatedItemPlacesBodyAtItsCorner();
     void foreignMovesMarkDirtySimulationDoesNot();
     void forceActsInTheBodyFrame();
@@ -38,8 +41,72 @@ void TestBox2DBody::staticByDefault()
     PhysicsScene scene(R"(
 World { Item { objectName: "item"; Body { objectName: "body"; Box { width: 10; height: 10; density: 1 } } } })");
     scene.step(10);
-    QCOMPARE(scene.find<Box2DBody>("body")->bodyType(), Box2DBody::Static);
+    auto* body = scene.find<Box2DBody>("body");
+    QCOMPARE(body->bodyType(), Box2DBody::Static);
     QCOMPARE(scene.find<QQuickItem>("item")->y(), 0.0);
+    QVERIFY(body->isAwake());
+    body->setAwake(false);
+    QVERIFY(!body->isAwake());
+}
+
+void TestBox2DBody::masslessDynamicBodyWeighsOneKilogram_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("change");
+
+    QTest::newRow("box without density") << QByteArray("bodyType: Body.Dynamic; Box { width: 20; height: 20 }") << QByteArray();
+    QTest::newRow("box without size") << QByteArray("bodyType: Body.Dynamic; Box {}") << QByteArray();
+    QTest::newRow("circle without radius") << QByteArray("bodyType: Body.Dynamic; Circle {}") << QByteArray();
+    QTest::newRow("no fixtures") << QByteArray("bodyType: Body.Dynamic") << QByteArray();
+    QTest::newRow("made dynamic") << QByteArray("Box { width: 20; height: 20 }") << QByteArray("bodyType");
+    QTest::newRow("fixed rotation") << QByteArray("bodyType: Body.Dynamic; Box { width: 20; height: 20 }")
+                                    << QByteArray("fixedRotation");
+    QTest::newRow("shape rebuilt") << QByteArray("bodyType: Body.Dynamic; Box { width: 20; height: 20 }")
+                                   << QByteArray("width");
+    QTest::newRow("mass reset") << QByteArray("bodyType: Body.Dynamic; Box { width: 20; height: 20 }")
+                                << QByteArray("resetMassData");
+    QTest::newRow("density set to 0") << QByteArray("bodyType: Body.Dynamic; Box { width: 20; height: 20; density: 1 }")
+                                      << QByteArray("density");
+}
+
+// Dynamic bodies whose fixtures give no mass weigh 1 kg without rotational
+// inertia, also after each change that makes the library compute their mass anew.
+void TestBox2DBody::masslessDynamicBodyWeighsOneKilogram()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, change);
+    PhysicsScene scene("World { gravity: Qt.point(0, 9.81); Item { objectName: \"item\"; width: 20; height: 20\n"
+                       "Body { objectName: \"body\"; " + body + " } } }");
+    auto* object = scene.find<Box2DBody>("body");
+    auto* fixture = object->findChild<Box2DFixture*>();
+    if (change == "bodyType") {
+        object->setBodyType(Box2DBody::Dynamic);
+    } else if (change == "fixedRotation") {
+        object->setFixedRotation(true);
+    } else if (change == "width") {
+        fixture->setProperty("width", 30);
+    } else if (change == "resetMassData") {
+        object->resetMassData();
+    } else if (change == "density") {
+        fixture->setDensity(0);
+        object->resetMassData();
+    }
+    QCOMPARE(object->getMass(), 1.0f);
+    QCOMPARE(object->getInertia(), 0.0f);
+    QCOMPARE(object->getLocalCenter(), QPointF(0, 0));
+    // One second of fall under 9.81 m/s^2: about 4.9 m, 157 px.
+    scene.step(60);
+    const qreal fallen = scene.find<QQuickItem>("item")->y();
+    QVERIFY2(qAbs(fallen - 159) < 3, qPrintable(QString::number(fallen)));
+}
+
+void TestBox2DBody::massFromDensityIsKept()
+{
+    PhysicsScene scene(R"(
+World { Item { Body { objectName: "body"; bodyType: Body.Dynamic; Box { width: 32; height: 32; density: 2 } } } })");
+    auto* body = scene.find<Box2DBody>("body");
+    QCOMPARE(body->getMass(), 2048.0f);
+    QVERIFY(body->getInertia() > 0);
 }
 
 void TestBox2DBody::rotatedItemPlacesBodyAtItsCorner()

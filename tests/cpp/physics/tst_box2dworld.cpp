@@ -2,6 +2,7 @@
 
 #include "physics/box2dcontact.h"
 #include "physics/box2dprofile.h"
+#include "zmstepdriver.h"
 
 #include <QSignalSpy>
 
@@ -59,6 +60,10 @@ private slots:
     void destroyedBodyGetsNoPendingSignals();
     void handlerDeletingFixtureAtOnce();
     void profileTimingsAfterStep();
+    void fallIsTheSameAtAnyTickRate_data();
+    void fallIsTheSameAtAnyTickRate();
+    void hugeValuesAreRefused_data();
+    void hugeValuesAreRefused();
 };
 
 void TestBox2DWorld::conversionsFollowPixelsPerMeter()
@@ -254,6 +259,90 @@ void TestBox2DWorld::profileTimingsAfterStep()
     QVERIFY(profile->synchronize() >= 0);
     QVERIFY(profile->emitSignals() >= 0);
     QVERIFY(profile->step() >= 0);
+}
+
+void TestBox2DWorld::fallIsTheSameAtAnyTickRate_data()
+{
+    QTest::addColumn<int>("ticksPerSecond");
+    QTest::newRow("30 Hz") << 30;
+    QTest::newRow("60 Hz") << 60;
+    QTest::newRow("144 Hz") << 144;
+    QTest::newRow("unthrottled, 400 Hz") << 400;
+}
+
+// One second of wall time, ticked by a driven clock: the ball falls as far at any
+// tick rate as at 60 Hz, where each tick steps the world twice by about 1/60 s.
+void TestBox2DWorld::fallIsTheSameAtAnyTickRate()
+{
+    QFETCH(int, ticksPerSecond);
+    PhysicsScene scene(R"(
+World {
+    gravity: Qt.point(0, 9.81)
+    Item { objectName: "ball"; Body { bodyType: Body.Dynamic; Circle { radius: 8; density: 1 } } }
+})");
+    ZMStepDriver driver(&scene.scheduler);
+    int milliseconds = 0;
+    for (int tick = 1; tick <= ticksPerSecond; ++tick) {
+        const int now = qRound(tick * 1000.0 / ticksPerSecond);
+        driver.scheduleUpdates(now - milliseconds);
+        milliseconds = now;
+    }
+    // Two seconds of game time under 9.81 m/s^2 in steps of 1/60 s: 19.8 m, 633 px;
+    // longer or shorter steps change the integration by less than 1 %.
+    const qreal fallen = scene.find<QQuickItem>("ball")->y();
+    QVERIFY2(qAbs(fallen - 633) < 633 * 0.015, qPrintable(QString::number(fallen)));
+}
+
+void TestBox2DWorld::hugeValuesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("warning");
+
+    const QString box = "Box: x, y, width, height and rotation must be finite and within the library's bounds";
+    const QString circle = "Circle: x, y and radius must be finite and within the library's bounds, radius >= 0";
+    QTest::newRow("box width") << QByteArray("box") << QByteArray("width") << QVariant(1e300) << box;
+    QTest::newRow("box x") << QByteArray("box") << QByteArray("x") << QVariant(1e300) << box;
+    QTest::newRow("box height beyond 100 km") << QByteArray("box") << QByteArray("height") << QVariant(1e7) << box;
+    QTest::newRow("box rotation") << QByteArray("box") << QByteArray("rotation") << QVariant(1e300) << box;
+    QTest::newRow("circle x") << QByteArray("circle") << QByteArray("x") << QVariant(1e39) << circle;
+    QTest::newRow("circle radius") << QByteArray("circle") << QByteArray("radius") << QVariant(1e38) << circle;
+    QTest::newRow("tiny pixelsPerMeter") << QByteArray("world") << QByteArray("pixelsPerMeter") << QVariant(1e-30)
+                                         << "World: pixelsPerMeter must be between 1e-05 and 100000";
+    QTest::newRow("huge pixelsPerMeter") << QByteArray("world") << QByteArray("pixelsPerMeter") << QVariant(1e30)
+                                         << "World: pixelsPerMeter must be between 1e-05 and 100000";
+    QTest::newRow("velocityIterations") << QByteArray("world") << QByteArray("velocityIterations")
+                                        << QVariant(2000000000) << "World: velocityIterations must be at most 1000";
+    QTest::newRow("positionIterations") << QByteArray("world") << QByteArray("positionIterations")
+                                        << QVariant(2000000000) << "World: positionIterations must be at most 1000";
+}
+
+// Values that are finite but out of the library's range are refused with a warning
+// and the old value kept, so that the next steps neither abort nor hang.
+void TestBox2DWorld::hugeValuesAreRefused()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QString, warning);
+    PhysicsScene scene(R"(
+World {
+    objectName: "world"
+    Item { y: 100; Body { Box { width: 300; height: 20 } } }
+    Item { x: 20; y: 60
+        Body { bodyType: Body.Dynamic
+            Box { objectName: "box"; width: 20; height: 20; density: 1 }
+            Circle { objectName: "circle"; x: 20; radius: 10; density: 1 } } }
+})");
+    QObject* target = object == "world" ? scene.world() : scene.find(object.constData());
+    QVERIFY(target);
+    const QVariant old = target->property(property.constData());
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(target->setProperty(property.constData(), value));
+    QCOMPARE(target->property(property.constData()), old);
+    scene.step(30);
+    QVERIFY(scene.find<Box2DFixture>("box")->physicsFixtures().front()->GetBody()->GetPosition().IsValid());
 }
 
 QTEST_MAIN(TestBox2DWorld)

@@ -44,6 +44,19 @@ Item {
             compare(physicsWorld.bodyAt(Qt.point(141, 101)), null)
         }
 
+        function test_fallsWithoutDensity() {
+            compare(collider.density, 0)
+            compare(collider.body.getMass(), 1)
+            physicsWorld.gravity.y = 9.81
+            for (let i = 0; i < 30; ++i)
+                physicsWorld.step(1 / 60)
+            physicsWorld.gravity.y = 0
+            // Half a second under 9.81 m/s^2: about 1.2 m, 40 px.
+            verify(entity.y > 135, "fell to " + entity.y)
+            collider.linearVelocity = Qt.point(0, 0)
+            entity.y = 100
+        }
+
         function test_offsetTurnsWithTheEntity() {
             collider.x = 5
             physicsWorld.step(0)

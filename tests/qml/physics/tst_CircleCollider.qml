@@ -26,6 +26,18 @@ Item {
     TestCase {
         name: "CircleCollider"
 
+        function test_fallsWithoutDensity() {
+            compare(collider.body.getMass(), 1)
+            physicsWorld.gravity.y = 9.81
+            for (let i = 0; i < 30; ++i)
+                physicsWorld.step(1 / 60)
+            physicsWorld.gravity.y = 0
+            verify(entity.y > 135, "fell to " + entity.y)
+            collider.linearVelocity = Qt.point(0, 0)
+            entity.y = 100
+            physicsWorld.step(0)
+        }
+
         function test_radiusDefaultsTo32() {
             compare(collider.objectName, "circleCollider")
             compare(collider.colliderType, "circle")
