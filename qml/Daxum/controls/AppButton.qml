@@ -83,7 +83,7 @@ Button {
                                             : button.pressed ? button.textColorPressed
                                             : button.hovered ? button.textColorHovered
                                             : button.textColor
-        readonly property bool isWasm: typeof system !== "undefined" && system.isPlatform(System.Wasm)
+        readonly property bool isWasm: System.isPlatform(System.Wasm)
 
         // A side slot shows only its current item; a replaced one leaves it.
         function place(item, slot) {

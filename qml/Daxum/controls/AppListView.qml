@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import DaxumInternal 4
 import "../styles"
 import "../utils"
 import "../utils/flickdirection.js" as FlickDirection
@@ -24,7 +25,7 @@ ListView {
     readonly property alias emptyView: emptyView
     property alias backgroundColor: background.color
     property bool showSearch: false
-    property bool desktopScrollEnabled: system.desktopPlatform && !isHorizontalFlickableDirection
+    property bool desktopScrollEnabled: System.desktopPlatform && !isHorizontalFlickableDirection
     readonly property bool isHorizontalFlickableDirection: FlickDirection.isHorizontal(flickableDirection, contentWidth, width)
     property Item navigationAncestor: getNavigationAncestor(appListView)
     readonly property bool isWithinTabNavigation: !!navigationAncestor

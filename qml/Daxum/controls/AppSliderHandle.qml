@@ -34,7 +34,7 @@ Item {
             id: knobContainer
 
             readonly property real shadowRadius: Math.min(root.height * 0.1, 16)
-            readonly property bool isWasm: typeof system !== "undefined" && system.platform === System.Wasm
+            readonly property bool isWasm: System.platform === System.Wasm
 
             anchors.centerIn: parent
             width: root.width + 2 * shadowRadius

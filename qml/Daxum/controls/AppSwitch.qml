@@ -53,7 +53,7 @@ Item {
 
     QtObject {
         id: _
-        readonly property bool isWasm: typeof system !== "undefined" && system.platform === System.Wasm
+        readonly property bool isWasm: System.platform === System.Wasm
     }
 
     // Supplies only the press tracking; it never changes `checked` by itself.

@@ -1,4 +1,5 @@
 import QtQuick
+import DaxumInternal 4
 import "../styles"
 
 // The in-app dialog: a dimmed, input-blocking layer over the window with a centred box
@@ -253,7 +254,7 @@ FocusScope {
         function leavesApplication(state) {
             if (state === Qt.ApplicationActive)
                 return false
-            const desktop = typeof system !== "undefined" && !!system && system.desktopPlatform
+            const desktop = System.desktopPlatform
             return !desktop || state === Qt.ApplicationHidden || state === Qt.ApplicationSuspended
         }
 

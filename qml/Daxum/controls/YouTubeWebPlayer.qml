@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebView
+import DaxumInternal 4
 import "youtubeplayer.js" as PlayerPage
 
 // Shows a video of the video site in a page of its own inside a web view and drives
@@ -156,7 +157,7 @@ Item {
         id: _
 
         function configValue(key, fallback) {
-            const configured = typeof system !== "undefined" && system ? system.getConfigValue(key) : undefined
+            const configured = System.getConfigValue(key)
             return configured ? String(configured) : fallback
         }
 

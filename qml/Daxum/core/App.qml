@@ -17,8 +17,8 @@ ApplicationWindow {
     property real screenHeight: contentItem.height
     property bool isCompleted: false
     property bool _appIsDestructing: false
-    readonly property bool menuBarDaxumEnabled: _hasSystem && system.desktopPlatform && !system.publishBuild
-                                                && !system.isPlatform(System.Wasm)
+    readonly property bool menuBarDaxumEnabled: System.desktopPlatform && !System.publishBuild
+                                                && !System.isPlatform(System.Wasm)
     property bool storeWindowGeometry: menuBarDaxumEnabled
 
     // The open modal overlays, oldest first. Overlays change the array in place and
@@ -48,7 +48,6 @@ ApplicationWindow {
     property alias webObject: appItem.webObject
     property var inputDialogSingleton: typeof InputDialog !== "undefined" ? InputDialog : null
 
-    readonly property bool _hasSystem: typeof system !== "undefined" && !!system
     readonly property var _geometry: appItem.debugWindowGeometry
 
     signal initTheme()
@@ -81,7 +80,7 @@ ApplicationWindow {
 
     // Resizes the window so that its content area gets the given size (desktop only).
     function setScreenSize(newWidth, newHeight) {
-        if (!(_hasSystem && system.desktopPlatform)) {
+        if (!System.desktopPlatform) {
             console.debug("Changing the screen size is only possible on desktop platforms.")
             return
         }
@@ -97,7 +96,7 @@ ApplicationWindow {
             return
         if (storeWindowGeometry && _geometry.platform)
             Theme.platform = _geometry.platform
-        const platform = _hasSystem ? system.platform : -1
+        const platform = System.platform
         if (platform === System.IOS)
             Theme.colors.statusBarStyle = Theme.colors.statusBarStyleBlack
         if (_hasNativeUtils()) {
@@ -117,7 +116,7 @@ ApplicationWindow {
     }
 
     function _configTitle() {
-        const configured = _hasSystem ? system.getConfigValue("title") : undefined
+        const configured = System.getConfigValue("title")
         return configured ? String(configured) : "No Title Set In ConfigFile"
     }
 
@@ -238,7 +237,7 @@ ApplicationWindow {
         id: appItem
         uiScale: app.storeWindowGeometry && app._geometry.uiScale
                  ? app._geometry.uiScale
-                 : (app._hasSystem && system.desktopPlatform && !app.disableDesktopUiScaling ? 2 : 1)
+                 : (System.desktopPlatform && !app.disableDesktopUiScaling ? 2 : 1)
         restoreWindowGeometry: app.storeWindowGeometry
         targetForResolutionChanges: app
 

@@ -13,10 +13,10 @@ Item {
     property string scaleMode: "letterbox"
     property var activeScene
     property bool activeSceneFocusForcingEnabled: true
-    property bool resolutionChangingWithKeysEnabled: _hasSystem && system.desktopPlatform
-    property bool shutdownAppWithEscapeKeyEnabled: _hasSystem && !system.publishBuild && system.desktopPlatform
+    property bool resolutionChangingWithKeysEnabled: System.desktopPlatform
+    property bool shutdownAppWithEscapeKeyEnabled: !System.publishBuild && System.desktopPlatform
     property var targetForResolutionChanges
-    property bool fullscreen: !(_hasSystem && system.desktopPlatform)
+    property bool fullscreen: !System.desktopPlatform
     property bool maximized: false
     property bool displayFpsEnabled: false
     property alias displayFpsColor: fpsDisplay.color
@@ -59,7 +59,7 @@ Item {
     property alias dpScale: density.dpScale
 
     readonly property bool isOnline: {
-        if (_hasSystem && (system.isPlatform(System.IOS) || system.isPlatform(System.Android)))
+        if (System.isPlatform(System.IOS) || System.isPlatform(System.Android))
             return typeof nativeUtils !== "undefined" && !!nativeUtils
                    && nativeUtils.connectionType !== "none" && nativeUtils.connectionType !== "unknown"
         return simulateIsOnline
@@ -88,7 +88,6 @@ Item {
 
     property bool wasPausedBefore: false
 
-    readonly property bool _hasSystem: typeof system !== "undefined" && !!system
     readonly property var _target: targetForResolutionChanges
 
     signal backButtonPressedGlobally(var event)
@@ -257,7 +256,7 @@ Item {
 
         function onStateChanged() {
             const state = Qt.application.state
-            const desktop = appItem._hasSystem && system.desktopPlatform
+            const desktop = System.desktopPlatform
             if (state === Qt.ApplicationActive && appItem.wasPausedBefore) {
                 appItem.applicationResumed()
                 appItem.wasPausedBefore = false
@@ -274,7 +273,7 @@ Item {
         function onKeyboardRectangleChanged() {
             if (!Qt.inputMethod.visible)
                 appItem.keyboardHeight = 0
-            else if (appItem._hasSystem && system.isPlatform(System.Android))
+            else if (System.isPlatform(System.Android))
                 appItem.keyboardHeight = appItem.height - Qt.inputMethod.keyboardRectangle.y / Screen.devicePixelRatio
             else
                 appItem.keyboardHeight = Qt.inputMethod.keyboardRectangle.height

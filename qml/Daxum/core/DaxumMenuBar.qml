@@ -24,7 +24,7 @@ MenuBar {
         }
 
         Component.onCompleted: {
-            if (typeof system !== "undefined" && system && system.platform === System.Mac)
+            if (System.platform === System.Mac)
                 menuBar.removeMenu(fileMenu)
         }
     }
@@ -77,7 +77,7 @@ MenuBar {
             checkable: themeMenu.visible
             current: Theme.isDesktop
             onChosen: {
-                const desktop = typeof system !== "undefined" && system && system.desktopPlatform
+                const desktop = System.desktopPlatform
                 menuBar.selectPlatform(desktop ? Qt.platform.os : "windows")
             }
         }

@@ -108,7 +108,7 @@ Item {
 
         function name() {
             if (!state.databaseId) {
-                const identifier = typeof system !== "undefined" && system ? system.getConfigValue("identifier") : ""
+                const identifier = System.getConfigValue("identifier")
                 state.databaseId = String(identifier === undefined || identifier === null ? "" : identifier) + "-" + storage.databaseName
             }
             return state.databaseId

@@ -1,4 +1,5 @@
 import QtQuick
+import DaxumInternal 4
 
 // Utility functions of the frame, offered by the window as `utils`.
 QtObject {
@@ -32,12 +33,12 @@ QtObject {
             width *= scene.xScaleForScene
             height *= scene.yScaleForScene
         }
-        system.captureScreenshot(name, x, y, width, height)
+        System.captureScreenshot(name, x, y, width, height)
     }
 
     function captureScreenshotFullscreen(name) {
         const root = getApplication().contentItem
-        system.captureScreenshot(name, 0, 0, root.width, root.height)
+        System.captureScreenshot(name, 0, 0, root.width, root.height)
     }
 
     // Number of decimal places. With `scientific` given the text form is read

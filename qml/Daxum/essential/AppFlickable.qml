@@ -10,7 +10,7 @@ import "../utils/flickdirection.js" as FlickDirection
 Flickable {
     id: flickable
 
-    property bool desktopScrollEnabled: typeof system !== "undefined" && !!system && system.desktopPlatform
+    property bool desktopScrollEnabled: System.desktopPlatform
                                         && !isHorizontalFlickableDirection
     property bool scrollsToTop: true
     readonly property bool isHorizontalFlickableDirection: FlickDirection.isHorizontal(flickableDirection, contentWidth, width)

@@ -182,7 +182,7 @@ Item {
         readonly property Component listSectionCompactComponent: Qt.createComponent("listview/ThemeSimpleSectionCompact.qml")
 
         function detectedPlatform() {
-            if (typeof system !== "undefined" && system && system.isPlatform(System.Wasm))
+            if (System.isPlatform(System.Wasm))
                 return "wasm"
             return Qt.platform.os
         }

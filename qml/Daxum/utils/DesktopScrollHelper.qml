@@ -1,4 +1,5 @@
 import QtQuick
+import DaxumInternal 4
 
 // Mouse-wheel scrolling of a flickable on desktop: three lines of 20 pixels per
 // wheel step, within the flickable's bounds, with its scroll indicators shown.
@@ -7,7 +8,7 @@ Loader {
 
     property Flickable flickable: null
 
-    active: typeof system !== "undefined" && !!system && system.desktopPlatform
+    active: System.desktopPlatform
 
     onFlickableChanged: {
         if (item)

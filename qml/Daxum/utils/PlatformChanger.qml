@@ -1,4 +1,5 @@
 import QtQuick
+import DaxumInternal 4
 import "../controls"
 import "../styles"
 
@@ -7,9 +8,8 @@ import "../styles"
 Row {
     id: changer
 
-    readonly property bool _hasSystem: typeof system !== "undefined" && !!system
-    readonly property bool _desktop: _hasSystem && system.desktopPlatform
-    readonly property bool _publish: _hasSystem && system.publishBuild
+    readonly property bool _desktop: System.desktopPlatform
+    readonly property bool _publish: System.publishBuild
     // The third button restores this system's own look on desktop platforms.
     readonly property string _desktopLook: _desktop ? Qt.platform.os : "windows"
 
@@ -25,7 +25,7 @@ Row {
     anchors.rightMargin: dp(4)
     y: dp(4)
     spacing: dp(8)
-    visible: _desktop || !_publish || (_hasSystem && system.platform === System.Android)
+    visible: _desktop || !_publish || System.platform === System.Android
 
     component LookButton: IconButton {
         required property string look

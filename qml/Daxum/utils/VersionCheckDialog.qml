@@ -36,15 +36,13 @@ Item {
     // The host an update address must name; empty offers none.
     property string allowedHost
 
-    readonly property bool _hasSystem: typeof system !== "undefined" && !!system
-
     anchors.fill: parent
     visible: false
 
     function _forPlatform(values, otherwise) {
         const platforms = [System.IOS, System.Android, System.Mac, System.Windows, System.Linux, System.QNX,
                            System.EmbeddedLinux]
-        const index = _hasSystem ? platforms.indexOf(system.platform) : -1
+        const index = platforms.indexOf(System.platform)
         return index < 0 ? otherwise : values[index]
     }
 
@@ -55,11 +53,11 @@ Item {
     }
 
     Component.onCompleted: {
-        if (!updateUrl || latestVersionCode === 0 || !_hasSystem)
+        if (!updateUrl || latestVersionCode === 0)
             return
-        console.debug("Check version for " + system.appIdentifier + ": " + latestVersionCode
-                      + ", currently installed: " + system.appVersionCode)
-        if (latestVersionCode <= system.appVersionCode)
+        console.debug("Check version for " + System.appIdentifier + ": " + latestVersionCode
+                      + ", currently installed: " + System.appVersionCode)
+        if (latestVersionCode <= System.appVersionCode)
             return
         if (!_isOfferable(updateUrl)) {
             console.warn("VersionCheckDialog: not offering \"" + updateUrl + "\": only https addresses on \""

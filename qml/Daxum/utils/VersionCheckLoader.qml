@@ -8,12 +8,11 @@ import "versioncheckdocument.mjs" as VersionCheckDocument
 Item {
     id: loader
 
-    property bool active: _hasSystem && system.publishBuild
+    property bool active: System.publishBuild
     property url source
     // The host an offered update address must be on; by default that of `source`.
     property string allowedHost: _hostOf(source)
 
-    readonly property bool _hasSystem: typeof system !== "undefined" && !!system
 
     anchors.fill: parent
     visible: dialogLoader.status === Loader.Ready

@@ -16,8 +16,7 @@ ApplicationWindow {
     property real screenHeight: contentItem.height
     property bool isCompleted: false
     property bool _appIsDestructing: false
-    property bool menuBarDaxumEnabled: _hasSystem && system.desktopPlatform && !system.publishBuild
-                                       && !system.isPlatform(System.Wasm)
+    property bool menuBarDaxumEnabled: System.desktopPlatform && !System.publishBuild && !System.isPlatform(System.Wasm)
     property bool storeWindowGeometry: menuBarDaxumEnabled
     property var modalStack: []
     property bool themeInitialized: false
@@ -50,10 +49,9 @@ ApplicationWindow {
     property alias fullscreen: gameWindowItem.fullscreen
     property alias maximized: gameWindowItem.maximized
 
-    readonly property bool _hasSystem: typeof system !== "undefined" && !!system
     // Whether the window runs on a desktop system; the platform rules of full screen,
     // maximising and resizing follow it.
-    property bool _desktopPlatform: _hasSystem && system.desktopPlatform
+    property bool _desktopPlatform: System.desktopPlatform
     readonly property var _geometry: gameWindowItem.debugWindowGeometry
 
     signal backButtonPressedGlobally()
@@ -95,7 +93,7 @@ ApplicationWindow {
     }
 
     function _configTitle() {
-        const configured = _hasSystem ? system.getConfigValue("title") : undefined
+        const configured = System.getConfigValue("title")
         return configured ? String(configured) : "No Title Set In ConfigFile"
     }
 
@@ -130,7 +128,7 @@ ApplicationWindow {
 
     function _setUpTheme() {
         themeInitialized = true
-        if (_hasSystem && system.isPlatform(System.IOS))
+        if (System.isPlatform(System.IOS))
             visibility = Window.FullScreen
         Theme.app = applicationWindow
         initTheme()

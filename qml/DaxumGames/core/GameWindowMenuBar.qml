@@ -23,7 +23,7 @@ MenuBar {
         }
 
         Component.onCompleted: {
-            if (typeof system !== "undefined" && system && system.platform === System.Mac)
+            if (System.platform === System.Mac)
                 menuBar.removeMenu(fileMenu)
         }
     }

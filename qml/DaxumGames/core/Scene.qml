@@ -1,4 +1,5 @@
 import QtQuick
+import DaxumInternal 4
 import "../../Daxum/core" as DaxumCore
 
 // The root item of one game view. Content is written for one logical scene size; the
@@ -9,7 +10,7 @@ Item {
     id: scene
 
     property bool backButtonAutoAccept: true
-    property bool backButtonSimulationEnabled: _hasSystem && system.desktopPlatform
+    property bool backButtonSimulationEnabled: System.desktopPlatform
     property real gridSize: 16
     property string sceneAlignmentX: "center"
     property string sceneAlignmentY: "center"
@@ -23,11 +24,10 @@ Item {
     readonly property alias gameWindowAnchorItem: gameWindowAnchorItem
     readonly property alias fullWindowAnchorItem: fullWindowAnchorItem
     property real uiScale: sceneGameWindow && sceneGameWindow.uiScale !== undefined
-                           ? sceneGameWindow.uiScale : (_hasSystem && system.desktopPlatform ? 2 : 1)
+                           ? sceneGameWindow.uiScale : (System.desktopPlatform ? 2 : 1)
     property alias spScale: density.spScale
     property alias dpScale: density.dpScale
 
-    readonly property bool _hasSystem: typeof system !== "undefined" && !!system
     readonly property bool _landscape: typeof landscape === "undefined" || landscape
     readonly property real _sceneLongSide: typeof defaultSceneWidth !== "undefined" ? defaultSceneWidth : 480
     readonly property real _sceneShortSide: typeof defaultSceneHeight !== "undefined" ? defaultSceneHeight : 320

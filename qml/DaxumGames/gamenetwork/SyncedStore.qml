@@ -10,7 +10,7 @@ Item {
     visible: false
 
     property DaxumGameNetwork gameNetworkItem: typeof gameNetwork !== "undefined" ? gameNetwork : null
-    property bool testMode: typeof system !== "undefined" && system ? system.desktopPlatform : true
+    property bool testMode: System.desktopPlatform
     readonly property bool inServerSync: storage.inServerSync
     property alias initiallyInServerSyncOrError: storage.initiallyInServerSyncOrError
     property alias webStorage: storage

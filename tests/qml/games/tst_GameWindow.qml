@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Daxum
+import "../fixture/warnings.js" as Warnings
 
 // The game window of a development build: the stored geometry record (size, position,
 // visibility, resolution entry) with the real settings store, full screen and
@@ -22,6 +23,33 @@ TestCase {
 
             Scene {
                 id: scene
+            }
+        }
+    }
+
+    // A game that names its own objects as the SDK's documents name theirs.
+    Component {
+        id: gameWithCommonIdsComponent
+        GameWindow {
+            id: gameWindow
+            property alias gameScene: scene
+            property alias manager: entityManager
+
+            EntityManager {
+                id: entityManager
+                entityContainer: scene
+            }
+
+            Scene {
+                id: scene
+
+                Item {
+                    id: system
+                }
+
+                EntityBase {
+                    entityType: "box"
+                }
             }
         }
     }
@@ -217,6 +245,24 @@ TestCase {
         compare(window.height - window.contentItem.height, window.menuBar.height)
         compare(window.gameWindow.width, 400)
         clearRecords(window, ["GameCoreScreen"])
+    }
+
+    // The system object comes from its singleton whatever the game calls its objects;
+    // the window, scene and entity manager found by name are the game's own.
+    function test_gameIdsLikeTheSdkNames() {
+        failOnWarning(Warnings.unexpected)
+        const window = createTemporaryObject(gameWithCommonIdsComponent, null, { title: "GameCoreIds" })
+        tryVerify(() => window.themeInitialized)
+        verify(window.menuBar !== null, "development menu bar")
+        verify(window.gameWindow.shutdownAppWithEscapeKeyEnabled)
+        compare(window.gameScene.sceneGameWindow, window)
+        verify(window.gameScene.backButtonSimulationEnabled)
+        verify(window.gameScene.xScaleForScene !== 1)
+        compare(window.manager.getEntityArrayByType("box").length, 1)
+        compare(window.settings.setValue("GameCoreIdsKey", 7), 1)
+        compare(window.settings.getValue("GameCoreIdsKey"), 7)
+        window.settings.clearValue("GameCoreIdsKey")
+        clearRecords(window, ["GameCoreIds"])
     }
 
     function test_densityFollowsActiveScene() {
