@@ -92,6 +92,16 @@ ApplicationWindow {
         screenHeight = Qt.binding(() => contentItem.height)
     }
 
+    // A content size declared in the game's document was kept as the content item's
+    // implicit size; it replaces the default window size, a stored geometry wins.
+    function _applyDeclaredScreenSize() {
+        const declaredWidth = contentItem.implicitWidth || contentItem.width
+        const declaredHeight = contentItem.implicitHeight || contentItem.height
+        if (_desktopPlatform && !(storeWindowGeometry && _geometry.width)
+                && (declaredWidth !== contentItem.width || declaredHeight !== contentItem.height))
+            setScreenSize(declaredWidth, declaredHeight)
+    }
+
     function _configTitle() {
         const configured = System.getConfigValue("title")
         return configured ? String(configured) : "No Title Set In ConfigFile"
@@ -207,6 +217,7 @@ ApplicationWindow {
     Component.onCompleted: {
         _updateMenuBar()
         isCompleted = true
+        _applyDeclaredScreenSize()
         if (!storeWindowGeometry)
             return
         if (_geometry.visibility === Window.Maximized || _geometry.visibility === Window.FullScreen) {
