@@ -184,8 +184,11 @@ void DaxumApplication::setMainQmlFileName(const QString& name)
         qWarning().noquote() << "Daxum [ERROR]: The mainQmlFile could not be found:" << ('"' + name + '"');
         return;
     }
-    if (!QDir::isRelativePath(path))
-        path = MipsoFileUtils::getUrlByAddingSchemeToFilename(path).toString();
+    // A path found relative to the working directory is loaded from there, not from
+    // the engine's base folder, against which a relative URL would be resolved.
+    if (QDir::isRelativePath(path))
+        path = QFileInfo(path).absoluteFilePath();
+    path = MipsoFileUtils::getUrlByAddingSchemeToFilename(path).toString();
     m_mainQmlFileName = path;
 
     const bool fromResources = path.startsWith(QLatin1String(":/")) || path.startsWith(QLatin1String("qrc:/"));

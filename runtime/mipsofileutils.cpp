@@ -82,8 +82,11 @@ QString MipsoFileUtils::findFileOrDirectoryIncludingResources(const QString& pat
     const bool isQrcUrl = path.startsWith(kQrcResourcePrefix);
 
     QStringList candidates{path};
-    if (QDir::isRelativePath(path))
+    if (QDir::isRelativePath(path)) {
+        // Files deployed beside the executable, then in the bundle's resource folder.
+        candidates << applicationDirPath() + QLatin1Char('/') + path;
         candidates << engineBasePath() + QLatin1Char('/') + path;
+    }
     if (isQrcUrl)
         candidates << kResourcePrefix + path.mid(kQrcResourcePrefix.size());
     if (!isResource && !isQrcUrl)

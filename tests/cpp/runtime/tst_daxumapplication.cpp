@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,8 @@ private slots:
     void importPathsPutResourcesFirstAndPluginsLast();
     void contextPropertiesExistBeforeTheMainDocumentLoads();
     void missingMainFileIsReported();
+    void mainFileInTheFileSystemIsLoadedFromThere_data();
+    void mainFileInTheFileSystemIsLoadedFromThere();
     void firstRootObjectStartsTheGameLoop();
     void failedLoadKeepsNoRootObject();
     void contentScaleChoosesSelectors_data();
@@ -129,6 +132,43 @@ void TestDaxumApplication::missingMainFileIsReported()
     application.setMainQmlFileName(QStringLiteral("qml/Missing.qml"));
     QCOMPARE(application.mainQmlFileName(), QString());
     QVERIFY(!engine.rootContext()->contextProperty(QStringLiteral("mainQmlFileName")).isValid());
+}
+
+// A main document found in the file system, relative to the working directory or
+// beside the executable, is loaded from there, not from the engine's base folder.
+void TestDaxumApplication::mainFileInTheFileSystemIsLoadedFromThere_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("working directory") << m_folder.path();
+    QTest::newRow("beside the executable") << QCoreApplication::applicationDirPath();
+}
+
+void TestDaxumApplication::mainFileInTheFileSystemIsLoadedFromThere()
+{
+    QFETCH(QString, folder);
+    const QString documentFolder = folder + QStringLiteral("/tst_daxumapplication_qml");
+    const auto removeDocument = qScopeGuard([&] { QDir(documentFolder).removeRecursively(); });
+    QVERIFY(QDir().mkpath(documentFolder));
+    QFile document(documentFolder + QStringLiteral("/Main.qml"));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("import QtQml\nQtObject { objectName: \"main\" }");
+    document.close();
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_folder.path()));
+    const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(previous); });
+    DaxumApplication application;
+    QQmlApplicationEngine engine;
+    application.initialize(&engine);
+    application.setMainQmlFileName(QStringLiteral("tst_daxumapplication_qml/Main.qml"));
+
+    const QUrl main(application.mainQmlFileName());
+    QVERIFY2(main.isLocalFile(), qPrintable(application.mainQmlFileName()));
+    QCOMPARE(QFileInfo(main.toLocalFile()).canonicalFilePath(), QFileInfo(document).canonicalFilePath());
+    QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("mainQmlFileName")).toString(), main.toString());
+    engine.load(main);
+    QVERIFY(application.rootObject());
+    QCOMPARE(application.rootObject()->objectName(), QStringLiteral("main"));
 }
 
 void TestDaxumApplication::firstRootObjectStartsTheGameLoop()

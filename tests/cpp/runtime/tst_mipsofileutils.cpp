@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -184,16 +185,25 @@ void TestMipsoFileUtils::lookupTriesFileSystemThenResourceFolderThenResources()
     const QString resourceFolder = MipsoFileUtils::engineBasePath();
     const QString inResourceFolder = resourceFolder + "/" + name;
     const bool hadResourceFolder = QFileInfo::exists(resourceFolder);
+    const QString besideExecutable = MipsoFileUtils::applicationDirPath() + "/" + name;
+    // Nothing stays behind in the build tree, even when a comparison fails.
+    const auto removeProbes = qScopeGuard([&] {
+        MipsoFileUtils::removeDir(MipsoFileUtils::applicationDirPath() + "/lookup");
+        MipsoFileUtils::removeDir(hadResourceFolder ? resourceFolder + "/lookup" : resourceFolder);
+    });
     QVERIFY(QDir().mkpath(resourceFolder + "/lookup"));
     QVERIFY(MipsoFileUtils::writeFile(inResourceFolder, QStringLiteral("bundle")));
     QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(name), inResourceFolder);
+
+    // Files deployed beside the executable come before the resource folder.
+    QVERIFY(MipsoFileUtils::writeFile(besideExecutable, QStringLiteral("deployed")));
+    QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(name), besideExecutable);
 
     // The path as given (relative to the current directory) comes first.
     QVERIFY(MipsoFileUtils::writeFile(QDir::currentPath() + "/" + name, QStringLiteral("local")));
     QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources(name), name);
     QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources("lookup"), QString("lookup"));
 
-    QVERIFY(MipsoFileUtils::removeDir(hadResourceFolder ? resourceFolder + "/lookup" : resourceFolder));
     QCOMPARE(MipsoFileUtils::findFileOrDirectoryIncludingResources("nowhere/probe.txt"), QString());
     QVERIFY(!MipsoFileUtils::existsFileOrDirectoryIncludingResources("nowhere/probe.txt"));
 }
