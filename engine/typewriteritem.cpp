@@ -19,7 +19,7 @@ bool TypeWriterItem::finished() const { return m_finished; }
 
 bool TypeWriterItem::hasTimer()
 {
-    // Once per item: a declaration that sets both the text and the delay is one mistake.
+    // Once per item: the first call too early tells the mistake.
     if (!m_timer && !m_warnedWithoutTimer) {
         m_warnedWithoutTimer = true;
         qWarning("TypeWriterItem: The timer of this item was not available. The function completed() may not be "
@@ -123,7 +123,8 @@ void TypeWriterItem::setTextSource(const QString& text)
     if (m_textSource == text)
         return;
     m_textSource = text;
-    if (hasTimer())
+    // A declaration sets the text before completion, when there is nothing to stop.
+    if (m_timer)
         stopTimer();
     m_index = 0;
     m_typeWriterText.clear();
@@ -137,7 +138,8 @@ void TypeWriterItem::setTypeDelay(const int& delay)
     if (m_typeDelay == delay)
         return;
     m_typeDelay = delay;
-    if (hasTimer()) {
+    // A declaration sets the delay before completion; completion reads it.
+    if (m_timer) {
         const bool wasActive = m_timer->isActive();
         stopTimer();
         if (delay <= 0) {

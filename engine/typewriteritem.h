@@ -6,7 +6,8 @@ class QTimer;
 
 // Reveals a source text one character (UTF-16 code unit) per timer tick:
 // `typeWriterText` grows to the full `textSource`, and `typeWriterFinished()`
-// follows one tick after the last character. Starts typing when complete.
+// follows one tick after the last character. Starts typing when complete; the
+// text and the delay may be set before, controlling the typing may not.
 class TypeWriterItem : public QQuickItem
 {
     Q_OBJECT

@@ -55,7 +55,7 @@ void TestTypeWriterItem::initTestCase()
 
 void TestTypeWriterItem::typesOneCharacterPerTick()
 {
-    QTest::ignoreMessage(QtWarningMsg, NoTimerWarning);
+    // A declaration of the text and the delay is the intended use and warns of nothing.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^TypeWriterItem:")));
     Fixture fixture("typeDelay: 50; textSource: \"Hi\"");
     QVERIFY(fixture.writer->running());
@@ -90,7 +90,6 @@ void TestTypeWriterItem::typesOneCharacterPerTick()
 
 void TestTypeWriterItem::pauseAndStartResume()
 {
-    QTest::ignoreMessage(QtWarningMsg, NoTimerWarning);
     Fixture fixture("textSource: \"Hi\"");
     fixture.tick();
     fixture.writer->pause();
@@ -105,7 +104,6 @@ void TestTypeWriterItem::pauseAndStartResume()
 
 void TestTypeWriterItem::stopClearsAndStartsOver()
 {
-    QTest::ignoreMessage(QtWarningMsg, NoTimerWarning);
     Fixture fixture("textSource: \"Hi\"");
     fixture.tick();
     QSignalSpy textChanged(fixture.writer.get(), &TypeWriterItem::typeWriterTextChanged);
@@ -120,7 +118,6 @@ void TestTypeWriterItem::stopClearsAndStartsOver()
 
 void TestTypeWriterItem::zeroDelayShowsAllAtOnce()
 {
-    QTest::ignoreMessage(QtWarningMsg, NoTimerWarning);
     Fixture fixture("textSource: \"Hello\"");
     fixture.writer->stop();
     QSignalSpy finished(fixture.writer.get(), &TypeWriterItem::typeWriterFinished);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import "../fixture/warnings.js" as Warnings
 
 // Texts typed one after the other, each acknowledged with the dialog's button.
 TestCase {
@@ -30,6 +31,11 @@ TestCase {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+
+    // A dialog declared as a game declares it writes no warning while it types.
+    function init() {
+        failOnWarning(Warnings.unexpected)
     }
 
     function buttonOf(dialog) {
