@@ -131,20 +131,23 @@ function lastRecordValue(records, component, key) {
     return undefined
 }
 
-function uniqueId(entityId) {
+// A taken id gets "_" appended until it is free; only a game's own id is worth a warning.
+function uniqueId(entityId, warnIfTaken) {
     while (entitiesMap.has(entityId)) {
-        console.debug(idTakenWarning, entityId)
+        if (warnIfTaken)
+            console.debug(idTakenWarning, entityId)
         entityId += "_"
     }
     return entityId
 }
 
-// The number is the count of registered entities, not a running counter.
+// The number is the count of registered entities, not a running counter, so after
+// removals it can meet an id still in use.
 function generateId(source) {
     var count = entities.length
     var id = source.variationType ? source.entityType + "_" + source.variationType + "_" + count
                                   : source.entityType + "_" + count
-    return uniqueId(id)
+    return uniqueId(id, false)
 }
 
 function register(entity, entityId) {
@@ -163,7 +166,7 @@ function createEntityFromComponentWithProperties(component, properties) {
     }
     var explicitId = ""
     if (properties.entityId) {
-        explicitId = uniqueId(properties.entityId)
+        explicitId = uniqueId(properties.entityId, true)
         properties.entityId = explicitId
     }
     if (!properties.entityType) {

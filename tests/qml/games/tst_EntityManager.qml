@@ -114,6 +114,25 @@ TestCase {
         }
     }
 
+    // An id the manager makes up is made unique silently: the game gave none that clashes.
+    function test_generatedIdTakenWithoutWarning_data() {
+        return [
+            { tag: "new entity", pooling: false },
+            { tag: "entity from the pool", pooling: true }
+        ]
+    }
+
+    function test_generatedIdTakenWithoutWarning(data) {
+        const world = createWorld({ "manager.poolingEnabled": data.pooling })
+        const ids = [0, 1, 2].map(() => world.manager.createEntityFromUrl(boxUrl))
+        world.manager.removeEntityById(ids[0])
+        LogMessages.clear()
+        ids.push(world.manager.createEntityFromUrl(boxUrl))
+        compare(ids, ["box_0", "box_1", "box_2", "box_2_"])
+        compare(LogMessages.texts.filter(text => text.indexOf("already assigned") >= 0), [])
+        compare(world.manager.getPooledEntityArrayByType("box").length, 0)
+    }
+
     function test_isOfType_data() {
         return [
             { tag: "type of a varied entity", variation: "strongEnemy", type: "enemy", result: true },
