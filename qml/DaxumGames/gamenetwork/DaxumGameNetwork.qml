@@ -55,7 +55,7 @@ Item {
     property var profileView
     property var gameCenterItem
     property var multiplayerItem: typeof multiplayer !== "undefined" ? multiplayer : undefined
-    property var facebookItem: typeof facebook !== "undefined" ? facebook : undefined
+    property var facebookItem: typeof facebook !== "undefined" ? facebook : null
 
     property var userScores
     property var userAchievements

@@ -4,6 +4,7 @@ import Daxum 4.0
 import DaxumTest
 import "../fixture/gamenetwork"
 import "../../../qml/DaxumGames/gamenetwork"
+import "../fixture/warnings.js" as Warnings
 
 // The game network client against the emulator: sign-in, restarts over the same
 // storage, the error table, the offline queue, the profile operations and the
@@ -524,6 +525,15 @@ TestCase {
         const login = sent().find(request => request.action === "login")
         compare([login.facebook_id, login.oauth_token], ["4711", "token-1"])
         emulator.control("DELETE", "requests")
+    }
+
+    // A game without a social-network item starts without a word about it.
+    function test_no_social_network_item() {
+        failOnWarning(Warnings.unexpected)
+        start()
+        compare(client.facebookItem, null)
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        compare(client.facebookConnectionState, "facebookNotConnected")
     }
 
     function test_facebook_connect_on_the_desktop_only_logs() {
