@@ -8,6 +8,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <cmath>
+
 ParticleItem::ParticleItem(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -43,7 +45,11 @@ void ParticleItem::setParticleLifespan(qreal value)
 
 void ParticleItem::updateEmissionRate()
 {
-    setEmissionRate(qreal(m_maxParticles) / m_particleLifespan);
+    // Without a lifespan there is no rate to derive: the rate stays as it is and
+    // stays open to a file that brings the lifespan.
+    const qreal rate = qreal(m_maxParticles) / m_particleLifespan;
+    if (std::isfinite(rate))
+        setEmissionRate(rate);
 }
 
 void ParticleItem::setFileName(const QUrl& fileName)

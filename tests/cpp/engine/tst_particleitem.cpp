@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -96,8 +95,10 @@ void TestParticleItem::precedence_data()
     QTest::newRow("the first member by key") << QByteArray() << QByteArray("duration") << QVariant(3.0);
     QTest::newRow("derived rate wins over the file's rate") << QByteArray() << QByteArray("emissionRate") << QVariant(50.0);
     QTest::newRow("a QML default beats the file") << QByteArray("speed: 0") << QByteArray("speed") << QVariant(0.0);
-    QTest::newRow("maxParticles records the rate") << QByteArray("maxParticles: 10") << QByteArray("emissionRate")
-                                                   << QVariant(qInf());
+    QTest::newRow("rate of QML's maxParticles and the file's lifespan") << QByteArray("maxParticles: 10")
+                                                                        << QByteArray("emissionRate") << QVariant(5.0);
+    QTest::newRow("QML's rate beats the derived one") << QByteArray("emissionRate: 3; maxParticles: 10")
+                                                      << QByteArray("emissionRate") << QVariant(3.0);
     QTest::newRow("lifespan still from the file") << QByteArray("maxParticles: 10") << QByteArray("particleLifespan")
                                                   << QVariant(2.0);
     QTest::newRow("rotating records the angle") << QByteArray("rotation: 45") << QByteArray("angle") << QVariant(0.0);
@@ -152,8 +153,9 @@ void TestParticleItem::emissionRateFromMaxParticlesAndLifespan_data()
     QTest::addColumn<double>("rate");
 
     QTest::newRow("ratio") << 300.0 << 1.5 << 200.0;
-    QTest::newRow("lifespan 0") << 300.0 << 0.0 << qInf();
-    QTest::newRow("both 0") << 0.0 << 0.0 << qQNaN();
+    // No lifespan, no rate: the rate derived before (0 of 0 / 1) stays.
+    QTest::newRow("lifespan 0") << 300.0 << 0.0 << 0.0;
+    QTest::newRow("both 0") << 0.0 << 0.0 << 0.0;
 }
 
 void TestParticleItem::emissionRateFromMaxParticlesAndLifespan()
@@ -167,10 +169,7 @@ void TestParticleItem::emissionRateFromMaxParticlesAndLifespan()
     item.setParticleLifespan(lifespan);
     item.setMaxParticles(1);
     item.setMaxParticles(maxParticles);
-    if (std::isnan(rate))
-        QVERIFY(std::isnan(item.emissionRate()));
-    else
-        QCOMPARE(item.emissionRate(), rate);
+    QCOMPARE(item.emissionRate(), rate);
 }
 
 void TestParticleItem::alphaAlwaysSignals()
