@@ -250,7 +250,7 @@ var countriesArray = [
     {"name": "Zimbabwe", "code": "ZW"}
 ]
 
-// Display names by code, including the codes that came after the list above.
+// Display names by code: every code of the list above and the codes that came after it.
 var countryNamesMap = {
     "AD": "Andorra",
     "AE": "United Arab Emirates",
@@ -301,6 +301,7 @@ var countryNamesMap = {
     "CN": "China",
     "CO": "Colombia",
     "CR": "Costa Rica",
+    "CS": "Serbia and Montenegro",
     "CU": "Cuba",
     "CV": "Cape Verde",
     "CX": "Christmas Island",

@@ -19,6 +19,9 @@ TestCase {
         compare(comboBox.length, 244)
         compare(comboBox[0], "No Country Set")
         compare(comboBox[1], "Afghanistan")
+        // A player may pick any of them: each has a display name.
+        compare(countries.filter(entry => !CountryHelper.getCountryNameFromCountryCode(entry.code))
+                         .map(entry => entry.code), [])
     }
 
     function test_country_code_from_locale_data() {
@@ -40,7 +43,8 @@ TestCase {
     function test_names_and_flags() {
         compare(CountryHelper.getCountryNameFromCountryCode("CD"), "Congo, Democratic Republic")
         compare(CountryHelper.getCountryNameFromCountryCode("RS"), "Serbia")
-        compare(CountryHelper.getCountryNameFromCountryCode("CS"), undefined)
+        compare(CountryHelper.getCountryNameFromCountryCode("CS"), "Serbia and Montenegro")
+        compare(CountryHelper.getCountryNameFromCountryCode("AN"), "Netherlands Antilles")
         compare(CountryHelper.getCountryNameFromCountryCode(""), "")
         const base = "http://host/client/flags/v1/"
         compare(CountryHelper.getFlagUrlFromCountryCode("AT", base), base + "AT.png")

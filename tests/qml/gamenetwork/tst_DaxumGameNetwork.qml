@@ -461,6 +461,7 @@ TestCase {
         compare(client.getFlagUrlFromLocale(""), "")
         compare(client.getFlagUrlFromLocale("de_AT"), emulator.address + "/client/flags/v1/AT.png")
         compare(client.getCountryNameFromLocale("de_AT"), "Austria")
+        compare(client.getCountryNameFromLocale("sh_CS"), "Serbia and Montenegro")
         compare(emulator.call("GET", "/client/flags/v1/AT.png").status, 200)
     }
 
