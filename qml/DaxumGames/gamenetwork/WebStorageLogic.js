@@ -21,6 +21,10 @@ function isWrite(request) {
     return request.action === "set_data" || request.action === "set_user_data"
 }
 
+function isIndexWrite(request) {
+    return isWrite(request) && request.key === webStorage.allKeysIdentifier
+}
+
 function textOf(value) {
     return JSON.stringify(value)
 }
@@ -116,7 +120,13 @@ function sendRequest(request) {
     const waits = currentlySendingRequest !== undefined || !initialized || !userAlreadyAuthenticated
             || sendRequestQueue.length > 0
     if (waits) {
-        sendRequestQueue.push(request)
+        // One index write waits at most: it carries the newest index, so that index
+        // writes in a row do not answer each other with an older index.
+        const waitingIndexWrite = isIndexWrite(request) ? sendRequestQueue.find(isIndexWrite) : undefined
+        if (waitingIndexWrite)
+            waitingIndexWrite.value = request.value
+        else
+            sendRequestQueue.push(request)
         storeQueuePersistently()
         return
     }
@@ -234,8 +244,10 @@ function updateIndexEntry(key, updatedAt) {
     webStorage.setValue(webStorage.allKeysIdentifier, index)
 }
 
+// The game hears of its own keys only, never of the index.
 function handleSetDataResponse(data) {
     const key = data.key
+    const gameKey = key !== webStorage.allKeysIdentifier
     const serverValue = parseServerValue(data.value)
     if (serverValue !== deletedEntryValueOnServer)
         updateIndexEntry(key, data.updated_at)
@@ -250,9 +262,10 @@ function handleSetDataResponse(data) {
             const resolution = resolveConflict(key, localValue, serverValue, data.value)
             inSync = resolution.inSync
             data.mergedData = resolution.value
-            webStorage.writeConflict({"key": webStorage.__getUnmodifiedKey(key), "value": resolution.value,
-                                      "clientValue": localValue, "serverValue": serverValue,
-                                      "usedDataConflictStrategy": resolution.strategy})
+            if (gameKey)
+                webStorage.writeConflict({"key": webStorage.__getUnmodifiedKey(key), "value": resolution.value,
+                                          "clientValue": localValue, "serverValue": serverValue,
+                                          "usedDataConflictStrategy": resolution.strategy})
         }
     } else {
         log("WebStorage: the received value from the key matches the one stored locally, thus this key is in sync now:", key)
@@ -266,7 +279,7 @@ function handleSetDataResponse(data) {
         return
     }
     webStorage.setMetaValue(key, {"inServerSync": inSync, "updatedAt": data.updated_at})
-    if (serverValue !== deletedEntryValueOnServer)
+    if (serverValue !== deletedEntryValueOnServer && gameKey)
         webStorage.writeValueFinished({"key": webStorage.__getUnmodifiedKey(key), "value": webStorage.getValue(key)})
 }
 

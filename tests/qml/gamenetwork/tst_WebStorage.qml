@@ -300,17 +300,32 @@ TestCase {
         const written = createTemporaryObject(spyComponent, testCase, {"target": storage, "signalName": "writeValueFinished"})
         signIn(storage)
         storage.setValue("same", [1, 2])
-        tryCompare(written, "count", 2, 10000)
         tryVerify(() => storage.inServerSync, 10000)
+        compare(written.count, 1)
         compare(written.signalArguments[0][0].key, "same")
         const before = keyRequests().length
         storage.setValue("same", [1, 2])
         storage.setValue("local", "only here")
         wait(200)
         compare(keyRequests().length, before)
-        compare(written.count, 2)
+        compare(written.count, 1)
         compare(storage.getValue("local"), "only here")
         verify(!storage.getAllKeysLocal().hasOwnProperty(storeName + "_local"))
+    }
+
+    function test_writes_in_a_row_share_one_index_write() {
+        const storage = createStorage()
+        const written = createTemporaryObject(spyComponent, testCase, {"target": storage, "signalName": "writeValueFinished"})
+        signIn(storage)
+        storage.setValue("a", 1)
+        storage.setValue("b", 2)
+        tryVerify(() => storage.inServerSync, 10000)
+        const indexWrites = keyRequests().filter(entry => entry.action === "set_user_data"
+                                                 && entry.request.key === storeName + "____allKeys")
+        compare(indexWrites.length, 1)
+        compare(Object.keys(JSON.parse(indexWrites[0].reply.data.value)).sort(), [storeName + "_a", storeName + "_b"])
+        compare(storage.getMetaValue(storage.allKeysIdentifier).inServerSync, true)
+        compare(written.signalArguments.map(args => args[0].key), ["a", "b"])
     }
 
     function test_application_wide_store() {
@@ -402,6 +417,7 @@ TestCase {
 
     function test_keys_of_two_devices_merge_in_the_index() {
         const storage = createStorage()
+        const conflicts = createTemporaryObject(spyComponent, testCase, {"target": storage, "signalName": "writeConflict"})
         signIn(storage)
         storage.setValue("mine", 1)
         tryVerify(() => storage.inServerSync, 10000)
@@ -417,8 +433,10 @@ TestCase {
         const serverIndex = JSON.parse(serverRecord(storeName + "____allKeys").value)
         compare(Object.keys(serverIndex).sort(), [storeName + "_mine", storeName + "_second", storeName + "_theirs"])
         compare(Object.keys(storage.getAllKeysLocal()).sort(), Object.keys(serverIndex).sort())
-        // The other device's value is fetched after the merge.
+        // The other device's value is fetched after the merge; the index's own conflict
+        // is not the game's.
         compare(storage.getValue("theirs"), "t")
+        compare(conflicts.count, 0)
     }
 
     function test_write_without_version_on_an_existing_key_is_resolved() {
