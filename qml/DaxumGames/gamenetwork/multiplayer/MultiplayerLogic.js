@@ -322,6 +322,8 @@ function gameJoined(success, source, sendInvitesToPlayers) {
         return
     }
     multiplayer.room = multiplayer.internal.client.myRoom().name
+    // The game learns who leads together with the room, before initFinished.
+    setLeader(multiplayer.internal.client.getLeaderId())
     const invited = roomProperty("invited", undefined) || {}
     const entries = Array.isArray(invited) ? invited : []
     if (source !== "createGameInternal") {

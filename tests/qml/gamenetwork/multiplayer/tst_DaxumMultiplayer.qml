@@ -73,6 +73,8 @@ TestCase {
     property var multiplayer: null
     // Signals of `multiplayer` as [name, arguments...].
     property var events: []
+    // The leader as the game sees it when initFinished comes.
+    property var leaderAtInit: null
 
     readonly property var signalNames: ["playerJoined", "playerLeft", "gameStarted", "initFinished", "initFailed",
         "gameLeft", "playersReady", "error"]
@@ -98,6 +100,7 @@ TestCase {
     function init() {
         roomServer.control("POST", "reset")
         events = []
+        leaderAtInit = null
         screens.loadingCounter = 0
         screens.shown = []
     }
@@ -121,6 +124,9 @@ TestCase {
                 events.push([name].concat(Array.prototype.slice.call(arguments)))
             })
         }
+        multiplayer.initFinished.connect(function() {
+            leaderAtInit = { amLeader: multiplayer.amLeader, leaderPlayer: multiplayer.leaderPlayer }
+        })
         return multiplayer
     }
 
@@ -259,7 +265,10 @@ TestCase {
         verify(multiplayer.initialized)
         verify(multiplayer.room !== "")
         compare(eventsOf("initFinished").length, 1)
-        tryVerify(() => multiplayer.amLeader && multiplayer.localPlayer.connected, 5000)
+        verify(leaderAtInit.amLeader)
+        compare(leaderAtInit.leaderPlayer, network.user)
+        tryVerify(() => multiplayer.localPlayer.connected, 5000)
+        verify(multiplayer.amLeader)
         compare(multiplayer.leaderPlayer, network.user)
         verify(network.user.leader)
         // The own join does not turn the display name into a chosen nick name.
@@ -394,6 +403,10 @@ TestCase {
         compare(eventsOf("initFinished").length, 1)
         compare(eventsOf("initFinished")[0][0].map(entry => entry.userId), [invited[0].userId])
         verify(multiplayer.getPlayerForUserId(users.ann).connected)
+        // The leader is known with the room: the one the room stores.
+        const leader = serverRoom().properties.leader
+        compare(leaderAtInit.leaderPlayer.userId, leader)
+        compare(leaderAtInit.amLeader, leader === network.user.userId)
     }
 
     function test_startWhenReady() {
