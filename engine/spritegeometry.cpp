@@ -15,6 +15,13 @@ std::optional<FrameTexture> frameInTexture(const QSize& atlasSize, const QRect& 
     return texture;
 }
 
+QRectF sampledRect(const FrameTexture& texture, const QSize& atlasSize)
+{
+    const double halfTexelX = 0.5 / atlasSize.width();
+    const double halfTexelY = 0.5 / atlasSize.height();
+    return QRectF(texture.offset, texture.size).adjusted(halfTexelX, halfTexelY, -halfTexelX, -halfTexelY);
+}
+
 std::array<QPointF, 4> cornerTextureCoords(const QRectF& subRect, bool rotated)
 {
     const qreal x0 = subRect.left();

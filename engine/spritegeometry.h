@@ -23,6 +23,11 @@ struct FrameTexture
 // has no size: such an atlas draws nothing.
 std::optional<FrameTexture> frameInTexture(const QSize& atlasSize, const QRect& frame, bool rotated);
 
+// Where the frame `texture` of an atlas of `atlasSize` pixels is sampled: its
+// rectangle moved in by half a texel on every side, so that filtering of a scaled
+// sprite never reaches into the neighbouring frame.
+QRectF sampledRect(const FrameTexture& texture, const QSize& atlasSize);
+
 // Texture coordinates of the corners top-left, top-right, bottom-left and
 // bottom-right for the texture's sub-rectangle `subRect`; a rotated frame turns
 // them a quarter turn.

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
+#include <QQmlContext>
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <QSGTexture>
@@ -95,7 +97,7 @@ bool TexturePackerSpriteInternal::heightExplicitlySet()
 
 const AtlasInfo* TexturePackerSpriteInternal::atlas() const
 {
-    const auto it = s_fileInfo.constFind(source);
+    const auto it = s_fileInfo.constFind(resolvedSource);
     return it == s_fileInfo.constEnd() ? nullptr : &it.value();
 }
 
@@ -110,9 +112,9 @@ const FrameInfo* TexturePackerSpriteInternal::frameAt(int index) const
 
 void TexturePackerSpriteInternal::readFile()
 {
-    if (s_fileInfo.contains(source))
+    if (s_fileInfo.contains(resolvedSource))
         return;
-    const QString path = QQmlFile::urlToLocalFileOrQrc(source);
+    const QString path = QQmlFile::urlToLocalFileOrQrc(resolvedSource);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "Warning: TexturePackerSpriteInternal could not open sprite from file source:"
@@ -124,7 +126,7 @@ void TexturePackerSpriteInternal::readFile()
     if (!info)
         return;
     info->frames = TexturePackerAtlas::readFrames(document);
-    s_fileInfo.insert(source, *info);
+    s_fileInfo.insert(resolvedSource, *info);
 }
 
 void TexturePackerSpriteInternal::setSource(const QUrl& url)
@@ -132,6 +134,9 @@ void TexturePackerSpriteInternal::setSource(const QUrl& url)
     if (url == source)
         return;
     source = url;
+    // A relative source lies beside the document that names it, as an Image's does.
+    const QQmlContext* context = qmlContext(this);
+    resolvedSource = context ? context->resolvedUrl(url) : url;
     readFile();
     const AtlasInfo* info = atlas();
     if (!info)
@@ -317,13 +322,11 @@ QSGNode* TexturePackerSpriteInternal::updatePaintNode(QSGNode* oldNode, UpdatePa
         reloadImage();
     if (dirty) {
         updateItemSize();
-        updateRotation(false);
         updateVertices();
     }
     if (dirty || interpolate) {
         updateFrameCoords();
         dirty = false;
-        node->markDirty(QSGNode::DirtyMaterial);
     }
     node->setDrawable(hasDrawableFrame());
     if (stateMachine.getRunning() && !stateMachine.getPaused()) {
@@ -343,13 +346,12 @@ QSGNode* TexturePackerSpriteInternal::buildNode()
         IndexCount, QSGGeometry::UnsignedShortType);
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
     std::fill_n(static_cast<TexturePackerSpriteMaterial::Vertex*>(geometry->vertexData()), VertexCount,
-        TexturePackerSpriteMaterial::Vertex { 0, 0, 0, 0 });
+        TexturePackerSpriteMaterial::Vertex { 0, 0, 0, 0, 0, 0, 0 });
     const quint16 indices[IndexCount] = { 0, 1, 2, 1, 3, 2 };
     std::copy_n(indices, IndexCount, geometry->indexDataAsUShort());
     node = new TexturePackerSpriteNode(geometry, material);
     reloadImage();
     updateItemSize();
-    updateRotation(true);
     updateVertices();
     nodeBuilt = true;
     return node;
@@ -376,35 +378,16 @@ void TexturePackerSpriteInternal::reloadImage()
             s_textures.insert(path, texture);
         }
     }
-    if (material)
+    if (material && material->texture != texture) {
+        // Another texture draws in another batch, at other texture coordinates.
         material->texture = texture;
+        node->markDirty(QSGNode::DirtyMaterial);
+        dirty = true;
+    }
     updateSmooth(smooth());
     if (stateMachine.getRunning())
         stateMachine.restart();
     imageReloadPending = false;
-}
-
-void TexturePackerSpriteInternal::updateRotation(bool force)
-{
-    bool renew = force;
-    if (nodeBuilt && !frameNames.isEmpty()) {
-        const FrameInfo* frame = frameAt(stateMachine.getCurrentState());
-        const bool rotated = frame && frame->rotated;
-        if (rotated != frameRotated) {
-            frameRotated = rotated;
-            renew = true;
-        }
-    }
-    if (!renew || !material || !material->texture)
-        return;
-    const std::array<QPointF, 4> corners =
-        SpriteGeometry::cornerTextureCoords(material->texture->normalizedTextureSubRect(), frameRotated);
-    auto* vertices = static_cast<TexturePackerSpriteMaterial::Vertex*>(node->geometry()->vertexData());
-    for (int i = 0; i < VertexCount; ++i) {
-        vertices[i].tx = float(corners[i].x());
-        vertices[i].ty = float(corners[i].y());
-    }
-    node->markDirty(QSGNode::DirtyGeometry);
 }
 
 void TexturePackerSpriteInternal::updateVertices()
@@ -445,27 +428,47 @@ void TexturePackerSpriteInternal::updateVertices()
 
 void TexturePackerSpriteInternal::updateFrameCoords()
 {
-    if (!material || !nodeBuilt || frameNames.isEmpty())
+    if (!node || !nodeBuilt || frameNames.isEmpty())
         return;
     const AtlasInfo* info = atlas();
     if (!info)
         return;
     const FrameInfo* frame = frameAt(stateMachine.getCurrentState());
+    const bool rotated = frame && frame->rotated;
     const std::optional<SpriteGeometry::FrameTexture> current =
-        SpriteGeometry::frameInTexture(info->size, frame ? frame->frame : QRect(), frameRotated);
+        SpriteGeometry::frameInTexture(info->size, frame ? frame->frame : QRect(), rotated);
     // An atlas without size has no texture coordinates: the node is not drawn.
     if (!current)
         return;
-    material->frameOffset = QVector2D(current->offset);
-    material->frameSize = QVector2D(float(current->size.width()), float(current->size.height()));
-    material->progress = 0;
-    material->nextFrameOffset = material->frameOffset;
-    if (!interpolate)
-        return;
-    const FrameInfo* next = frameAt(stateMachine.getNextState());
-    material->nextFrameOffset =
-        QVector2D(SpriteGeometry::frameInTexture(info->size, next ? next->frame : QRect(), false)->offset);
-    material->progress = stateMachine.getCurrentProgress();
+    const std::array<QPointF, 4> corners =
+        SpriteGeometry::cornerTextureCoords(SpriteGeometry::sampledRect(*current, info->size), rotated);
+    QPointF toNext;
+    float progress = 0;
+    if (interpolate) {
+        const FrameInfo* next = frameAt(stateMachine.getNextState());
+        toNext = SpriteGeometry::frameInTexture(info->size, next ? next->frame : QRect(), false)->offset - current->offset;
+        progress = stateMachine.getCurrentProgress();
+    }
+    // Frame coordinates are of the whole image; the texture may be a part of a larger one.
+    const QRectF whole = material->texture ? material->texture->normalizedTextureSubRect() : QRectF(0, 0, 1, 1);
+    const auto inTexture = [&whole](const QPointF& point) {
+        return QPointF(whole.x() + point.x() * whole.width(), whole.y() + point.y() * whole.height());
+    };
+    auto* vertices = static_cast<TexturePackerSpriteMaterial::Vertex*>(node->geometry()->vertexData());
+    bool changed = false;
+    for (int i = 0; i < VertexCount; ++i) {
+        const QPointF at = inTexture(corners[i]);
+        const QPointF next = inTexture(corners[i] + toNext);
+        TexturePackerSpriteMaterial::Vertex& vertex = vertices[i];
+        const TexturePackerSpriteMaterial::Vertex updated { vertex.x, vertex.y, float(at.x()), float(at.y()),
+            float(next.x()), float(next.y()), progress };
+        if (std::memcmp(&vertex, &updated, sizeof vertex) != 0) {
+            vertex = updated;
+            changed = true;
+        }
+    }
+    if (changed)
+        node->markDirty(QSGNode::DirtyGeometry);
 }
 
 bool TexturePackerSpriteInternal::hasDrawableFrame() const

@@ -113,7 +113,6 @@ protected:
     virtual void updateFrameCoords();
 
     void reloadImage();
-    void updateRotation(bool force);
 
     // The atlas record of `source`, or null when it was not read.
     const AtlasInfo* atlas() const;
@@ -126,6 +125,8 @@ protected:
     CircularStateMachine stateMachine;
     QStringList frameNames;
     QUrl source;
+    // The source resolved against the document that set it.
+    QUrl resolvedSource;
     QString name;
     QVariantMap to;
     double textureScale = 1.0;
@@ -137,7 +138,6 @@ protected:
     bool dirty = true;
     bool imageReloadPending = false;
     bool discardNode = false;
-    bool frameRotated = false;
 
     static QHash<QUrl, AtlasInfo> s_fileInfo;
     static QHash<QString, QPointer<QSGTexture>> s_textures;

@@ -7,19 +7,19 @@ namespace {
 // Offsets in the shaders' std140 uniform block.
 constexpr int MatrixOffset = 0;
 constexpr int OpacityOffset = 64;
-constexpr int AnimDataOffset = 80;
-constexpr int AnimPosOffset = 96;
-constexpr int UniformBlockSize = 112;
+constexpr int UniformBlockSize = 68;
 
 } // namespace
 
-const QSGGeometry::Attribute TexturePackerSpriteMaterial::AnimatedSprite_Attributes[2] = {
+const QSGGeometry::Attribute TexturePackerSpriteMaterial::AnimatedSprite_Attributes[4] = {
     QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
     QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
+    QSGGeometry::Attribute::createWithAttributeType(2, 2, QSGGeometry::FloatType, QSGGeometry::TexCoord1Attribute),
+    QSGGeometry::Attribute::createWithAttributeType(3, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
 };
 
 const QSGGeometry::AttributeSet TexturePackerSpriteMaterial::AnimatedSprite_AttributeSet = {
-    2, sizeof(TexturePackerSpriteMaterial::Vertex), TexturePackerSpriteMaterial::AnimatedSprite_Attributes
+    4, sizeof(TexturePackerSpriteMaterial::Vertex), TexturePackerSpriteMaterial::AnimatedSprite_Attributes
 };
 
 TexturePackerSpriteMaterial::TexturePackerSpriteMaterial()
@@ -40,8 +40,8 @@ QSGMaterialShader* TexturePackerSpriteMaterial::createShader(QSGRendererInterfac
 
 int TexturePackerSpriteMaterial::compare(const QSGMaterial* other) const
 {
-    const auto self = reinterpret_cast<quintptr>(this);
-    const auto that = reinterpret_cast<quintptr>(other);
+    const auto self = reinterpret_cast<quintptr>(texture.data());
+    const auto that = reinterpret_cast<quintptr>(static_cast<const TexturePackerSpriteMaterial*>(other)->texture.data());
     return self == that ? 0 : (self < that ? -1 : 1);
 }
 
@@ -51,24 +51,22 @@ TexturePackerSpriteMaterialData::TexturePackerSpriteMaterialData()
     setShaderFileName(FragmentStage, QStringLiteral(":/qml/DaxumGames/sprites/shaders/sprite.frag.qsb"));
 }
 
-bool TexturePackerSpriteMaterialData::updateUniformData(RenderState& state, QSGMaterial* newMaterial, QSGMaterial*)
+bool TexturePackerSpriteMaterialData::updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*)
 {
     QByteArray* block = state.uniformData();
     Q_ASSERT(block->size() >= UniformBlockSize);
     char* data = block->data();
-    if (state.isMatrixDirty())
+    bool changed = false;
+    if (state.isMatrixDirty()) {
         std::memcpy(data + MatrixOffset, state.combinedMatrix().constData(), 64);
+        changed = true;
+    }
     if (state.isOpacityDirty()) {
         const float opacity = state.opacity();
         std::memcpy(data + OpacityOffset, &opacity, sizeof(float));
+        changed = true;
     }
-    const auto* material = static_cast<TexturePackerSpriteMaterial*>(newMaterial);
-    const float animData[3] = { material->frameSize.x(), material->frameSize.y(), material->progress };
-    const float animPos[4] = { material->frameOffset.x(), material->frameOffset.y(), material->nextFrameOffset.x(),
-        material->nextFrameOffset.y() };
-    std::memcpy(data + AnimDataOffset, animData, sizeof(animData));
-    std::memcpy(data + AnimPosOffset, animPos, sizeof(animPos));
-    return true;
+    return changed;
 }
 
 void TexturePackerSpriteMaterialData::updateSampledImage(RenderState& state, int binding, QSGTexture** texture,

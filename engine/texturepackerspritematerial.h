@@ -6,37 +6,37 @@
 #include <QSGMaterial>
 #include <QSGMaterialShader>
 #include <QSGTexture>
-#include <QVector2D>
 
-// The material of one texture-atlas sprite: the shared atlas texture and where
-// the current (and, when blending, the next) frame lies in it. The quad's corners
-// carry the whole texture's coordinates; the shader maps them onto the frame.
+// The material of texture-atlas sprites: the shared atlas texture. Where a
+// sprite's current (and, when blending, next) frame lies in the atlas travels
+// with its vertices, so that all sprites of one atlas compare equal and the
+// renderer draws them as one batch.
 class TexturePackerSpriteMaterial : public QSGMaterial
 {
 public:
-    // Two attributes per vertex: position and texture coordinate.
+    // Per vertex: position, texture coordinate in the current and in the next
+    // frame, and the progress of blending into the next frame.
     struct Vertex
     {
         float x;
         float y;
         float tx;
         float ty;
+        float nextTx;
+        float nextTy;
+        float progress;
     };
-    static const QSGGeometry::Attribute AnimatedSprite_Attributes[2];
+    static const QSGGeometry::Attribute AnimatedSprite_Attributes[4];
     static const QSGGeometry::AttributeSet AnimatedSprite_AttributeSet;
 
     TexturePackerSpriteMaterial();
 
     QSGMaterialType* type() const override;
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode renderMode) const override;
-    // Only a material compared with itself is equal: sprites never batch.
+    // Sprites of one texture are equal: they batch.
     int compare(const QSGMaterial* other) const override;
 
     QPointer<QSGTexture> texture;
-    float progress = 0;
-    QVector2D frameOffset { 0, 0 };
-    QVector2D nextFrameOffset { 0, 0 };
-    QVector2D frameSize { 1, 1 };
 };
 
 // Feeds the sprite material into the shaders sprite.vert and sprite.frag.

@@ -56,10 +56,10 @@ public:
     TexturePackerSpriteNode* spriteNode() const { return node; }
     TexturePackerSpriteMaterial* spriteMaterial() const { return material; }
     QSizeF paintedSize() const { return { paintedWidth, paintedHeight }; }
-    // The position of corner `index` (top-left, top-right, bottom-left, bottom-right).
-    QPointF corner(int index) const
+    // Corner `index` (top-left, top-right, bottom-left, bottom-right).
+    const TexturePackerSpriteMaterial::Vertex& vertex(int index) const
     {
-        const auto* vertices = static_cast<const TexturePackerSpriteMaterial::Vertex*>(node->geometry()->vertexData());
-        return { vertices[index].x, vertices[index].y };
+        return static_cast<const TexturePackerSpriteMaterial::Vertex*>(node->geometry()->vertexData())[index];
     }
+    QPointF corner(int index) const { return { vertex(index).x, vertex(index).y }; }
 };

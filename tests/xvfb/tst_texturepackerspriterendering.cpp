@@ -29,6 +29,7 @@ private slots:
     void framesShowTheirColours();
     void interpolationBlendsTwoFrames();
     void rotatedFrameIsTurnedBack();
+    void scaledFrameShowsNoNeighbour();
     void spritesOfOneImageShareOneTexture();
     void clearCacheDropsTheNode();
     void windowRoundTripRestartsAtFrameZero();
@@ -110,6 +111,19 @@ void TestTexturePackerSpriteRendering::rotatedFrameIsTurnedBack()
     sprite->setSize(QSizeF(32, 64));
     QVERIFY(sameColour(colourAt(16, 16), Qt::green));
     QVERIFY(sameColour(colourAt(16, 48), Qt::red));
+}
+
+void TestTexturePackerSpriteRendering::scaledFrameShowsNoNeighbour()
+{
+    // The green frame lies between the red and the blue one; filtered at four
+    // times its size, its edges keep its own colour.
+    const auto sprite = place(0, { "f1" });
+    sprite->setSize(QSizeF(64, 64));
+    QVERIFY(sprite->smooth());
+    for (const int x : { 0, 63 }) {
+        const QColor colour = colourAt(x, 32);
+        QVERIFY2(sameColour(colour, Qt::green), qPrintable(QStringLiteral("%1 at x %2").arg(colour.name()).arg(x)));
+    }
 }
 
 void TestTexturePackerSpriteRendering::spritesOfOneImageShareOneTexture()

@@ -4,11 +4,14 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 // The atlas format, the sprite's frame, corner and texture-corner arithmetic and
 // its item logic, without a window.
@@ -30,6 +33,7 @@ private slots:
     void missingFrameHasNoQuad();
 
     void atlasIsReadOncePerUrl();
+    void relativeSourceLiesBesideItsDocument();
     void unreadableAtlasesWarn_data();
     void unreadableAtlasesWarn();
     void missingFramesWarnOnlyWithAnAtlas();
@@ -188,6 +192,21 @@ void TestTexturePackerSprite::atlasIsReadOncePerUrl()
     QCOMPARE(TestSprite::s_fileInfo.value(url).frames.size(), 1);
 }
 
+void TestTexturePackerSprite::relativeSourceLiesBesideItsDocument()
+{
+    const QUrl sheet = SpriteAtlas::write(m_folder.path() + "/document/sprites");
+    qmlRegisterType<TexturePackerSpriteInternal>("SpriteTest", 1, 0, "TexturePackerSpriteInternal");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import SpriteTest\nTexturePackerSpriteInternal { source: \"sprites/sheet.json\" }",
+        QUrl::fromLocalFile(m_folder.path() + "/document/Scene.qml"));
+    const std::unique_ptr<QObject> sprite(component.create());
+    QVERIFY2(sprite, qPrintable(component.errorString()));
+    QCOMPARE(sprite->property("source").toUrl(), QUrl(QStringLiteral("sprites/sheet.json")));
+    QVERIFY(TestSprite::s_fileInfo.contains(sheet));
+    QCOMPARE(sprite->property("textureScale").toFloat(), 1.0f);
+}
+
 void TestTexturePackerSprite::unreadableAtlasesWarn_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -338,16 +357,20 @@ void TestTexturePackerSprite::interpolationBlendsIntoTheNextFrame()
     sprite.start();
     sprite.after(50);
     sprite.updateFrameCoords();
-    const TexturePackerSpriteMaterial* material = sprite.spriteMaterial();
-    QCOMPARE(material->progress, 0.5f);
-    QCOMPARE(material->frameOffset, QVector2D(0, 0));
-    QCOMPARE(material->frameSize, QVector2D(0.25f, 1));
-    QCOMPARE(material->nextFrameOffset, QVector2D(nextOffset, 0));
+    // The first 16 × 16 frame of the 64 × 16 sheet, sampled half a texel inside.
+    const auto& topLeft = sprite.vertex(0);
+    const auto& bottomRight = sprite.vertex(3);
+    QCOMPARE(topLeft.progress, 0.5f);
+    QCOMPARE(bottomRight.progress, 0.5f);
+    QCOMPARE(QPointF(topLeft.tx, topLeft.ty), QPointF(0.5 / 64, 0.5 / 16));
+    QCOMPARE(QPointF(bottomRight.tx, bottomRight.ty), QPointF(15.5 / 64, 15.5 / 16));
+    QCOMPARE(QPointF(topLeft.nextTx, topLeft.nextTy), QPointF(topLeft.tx + nextOffset, topLeft.ty));
+    QCOMPARE(QPointF(bottomRight.nextTx, bottomRight.nextTy), QPointF(bottomRight.tx + nextOffset, bottomRight.ty));
 
     sprite.setInterpolate(false);
     sprite.updateFrameCoords();
-    QCOMPARE(material->progress, 0.0f);
-    QCOMPARE(material->nextFrameOffset, material->frameOffset);
+    QCOMPARE(topLeft.progress, 0.0f);
+    QCOMPARE(QPointF(topLeft.nextTx, topLeft.nextTy), QPointF(topLeft.tx, topLeft.ty));
 }
 
 void TestTexturePackerSprite::atlasWithoutSizeDrawsNothing()
@@ -361,10 +384,11 @@ void TestTexturePackerSprite::atlasWithoutSizeDrawsNothing()
     sprite.setFrameNames({ "f1" });
     QVERIFY(sprite.buildNode());
     sprite.updateFrameCoords();
-    const TexturePackerSpriteMaterial* material = sprite.spriteMaterial();
-    for (float value : { material->frameOffset.x(), material->frameOffset.y(), material->frameSize.x(),
-             material->frameSize.y(), material->nextFrameOffset.x(), material->progress })
-        QVERIFY(std::isfinite(value));
+    for (int corner = 0; corner < 4; ++corner) {
+        const auto& vertex = sprite.vertex(corner);
+        for (float value : { vertex.tx, vertex.ty, vertex.nextTx, vertex.nextTy, vertex.progress })
+            QVERIFY(std::isfinite(value));
+    }
 }
 
 void TestTexturePackerSprite::shortenedFrameListIsNotReadOutside()
