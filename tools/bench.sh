@@ -8,7 +8,8 @@
 # Start and action latencies, and opening a worklog in the editor, are measured
 # with 1,000, 10,000 and 50,000 cached worklogs (2,000 cached issues). The SDK rows
 # come first: JsonListModel's difference against a reset, an AppListView of 10,000
-# rows against a plain ListView and an App start against a plain ApplicationWindow.
+# rows against a plain ListView and an App start against a plain ApplicationWindow;
+# 50, 200 and 1,000 falling crates with atlas sprites against bare Qt Quick and Box2D.
 #
 #   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync, start and latencies with 1,000 worklogs)
 set -euo pipefail
@@ -39,6 +40,7 @@ log="$bench_dir/bench.log"
 {
     printf 'measure\tWexa\tbaseline\tratio\n'
     "${run[@]}" "$bench_dir/bench_jsonlistmodel" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_crates" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
