@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -41,12 +42,26 @@ bool assign(T& field, const T& value)
 
 constexpr int VertexCount = 4;
 constexpr int IndexCount = 6;
+constexpr qint64 MillisecondsPerDay = 24 * 60 * 60 * 1000;
+
+// The frame clock's time: a monotonic clock read as a time of day. Every running
+// sprite reads it on every frame; the wall clock would look up the time zone
+// each time.
+QTime monotonicTime()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return QTime::fromMSecsSinceStartOfDay(int(started.elapsed() % MillisecondsPerDay));
+}
 
 } // namespace
 
 TexturePackerSpriteInternal::TexturePackerSpriteInternal(QQuickItem* parent, CircularStateMachine::Clock clock)
     : QQuickItem(parent)
-    , stateMachine(std::move(clock))
+    , stateMachine(clock ? std::move(clock) : CircularStateMachine::Clock(&monotonicTime))
 {
     setFlag(ItemHasContents, true);
     setObjectName(QStringLiteral("texturePackerSpriteInternal"));
@@ -295,6 +310,7 @@ void TexturePackerSpriteInternal::dropNode()
     node = nullptr;
     material = nullptr;
     discardNode = false;
+    dirty = true;
 }
 
 QSGNode* TexturePackerSpriteInternal::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -320,15 +336,16 @@ QSGNode* TexturePackerSpriteInternal::updatePaintNode(QSGNode* oldNode, UpdatePa
     }
     if (imageReloadPending)
         reloadImage();
+    // Only a change of the item, the frame or the texture changes what is drawn.
     if (dirty) {
         updateItemSize();
         updateVertices();
+        node->setDrawable(hasDrawableFrame());
     }
     if (dirty || interpolate) {
         updateFrameCoords();
         dirty = false;
     }
-    node->setDrawable(hasDrawableFrame());
     if (stateMachine.getRunning() && !stateMachine.getPaused()) {
         stateMachine.updateState();
         update();

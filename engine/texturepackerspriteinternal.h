@@ -44,7 +44,7 @@ public:
     enum LoopParameters { Infinite = -1 };
     Q_ENUM(LoopParameters)
 
-    // The frame clock reads the time of day; tests give a clock of their own.
+    // The frame clock reads a monotonic clock; tests give a clock of their own.
     explicit TexturePackerSpriteInternal(QQuickItem* parent = nullptr, CircularStateMachine::Clock clock = {});
     ~TexturePackerSpriteInternal() override;
 
