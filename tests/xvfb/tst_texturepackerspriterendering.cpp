@@ -138,6 +138,8 @@ void TestTexturePackerSpriteRendering::spritesOfOneImageShareOneTexture()
     QVERIFY(red->spriteMaterial()->texture);
     QCOMPARE(red->spriteMaterial()->texture, blue->spriteMaterial()->texture);
     QCOMPARE(TestSprite::s_textures.size(), 1);
+    // Equal materials: the renderer draws both in one batch.
+    QCOMPARE(red->spriteMaterial()->compare(blue->spriteMaterial()), 0);
 
     red->setSmooth(false);
     QCOMPARE(blue->spriteMaterial()->texture->filtering(), QSGTexture::Nearest);
