@@ -78,6 +78,8 @@ Item {
     property alias facebookTokenValid: localUser.facebookTokenValid
 
     // Social-network connection
+    // A desktop platform is offered no social-network connection.
+    property bool _desktopPlatform: System.desktopPlatform
     property bool facebookSupportedOnPlatform: false
     property bool autoLoginFacebook: true
     property bool askForWritePermissionsAtFacebookConnect: false

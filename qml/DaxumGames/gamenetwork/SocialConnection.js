@@ -3,7 +3,7 @@
 // again with the account id and access token. Every function takes the client, whose
 // properties, functions and signals it reads and sets; the client forwards the item's
 // signals to the handle* functions. The requests go through the client's functions;
-// the platform is the application's `System`.
+// whether the platform is a desktop is the client's `_desktopPlatform`.
 .import Daxum 4.0 as Vendor
 
 const readPermission = "user_friends"
@@ -19,7 +19,7 @@ function connectionState(facebookId, readPermissionGranted, writePermissionGrant
 
 function connectFacebookUser(client) {
     const item = client.facebookItem
-    if (!item || Vendor.System.desktopPlatform) {
+    if (!item || client._desktopPlatform) {
         console.log("ERROR: ZMGN: connectFacebookuserByLoggingIn() called, but no facebookItem exists")
         return
     }
@@ -110,7 +110,7 @@ function showWritePermissionDialogIfNotGrantedYet(client, forceShow) {
     const item = client.facebookItem
     if (client.writePermissionDialogShownBefore && client.askForWritePermissionsOnlyOnce && !forceShow)
         return false
-    if (!item || Vendor.System.desktopPlatform || !client.facebookId)
+    if (!item || client._desktopPlatform || !client.facebookId)
         return false
     if (Array.prototype.indexOf.call(item.publishPermissions || [], writePermission) < 0)
         return false

@@ -13,13 +13,6 @@ TestCase {
 
     property var client: null
 
-    // Stands for the application's system object, so that a test can act as a phone.
-    QtObject {
-        id: system
-
-        property bool desktopPlatform: true
-    }
-
     Component {
         id: clientComponent
 
@@ -29,6 +22,8 @@ TestCase {
             id: standIn
 
             property var facebookItem: facebook
+            // A test acts as a phone by setting it false.
+            property bool _desktopPlatform: true
             property bool facebookSupportedOnPlatform: true
             property bool autoLoginFacebook: true
             property bool askForWritePermissionsAtFacebookConnect: false
@@ -107,7 +102,6 @@ TestCase {
     }
 
     function init() {
-        system.desktopPlatform = true
         facebook.changeSession(Facebook.NoSession, "", [])
         facebook.publishPermissions = ["publish_actions"]
         client = createTemporaryObject(clientComponent, testCase)
@@ -153,7 +147,7 @@ TestCase {
     }
 
     function test_connectOnAPhone(data) {
-        system.desktopPlatform = false
+        client._desktopPlatform = false
         facebook.changeSession(data.state, "token-1", [])
         facebook.clearCalls()
         SocialConnection.connectFacebookUser(client)
@@ -230,7 +224,7 @@ TestCase {
     }
 
     function test_declinedPublishPermissionStillSignsIn() {
-        system.desktopPlatform = false
+        client._desktopPlatform = false
         connectAccount("4711", "token-1")
         facebook.changeSession(Facebook.SessionOpened, "token-1", ["user_friends"])
         verify(SocialConnection.showWritePermissionDialogIfNotGrantedYet(client, false))
@@ -277,7 +271,7 @@ TestCase {
     }
 
     function test_writePermissionDialog(data) {
-        system.desktopPlatform = false
+        client._desktopPlatform = false
         facebook.publishPermissions = data.publish !== undefined ? data.publish : ["publish_actions"]
         facebook.changeSession(data.state, "token-1", data.granted)
         connectAccount(data.id, "token-1")
@@ -301,7 +295,7 @@ TestCase {
     }
 
     function test_askingAtConnectDefersTheSignIn(data) {
-        system.desktopPlatform = false
+        client._desktopPlatform = false
         connectAccount("4711", "token-1")
         facebook.changeSession(Facebook.SessionOpened, "token-1", ["user_friends"])
         client.askForWritePermissionsAtFacebookConnect = true
