@@ -27,6 +27,14 @@ TestCase {
         }
     }
 
+    Component {
+        id: declaredScreenSizeComponent
+        GameWindow {
+            screenWidth: 480
+            screenHeight: 320
+        }
+    }
+
     // A game that names its own objects as the SDK's documents name theirs.
     Component {
         id: gameWithCommonIdsComponent
@@ -245,6 +253,19 @@ TestCase {
         compare(window.height - window.contentItem.height, window.menuBar.height)
         compare(window.gameWindow.width, 400)
         clearRecords(window, ["GameCoreScreen"])
+    }
+
+    // Declared in the game's document, the size of the content area replaces the default.
+    function test_declaredScreenSize() {
+        const window = createTemporaryObject(declaredScreenSizeComponent, null, { title: "GameCoreDeclaredScreen" })
+        tryVerify(() => window.themeInitialized)
+        tryCompare(window.contentItem, "width", 480)
+        tryCompare(window.contentItem, "height", 320)
+        compare(window.screenWidth, 480)
+        compare(window.screenHeight, 320)
+        compare(window.height - window.contentItem.height, window.menuBar.height)
+        compare(window.gameWindow.width, 480)
+        clearRecords(window, ["GameCoreDeclaredScreen"])
     }
 
     // The system object comes from its singleton whatever the game calls its objects;
