@@ -9,7 +9,8 @@
 # with 1,000, 10,000 and 50,000 cached worklogs (2,000 cached issues). The SDK rows
 # come first: JsonListModel's difference against a reset, an AppListView of 10,000
 # rows against a plain ListView and an App start against a plain ApplicationWindow;
-# 50, 200 and 1,000 falling crates with atlas sprites against bare Qt Quick and Box2D.
+# 50, 200 and 1,000 falling crates with atlas sprites against bare Qt Quick and Box2D;
+# then a physics World's step with 100 and 1,000 boxes against the bare library.
 #
 #   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync, start and latencies with 1,000 worklogs)
 set -euo pipefail
@@ -43,6 +44,7 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_crates" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_physics" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" "${cache_sizes[@]}" 2>>"$log"
     # One process per cache size: each starts from a store and a site of its own.

@@ -1,7 +1,9 @@
 // 100 and 1,000 dynamic boxes falling onto a ground: time per step of a QML
 // World whose Bodies and Boxes write Qt Quick items, against the same scene
-// stepped by the bare library. Then the debug view's node tree rebuilt for 100
-// bodies, against the library drawing into a painter that draws nothing.
+// stepped by the bare library; the median of rounds that each build both scenes
+// afresh, one after the other, so that a busy machine weighs on both alike. Then
+// the debug view's node tree rebuilt for 100 bodies, against the library drawing
+// into a painter that draws nothing.
 #include "benchsupport.h"
 #include "physics/box2ddebugdraw.h"
 #include "physics/box2dplugin.h"
@@ -17,10 +19,12 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int Steps = 300;
+constexpr int Rounds = 7;
 constexpr float Dt = 1.0f / 60;
 constexpr int Columns = 50;
 
@@ -36,6 +40,13 @@ QByteArray document(int count)
            "Repeater { model: " + QByteArray::number(count) + "\n"
            "Item { x: 10 + (index % 50) * 24; y: 400 - Math.floor(index / 50) * 24; width: 20; height: 20\n"
            "Body { bodyType: Body.Dynamic; Box { width: 20; height: 20; density: 1; friction: 0.3 } } } }\n}";
+}
+
+std::unique_ptr<QObject> scene(QQmlEngine& engine, int count)
+{
+    QQmlComponent component(&engine);
+    component.setData(document(count), QUrl());
+    return std::unique_ptr<QObject>(component.create());
 }
 
 template<typename Step>
@@ -103,17 +114,23 @@ int main(int argc, char** argv)
 
     for (int count : { 100, 1000 }) {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(document(count), QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        auto* world = qobject_cast<Box2DWorld*>(root.get());
-        const double layer = millisecondsPerStep([world] { world->step(Dt); });
-        const double bare = bareStep(count);
+        std::vector<double> layerRounds;
+        std::vector<double> bareRounds;
+        for (int round = 0; round < Rounds; ++round) {
+            const std::unique_ptr<QObject> root = scene(engine, count);
+            auto* world = qobject_cast<Box2DWorld*>(root.get());
+            layerRounds.push_back(millisecondsPerStep([world] { world->step(Dt); }));
+            bareRounds.push_back(bareStep(count));
+        }
+        const double layer = bench::median(layerRounds);
+        const double bare = bench::median(bareRounds);
         bench::printRow(QStringLiteral("%1 falling boxes, ms per step").arg(count), QString::number(layer, 'f', 4),
                         QString::number(bare, 'f', 4), QStringLiteral("%1x").arg(layer / bare, 0, 'f', 2));
 
         if (count != 100)
             continue;
+        const std::unique_ptr<QObject> root = scene(engine, count);
+        auto* world = qobject_cast<Box2DWorld*>(root.get());
         PaintedDebugDraw view;
         view.setWorld(world);
         const double rebuild = millisecondsPerStep([&view] { delete view.paint(); });

@@ -7,6 +7,7 @@
 #include <QVector2D>
 
 #include <cmath>
+#include <utility>
 
 Box2DBody::Box2DBody(QObject* parent)
     : QObject(parent)
@@ -49,7 +50,8 @@ bool Box2DBody::canApply(const char* caller, std::initializer_list<double> value
 
 QPointF Box2DBody::originOffset() const
 {
-    if (!m_target || m_target->transformOrigin() == QQuickItem::TopLeft)
+    // Unrotated, the item turns about no point: the offset is zero.
+    if (!m_target || m_bodyDef.angle == 0.0f || m_target->transformOrigin() == QQuickItem::TopLeft)
         return QPointF();
     const QPointF origin = m_target->transformOriginPoint();
     const float sine = std::sin(m_bodyDef.angle);
@@ -183,6 +185,12 @@ void Box2DBody::synchronize()
         updateTransform();
         return;
     }
+    // A body that slept through the step and the one before has neither moved nor
+    // changed its velocities since it was last written to its target.
+    const bool awake = m_body->IsAwake();
+    const bool awakeBefore = std::exchange(m_awakeWhenSynchronized, awake);
+    if (!awake && !awakeBefore && m_force.isNull() && m_torque == 0.0f)
+        return;
     const float ppm = m_world->pixelsPerMeter();
     const bool dynamic = m_body->GetType() == b2_dynamicBody;
     if (dynamic && !m_force.isNull())

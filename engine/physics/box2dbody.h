@@ -164,6 +164,7 @@ private:
     float m_torque = 0;
     QPointF m_force;
     bool m_collisionTestingOnlyMode = false;
+    bool m_awakeWhenSynchronized = true;
     b2Vec2 m_reportedLinearVelocity { 0, 0 };
     float m_reportedAngularVelocity = 0;
 };

@@ -3,6 +3,8 @@
 #include "box2dbody.h"
 #include "box2dworld.h"
 
+#include <QMetaMethod>
+
 #include <cmath>
 
 Box2DFixture::Box2DFixture(QObject* parent)
@@ -78,6 +80,26 @@ void Box2DFixture::shapeChanged()
 {
     if (m_body && m_body->body())
         recreateFixture();
+}
+
+bool Box2DFixture::hasContactChangedReceivers() const
+{
+    if (!m_contactChangedReceiversKnown) {
+        static const QMetaMethod signal = QMetaMethod::fromSignal(&Box2DFixture::contactChanged);
+        m_hasContactChangedReceivers = isSignalConnected(signal);
+        m_contactChangedReceiversKnown = true;
+    }
+    return m_hasContactChangedReceivers;
+}
+
+void Box2DFixture::connectNotify(const QMetaMethod&)
+{
+    m_contactChangedReceiversKnown = false;
+}
+
+void Box2DFixture::disconnectNotify(const QMetaMethod&)
+{
+    m_contactChangedReceiversKnown = false;
 }
 
 float Box2DFixture::density() const

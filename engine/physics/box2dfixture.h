@@ -70,6 +70,9 @@ public:
         return reinterpret_cast<Box2DFixture*>(fixture->GetUserData().pointer);
     }
 
+    // Whether anything (a QML handler included) listens to contactChanged.
+    bool hasContactChangedReceivers() const;
+
     Q_INVOKABLE Box2DBody* getBody() const { return m_body; }
 
 signals:
@@ -85,6 +88,9 @@ signals:
     void contactChanged(Box2DFixture* other);
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
     // The library shapes of this fixture, in pixels converted by `world`; empty when
     // the parameters are invalid (the subclass says why).
     virtual std::vector<std::unique_ptr<b2Shape>> createShapes(const Box2DWorld& world) = 0;
@@ -104,6 +110,10 @@ private:
     float pixelsPerMeter() const;
 
     std::vector<b2Fixture*> m_fixtures;
+    // Whether contactChanged has receivers, asked once after each change of the
+    // connections: the world asks it for every touching contact on every step.
+    mutable bool m_contactChangedReceiversKnown = false;
+    mutable bool m_hasContactChangedReceivers = false;
     b2FixtureDef m_fixtureDef;
     Box2DBody* m_body = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "contactlistener.h"
 #include "mipsoscheduler.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -25,15 +26,6 @@ Box2DBody* bodyObject(b2Body* body)
 {
     return reinterpret_cast<Box2DBody*>(body->GetUserData().pointer);
 }
-
-// A contact pair to emit; a handler may delete either fixture at once.
-struct PendingSignal
-{
-    int type;
-    QPointer<Box2DFixture> fixtureA;
-    QPointer<Box2DFixture> fixtureB;
-    b2Vec2 normal;
-};
 
 } // namespace
 
@@ -171,6 +163,10 @@ void Box2DWorld::step(float dt)
     }
     for (b2Joint* joint = m_world.GetJointList(); joint; joint = joint->GetNext())
         reinterpret_cast<Box2DJoint*>(joint->GetUserData().pointer)->beforeStep();
+    static const QMetaMethod preSolveSignal = QMetaMethod::fromSignal(&Box2DWorld::preSolve);
+    static const QMetaMethod postSolveSignal = QMetaMethod::fromSignal(&Box2DWorld::postSolve);
+    m_hasPreSolveReceivers = isSignalConnected(preSolveSignal);
+    m_hasPostSolveReceivers = isSignalConnected(postSolveSignal);
     m_world.Step(dt, m_velocityIterations, m_positionIterations);
 
     m_timer.start();
@@ -195,13 +191,15 @@ void Box2DWorld::synchronizeBodies()
 
 void Box2DWorld::emitRecordedContacts()
 {
-    if (!m_contactListener)
+    if (!m_contactListener || m_contactListener->contacts().isEmpty())
         return;
-    QList<PendingSignal> pending;
-    pending.reserve(m_contactListener->contacts().size());
+    // Emitted from a snapshot, since handlers may step the world again; the
+    // buffer keeps its capacity from step to step.
+    std::vector<PendingContact> pending;
+    pending.swap(m_pendingContacts);
     for (const RecordedContact& recorded : m_contactListener->contacts())
-        pending.append({ recorded.type, recorded.fixtureA, recorded.fixtureB, recorded.normal });
-    for (const PendingSignal& signal : pending) {
+        pending.push_back({ recorded.type, recorded.fixtureA, recorded.fixtureB, recorded.normal });
+    for (const PendingContact& signal : pending) {
         if (signal.type == RecordedContact::Begin) {
             if (signal.fixtureA && signal.fixtureB)
                 emit signal.fixtureA->beginContact(signal.fixtureB, QPointF(signal.normal.x, -signal.normal.y));
@@ -214,6 +212,8 @@ void Box2DWorld::emitRecordedContacts()
                 emit signal.fixtureB->endContact(signal.fixtureA);
         }
     }
+    pending.clear();
+    m_pendingContacts.swap(pending);
     // The handlers may have switched contact events off.
     if (m_contactListener)
         m_contactListener->clearContacts();
@@ -221,18 +221,26 @@ void Box2DWorld::emitRecordedContacts()
 
 void Box2DWorld::emitTouchingContacts()
 {
-    QList<QPair<QPointer<Box2DFixture>, QPointer<Box2DFixture>>> touching;
+    // Only pairs with a receiver of the signal are snapshot: most games listen to
+    // few fixtures, and a step of a large world has thousands of touching pairs.
+    std::vector<FixturePair> touching;
+    touching.swap(m_touchingContacts);
     for (b2Contact* contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (contact->IsTouching())
-            touching.append(qMakePair(QPointer<Box2DFixture>(Box2DFixture::of(contact->GetFixtureA())),
-                                      QPointer<Box2DFixture>(Box2DFixture::of(contact->GetFixtureB()))));
+        if (!contact->IsTouching())
+            continue;
+        Box2DFixture* fixtureA = Box2DFixture::of(contact->GetFixtureA());
+        Box2DFixture* fixtureB = Box2DFixture::of(contact->GetFixtureB());
+        if (fixtureA->hasContactChangedReceivers() || fixtureB->hasContactChangedReceivers())
+            touching.emplace_back(fixtureA, fixtureB);
     }
-    for (const auto& pair : touching) {
+    for (const FixturePair& pair : touching) {
         if (pair.first && pair.second)
             emit pair.first->contactChanged(pair.second);
         if (pair.first && pair.second)
             emit pair.second->contactChanged(pair.first);
     }
+    touching.clear();
+    m_touchingContacts.swap(touching);
 }
 
 void Box2DWorld::SayGoodbye(b2Joint* joint)

@@ -4,12 +4,15 @@
 
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <box2d/box2d.h>
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class Box2DBody;
 class Box2DContact;
@@ -74,6 +77,10 @@ public:
     b2World& world() { return m_world; }
     const b2World& world() const { return m_world; }
     bool hasContactListener() const { return m_contactListener != nullptr; }
+    // Whether preSolve and postSolve have receivers, asked once per step: the
+    // library calls back for every touching contact.
+    bool hasPreSolveReceivers() const { return m_hasPreSolveReceivers; }
+    bool hasPostSolveReceivers() const { return m_hasPostSolveReceivers; }
     // A fixture object is going away: its recorded contacts are dropped.
     void forgetFixture(Box2DFixture* fixture);
 
@@ -124,11 +131,23 @@ private:
     void emitRecordedContacts();
     void emitTouchingContacts();
 
+    // A contact pair to emit; a handler may delete either fixture at once.
+    struct PendingContact
+    {
+        int type;
+        QPointer<Box2DFixture> fixtureA;
+        QPointer<Box2DFixture> fixtureB;
+        b2Vec2 normal;
+    };
+    using FixturePair = std::pair<QPointer<Box2DFixture>, QPointer<Box2DFixture>>;
+
     b2World m_world;
     float m_timeStep = 1.0f / 60.0f;
     int m_velocityIterations = 8;
     int m_positionIterations = 3;
     bool m_running;
+    bool m_hasPreSolveReceivers = false;
+    bool m_hasPostSolveReceivers = false;
     bool m_enableContactEvents = true;
     bool m_isEmptyWorld;
     float m_pixelsPerMeter = 32.0f;
@@ -136,4 +155,6 @@ private:
     std::unique_ptr<ContactListener> m_contactListener;
     MipsoScheduler* m_scheduler = nullptr;
     QElapsedTimer m_timer;
+    std::vector<PendingContact> m_pendingContacts;
+    std::vector<FixturePair> m_touchingContacts;
 };

@@ -53,12 +53,16 @@ void ContactListener::EndContact(b2Contact* contact)
 
 void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*)
 {
+    if (!m_world->hasPreSolveReceivers())
+        return;
     m_contact.setContact(contact);
     emit m_world->preSolve(&m_contact);
 }
 
 void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
 {
+    if (!m_world->hasPostSolveReceivers())
+        return;
     m_contact.setContact(contact);
     emit m_world->postSolve(&m_contact);
 }

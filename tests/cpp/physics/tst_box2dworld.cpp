@@ -55,6 +55,7 @@ private slots:
     void runningRegistersThenPauses();
     void stackedBoxesReportNormalsAndChanges();
     void contactEventsOffKeepContactChanged();
+    void qmlHandlersReceiveContactChangedAndSolves();
     void bodyAtFindsLastCreated();
     void changesFromPreSolveAreRefused();
     void destroyedBodyGetsNoPendingSignals();
@@ -189,6 +190,29 @@ void TestBox2DWorld::contactEventsOffKeepContactChanged()
     scene.step(2);
     QCOMPARE(begin.count(), 0);
     QVERIFY(changed.count() >= 2);
+}
+
+// The world asks fixtures and itself whether anything listens before it hands
+// out these signals; QML handlers count as listeners, also when added later.
+void TestBox2DWorld::qmlHandlersReceiveContactChangedAndSolves()
+{
+    PhysicsScene scene(StackedBoxes);
+    QQmlComponent component(&scene.engine);
+    component.setData("import QtQml\nQtObject {\n"
+                      "property int changes; property int solves\n"
+                      "property Connections box: Connections { target: world.upperBox; function onContactChanged() { ++changes } }\n"
+                      "property Connections solver: Connections { target: world; function onPostSolve() { ++solves } }\n}",
+                      QUrl());
+    scene.step(2);
+    QQmlContext context(&scene.engine);
+    context.setContextProperty(QStringLiteral("world"), scene.world());
+    std::unique_ptr<QObject> handlers(component.create(&context));
+    QVERIFY2(handlers, qPrintable(component.errorString()));
+    scene.step(3);
+    QCOMPARE(handlers->property("changes").toInt(), 3);
+    QVERIFY(handlers->property("solves").toInt() >= 3);
+    handlers.reset();
+    scene.step(1);
 }
 
 void TestBox2DWorld::bodyAtFindsLastCreated()
