@@ -9,7 +9,6 @@
 #include "physics/box2dplugin.h"
 #include "physics/box2dworld.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,6 +17,7 @@
 
 #include <box2d/box2d.h>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -49,16 +49,24 @@ std::unique_ptr<QObject> scene(QQmlEngine& engine, int count)
     return std::unique_ptr<QObject>(component.create());
 }
 
+// Processor time of this thread in milliseconds: unlike the wall clock, it does
+// not count the time the thread waits for a processor on a busy machine.
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 template<typename Step>
 double millisecondsPerStep(const Step& step)
 {
     for (int i = 0; i < 10; ++i)
         step();
-    QElapsedTimer clock;
-    clock.start();
+    const double start = threadMilliseconds();
     for (int i = 0; i < Steps; ++i)
         step();
-    return clock.nsecsElapsed() / 1e6 / Steps;
+    return (threadMilliseconds() - start) / Steps;
 }
 
 // The same scene in the library alone, in metres at 32 px per metre.

@@ -198,16 +198,17 @@ void Box2DBody::synchronize()
     if (dynamic && m_torque != 0.0f)
         m_body->ApplyTorque(-m_torque / (ppm * ppm), true);
 
+    QQuickItem* target = m_target.data();
     m_synchronizing = true;
     const float angle = m_body->GetAngle();
     if (!qFuzzyCompare(m_bodyDef.angle, angle)) {
         m_bodyDef.angle = angle;
-        m_target->setRotation(Box2DWorld::toDegrees(angle));
+        target->setRotation(Box2DWorld::toDegrees(angle));
     }
     const b2Vec2 position = m_body->GetPosition();
     if (!qFuzzyCompare(m_bodyDef.position.x, position.x) || !qFuzzyCompare(m_bodyDef.position.y, position.y)) {
         m_bodyDef.position = position;
-        m_target->setPosition(m_world->toPixels(position) - originOffset());
+        target->setPosition(m_world->toPixels(position) - originOffset());
         m_synchronizing = false;
         emit positionChanged();
     }

@@ -82,24 +82,46 @@ void Box2DFixture::shapeChanged()
         recreateFixture();
 }
 
+namespace {
+
+const QMetaMethod& contactChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&Box2DFixture::contactChanged);
+    return signal;
+}
+
+// Connections made minus those removed explicitly; connections that go with a
+// destroyed receiver stay counted, which only costs a visit of the contacts.
+int s_contactChangedConnections = 0;
+
+} // namespace
+
 bool Box2DFixture::hasContactChangedReceivers() const
 {
     if (!m_contactChangedReceiversKnown) {
-        static const QMetaMethod signal = QMetaMethod::fromSignal(&Box2DFixture::contactChanged);
-        m_hasContactChangedReceivers = isSignalConnected(signal);
+        m_hasContactChangedReceivers = isSignalConnected(contactChangedSignal());
         m_contactChangedReceiversKnown = true;
     }
     return m_hasContactChangedReceivers;
 }
 
-void Box2DFixture::connectNotify(const QMetaMethod&)
+bool Box2DFixture::anyContactChangedReceivers()
 {
-    m_contactChangedReceiversKnown = false;
+    return s_contactChangedConnections > 0;
 }
 
-void Box2DFixture::disconnectNotify(const QMetaMethod&)
+void Box2DFixture::connectNotify(const QMetaMethod& signal)
 {
     m_contactChangedReceiversKnown = false;
+    if (signal == contactChangedSignal())
+        ++s_contactChangedConnections;
+}
+
+void Box2DFixture::disconnectNotify(const QMetaMethod& signal)
+{
+    m_contactChangedReceiversKnown = false;
+    if (signal == contactChangedSignal())
+        --s_contactChangedConnections;
 }
 
 float Box2DFixture::density() const

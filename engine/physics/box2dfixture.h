@@ -72,6 +72,9 @@ public:
 
     // Whether anything (a QML handler included) listens to contactChanged.
     bool hasContactChangedReceivers() const;
+    // False while no fixture anywhere has a receiver of contactChanged connected, so
+    // that the world need not visit the fixtures of every touching contact.
+    static bool anyContactChangedReceivers();
 
     Q_INVOKABLE Box2DBody* getBody() const { return m_body; }
 

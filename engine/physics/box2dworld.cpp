@@ -182,9 +182,13 @@ void Box2DWorld::step(float dt)
 
 void Box2DWorld::synchronizeBodies()
 {
+    // The library body, just stepped, answers type and activity (the body object
+    // keeps them equal) without a visit to the object.
     for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_staticBody || !body->IsEnabled())
+            continue;
         Box2DBody* object = bodyObject(body);
-        if (object->isActive() && object->bodyType() != Box2DBody::Static && object->target())
+        if (object->target())
             object->synchronize();
     }
 }
@@ -223,6 +227,8 @@ void Box2DWorld::emitTouchingContacts()
 {
     // Only pairs with a receiver of the signal are snapshot: most games listen to
     // few fixtures, and a step of a large world has thousands of touching pairs.
+    if (!Box2DFixture::anyContactChangedReceivers())
+        return;
     std::vector<FixturePair> touching;
     touching.swap(m_touchingContacts);
     for (b2Contact* contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
