@@ -4,6 +4,7 @@
 #include "box2djoint.h"
 #include "box2dworld.h"
 
+#include <QMetaMethod>
 #include <QVector2D>
 
 #include <cmath>
@@ -198,6 +199,13 @@ void Box2DBody::synchronize()
     if (dynamic && m_torque != 0.0f)
         m_body->ApplyTorque(-m_torque / (ppm * ppm), true);
 
+    if (!m_synchronizeReceivers.known) {
+        static const QMetaMethod position = QMetaMethod::fromSignal(&Box2DBody::positionChanged);
+        static const QMetaMethod linearVelocity = QMetaMethod::fromSignal(&Box2DBody::linearVelocityChanged);
+        static const QMetaMethod angularVelocity = QMetaMethod::fromSignal(&Box2DBody::angularVelocityChanged);
+        m_synchronizeReceivers = { true, isSignalConnected(position), isSignalConnected(linearVelocity),
+                                   isSignalConnected(angularVelocity) };
+    }
     QQuickItem* target = m_target.data();
     m_synchronizing = true;
     const float angle = m_body->GetAngle();
@@ -210,20 +218,33 @@ void Box2DBody::synchronize()
         m_bodyDef.position = position;
         target->setPosition(m_world->toPixels(position) - originOffset());
         m_synchronizing = false;
-        emit positionChanged();
+        if (m_synchronizeReceivers.position)
+            emit positionChanged();
     }
     m_synchronizing = false;
 
     const b2Vec2 velocity = m_body->GetLinearVelocity();
     if (!qFuzzyCompare(velocity.x, m_reportedLinearVelocity.x) || !qFuzzyCompare(velocity.y, m_reportedLinearVelocity.y)) {
         m_reportedLinearVelocity = velocity;
-        emit linearVelocityChanged();
+        if (m_synchronizeReceivers.linearVelocity)
+            emit linearVelocityChanged();
     }
     const float angularVelocity = m_body->GetAngularVelocity();
     if (angularVelocity != m_reportedAngularVelocity) {
         m_reportedAngularVelocity = angularVelocity;
-        emit angularVelocityChanged();
+        if (m_synchronizeReceivers.angularVelocity)
+            emit angularVelocityChanged();
     }
+}
+
+void Box2DBody::connectNotify(const QMetaMethod&)
+{
+    m_synchronizeReceivers.known = false;
+}
+
+void Box2DBody::disconnectNotify(const QMetaMethod&)
+{
+    m_synchronizeReceivers.known = false;
 }
 
 void Box2DBody::onWorldPixelsPerMeterChanged()

@@ -135,6 +135,10 @@ signals:
     void bodyCreated();
     void positionChanged();
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private slots:
     void markTransformDirty();
     void onWorldPixelsPerMeterChanged();
@@ -165,6 +169,15 @@ private:
     QPointF m_force;
     bool m_collisionTestingOnlyMode = false;
     bool m_awakeWhenSynchronized = true;
+    // Whether the signals that synchronize() may emit on every step have
+    // receivers, asked once after each change of the connections.
+    struct SynchronizeReceivers
+    {
+        bool known = false;
+        bool position = false;
+        bool linearVelocity = false;
+        bool angularVelocity = false;
+    } m_synchronizeReceivers;
     b2Vec2 m_reportedLinearVelocity { 0, 0 };
     float m_reportedAngularVelocity = 0;
 };

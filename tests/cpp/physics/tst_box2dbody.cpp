@@ -17,6 +17,7 @@ private slots:
     void rotatedItemPlacesBodyAtItsCorner();
     void foreignMovesMarkDirtySimulationDoesNot();
     void forceActsInTheBodyFrame();
+    void stepSignalsReachReceiversConnectedLater();
     void torqueAndVelocityConvert();
     void fixturesAddedLaterCollideOnlyThroughAddFixture();
     void pixelsPerMeterRebuildsFixtures();
@@ -161,6 +162,24 @@ World {
     scene.step(30);
     QVERIFY2(item->y() > 1, qPrintable(QString::number(item->y())));
     QVERIFY2(qAbs(item->x()) < 1e-3, qPrintable(QString::number(item->x())));
+}
+
+// The body asks once whether anything listens to the signals of its steps; a
+// receiver connected after that still gets them from the next step on.
+void TestBox2DBody::stepSignalsReachReceiversConnectedLater()
+{
+    PhysicsScene scene(R"(
+World { Item { Body { objectName: "body"; bodyType: Body.Dynamic; Box { width: 20; height: 20; density: 1 } } } })");
+    auto* body = scene.find<Box2DBody>("body");
+    scene.step(2);
+    QSignalSpy moved(body, &Box2DBody::positionChanged);
+    QSignalSpy velocity(body, &Box2DBody::linearVelocityChanged);
+    scene.step(1);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(velocity.count(), 1);
+    scene.step(1);
+    QCOMPARE(moved.count(), 2);
+    QCOMPARE(velocity.count(), 2);
 }
 
 void TestBox2DBody::torqueAndVelocityConvert()
