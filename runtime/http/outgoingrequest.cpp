@@ -16,6 +16,7 @@
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace HttpKit {
 
@@ -123,6 +124,12 @@ OutgoingRequest* OutgoingRequest::timeout(int milliseconds)
     return this;
 }
 
+OutgoingRequest* OutgoingRequest::deadline(int milliseconds)
+{
+    m_deadlineMs = milliseconds;
+    return this;
+}
+
 OutgoingRequest* OutgoingRequest::maxReplySize(qint64 bytes)
 {
     m_maxReplySize = bytes;
@@ -208,6 +215,8 @@ bool OutgoingRequest::dispatch()
     connect(m_reply, &QNetworkReply::redirected, this, &OutgoingRequest::checkRedirect);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &OutgoingRequest::checkReplySize);
     connect(m_reply, &QNetworkReply::finished, this, &OutgoingRequest::finish);
+    if (m_deadlineMs > 0)
+        QTimer::singleShot(m_deadlineMs, this, &OutgoingRequest::passDeadline);
     return true;
 }
 
@@ -287,6 +296,14 @@ void OutgoingRequest::checkReplySize(qint64 received, qint64 total)
     m_reply->abort();
 }
 
+void OutgoingRequest::passDeadline()
+{
+    if (!m_reply)
+        return;
+    m_abort = Abort::DeadlinePassed;
+    m_reply->abort();
+}
+
 void OutgoingRequest::finish()
 {
     QNetworkReply* reply = m_reply;
@@ -300,6 +317,9 @@ void OutgoingRequest::finish()
         error = cutShortValue(engine, QNetworkReply::TimeoutError,
                               QStringLiteral("Connection timed out: no data for %1 s")
                                   .arg(m_request.transferTimeout() / 1000.0));
+    } else if (m_abort == Abort::DeadlinePassed) {
+        error = cutShortValue(engine, QNetworkReply::TimeoutError,
+                              QStringLiteral("Connection timed out: not complete within %1 s").arg(m_deadlineMs / 1000.0));
     } else if (m_abort == Abort::TooLarge) {
         error = cutShortValue(engine, QNetworkReply::UnknownContentError,
                               QStringLiteral("Reply too large: more than %1 bytes").arg(m_maxReplySize));

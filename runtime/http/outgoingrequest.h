@@ -42,6 +42,10 @@ public:
     // Fails the request when no data has moved for this many milliseconds; the
     // failure reads as a connection that timed out (status 0, code 4).
     Q_INVOKABLE HttpKit::OutgoingRequest* timeout(int milliseconds);
+    // Fails the request when it has not completed this many milliseconds after it
+    // was sent, however steadily data moves; the failure reads as a connection that
+    // timed out (status 0, code 4). No limit unless set.
+    Q_INVOKABLE HttpKit::OutgoingRequest* deadline(int milliseconds);
     // Fails the request as soon as its reply grows past this many bytes (64 MB
     // unless set; 0 for no limit), without keeping what arrived.
     Q_INVOKABLE HttpKit::OutgoingRequest* maxReplySize(qint64 bytes);
@@ -68,11 +72,12 @@ private:
     QIODevice* uploadDevice(QIODevice* body) const;
     void checkRedirect(const QUrl& target);
     void checkReplySize(qint64 received, qint64 total);
+    void passDeadline();
     void finish();
     void deliver(const QJSValue& error, const QJSValue& response);
 
     // Why the request aborted its own reply, if it did.
-    enum class Abort { None, RedirectRefused, TooLarge };
+    enum class Abort { None, RedirectRefused, TooLarge, DeadlinePassed };
 
     Request* m_client;
     QByteArray m_method;
@@ -85,6 +90,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     bool m_sent = false;
     qint64 m_maxReplySize = 64 * 1024 * 1024;
+    int m_deadlineMs = 0;
     Abort m_abort = Abort::None;
     QJSValue m_callback;
     QJSValue m_deferred;

@@ -113,6 +113,12 @@ ScriptedResponse& ScriptedResponse::delayed(int milliseconds)
     return *this;
 }
 
+ScriptedResponse& ScriptedResponse::trickled(int millisecondsPerByte)
+{
+    trickleMs = millisecondsPerByte;
+    return *this;
+}
+
 LoopbackHttpServer::LoopbackHttpServer(QObject* parent)
     : QObject(parent)
     , m_defaultResponse(ScriptedResponse::text(404, "not found"))
@@ -274,6 +280,17 @@ void LoopbackHttpServer::answer(QTcpSocket* socket, const ScriptedResponse& resp
     for (const auto& header : response.headers)
         out += header.first + ": " + header.second + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
-    out += response.body;
+    if (response.trickleMs <= 0) {
+        socket->write(out + response.body);
+        return;
+    }
     socket->write(out);
+    auto* trickle = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(trickle, &QTimer::timeout, socket, [socket, trickle, sent, body = response.body] {
+        socket->write(body.mid((*sent)++, 1));
+        if (*sent >= body.size())
+            trickle->deleteLater();
+    });
+    trickle->start(response.trickleMs);
 }

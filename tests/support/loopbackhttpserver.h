@@ -38,6 +38,7 @@ struct ScriptedResponse
     HttpHeaders headers;
     QByteArray body;
     int delayMs = 0;
+    int trickleMs = 0; // the body goes out one byte per this many milliseconds
     bool dropConnection = false; // close the connection without answering
 
     static ScriptedResponse json(int status, const QByteArray& body);
@@ -46,6 +47,7 @@ struct ScriptedResponse
     static ScriptedResponse dropped();
     ScriptedResponse& withHeader(const QByteArray& name, const QByteArray& value);
     ScriptedResponse& delayed(int milliseconds);
+    ScriptedResponse& trickled(int millisecondsPerByte);
 };
 
 // An HTTP/1.1 server on 127.0.0.1 at a random port for tests: records every

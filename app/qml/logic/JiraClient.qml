@@ -22,6 +22,10 @@ QtObject {
     // Longest time without data before a request fails as a connection that timed
     // out (milliseconds); replies past the request kit's size limit fail as well.
     property int requestTimeout: 30000
+    // Longest time for a whole request (milliseconds), however steadily data arrives,
+    // and for a request to the token endpoint; a request past it fails as timed out.
+    property int requestTimeLimit: 300000
+    property int tokenRequestTimeLimit: 60000
 
     // Sends one request; onReply(res, err) is called once on the GUI thread. Only the
     // method and endpoint are logged: never headers, bodies or tokens.
@@ -44,6 +48,7 @@ QtObject {
                          .cacheLoad(HttpCacheControl.AlwaysNetwork)
                          .cacheSave(false)
                          .timeout(requestTimeout)
+                         .deadline(requestTimeLimit)
         if (method === "POST" || method === "PUT")
             request = request.send(body || {})
         else if (method !== "DELETE")

@@ -157,6 +157,7 @@ JiraClient {
         HttpRequest.post(accessTokenUrl)
             .set("Content-Type", "application/json")
             .timeout(requestTimeout)
+            .deadline(tokenRequestTimeLimit)
             .send(body)
             .then(res => {
                 const reply = res.body

@@ -220,6 +220,16 @@ void tst_HttpRequest::failuresAndPromiseAgree_data()
     QTest::newRow("dropped connection") << ScriptedResponse::dropped() << "" << 0 << "Error: Connection closed";
     QTest::newRow("timeout") << ScriptedResponse::text(200, "late").delayed(5000) << ".timeout(100)" << 0
                              << "Error: Connection timed out: no data for 0.1 s";
+    // A reply trickling a byte at a time never trips the limit between bytes; the
+    // limit on the whole request ends it, and leaves the one between bytes in force.
+    QTest::newRow("trickle within the limit between bytes") << ScriptedResponse::text(200, "slow").trickled(20)
+                                                            << ".timeout(1000)" << 200 << "";
+    QTest::newRow("trickle past the deadline") << ScriptedResponse::text(200, QByteArray(500, 'x')).trickled(20)
+                                               << ".timeout(1000).deadline(200)" << 0
+                                               << "Error: Connection timed out: not complete within 0.2 s";
+    QTest::newRow("silence under a deadline") << ScriptedResponse::text(200, "late").delayed(5000)
+                                              << ".timeout(100).deadline(60000)" << 0
+                                              << "Error: Connection timed out: no data for 0.1 s";
     // What arrived of a reply past its limit is dropped: it fails as a dropped connection.
     QTest::newRow("reply over its limit") << ScriptedResponse::text(200, QByteArray(5001, 'x')) << ".maxReplySize(5000)"
                                           << 0 << "Error: Reply too large: more than 5000 bytes";
