@@ -18,11 +18,13 @@ QString TestHttpServer::url(const QString& path) const
     return m_server.url(path).toString();
 }
 
-void TestHttpServer::respond(const QString& path, int status, const QString& body, const QString& contentType)
+void TestHttpServer::respond(const QString& path, int status, const QString& body, const QString& contentType,
+                             int delayMs)
 {
     ScriptedResponse response{status, QByteArray(), {}, body.toUtf8()};
     response.withHeader("Content-Type", contentType.isEmpty() ? QByteArray("text/plain; charset=utf-8")
-                                                              : contentType.toUtf8());
+                                                              : contentType.toUtf8())
+        .delayed(delayMs);
     m_server.setResponse(path, response);
 }
 

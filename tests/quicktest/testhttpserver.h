@@ -20,9 +20,9 @@ public:
 
     Q_INVOKABLE QString url(const QString& path) const;
     // The answer for every request of the path from now on: plain text unless another
-    // content type is given.
+    // content type is given, sent after delayMs.
     Q_INVOKABLE void respond(const QString& path, int status, const QString& body,
-                             const QString& contentType = QString());
+                             const QString& contentType = QString(), int delayMs = 0);
     // The last request received: method, path, query, body (text) and headers
     // (names in lower case); empty before the first one.
     Q_INVOKABLE QVariantMap lastRequest() const;

@@ -40,6 +40,8 @@ Item {
     property string httpContentType: "application/json"
     property bool refreshTokensAutomatically: true
     property string clientIdentifier
+    // Longest time for a token request (milliseconds); one past it fails as a timeout.
+    property int tokenRequestTimeLimit: 60000
 
     signal authenticationError(string message)
 
@@ -201,7 +203,8 @@ Item {
             storeSecret("_authState", "")
             const received = params.state === undefined ? "" : params.state
             if (expected === "" || received !== expected) {
-                client.authenticationError("Auth state didn't match: %1 != %2".arg(received).arg(expected))
+                // Neither state is told: the expected one would let a forged callback pass.
+                client.authenticationError("Auth state didn't match")
                 return
             }
             if (params.error) {
@@ -232,6 +235,7 @@ Item {
             if (client.httpAuthenticationHeader !== "")
                 request = request.set("Authorization", client.httpAuthenticationHeader)
             request = request.set("Content-Type", client.httpContentType).set("Accept", "application/json")
+                             .deadline(client.tokenRequestTimeLimit)
             request.send(params).then(response => {
                 const text = response.text
                 Qt.callLater(() => handleTokenResponse(text))
@@ -242,11 +246,12 @@ Item {
             }
         }
 
+        // The reply's body is never told: a server that echoes the request would show
+        // the client secret and the code.
         function tokenRequestFailed(error) {
-            const response = error.response ? error.response.text : ""
-            console.warn("OAuth2Client: Token retrieval failed:", error.code, error.status, error.message, response)
-            client.authenticationError("Token retrieval failed (%1/%2): %3\n%4".arg(error.status).arg(error.code)
-                                       .arg(error.message).arg(response))
+            console.warn("OAuth2Client: Token retrieval failed:", error.code, error.status, error.message)
+            client.authenticationError("Token retrieval failed (%1/%2): %3".arg(error.status).arg(error.code)
+                                       .arg(error.message))
             setAccessToken("")
         }
 
@@ -279,7 +284,7 @@ Item {
                 client.authenticationError(data.error_description === undefined ? data.error : data.error_description)
                 settings.authStatus = OAuth2Client.AuthStatus.NotAuthenticated
             } else {
-                client.authenticationError("Unknown server response: " + text)
+                client.authenticationError("Unknown server response")
                 settings.authStatus = OAuth2Client.AuthStatus.NotAuthenticated
             }
         }

@@ -135,9 +135,9 @@ TestCase {
         const count = server.requestCount
         const state = authorize(client)
         answerCallback("code=" + authorizationCode + "&state=X")
-        compare(errors.signalArguments[0][0], "Auth state didn't match: X != " + state)
+        compare(errors.signalArguments[0][0], "Auth state didn't match")
         answerCallback("code=" + authorizationCode + "&state=" + state)
-        compare(errors.signalArguments[1][0], "Auth state didn't match: " + state + " != ")
+        compare(errors.signalArguments[1][0], "Auth state didn't match")
         wait(20)
         compare(server.requestCount, count)
     }
@@ -208,7 +208,6 @@ TestCase {
         tryCompare(errors, "count", 1)
         const message = errors.signalArguments[0][0]
         verify(message.startsWith("Token retrieval failed (400/"), message)
-        verify(message.endsWith('\n{"error":"invalid_grant"}'), message)
         compare(client.accessToken, "")
         compare(client.refreshToken, "rt1")
         compare(client.authStatus, OAuth2Client.AuthStatus.NotAuthenticated)
@@ -220,9 +219,9 @@ TestCase {
             { tag: "error member", answer: '{"error":"invalid_grant","error_description":"Bad code"}',
               message: "Bad code" },
             { tag: "error without description", answer: '{"error":"invalid_grant"}', message: "invalid_grant" },
-            { tag: "empty object", answer: '{}', message: "Unknown server response: {}" },
-            { tag: "not json", answer: 'oops', message: "Unknown server response: oops" },
-            { tag: "json but no object", answer: '42', message: "Unknown server response: 42" }
+            { tag: "empty object", answer: '{}', message: "Unknown server response" },
+            { tag: "not json", answer: 'oops', message: "Unknown server response" },
+            { tag: "json but no object", answer: '42', message: "Unknown server response" }
         ]
     }
 
@@ -233,6 +232,43 @@ TestCase {
         tryCompare(errors, "count", 1)
         compare(errors.signalArguments[0][0], data.message)
         compare(client.authStatus, OAuth2Client.AuthStatus.NotAuthenticated)
+        compare(client.accessToken, "")
+    }
+
+    // What the client logs and reports never shows the client secret, the code or the
+    // state it expects, whatever the server sends back.
+    function test_secretsStayOutOfMessages_data() {
+        const echo = JSON.stringify({ client_secret: "s3cret-value", code: authorizationCode })
+        return [
+            { tag: "failed request echoing the request", status: 400, answer: echo },
+            { tag: "reply without a token echoing the request", status: 200, answer: echo },
+            { tag: "callback with another state", status: 200, answer: "{}", state: "forged" }
+        ]
+    }
+
+    function test_secretsStayOutOfMessages(data) {
+        const client = started({ clientIdentifier: "secrets-" + data.tag, clientSecret: "s3cret-value" })
+        server.respond("/token", data.status, data.answer, "application/json")
+        if (data.status !== 200)
+            ignoreWarning(/^OAuth2Client: Token retrieval failed:/)
+        LogMessages.clear()
+        const state = authorize(client)
+        answerCallback("code=" + authorizationCode + "&state=" + (data.state || state))
+        tryCompare(errors, "count", 1)
+        const told = LogMessages.texts.concat([errors.signalArguments[0][0]]).join("\n")
+        for (const secret of ["s3cret-value", authorizationCode, state])
+            verify(told.indexOf(secret) < 0, told)
+    }
+
+    // A token endpoint that never answers fails the request once its limit passes.
+    function test_silentTokenEndpointTimesOut() {
+        const client = started({ clientIdentifier: "silent", tokenRequestTimeLimit: 200 })
+        server.respond("/token", 200, '{"access_token":"late"}', "application/json", 60000)
+        ignoreWarning(/^OAuth2Client: Token retrieval failed:/)
+        answerCallback("code=" + authorizationCode + "&state=" + authorize(client))
+        tryCompare(errors, "count", 1, 10000)
+        verify(errors.signalArguments[0][0].startsWith("Token retrieval failed (0/4): Connection timed out"),
+               errors.signalArguments[0][0])
         compare(client.accessToken, "")
     }
 
