@@ -34,6 +34,7 @@
 #include "gamecenteritem.h"
 #include "gamenetwork/gamenetworkcipher.h"
 #include "gamenetwork/gamenetworkdecryptionworker.h"
+#include "gamenetwork/gamenetworkofflinequeue.h"
 #include "gcmitem.h"
 #include "gigyaitem.h"
 #include "googleanalyticsitem.h"
@@ -226,10 +227,12 @@ void DaxumApplication::registerTypes(const char* uri)
     // The HTTP request kit.
     HttpKit::registerMipsoTypes("Daxum", 4, 0);
 
-    // The game network's encryption: the cipher of its request script, the reply decryption thread.
+    // The game network's encryption: the cipher of its request script, the reply decryption thread;
+    // and its offline queue's writer.
     qmlRegisterSingletonType<GameNetworkCipher>("DaxumInternal", 4, 0, "GameNetworkCipher",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameNetworkCipher; });
     qmlRegisterType<GameNetworkDecryptionWorker>("DaxumInternal", 4, 0, "GameNetworkDecryptionWorker");
+    qmlRegisterType<GameNetworkOfflineQueue>("DaxumInternal", 4, 0, "GameNetworkOfflineQueue");
 
     // View models: the sort/filter proxy model and its elements.
     qmlRegisterType<qqsfpm::QQmlSortFilterProxyModel>("Daxum", 4, 0, "SortFilterProxyModel");

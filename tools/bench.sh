@@ -11,6 +11,8 @@
 # rows against a plain ListView and an App start against a plain ApplicationWindow;
 # 50, 200 and 1,000 falling crates with atlas sprites against bare Qt Quick and Box2D;
 # then a physics World's step with 100 and 1,000 boxes against the bare library.
+# The game network client's offline write is measured with 1,000, 10,000 and 50,000
+# requests queued, against its cost with 100 queued.
 #
 #   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync, start and latencies with 1,000 worklogs)
 set -euo pipefail
@@ -52,5 +54,6 @@ log="$bench_dir/bench.log"
         "${run[@]}" "$bench_dir/bench_wexalatency" "$rounds" "$cached" 2>>"$log"
     done
     "${run[@]}" "$bench_dir/bench_wexaeditor" "$rounds" "${cache_sizes[@]}" 2>>"$log"
+    "$bench_dir/bench_gamenetworkofflinequeue" "$rounds" 2>>"$log"
 } | column -t -s $'\t'
 echo "(requests per endpoint and warnings: $log)"

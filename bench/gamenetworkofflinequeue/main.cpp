@@ -1,121 +1,78 @@
-// Bytes written for 100, 1,000 and 5,000 offline writes: the client's offline queue
-// (OfflineHandler.js, called here as the client calls it) keeps every failed write
-// request and stores the whole queue (a JSON array under "offlineSendingQueue" of the
-// "zmgn" store) after each change, so that a crash loses none. The reference appends each request's JSON text to a file and flushes it.
-// Bytes are those this process handed to write() (wchar of /proc/self/io), database
-// pages and journal included; the stored text is reported beside them.
+// The cost of one offline write of the game network client as its offline queue grows:
+// the client (DaxumGameNetwork, its transport failing every request as offline) keeps
+// each write request on disk until it is answered. Measured per write, from the write
+// until it is on disk, over rounds of 200 writes, with 1,000, 10,000 and 50,000
+// requests queued; the baseline is the same with 100 queued.
 //
-//   bench_gamenetworkofflinequeue [seconds per case, default 50]
+//   bench_gamenetworkofflinequeue [rounds, default 5]
 #include "benchsupport.h"
 #include "daxumapplication.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
 
 namespace {
 
+const int writesPerRound = 200;
+
 const QByteArray document = R"(
 import QtQuick
-import Daxum 4.0
+import "qrc:/qml/DaxumGames/gamenetwork"
 import "qrc:/qml/DaxumGames/gamenetwork/OfflineHandler.js" as OfflineHandler
 
-// The client's part of the queue: the request list and the store it is kept in.
-Item {
+DaxumGameNetwork {
     id: client
 
-    property string databaseName
-    property var offlineSendingQueue: []
-    property double storedTextBytes: 0
+    autoLogin: false
 
-    property Storage userStorage: Storage {
-        databaseName: client.databaseName
+    function scoreRequest(value) {
+        return {"action": "submit_score", "key": "defaultLeaderboard", "value": value,
+                "sort_order": "highest_is_best", "data": "", "challenge_ids": [], "use_for_facebook": true}
     }
 
-    function scoreRequest(index) {
-        return {"action": "submit_score", "key": "defaultLeaderboard", "value": index,
-                "sort_order": "highest_is_best", "data": "", "challenge_ids": [], "use_for_facebook": true,
-                "timestamp": index + 2, "requestTimeStamp": Date.now()}
+    // An empty queue, then `count` requests queued as earlier outages left them.
+    function fill(count) {
+        offlineSendingQueue = []
+        offlineStore.clear()
+        const queue = []
+        for (let value = 0; value < count; ++value)
+            queue.push(OfflineHandler.keep(client, scoreRequest(value)))
+        offlineSendingQueue = queue
     }
 
-    function requestText(index) {
-        return JSON.stringify(scoreRequest(index))
+    // What a game's score report does offline.
+    function write(count) {
+        for (let value = 0; value < count; ++value)
+            api.reportScore(value, "defaultLeaderboard")
     }
 
-    function storeOfflineWrite(index) {
-        offlineSendingQueue.push(scoreRequest(index))
-        OfflineHandler.storeOfflineSendingQueue(client)
-        storedTextBytes += JSON.stringify(offlineSendingQueue).length
-    }
+    Component.onCompleted: api.simulateConnectionError = true
 }
 )";
 
-qint64 bytesWritten()
+// Milliseconds per write until on disk, the median of the rounds.
+double writeCost(QObject* client, int queued, int rounds)
 {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n')) {
-        if (line.startsWith("wchar:"))
-            return line.mid(6).trimmed().toLongLong();
+    QObject* store = client->property("offlineStore").value<QObject*>();
+    const auto stored = [store] { return store->property("pendingWrites").toInt() == 0; };
+    QMetaObject::invokeMethod(client, "fill", Q_ARG(QVariant, queued));
+    bench::waitUntil(stored, 600000);
+    std::vector<double> costs;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(client, "write", Q_ARG(QVariant, writesPerRound));
+        bench::waitUntil(stored, 60000);
+        costs.push_back(timer.nsecsElapsed() / 1e6 / writesPerRound);
     }
-    return -1;
+    return bench::median(costs);
 }
 
-struct Run
+QString milliseconds(double value)
 {
-    qint64 bytes = 0;
-    double storedTextBytes = 0;
-    int writesDone = 0;
-    double ms = 0;
-};
-
-// Stops after budgetMs; the caller extrapolates from the writes done.
-Run queueRun(QQmlApplicationEngine& engine, int writes, int budgetMs)
-{
-    Run run;
-    engine.setInitialProperties({ { QStringLiteral("databaseName"), QStringLiteral("zmgn_%1").arg(writes) } });
-    engine.loadData(document, QUrl(QStringLiteral("qrc:/bench/OfflineQueueBench.qml")));
-    QObject* client = engine.rootObjects().value(engine.rootObjects().size() - 1);
-    if (!client)
-        return run;
-    QElapsedTimer timer;
-    timer.start();
-    const qint64 before = bytesWritten();
-    for (; run.writesDone < writes && timer.elapsed() < budgetMs; ++run.writesDone)
-        QMetaObject::invokeMethod(client, "storeOfflineWrite", Q_ARG(QVariant, run.writesDone));
-    run.bytes = bytesWritten() - before;
-    run.ms = timer.nsecsElapsed() / 1e6;
-    run.storedTextBytes = client->property("storedTextBytes").toDouble();
-    return run;
-}
-
-qint64 appendRun(QObject* textSource, const QString& path, int writes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return -1;
-    QList<QByteArray> lines;
-    for (int i = 0; i < writes; ++i) {
-        QVariant text;
-        QMetaObject::invokeMethod(textSource, "requestText", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, i));
-        lines.append(text.toString().toUtf8() + '\n');
-    }
-    const qint64 before = bytesWritten();
-    for (const QByteArray& line : lines) {
-        file.write(line);
-        file.flush();
-    }
-    return bytesWritten() - before;
-}
-
-// The stored queue's text grows by one request per write, so the bytes of n writes
-// are about those of k writes times n(n+1) / k(k+1).
-double quadraticScale(int from, int to)
-{
-    return double(to) * (to + 1) / (double(from) * (from + 1));
+    return QString::number(value, 'f', 3) + QStringLiteral(" ms");
 }
 
 } // namespace
@@ -126,28 +83,22 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     bench::enterPrivateHome(home);
     QGuiApplication application(argc, argv);
-    const int budgetMs = (argc > 1 ? QByteArray(argv[1]).toInt() : 50) * 1000;
+    bench::silenceDebugLines();
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
 
     DaxumApplication daxum;
     QQmlApplicationEngine engine;
     daxum.initialize(&engine);
-    for (const int writes : { 100, 1000, 5000 }) {
-        const Run run = queueRun(engine, writes, budgetMs);
-        if (run.writesDone == 0)
-            return 1;
-        QObject* client = engine.rootObjects().constLast();
-        const qint64 appended = appendRun(client, home.filePath(QStringLiteral("append-%1.log").arg(writes)), writes);
-        const double scale = quadraticScale(run.writesDone, writes);
-        const double bytes = run.bytes * scale;
-        QString note = QStringLiteral("%1x, stored text %2 MB, %3 s")
-                           .arg(bytes / appended, 0, 'f', 1)
-                           .arg(run.storedTextBytes * scale / 1e6, 0, 'f', 1)
-                           .arg(run.ms / 1000, 0, 'f', 1);
-        if (run.writesDone < writes)
-            note += QStringLiteral(", extrapolated from %1 writes").arg(run.writesDone);
-        bench::printRow(QStringLiteral("%1 offline writes, bytes written").arg(writes),
-                        QString::number(bytes / 1e6, 'f', 2) + " MB",
-                        QString::number(appended / 1e6, 'f', 3) + " MB appended", note);
+    engine.loadData(document, QUrl(QStringLiteral("qrc:/bench/OfflineQueueBench.qml")));
+    QObject* client = engine.rootObjects().value(0);
+    if (!client)
+        return 1;
+    const double baseline = writeCost(client, 100, rounds);
+    for (const int queued : { 1000, 10000, 50000 }) {
+        const double cost = writeCost(client, queued, rounds);
+        bench::printRow(QStringLiteral("offline write, %L1 queued").arg(queued), milliseconds(cost),
+                        milliseconds(baseline) + QStringLiteral(" at 100 queued"),
+                        QString::number(cost / baseline, 'f', 2) + QStringLiteral("x"));
     }
     return 0;
 }

@@ -26,7 +26,9 @@ class FaultTest(GameNetworkCase):
                  ({"fault": "empty"}, lambda r: (r.status, r.raw), (200, b"")),
                  ({"fault": "undecryptable"}, lambda r: (r.status, self.decrypts(r.raw)), (200, False)),
                  ({"fault": "notJson"}, lambda r: (r.status, decrypt(r.raw.decode(), SECRET)),
-                  (200, "this is not JSON"))]
+                  (200, "this is not JSON")),
+                 # The whole reply, one byte at a time.
+                 ({"fault": "trickle", "intervalMs": 1}, lambda r: (r.status, r.json["status"]), (200, "success"))]
         for fault, seen, expected in cases:
             with self.subTest(fault=fault):
                 self.control("POST", "faults", dict(fault, action="get_friend*", count=2))

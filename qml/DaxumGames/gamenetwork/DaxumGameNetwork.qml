@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum 4.0
+import DaxumInternal 4.0 as Internal
 import "MipsoGameNetworkLogic.js" as Logic
 import "OfflineHandler.js" as OfflineHandler
 import "CountryHelper.js" as CountryHelper
@@ -25,6 +26,7 @@ Item {
     property alias user: localUser
     property alias userStorage: userStorage
     property alias settingsStorage: settingsStorage
+    property alias offlineStore: offlineStore
 
     property alias gameId: api.gameId
     property alias secret: api.password
@@ -116,6 +118,10 @@ Item {
     MipsoGameNetworkAPI {
         id: api
 
+        requestKeeper: ({"keep": request => OfflineHandler.keep(gn, request),
+                         "isStored": request => OfflineHandler.isStored(gn, request),
+                         "release": request => OfflineHandler.release(gn, request)})
+
         onTimestampChanged: {
             localUser.timestamp = timestamp
             gn.storeUserData()
@@ -159,6 +165,15 @@ Item {
     Storage {
         id: settingsStorage
         databaseName: "zmgn_settings"
+    }
+
+    // The offline queue, in the user store's database (which the local storage names
+    // by the application's identifier and the store's name).
+    Internal.GameNetworkOfflineQueue {
+        id: offlineStore
+        databaseName: (typeof system !== "undefined" && system ? system.getConfigValue("identifier") || "" : "")
+                      + "-" + userStorage.databaseName
+        onPendingWritesChanged: api.keptRequestsStored()
     }
 
     Connections {
@@ -257,7 +272,6 @@ Item {
             authenticateLocalPlayer()
         }
     }
-    Component.onDestruction: OfflineHandler.storeOfflineSendingQueue(gn)
 
     function authenticateLocalPlayer(forcedLogin) {
         if (!gameId) {
@@ -334,11 +348,13 @@ Item {
         for (const field in d.secretKeys)
             d.storeSecret(field, "")
         offlineSendingQueue = []
+        offlineStore.clear()
         clearAllStoragesLocally()
     }
 
     function clearOfflineSendingQueue() {
         userStorage.clearValue(OfflineHandler.storageKey)
+        offlineStore.clear()
     }
 
     function sendStoredRequests() {

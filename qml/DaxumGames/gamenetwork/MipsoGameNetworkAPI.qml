@@ -33,6 +33,18 @@ Item {
     property var currentlySendingRequest
     property var firstRequestForConnectionError
     property int requestCounter: 0
+    // Limits of one request: the longest time for the whole request and the longest
+    // time without data (milliseconds), and the largest reply (bytes). A request past
+    // a time limit fails as a lost connection; a reply past the size is a failed reply.
+    property int requestTimeLimit: 60000
+    property int requestInactivityLimit: 30000
+    property real maxReplySize: 64 * 1024 * 1024
+    // Keeps requests from the moment they are made until they are answered, so that a
+    // write survives the process: an object with keep(request), isStored(request) and
+    // release(request), or null. A request goes out once it is stored (the keeper calls
+    // keptRequestsStored() as its writes finish); one that fails for a lost connection
+    // stays kept.
+    property var requestKeeper: null
 
     // Connection errors only; server error replies come through responseFinished.
     signal error(var errorData)
@@ -56,6 +68,8 @@ Item {
 
         property bool logging: true
         property bool authenticating: false
+        // The request in flight while it waits to be stored: {request, fileUrl}.
+        property var awaitingStore: null
 
         function log(text) {
             if (logging)
@@ -89,6 +103,16 @@ Item {
             return JSON.stringify(request) === JSON.stringify(api.firstRequestForConnectionError)
         }
 
+        function post(request, fileUrl) {
+            let post = HttpRequest.post(api.url).timeout(api.requestInactivityLimit).deadline(api.requestTimeLimit)
+                .maxReplySize(api.maxReplySize)
+                .field("data", EncryptionHandler.encrypt(JSON.stringify(request), api.password))
+            if (fileUrl)
+                post = post.attach("content", fileUrl, "image.jpg")
+            post.end(function(err, res) { completed(request, err, res) })
+            api.requestStarted()
+        }
+
         function finishRequest() {
             api.currentlySendingRequest = undefined
         }
@@ -98,9 +122,15 @@ Item {
             api.waitingForResponse = api.currentlySendingRequest !== undefined || api.pauseRequests
         }
 
+        function release(request) {
+            if (api.requestKeeper)
+                api.requestKeeper.release(request)
+        }
+
         // The request ends without a reply; the queue goes on.
         function drop(request) {
             log("WARNING: request dropped without a reply: " + Logic.redactedText(request))
+            release(request)
             if (isSignIn(request.action))
                 authenticating = false
             finishRequest()
@@ -119,9 +149,14 @@ Item {
                 api.connectionError = false
                 api.serverResultCallback(body, request)
             } else if (status >= 400 && status <= 499) {
-                // The server answers these before applying the secret: encrypt them so
-                // that they take the path of every reply.
-                api.serverResultCallback(EncryptionHandler.encrypt(body, api.password), request)
+                // The server answers these before applying the secret, so anyone on the way
+                // could have written them: only their error code and message are taken, and
+                // they take the path of every reply.
+                api.serverResultCallback(EncryptionHandler.encrypt(JSON.stringify(Logic.plainErrorReply(body)),
+                                                                   api.password), request)
+            } else if (status === 0 && err && err.code === Logic.replyTooLargeCode) {
+                // The server may have carried the request out: it is not kept for later.
+                dropDamaged(request, "")
             } else if (status === 0) {
                 api.forwardConnectionError(request, connectionErrorObject(request))
             } else {
@@ -153,6 +188,8 @@ Item {
     }
 
     function sendRequest(request, contentFileUrl) {
+        if (requestKeeper)
+            requestKeeper.keep(request)
         if (!d.clientInitialized() || currentlySendingRequest !== undefined || pauseRequests) {
             if (contentFileUrl)
                 request.contentFileUrl = String(contentFileUrl)
@@ -182,11 +219,18 @@ Item {
         d.log("sending request " + requestCounter + ": " + Logic.redactedText(request))
 
         const fileUrl = contentFileUrl || request.contentFileUrl
-        let post = HttpRequest.post(url).field("data", EncryptionHandler.encrypt(JSON.stringify(request), password))
-        if (fileUrl)
-            post = post.attach("content", fileUrl, "image.jpg")
-        post.end(function(err, res) { d.completed(request, err, res) })
-        requestStarted()
+        if (requestKeeper && !requestKeeper.isStored(request))
+            d.awaitingStore = {"request": request, "fileUrl": fileUrl}
+        else
+            d.post(request, fileUrl)
+    }
+
+    function keptRequestsStored() {
+        const waiting = d.awaitingStore
+        if (waiting && requestKeeper.isStored(waiting.request)) {
+            d.awaitingStore = null
+            d.post(waiting.request, waiting.fileUrl)
+        }
     }
 
     function serverResultCallback(serverResponse, request) {
@@ -211,6 +255,7 @@ Item {
             return
         }
         d.log("reply: " + Logic.redactedText(response))
+        d.release(request)
         const signIn = d.isSignIn(request.action)
         if (signIn) {
             if (response.status === "success")

@@ -1,10 +1,12 @@
 .pragma library
 
 // The offline queue of the game network client: write requests that failed are kept,
-// in the order made, stored in the client's user store at once and sent again after
-// the next sign-in or when the connection returns. Read requests are asked again
-// when needed and never kept. The functions take the client (gn), which holds the
-// queue as offlineSendingQueue.
+// in the order made, and sent again after the next sign-in or when the connection
+// returns. Read requests are asked again when needed and never kept. Every write
+// request is on disk from the moment it is made until it is answered (the client's
+// offlineStore, one row per request), so that neither a crash nor a server that never
+// answers loses it; its row's id travels with the request, outside its JSON text. The
+// functions take the client (gn), which holds the queue as offlineSendingQueue.
 
 var requestsToStore = ["login", "authenticate", "update_user_identifier", "update_credentials", "submit_score",
     "add_score", "add_achievement_progress", "create_challenge", "accept_challenge", "update_user",
@@ -18,6 +20,8 @@ var secretFields = ["credentials", "old_credentials", "new_credentials", "oauth_
 // Stamped anew each time a request is sent.
 var sendingStamps = ["token", "timestamp", "requestTimeStamp"]
 
+// Where earlier versions stored the whole queue as one JSON array; moved to the
+// offline store at start.
 var storageKey = "offlineSendingQueue"
 
 function isWriteRequest(request) {
@@ -32,27 +36,47 @@ function carriesSecret(request) {
 function keptCopy(request) {
     var copy = JSON.parse(JSON.stringify(request))
     sendingStamps.forEach(function(field) { delete copy[field] })
+    if (request.storedId !== undefined)
+        markStored(copy, request.storedId)
     return copy
+}
+
+function markStored(request, id) {
+    Object.defineProperty(request, "storedId", {"value": id, "configurable": true})
+    return request
+}
+
+// Stores a write request that is not stored yet, unless it carries a secret (such
+// requests stay in memory for the run). Returns the request.
+function keep(gn, request) {
+    if (gn.initialized && request.storedId === undefined && isWriteRequest(request) && !carriesSecret(request))
+        markStored(request, gn.offlineStore.append(JSON.stringify(keptCopy(request))))
+    return request
+}
+
+// Whether the request is on disk, if it is kept at all.
+function isStored(gn, request) {
+    return request.storedId === undefined || request.storedId <= gn.offlineStore.writtenUpTo
+}
+
+// The request was answered: it is stored no more.
+function release(gn, request) {
+    if (request.storedId === undefined)
+        return
+    gn.offlineStore.remove(request.storedId)
+    delete request.storedId
 }
 
 function sameRequest(first, second) {
     return JSON.stringify(keptCopy(first)) === JSON.stringify(keptCopy(second))
 }
 
-function storeOfflineSendingQueue(gn) {
-    gn.userStorage.setValue(storageKey, gn.offlineSendingQueue.filter(function(request) {
-        return !carriesSecret(request)
-    }))
-}
-
 function initializeAfterAppStart(gn) {
-    var stored = gn.userStorage.getValue(storageKey)
-    if (stored === undefined) {
-        gn.offlineSendingQueue = []
-        storeOfflineSendingQueue(gn)
-    } else {
-        gn.offlineSendingQueue = stored
-    }
+    var older = gn.userStorage.getValue(storageKey)
+    var rows = gn.offlineStore.load((older || []).map(function(request) { return JSON.stringify(request) }))
+    if (older !== undefined)
+        gn.userStorage.clearValue(storageKey)
+    gn.offlineSendingQueue = rows.map(function(row) { return markStored(JSON.parse(row.request), row.id) })
 }
 
 // errorData: a connection error (code 1) or an error reply (code 2). A request judged
@@ -74,22 +98,21 @@ function handleConnectionError(gn, errorData, discardErrorRequest) {
     var queue = gn.offlineSendingQueue
     var failed = errorData.serverRequest
     if (failed && isWriteRequest(failed))
-        queue.push(keptCopy(failed))
+        queue.push(keep(gn, keptCopy(failed)))
     gn.api.getSendRequestQueue().forEach(function(request) {
         if (isWriteRequest(request))
-            queue.push(keptCopy(request))
+            queue.push(keep(gn, keptCopy(request)))
     })
     gn.api.clearSendRequestQueue()
     gn.offlineSendingQueue = queue
-    storeOfflineSendingQueue(gn)
 }
 
 // probe: the request that was tried again while offline and has just been answered;
-// its copy in the queue is not sent a second time.
+// its copy in the queue is not sent a second time. The requests stay stored until
+// they are answered.
 function sendStoredRequests(gn, probe) {
     var queue = gn.offlineSendingQueue
     gn.offlineSendingQueue = []
-    storeOfflineSendingQueue(gn)
     if (probe) {
         var index = queue.findIndex(function(request) { return sameRequest(request, probe) })
         if (index >= 0)

@@ -1,5 +1,6 @@
 // State of one request layer (every importing item has its own copy): the requests
-// waiting to be sent, in order, and the JSON text of requests for debug lines.
+// waiting to be sent, in order, the JSON text of requests for debug lines, and the
+// reading of unencrypted error replies.
 
 var sendRequestQueue = []
 
@@ -16,4 +17,21 @@ function redactedText(value) {
 // A user id as the text the server expects in message requests; a missing id stays absent.
 function idText(id) {
     return id === undefined || id === null ? undefined : String(id)
+}
+
+// The request kit's error code for a reply past its size limit.
+var replyTooLargeCode = 299
+
+// An unencrypted reply (status 4xx) as the error reply it is, whatever its body claims:
+// only its error code and message are kept.
+function plainErrorReply(text) {
+    var data = {}
+    try {
+        var parsed = JSON.parse(text)
+        if (parsed && parsed.data && typeof parsed.data === "object")
+            data = parsed.data
+    } catch (error) {
+        data = {}
+    }
+    return {"status": "error", "data": {"code": data.code, "message": data.message}}
 }

@@ -119,7 +119,8 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
     }
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("AppIconBase"), QStringLiteral("GameNetworkCipher"),
-                                   QStringLiteral("GameNetworkDecryptionWorker"), QStringLiteral("ListRowStyle"),
+                                   QStringLiteral("GameNetworkDecryptionWorker"),
+                                   QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
                                    QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("RippleMouseAreaBase"),
                                    QStringLiteral("SimpleRowLayout"),

@@ -25,6 +25,11 @@ TestCase {
     }
 
     Component {
+        id: offlineQueueReader
+        StoredOfflineQueue {}
+    }
+
+    Component {
         id: otherUserComponent
         GameNetworkUser {}
     }
@@ -134,7 +139,7 @@ TestCase {
     }
 
     function storedQueue() {
-        return userStore.getValue("offlineSendingQueue")
+        return offlineQueueReader.createObject(testCase, {"client": client}).requests(testCase)
     }
 
     function test_sign_in_keeps_the_token_in_the_keychain() {

@@ -23,6 +23,11 @@ TestCase {
     }
 
     Component {
+        id: offlineQueueReader
+        StoredOfflineQueue {}
+    }
+
+    Component {
         id: spyComponent
         SignalSpy {}
     }
@@ -456,13 +461,13 @@ TestCase {
         compare(highscores.count, 1)
         compare(storedEntry("offline").value, 30)
         tryVerify(() => client.connectionError, 10000)
-        compare(userStore.getValue("offlineSendingQueue").map(r => [r.action, r.key, r.value]),
-                [["submit_score", "offline", 30]])
+        const stored = offlineQueueReader.createObject(testCase, {"client": client})
+        compare(stored.requests(testCase).map(r => [r.action, r.key, r.value]), [["submit_score", "offline", 30]])
         emulator.control("POST", "up")
         const inSync = spy("userScoreInSync")
         client.sync()
         tryCompare(inSync, "count", 1, 10000)
         compare(client.userScores["offline"].pos, 0)
-        compare(userStore.getValue("offlineSendingQueue"), [])
+        compare(stored.requests(testCase), [])
     }
 }

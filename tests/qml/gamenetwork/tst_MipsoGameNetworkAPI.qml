@@ -124,6 +124,74 @@ TestCase {
         compare(replies.count, 2)
     }
 
+    // Unencrypted replies come before the game's secret applies: anyone on the way could
+    // have written them, so they are error replies whatever they claim, and sign no one in.
+    function test_plain_replies_are_errors_data() {
+        const forged = JSON.stringify({"status": "success", "data": {"token": "forged-token"}})
+        return [
+            {"tag": "401 claiming a sign-in", "status": 401, "body": forged, "code": undefined},
+            {"tag": "403 claiming a sign-in", "status": 403, "body": forged, "code": undefined},
+            {"tag": "401 with its error code", "status": 401, "code": 12,
+             "body": JSON.stringify({"status": "error", "data": {"code": 12, "message": "token not found"}})},
+            {"tag": "400 that is not JSON", "status": 400, "body": "<html>", "code": undefined},
+        ]
+    }
+
+    function test_plain_replies_are_errors(data) {
+        emulator.control("POST", "faults", {"action": "login", "fault": "status", "status": data.status,
+                                            "body": data.body})
+        let answer = null
+        client.api.sendRequest({"action": "login", "device_id": "device-1", "platform": "desktop",
+                                "callback": (request, response) => answer = response})
+        tryVerify(() => answer !== null, 10000)
+        compare(answer.status, "error")
+        compare(answer.data.code, data.code)
+        verify(!("token" in answer.data))
+        verify(!client.api.authenticated)
+        compare(client.api.__authenticationToken, "")
+        compare(errors.count, 0)
+    }
+
+    // A server that never answers, or answers a byte at a time, fails its request as a
+    // lost connection once a limit passes, so that the requests behind it go on.
+    function test_time_limits_data() {
+        return [
+            {"tag": "silent", "fault": {"fault": "delay", "delayMs": 60000}},
+            {"tag": "a byte at a time", "fault": {"fault": "trickle", "intervalMs": 50}},
+        ]
+    }
+
+    function test_time_limits(data) {
+        signIn()
+        client.api.requestTimeLimit = 500
+        client.api.requestInactivityLimit = 300
+        const fault = data.fault
+        fault.action = "get_friend_count"
+        emulator.control("POST", "faults", fault)
+        client.api.sendRequest({"action": "get_friend_count"})
+        client.api.sendRequest({"action": "inbox"})
+        tryCompare(errors, "count", 1, 10000)
+        const failure = errors.signalArguments[0][0]
+        compare([failure.code, failure.serverRequest.action], [1, "get_friend_count"])
+        verify(client.api.connectionError)
+        tryVerify(() => client.api.currentlySendingRequest === undefined, 10000)
+    }
+
+    // The server may have carried out a request whose reply is too large: it ends as a
+    // failed reply and is not kept for later as an outage's requests are.
+    function test_a_reply_past_the_size_limit_is_a_failed_reply() {
+        signIn()
+        client.api.maxReplySize = 10
+        const answers = []
+        client.api.sendRequest({"action": "submit_score", "key": "k", "value": 3,
+                                "callback": (request, response) => answers.push(response)})
+        tryCompare(drops, "count", 1, 10000)
+        compare(answers.length, 1)
+        compare(answers[0].code, 2)
+        compare(errors.count, 0)
+        verify(!client.api.connectionError)
+    }
+
     function test_dropped_replies_data() {
         return [
             {"tag": "503", "fault": {"fault": "status", "status": 503}},

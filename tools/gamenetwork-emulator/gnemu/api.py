@@ -84,7 +84,7 @@ class GameNetworkApi:
 
     def handle(self, request, entry):
         """The reply to a request under /api/ or /api_dev/, DROP, or a (delay seconds, reply function) pair when
-        a delay fault holds it back. Fills the request log entry."""
+        a delay fault holds it back; a trickle fault sets the reply's byte_interval. Fills the request log entry."""
         match = API_PATH.match(request.path)
         if not match:
             return Reply(404, "not found")
@@ -111,13 +111,16 @@ class GameNetworkApi:
         fault = self.faults.take(action) if isinstance(action, str) else None
         if fault is not None:
             entry["fault"] = fault["fault"]
-            if fault["fault"] != "delay":
+            if fault["fault"] not in ("delay", "trickle"):
                 return self._fault_reply(fault, game, plain, entry)
         files = {name: p["content"] for name, p in parts.items() if p["filename"] is not None}
         reply = self._run(game, body, files, request.root, plain, entry)
-        if fault is not None:
-            return (fault.get("delayMs", 1000) / 1000.0, reply)
-        return reply
+        if fault is None:
+            return reply
+        if fault["fault"] == "trickle":
+            reply.byte_interval = fault.get("intervalMs", 1000) / 1000.0
+            return reply
+        return (fault.get("delayMs", 1000) / 1000.0, reply)
 
     # --- steps ---------------------------------------------------------------------------------
 

@@ -3,14 +3,15 @@ import fnmatch
 
 from emulatorcommon import CountedFaults, FaultError
 
-KINDS = ("plain", "error", "status", "empty", "undecryptable", "notJson", "delay", "drop")
+KINDS = ("plain", "error", "status", "empty", "undecryptable", "notJson", "delay", "trickle", "drop")
 
 
 class Faults(CountedFaults):
     def add(self, spec):
         """spec: action (a pattern such as "get_*"; default every action), count (default 1), fault (one of
         KINDS) and its values: "plain" status (4xx, default 400) and code; "error" code; "status" status (5xx
-        or any other); "delay" delayMs, after which the request is handled as usual."""
+        or any other); "delay" delayMs, after which the request is handled as usual; "trickle" intervalMs
+        (default 1000): the request is handled as usual and its reply goes out one byte per interval."""
         if not isinstance(spec, dict):
             raise FaultError("a fault is an object")
         kind = spec.get("fault")

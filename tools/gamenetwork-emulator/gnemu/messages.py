@@ -31,6 +31,7 @@ class Reply:
             content_type = content_type or "text/plain; charset=utf-8"
         self.status = status
         self.body = body
+        self.byte_interval = 0  # seconds between the body's bytes; 0 sends the body at once
         self.headers = dict(headers or {})
         if content_type:
             self.headers["Content-Type"] = content_type

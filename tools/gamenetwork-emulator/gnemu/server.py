@@ -44,7 +44,16 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             entry["status"] = reply.status
             entry["responseBytes"] = sum(map(len, self._headers_buffer)) + 2 + len(reply.body)
         self.end_headers()
-        self.wfile.write(reply.body)
+        if not reply.byte_interval:
+            self.wfile.write(reply.body)
+            return
+        try:
+            for index in range(len(reply.body)):
+                self.wfile.write(reply.body[index:index + 1])
+                self.wfile.flush()
+                time.sleep(reply.byte_interval)
+        except OSError:
+            self.close_connection = True  # the client gave up waiting
 
     def _body(self):
         """The request body, sent with a length or in chunks."""
