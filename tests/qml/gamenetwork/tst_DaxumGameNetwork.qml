@@ -380,6 +380,20 @@ TestCase {
         compare(submitted.reply.status, "success")
     }
 
+    // A queue that an earlier version stored whole under the user store's key is sent
+    // after the sign-in, each request once, and is kept the new way from then on.
+    function test_a_queue_stored_whole_by_an_earlier_version_is_sent() {
+        userStore.setValue("offlineSendingQueue", [{"action": "submit_score", "key": "first", "value": 1},
+                                                   {"action": "submit_score", "key": "second", "value": 2}])
+        start()
+        compare(userStore.getValue("offlineSendingQueue"), undefined)
+        tryVerify(() => client.authenticated && actions().indexOf("submit_score") >= 0
+                  && !client.waitingForResponse, 10000)
+        const scores = sent().filter(request => request.action === "submit_score")
+        compare(scores.map(request => request.key), ["first", "second"])
+        compare(storedQueue(), [])
+    }
+
     function test_outage_keeps_writes_and_drops_reads() {
         signIn()
         emulator.control("POST", "down")
