@@ -93,6 +93,7 @@ int main(int argc, char** argv)
     QObject* client = engine.rootObjects().value(0);
     if (!client)
         return 1;
+    writeCost(client, 100, 1); // the script engine compiles the functions on their first calls
     const double baseline = writeCost(client, 100, rounds);
     for (const int queued : { 1000, 10000, 50000 }) {
         const double cost = writeCost(client, queued, rounds);
