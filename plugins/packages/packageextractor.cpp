@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <minizip/unzip.h>
@@ -112,6 +113,37 @@ bool extractEntry(unzFile archive, const QString& directory)
     return written && checked;
 }
 
+bool isSymbolicLink(const unz_file_info64& info)
+{
+    constexpr uLong madeOnUnix = 3;
+    constexpr uLong fileTypeMask = 0170000;
+    constexpr uLong symbolicLinkType = 0120000;
+    return (info.version >> 8) == madeOnUnix && ((info.external_fa >> 16) & fileTypeMask) == symbolicLinkType;
+}
+
+// Why the archive may not be unpacked, from its central directory; empty when it
+// may. Leaves the archive at its first entry.
+QString refusalOf(unzFile archive, quint64 count, quint64 archiveSize, const Limits& limits)
+{
+    if (count > limits.maximumEntries)
+        return QStringLiteral("The package has %1 entries, more than the limit of %2").arg(count).arg(limits.maximumEntries);
+    quint64 unpacked = 0;
+    for (quint64 i = 0; i < count; ++i) {
+        unz_file_info64 info;
+        if ((i == 0 ? unzGoToFirstFile(archive) : unzGoToNextFile(archive)) != UNZ_OK
+            || unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return QStringLiteral("Can not read file info");
+        if (isSymbolicLink(info))
+            return QStringLiteral("The package holds a symbolic link, which is not extracted");
+        unpacked += info.uncompressed_size;
+        if (unpacked > limits.maximumUnpackedBytes)
+            return QStringLiteral("The package unpacks to more than the limit of %1 bytes").arg(limits.maximumUnpackedBytes);
+    }
+    if (double(unpacked) > double(limits.maximumCompressionRatio) * double(archiveSize))
+        return QStringLiteral("The package unpacks to more than %1 times its size").arg(limits.maximumCompressionRatio);
+    return count == 0 || unzGoToFirstFile(archive) == UNZ_OK ? QString() : QStringLiteral("Can not read file info");
+}
+
 } // namespace
 
 QString confinedTarget(const QString& directory, const QByteArray& entryName)
@@ -130,7 +162,7 @@ QString confinedTarget(const QString& directory, const QByteArray& entryName)
 }
 
 bool extract(const QString& archivePath, const QString& directory, const std::atomic_bool& cancel,
-             const Progress& progress)
+             const Progress& progress, const Limits& limits)
 {
     const Archive archive(archivePath);
     if (!archive.handle()) {
@@ -143,6 +175,11 @@ bool extract(const QString& archivePath, const QString& directory, const std::at
         return false;
     }
     const quint64 count = global.number_entry;
+    const QString refusal = refusalOf(archive.handle(), count, quint64(QFileInfo(archivePath).size()), limits);
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "DownloadableResource:" << refusal;
+        return false;
+    }
     int lastPercent = -1;
     progress(0);
     for (quint64 i = 0; i < count; ++i) {

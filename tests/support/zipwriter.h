@@ -15,6 +15,8 @@ public:
 
     bool isOpen() const { return m_zip != nullptr; }
     bool add(const QByteArray& name, const QByteArray& data = QByteArray());
+    // A symbolic link as zip tools on Unix store it: the target is the entry's data.
+    bool addSymbolicLink(const QByteArray& name, const QByteArray& target);
     // An entry written in parts, for entries larger than memory should hold.
     bool begin(const QByteArray& name);
     bool write(const QByteArray& data);
@@ -22,5 +24,7 @@ public:
     bool close();
 
 private:
+    bool beginWithMode(const QByteArray& name, unsigned long unixMode);
+
     void* m_zip = nullptr;
 };

@@ -4,11 +4,13 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
+using Limits = PackageExtractor::Limits;
 using Entries = QList<QPair<QByteArray, QByteArray>>;
 
 QByteArray contentOf(const QString& path)
@@ -28,7 +30,18 @@ QStringList filesBelow(const QString& directory)
     return files;
 }
 
+Limits limitsOf(quint64 entries, quint64 bytes, quint64 ratio)
+{
+    Limits limits;
+    limits.maximumEntries = entries;
+    limits.maximumUnpackedBytes = bytes;
+    limits.maximumCompressionRatio = ratio;
+    return limits;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PackageExtractor::Limits)
 
 class TestPackageExtractor : public QObject
 {
@@ -47,6 +60,8 @@ private slots:
     void longNameIsReadWhole();
     void existingFileIsOverwritten();
     void fullDiskFails();
+    void limits_data();
+    void limits();
 
 private:
     QString archive(const Entries& entries);
@@ -204,10 +219,74 @@ void TestPackageExtractor::existingFileIsOverwritten()
 // A write that does not reach the disk fails the extraction.
 void TestPackageExtractor::fullDiskFails()
 {
-    archive({ { "big.bin", QByteArray(200000, 'x') } });
+    // Bytes that do not deflate, so that the archive is within the compression limit.
+    QByteArray noise(200000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    archive({ { "big.bin", noise } });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^DownloadableResource: Can not write file"));
     const FileSizeLimit limit(100000);
     QVERIFY(!extract());
+}
+
+void TestPackageExtractor::limits_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QByteArray>("link"); // a symbolic link entry "link" to this target, when set
+    QTest::addColumn<Limits>("limits");
+    QTest::addColumn<QString>("refusal"); // empty: extracted
+    const Entries two{ { "a.txt", "abc" }, { "d/b.txt", "defg" } };
+    const Entries zeros{ { "zeros.bin", QByteArray(200000, '\0') } };
+    QTest::newRow("defaults") << two << QByteArray() << Limits() << QString();
+    QTest::newRow("at every limit") << two << QByteArray() << limitsOf(2, 7, 100) << QString();
+    QTest::newRow("an entry too many")
+        << two << QByteArray() << limitsOf(1, 7, 100) << "The package has 2 entries, more than the limit of 1";
+    QTest::newRow("folder entries count")
+        << Entries{ { "d/", {} }, { "d/b.txt", "b" } } << QByteArray() << limitsOf(1, 7, 100)
+        << "The package has 2 entries, more than the limit of 1";
+    QTest::newRow("a byte too many")
+        << two << QByteArray() << limitsOf(2, 6, 100) << "The package unpacks to more than the limit of 6 bytes";
+    QTest::newRow("ratio within the limit") << zeros << QByteArray() << limitsOf(1, 200000, 5000) << QString();
+    QTest::newRow("ratio beyond the limit")
+        << zeros << QByteArray() << limitsOf(1, 200000, 100) << "The package unpacks to more than 100 times its size";
+    QTest::newRow("default ratio") << zeros << QByteArray() << Limits()
+                                   << "The package unpacks to more than 100 times its size";
+    QTest::newRow("link out of the package")
+        << two << QByteArray("/etc/passwd") << Limits() << "The package holds a symbolic link, which is not extracted";
+    QTest::newRow("link within the package")
+        << two << QByteArray("a.txt") << Limits() << "The package holds a symbolic link, which is not extracted";
+}
+
+// A refused archive leaves no trace in the package directory; an accepted one is
+// there whole.
+void TestPackageExtractor::limits()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QByteArray, link);
+    QFETCH(Limits, limits);
+    QFETCH(QString, refusal);
+    {
+        ZipWriter zip(m_archive);
+        for (const auto& entry : entries)
+            QVERIFY(zip.add(entry.first, entry.second));
+        if (!link.isEmpty())
+            QVERIFY(zip.addSymbolicLink("link", link));
+    }
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("DownloadableResource: " + refusal));
+    const std::atomic_bool cancel { false };
+    QCOMPARE(PackageExtractor::extract(m_archive, m_package, cancel, [](int) {}, limits), refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(m_package));
+        return;
+    }
+    QStringList names;
+    for (const auto& entry : entries) {
+        if (!entry.first.endsWith('/'))
+            names << QString::fromUtf8(entry.first);
+        QCOMPARE(contentOf(m_package + '/' + QString::fromUtf8(entry.first)), entry.second);
+    }
+    names.sort();
+    QCOMPARE(filesBelow(m_package), names);
 }
 
 QTEST_GUILESS_MAIN(TestPackageExtractor)
