@@ -1,5 +1,6 @@
 #include "filedownloader.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QNetworkRequest>
@@ -11,6 +12,9 @@ FileDownloader::FileDownloader(const QString& url, const QString& filePath, QObj
     , m_filePath(filePath)
 {
     qRegisterMetaType<FileDownloader::DownloadStatus>();
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this,
+            [this] { refuse(QStringLiteral("The download took longer than %1 ms").arg(m_maximumDurationMs)); });
 }
 
 FileDownloader::~FileDownloader()
@@ -53,6 +57,7 @@ void FileDownloader::download()
     QNetworkRequest request = requestFor(QUrl::fromEncoded(m_url.toLocal8Bit(), QUrl::TolerantMode));
     for (auto header = m_additionalHeaders.cbegin(); header != m_additionalHeaders.cend(); ++header)
         request.setRawHeader(header.key(), header.value());
+    m_deadline.start(m_maximumDurationMs);
     send(request);
 }
 
@@ -67,6 +72,14 @@ void FileDownloader::cancelDownload()
 QUrl FileDownloader::redirectUrl(const QUrl& target, const QUrl& lastTarget) const
 {
     return !target.isEmpty() && target != lastTarget ? target : QUrl();
+}
+
+bool FileDownloader::isAllowedRedirection(const QUrl& from, const QUrl& to)
+{
+    const QString scheme = to.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && from.scheme().toLower() != QLatin1String("https");
 }
 
 QNetworkRequest FileDownloader::requestFor(const QUrl& url)
@@ -90,9 +103,13 @@ void FileDownloader::send(const QNetworkRequest& request)
 
 void FileDownloader::replyReadyRead()
 {
-    if (!m_file || !m_reply || m_writeFailed)
+    if (!m_file || !m_reply || m_writeFailed || !m_refusal.isEmpty())
         return;
     const QByteArray data = m_reply->readAll();
+    if (m_file->pos() + data.size() > m_maximumSize) {
+        refuse(QStringLiteral("The download is larger than %1 bytes").arg(m_maximumSize));
+        return;
+    }
     if (m_file->write(data) != data.size()) {
         // A full disk ends the transfer; the outcome is FileFailure.
         m_writeFailed = true;
@@ -109,13 +126,21 @@ void FileDownloader::fileDownloaded(QNetworkReply* pReply)
     const QUrl target = pReply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     const bool redirected = !target.isEmpty();
     m_redirectUrl = redirectUrl(target, m_redirectUrl);
-    const bool failed = m_cancelled || m_writeFailed || pReply->error() != QNetworkReply::NoError;
+    const bool failed = m_cancelled || m_writeFailed || !m_refusal.isEmpty() || pReply->error() != QNetworkReply::NoError;
     if (!failed && !m_redirectUrl.isEmpty() && m_redirections < MaximumRedirections) {
+        const QUrl next = pReply->url().resolved(m_redirectUrl);
+        if (!isAllowedRedirection(pReply->url(), next)) {
+            m_refusal = QStringLiteral("Redirection from %1 to %2 refused: only http and https, never from https to http")
+                            .arg(pReply->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                                 next.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+            finish(NetworkFailure);
+            return;
+        }
         ++m_redirections;
         // The body of the redirection is not part of the file.
         m_file->resize(0);
         m_file->seek(0);
-        send(requestFor(pReply->url().resolved(m_redirectUrl)));
+        send(requestFor(next));
         return;
     }
     m_redirectUrl.clear();
@@ -125,6 +150,8 @@ void FileDownloader::fileDownloaded(QNetworkReply* pReply)
         status = Cancelled;
     else if (m_writeFailed)
         status = FileFailure;
+    else if (!m_refusal.isEmpty())
+        status = NetworkFailure;
     else if (pReply->error() != QNetworkReply::NoError)
         status = statusOf(pReply->error());
     else if (redirected)
@@ -141,8 +168,19 @@ FileDownloader::DownloadStatus FileDownloader::statusOf(QNetworkReply::NetworkEr
     return NetworkFailure;
 }
 
+void FileDownloader::refuse(const QString& reason)
+{
+    if (!m_reply)
+        return;
+    m_refusal = reason;
+    m_reply->abort();
+}
+
 void FileDownloader::finish(DownloadStatus status)
 {
+    m_deadline.stop();
+    if (!m_refusal.isEmpty())
+        qWarning().noquote() << "FileDownloader:" << m_refusal;
     if (status == Success) {
         m_file->close();
         if (m_file->error() != QFileDevice::NoError)

@@ -6,14 +6,17 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QFile;
 
 // Fetches one URL with an HTTP GET and streams the body into one new local file.
-// Redirections are followed here (at most MaximumRedirections hops), extra headers
-// go with the first request only, TLS errors fail the transfer, and a transfer that
-// does not end in Success leaves no file behind. One object serves one download.
+// Redirections are followed here (at most MaximumRedirections hops, to http and https
+// only, never from https to http), extra headers go with the first request only, TLS
+// errors fail the transfer, and a transfer that does not end in Success leaves no file
+// behind. A transfer beyond its time or size limit fails as NetworkFailure, with a
+// warning that names the limit. One object serves one download.
 class FileDownloader : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,9 @@ public:
     ~FileDownloader() override;
 
     void setAdditionalHeader(const QByteArray& key, const QByteArray& value);
+    // The limits of the whole transfer, redirections included; set before download().
+    void setMaximumDurationMs(int milliseconds) { m_maximumDurationMs = milliseconds; }
+    void setMaximumSize(qint64 bytes) { m_maximumSize = bytes; }
     // Starts the transfer; FileFailure may be reported before this returns. A second
     // call is ignored.
     void download();
@@ -42,6 +48,8 @@ public:
     // The target to follow: `target` when it is set and differs from the one
     // followed last, else an empty URL.
     QUrl redirectUrl(const QUrl& target, const QUrl& lastTarget) const;
+    // Whether a redirection from `from` may go to `to`.
+    static bool isAllowedRedirection(const QUrl& from, const QUrl& to);
 
 signals:
     void downloadFinished(FileDownloader::DownloadStatus status);
@@ -54,6 +62,8 @@ private slots:
 private:
     void send(const QNetworkRequest& request);
     void finish(DownloadStatus status);
+    // Ends the transfer as a NetworkFailure for `reason`.
+    void refuse(const QString& reason);
     void discardFile();
     static QNetworkRequest requestFor(const QUrl& url);
     static DownloadStatus statusOf(QNetworkReply::NetworkError error);
@@ -66,6 +76,10 @@ private:
     bool m_started = false;
     bool m_cancelled = false;
     bool m_writeFailed = false;
+    QString m_refusal;
+    int m_maximumDurationMs = 30 * 60 * 1000;
+    qint64 m_maximumSize = qint64(1) << 30;
+    QTimer m_deadline;
     int m_redirections = 0;
     QMap<QByteArray, QByteArray> m_additionalHeaders;
     QUrl m_redirectUrl;

@@ -55,6 +55,10 @@ private slots:
     void redirections_data();
     void redirections();
     void redirectionLoopIsBounded();
+    void redirectionFromHttps_data();
+    void redirectionFromHttps();
+    void limits_data();
+    void limits();
     void headersStayWithTheFirstRequest();
     void untrustedCertificateFails();
     void trustedCertificateSucceeds();
@@ -210,12 +214,22 @@ void TestFileDownloader::redirections_data()
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<Status>("status");
     QTest::addColumn<int>("requests");
-    QTest::newRow("absolute") << QByteArray("ABSOLUTE") << FileDownloader::Success << 2;
-    QTest::newRow("relative") << QByteArray("/final.zip") << FileDownloader::Success << 2;
-    QTest::newRow("relative without slash") << QByteArray("final.zip") << FileDownloader::Success << 2;
+    QTest::addColumn<QString>("refusal"); // the warning of a refused redirection
+    QTest::newRow("absolute") << QByteArray("ABSOLUTE") << FileDownloader::Success << 2 << QString();
+    QTest::newRow("relative") << QByteArray("/final.zip") << FileDownloader::Success << 2 << QString();
+    QTest::newRow("relative without slash") << QByteArray("final.zip") << FileDownloader::Success << 2 << QString();
     // A target equal to the one followed last ends the chain: the redirection
     // itself is no package.
-    QTest::newRow("self") << QByteArray("/start.zip") << FileDownloader::NetworkFailure << 2;
+    QTest::newRow("self") << QByteArray("/start.zip") << FileDownloader::NetworkFailure << 2 << QString();
+    // Only http and https are followed; nothing else is fetched.
+    QTest::newRow("to a local file") << QByteArray("file:///etc/passwd") << FileDownloader::NetworkFailure << 1
+                                     << "to file:///etc/passwd refused";
+    QTest::newRow("to a scheme in capitals") << QByteArray("FILE:///etc/passwd") << FileDownloader::NetworkFailure << 1
+                                             << "to file:///etc/passwd refused";
+    QTest::newRow("to ftp") << QByteArray("ftp://127.0.0.1/p.zip") << FileDownloader::NetworkFailure << 1
+                            << "to ftp://127.0.0.1/p.zip refused";
+    QTest::newRow("to data") << QByteArray("data:,zip") << FileDownloader::NetworkFailure << 1
+                             << "to data:,zip refused";
 }
 
 // The file holds the final body only, never a redirection's.
@@ -224,6 +238,7 @@ void TestFileDownloader::redirections()
     QFETCH(QByteArray, location);
     QFETCH(Status, status);
     QFETCH(int, requests);
+    QFETCH(QString, refusal);
     if (location == "ABSOLUTE")
         location = m_server.url(QStringLiteral("/final.zip")).toEncoded();
     ScriptedResponse redirect = ScriptedResponse::redirect(location);
@@ -231,6 +246,9 @@ void TestFileDownloader::redirections()
     m_server.setResponse(QStringLiteral("/start.zip"), redirect);
     m_server.setResponse(QStringLiteral("/final.zip"), ScriptedResponse::text(200, "final"));
     FileDownloader downloader(m_server.url(QStringLiteral("/start.zip")).toString(), target());
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^FileDownloader: Redirection from .* "
+                                                              + QRegularExpression::escape(refusal)));
     QCOMPARE(run(downloader), QList<Status>{ status });
     QCOMPARE(m_server.requests().size(), requests);
     if (status == FileDownloader::Success)
@@ -247,6 +265,82 @@ void TestFileDownloader::redirectionLoopIsBounded()
     QCOMPARE(run(downloader), QList<Status>{ FileDownloader::NetworkFailure });
     QCOMPARE(m_server.requests().size(), FileDownloader::MaximumRedirections + 1);
     QVERIFY(!QFile::exists(target()));
+}
+
+void TestFileDownloader::redirectionFromHttps_data()
+{
+    QTest::addColumn<bool>("toHttps");
+    QTest::newRow("to https") << true;
+    QTest::newRow("to http") << false;
+}
+
+// A download that began encrypted stays encrypted.
+void TestFileDownloader::redirectionFromHttps()
+{
+    QFETCH(bool, toHttps);
+    LoopbackHttpServer secure;
+    QVERIFY(secure.listen(selfSignedTls()));
+    LoopbackHttpServer& final = toHttps ? secure : m_server;
+    final.setResponse(QStringLiteral("/final.zip"), ScriptedResponse::text(200, "final"));
+    secure.setResponse(QStringLiteral("/start.zip"),
+                       ScriptedResponse::redirect(final.url(QStringLiteral("/final.zip")).toEncoded()));
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = original;
+    trusting.addCaCertificate(selfSignedTls().localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    FileDownloader downloader(secure.url(QStringLiteral("/start.zip")).toString(), target());
+    if (!toHttps)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^FileDownloader: Redirection from https://.* to http://"
+                                                              ".* refused: only http and https, never from https to http"));
+    const QList<Status> statuses = run(downloader);
+    QSslConfiguration::setDefaultConfiguration(original);
+    QCOMPARE(statuses, QList<Status>{ toHttps ? FileDownloader::Success : FileDownloader::NetworkFailure });
+    QCOMPARE(contentOf(target()), toHttps ? QByteArray("final") : QByteArray());
+    QCOMPARE(QFile::exists(target()), toHttps);
+    QCOMPARE(m_server.requests().size(), 0);
+}
+
+void TestFileDownloader::limits_data()
+{
+    QTest::addColumn<bool>("withLength");
+    QTest::addColumn<qint64>("maximumSize");
+    QTest::addColumn<bool>("silentAfterFirstPart");
+    QTest::addColumn<QString>("refusal"); // empty: downloaded
+    QTest::newRow("at the size limit") << true << qint64(3000000) << false << QString();
+    QTest::newRow("at the size limit without length") << false << qint64(3000000) << false << QString();
+    QTest::newRow("beyond the size limit") << true << qint64(2999999) << false
+                                           << "The download is larger than 2999999 bytes";
+    QTest::newRow("beyond the size limit without length") << false << qint64(1000000) << false
+                                                          << "The download is larger than 1000000 bytes";
+    QTest::newRow("silent body") << true << qint64(3000000) << true << "The download took longer than 300 ms";
+    QTest::newRow("silent body without length") << false << qint64(3000000) << true
+                                                << "The download took longer than 300 ms";
+}
+
+// A body beyond the size limit, or one that stops coming, fails the download with a
+// warning naming the limit and leaves no file.
+void TestFileDownloader::limits()
+{
+    QFETCH(bool, withLength);
+    QFETCH(qint64, maximumSize);
+    QFETCH(bool, silentAfterFirstPart);
+    QFETCH(QString, refusal);
+    StreamingHttpServer server;
+    QVERIFY(server.listen());
+    server.setBody(3000000, withLength);
+    if (silentAfterFirstPart)
+        server.holdAfter(1000000);
+    FileDownloader downloader(server.url(QStringLiteral("/p.zip")).toString(), target());
+    downloader.setMaximumSize(maximumSize);
+    if (silentAfterFirstPart)
+        downloader.setMaximumDurationMs(300);
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("FileDownloader: " + refusal));
+    QCOMPARE(run(downloader), QList<Status>{ refusal.isEmpty() ? FileDownloader::Success : FileDownloader::NetworkFailure });
+    if (refusal.isEmpty())
+        QCOMPARE(contentOf(target()), StreamingHttpServer::bodyBytes(3000000));
+    else
+        QVERIFY(!QFile::exists(target()));
 }
 
 void TestFileDownloader::headersStayWithTheFirstRequest()
