@@ -39,6 +39,9 @@ WebSocketItem::WebSocketItem(QObject* parent)
     : QObject(parent)
 {
     m_answerTimer.setSingleShot(true);
+    m_handshakeTimer.setSingleShot(true);
+    connect(&m_handshakeTimer, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("The connection was not open within %1 ms").arg(m_handshakeTimeoutMs)); });
     connect(&m_pingTimer, &QTimer::timeout, this, [this] {
         if (m_socket)
             m_socket->ping();
@@ -86,6 +89,44 @@ void WebSocketItem::setTimeoutMs(int timeoutMs)
     updateWatchdog();
 }
 
+void WebSocketItem::setHandshakeTimeoutMs(int handshakeTimeoutMs)
+{
+    handshakeTimeoutMs = qMax(1, handshakeTimeoutMs);
+    if (handshakeTimeoutMs == m_handshakeTimeoutMs)
+        return;
+    m_handshakeTimeoutMs = handshakeTimeoutMs;
+    emit handshakeTimeoutMsChanged();
+}
+
+void WebSocketItem::setMaxIncomingMessageSize(int bytes)
+{
+    bytes = qMax(0, bytes);
+    if (bytes == m_maxIncomingMessageSize)
+        return;
+    m_maxIncomingMessageSize = bytes;
+    emit maxIncomingMessageSizeChanged();
+    applySizeLimits();
+}
+
+void WebSocketItem::setMaxIncomingFrameSize(int bytes)
+{
+    bytes = qMax(0, bytes);
+    if (bytes == m_maxIncomingFrameSize)
+        return;
+    m_maxIncomingFrameSize = bytes;
+    emit maxIncomingFrameSizeChanged();
+    applySizeLimits();
+}
+
+// Larger ones end the connection with 1009 (too much data).
+void WebSocketItem::applySizeLimits()
+{
+    if (!m_socket)
+        return;
+    m_socket->setMaxAllowedIncomingMessageSize(quint64(m_maxIncomingMessageSize));
+    m_socket->setMaxAllowedIncomingFrameSize(quint64(m_maxIncomingFrameSize));
+}
+
 qint64 WebSocketItem::sendTextMessage(const QString& message)
 {
     if (m_status != Open || !m_socket) {
@@ -119,6 +160,7 @@ void WebSocketItem::open()
     }
 
     m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    applySizeLimits();
     connect(m_socket, &QWebSocket::connected, this, &WebSocketItem::onConnected);
     connect(m_socket, &QWebSocket::disconnected, this, &WebSocketItem::onDisconnected);
     connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, &WebSocketItem::onSocketError);
@@ -138,6 +180,7 @@ void WebSocketItem::open()
         m_tlsErrors = texts.join(QLatin1String("; "));
     });
     setStatus(Connecting);
+    m_handshakeTimer.start(m_handshakeTimeoutMs);
     m_socket->open(m_url);
 }
 
@@ -153,6 +196,7 @@ void WebSocketItem::discardSocket()
 {
     m_pingTimer.stop();
     m_answerTimer.stop();
+    m_handshakeTimer.stop();
     if (!m_socket)
         return;
     m_socket->disconnect(this);
@@ -182,6 +226,7 @@ void WebSocketItem::fail(const QString& message)
 
 void WebSocketItem::onConnected()
 {
+    m_handshakeTimer.stop();
     setStatus(Open);
 }
 

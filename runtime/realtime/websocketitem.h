@@ -14,7 +14,10 @@ class QWebSocket;
 // `textMessageReceived`. Plain ws:// is allowed to this computer only; TLS errors end
 // the connection. With `timeoutMs` above 0 the socket pings every `timeoutMs` / 2 and
 // ends in Error when neither a pong nor a message came for `timeoutMs`. A connection
-// that ends without a closing handshake reports the close code 1006.
+// that ends without a closing handshake reports the close code 1006; one that is not open
+// within `handshakeTimeoutMs` ends in Error. A message or frame from the server larger
+// than `maxIncomingMessageSize` or `maxIncomingFrameSize` bytes closes the connection
+// with 1009.
 class WebSocketItem : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -24,6 +27,12 @@ class WebSocketItem : public QObject, public QQmlParserStatus
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
     Q_PROPERTY(int timeoutMs READ timeoutMs WRITE setTimeoutMs NOTIFY timeoutMsChanged)
+    Q_PROPERTY(int handshakeTimeoutMs READ handshakeTimeoutMs WRITE setHandshakeTimeoutMs
+                   NOTIFY handshakeTimeoutMsChanged)
+    Q_PROPERTY(int maxIncomingMessageSize READ maxIncomingMessageSize WRITE setMaxIncomingMessageSize
+                   NOTIFY maxIncomingMessageSizeChanged)
+    Q_PROPERTY(int maxIncomingFrameSize READ maxIncomingFrameSize WRITE setMaxIncomingFrameSize
+                   NOTIFY maxIncomingFrameSizeChanged)
 
 public:
     enum Status { Connecting, Open, Closing, Closed, Error };
@@ -40,6 +49,13 @@ public:
     QString errorString() const { return m_errorString; }
     int timeoutMs() const { return m_timeoutMs; }
     void setTimeoutMs(int timeoutMs);
+    int handshakeTimeoutMs() const { return m_handshakeTimeoutMs; }
+    // At least 1 ms; applies from the next opening.
+    void setHandshakeTimeoutMs(int handshakeTimeoutMs);
+    int maxIncomingMessageSize() const { return m_maxIncomingMessageSize; }
+    void setMaxIncomingMessageSize(int bytes);
+    int maxIncomingFrameSize() const { return m_maxIncomingFrameSize; }
+    void setMaxIncomingFrameSize(int bytes);
 
     // The bytes sent; 0 (with a warning) unless the socket is open.
     Q_INVOKABLE qint64 sendTextMessage(const QString& message);
@@ -58,6 +74,9 @@ signals:
     void statusChanged(WebSocketItem::Status status);
     void errorStringChanged();
     void timeoutMsChanged();
+    void handshakeTimeoutMsChanged();
+    void maxIncomingMessageSizeChanged();
+    void maxIncomingFrameSizeChanged();
     void textMessageReceived(const QString& message);
 
 private:
@@ -74,6 +93,7 @@ private:
     QString socketErrorText() const;
     void noteAnswer();
     void updateWatchdog();
+    void applySizeLimits();
 
     QWebSocket* m_socket = nullptr;
     QUrl m_url;
@@ -83,8 +103,12 @@ private:
     QString m_errorString;
     QString m_tlsErrors;
     int m_timeoutMs = 0;
+    int m_handshakeTimeoutMs = 10000;
+    int m_maxIncomingMessageSize = 1024 * 1024;
+    int m_maxIncomingFrameSize = 1024 * 1024;
     int m_closeCode = 1000;
     QString m_closeReason;
     QTimer m_pingTimer;
     QTimer m_answerTimer;
+    QTimer m_handshakeTimer;
 };

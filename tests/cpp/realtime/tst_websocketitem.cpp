@@ -61,6 +61,10 @@ private slots:
     void refusedAddresses();
     void tlsTrust_data();
     void tlsTrust();
+    void incomingSizeLimits_data();
+    void incomingSizeLimits();
+    void handshakeLimit_data();
+    void handshakeLimit();
 
 private:
     QVariantMap control(const QString& method, const QString& name, const QVariantMap& body = {});
@@ -284,6 +288,84 @@ void TestWebSocketItem::tlsTrust()
     QCOMPARE(probe.item.closeCode(), 1006);
     QVERIFY2(probe.item.errorString().contains("certificate", Qt::CaseInsensitive),
              qPrintable(probe.item.errorString()));
+}
+
+void TestWebSocketItem::incomingSizeLimits_data()
+{
+    QTest::addColumn<int>("maxMessage");
+    QTest::addColumn<int>("maxFrame");
+    QTest::addColumn<int>("contentSize");
+    QTest::addColumn<bool>("received");
+    QTest::newRow("within both limits") << 2000 << 2000 << 1000 << true;
+    QTest::newRow("message beyond its limit") << 2000 << 100000 << 3000 << false;
+    QTest::newRow("frame beyond its limit") << 100000 << 2000 << 3000 << false;
+    QTest::newRow("within the defaults") << -1 << -1 << 500000 << true;
+}
+
+// A scripted actor sends the socket's peer an event of `contentSize` characters: a larger
+// message or frame than allowed closes the connection with 1009 (too much data); the
+// messages before it were delivered.
+void TestWebSocketItem::incomingSizeLimits()
+{
+    QFETCH(int, maxMessage);
+    QFETCH(int, maxFrame);
+    QFETCH(int, contentSize);
+    QFETCH(bool, received);
+    Probe probe(m_address);
+    if (maxMessage >= 0)
+        probe.item.setMaxIncomingMessageSize(maxMessage);
+    if (maxFrame >= 0)
+        probe.item.setMaxIncomingFrameSize(maxFrame);
+    probe.item.setActive(true);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.item.status(), WebSocketItem::Open, waitMs);
+    probe.item.sendTextMessage(R"({"op":"connect","appId":"app","appVersion":"1","region":"eu","name":"Ann"})");
+    probe.item.sendTextMessage(R"({"op":"createRoom","name":"limits"})");
+    QTRY_COMPARE_WITH_TIMEOUT(probe.messages.size(), 3, waitMs); // connect, createRoom, own actorJoin
+    const QVariantMap actor = control("POST", "actors", {{"appId", "app"}, {"appVersion", "1"}, {"region", "eu"},
+                                                         {"name", "Bo"}, {"room", "limits"}});
+    QTRY_COMPARE_WITH_TIMEOUT(probe.messages.size(), 4, waitMs); // Bo's actorJoin
+    const QString content(contentSize, QLatin1Char('x'));
+    control("POST", "actors/" + actor.value("id").toString(), {{"op", "raiseEvent"}, {"code", 1}, {"content", content}});
+    if (received) {
+        QTRY_COMPARE_WITH_TIMEOUT(probe.messages.size(), 5, waitMs);
+        QVERIFY(probe.messages.last().contains(content));
+        QCOMPARE(probe.item.status(), WebSocketItem::Open);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(probe.item.status(), WebSocketItem::Closed, waitMs);
+    QCOMPARE(probe.item.closeCode(), 1009);
+    QCOMPARE(probe.messages.size(), 4);
+    QVERIFY(!probe.statuses.contains(WebSocketItem::Error));
+}
+
+void TestWebSocketItem::handshakeLimit_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("silent"); // a server that accepts and says nothing, else the plain room server
+    QTest::newRow("wss to a plain server") << "wss" << false;
+    QTest::newRow("wss to a silent server") << "wss" << true;
+    QTest::newRow("ws to a silent server") << "ws" << true;
+}
+
+// A connection that does not open in time ends in Error, named by its limit.
+void TestWebSocketItem::handshakeLimit()
+{
+    QFETCH(QString, scheme);
+    QFETCH(bool, silent);
+    QTcpServer silentServer;
+    QUrl url(m_address);
+    if (silent) {
+        QVERIFY(silentServer.listen(QHostAddress::LocalHost));
+        url.setPort(silentServer.serverPort());
+    }
+    url.setScheme(scheme);
+    Probe probe(url.toString());
+    probe.item.setHandshakeTimeoutMs(300);
+    probe.item.setActive(true);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.item.status(), WebSocketItem::Error, waitMs);
+    QCOMPARE(probe.statuses, (QList<WebSocketItem::Status>{WebSocketItem::Connecting, WebSocketItem::Error}));
+    QCOMPARE(probe.item.closeCode(), 1006);
+    QCOMPARE(probe.item.errorString(), QStringLiteral("The connection was not open within 300 ms"));
 }
 
 QTEST_GUILESS_MAIN(TestWebSocketItem)
