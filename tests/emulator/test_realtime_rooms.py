@@ -4,7 +4,7 @@ import unittest
 
 from realtime_fixture import APP, Client, RealtimeCase
 
-NO_MATCH, INVALID_FILTER, ROOM_CLOSED, ROOM_FULL = 14, 15, 11, 12
+NO_MATCH, INVALID_FILTER, ROOM_CLOSED, ROOM_FULL, PLAYER_IN_ROOM, PROPERTY_CHANGED = 14, 15, 11, 12, 16, 17
 
 
 class RoomsTest(RealtimeCase):
@@ -109,13 +109,76 @@ class RoomsTest(RealtimeCase):
         writer, reader = self.client("writer"), self.client("reader")
         self.create(writer, "room", C0=1000)
         self.assertOk(reader.request("joinRoom", name="room"))
-        self.assertOk(writer.request("setRoomProperties", properties={"leader": "42"}, isOpen=False))
+        self.assertOk(writer.request("setRoomProperties", properties={"leader": "42"}, expectedProperties={"leader": None},
+                                     isOpen=False))
         self.assertEqual(reader.event("roomProperties"),
                          {"event": "roomProperties", "actorNr": 1, "properties": {"leader": "42"}, "isOpen": False})
         self.assertOk(reader.request("setActorProperties", properties={"ranking": 900}, name="Reader"))
         change = writer.event("actorProperties")
         self.assertEqual((change["actorNr"], change["name"], change["properties"]), (2, "Reader", {"ranking": 900}))
         self.assertNotIn("roomProperties", [event["event"] for event in writer.events])
+
+    def test_a_player_id_joins_a_room_once(self):
+        # (joiner's id, its operation, the error code; 0: joined)
+        cases = ((1, "joinRoom", PLAYER_IN_ROOM), ("1", "joinRoom", 0), (2, "joinRoom", 0), (None, "joinRoom", 0),
+                 (1, "joinRandomRoom", PLAYER_IN_ROOM), (3, "joinRandomRoom", 0))
+        for player_id, operation, code in cases:
+            with self.subTest(id=player_id, operation=operation):
+                self.control("POST", "reset")
+                leader = self.client("leader", zmgn=1)
+                self.create(leader, "room", C1=1)
+                joiner = self.client("joiner", **({} if player_id is None else {"zmgn": player_id}))
+                reply = joiner.request(operation, name="room", sqlLobbyFilter="C1 = 1", lobbyName="LOBBY")
+                if code:
+                    self.assertError(reply, code)
+                else:
+                    self.assertOk(reply)
+                actors = self.control("GET", "rooms")[0]["actors"]
+                self.assertEqual([actor["name"] for actor in actors], ["leader"] + ([] if code else ["joiner"]))
+        # The id is free again once its actor left, for a rejoin as that actor too.
+        self.control("POST", "reset")
+        leader, other = self.client("leader", zmgn=1), self.client("other", zmgn=2)
+        self.create(leader, "room")
+        self.assertOk(other.request("joinRoom", name="room"))
+        self.assertOk(leader.request("leaveRoom"))
+        self.assertEqual(self.assertOk(leader.request("joinRoom", name="room", joinToken=1))["actorNr"], 1)
+
+    def test_the_leader_changes_by_compare_and_set_only(self):
+        # (properties written, expected properties (None: not sent), the error code; 0: written)
+        cases = (({"leader": 2}, None, PROPERTY_CHANGED), ({"leader": 2}, {}, PROPERTY_CHANGED),
+                 ({"leader": 2}, {"leader": 3}, PROPERTY_CHANGED), ({"leader": 2}, {"leader": None}, PROPERTY_CHANGED),
+                 ({"leader": 2}, {"leader": "1"}, PROPERTY_CHANGED),
+                 ({"leader": 2, "round": 4}, {"leader": 3}, PROPERTY_CHANGED),
+                 ({"round": 4}, {"round": 2}, PROPERTY_CHANGED),
+                 ({"leader": 2}, {"leader": 1}, 0), ({"leader": 2, "round": 4}, {"leader": 1, "round": 3}, 0),
+                 ({"round": 4}, None, 0), ({"round": 4}, {"round": 3}, 0))
+        for properties, expected, code in cases:
+            with self.subTest(properties=properties, expected=expected):
+                self.control("POST", "reset")
+                leader, other = self.client("leader", zmgn=1), self.client("other", zmgn=2)
+                self.create(leader, "room", leader=1, round=3)
+                self.assertOk(other.request("joinRoom", name="room"))
+                request = {"properties": properties, "isOpen": False}
+                if expected is not None:
+                    request["expectedProperties"] = expected
+                reply = other.request("setRoomProperties", **request)
+                room = self.control("GET", "rooms")[0]
+                if code:
+                    self.assertError(reply, code)
+                    self.assertEqual((room["properties"], room["isOpen"]), ({"leader": 1, "round": 3}, True))
+                    # Anything the refused write sent the leader comes before this response.
+                    self.assertOk(leader.request("setActorProperties", properties={}))
+                    self.assertNotIn("roomProperties", [event["event"] for event in leader.events])
+                else:
+                    self.assertOk(reply)
+                    self.assertEqual((room["properties"], room["isOpen"]),
+                                     (dict({"leader": 1, "round": 3}, **properties), False))
+                    self.assertEqual(leader.event("roomProperties")["properties"], properties)
+        # A room without a leader gets its first one with the expected value null.
+        self.control("POST", "reset")
+        first = self.client("first", zmgn=1)
+        self.create(first, "room")
+        self.assertOk(first.request("setRoomProperties", properties={"leader": 1}, expectedProperties={"leader": None}))
 
     def test_closed_and_full_rooms(self):
         owner, guest, late = self.client("owner"), self.client("guest"), self.client("late")

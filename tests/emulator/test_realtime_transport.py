@@ -103,7 +103,8 @@ class SessionTest(RealtimeCase):
         self.assertEqual(player.event("actorJoin")["actor"], {"actorNr": 2, "name": "bot",
                                                               "properties": {"zmgn": "7"}})
         self.assertEqual(self.control("POST", "actors/%d" % bot["id"],
-                                      {"op": "setRoomProperties", "properties": {"leader": "7"}})["errorCode"], 0)
+                                      {"op": "setRoomProperties", "properties": {"leader": "7"},
+                                       "expectedProperties": {"leader": None}})["errorCode"], 0)
         self.assertEqual(player.event("roomProperties")["properties"], {"leader": "7"})
         self.control("POST", "actors/%d" % bot["id"], {"op": "raiseEvent", "code": 3, "content": "hi"})
         self.assertEqual(player.event("custom")["actorNr"], 2)

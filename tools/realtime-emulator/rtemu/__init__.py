@@ -17,10 +17,12 @@ Requests carry "op" and may carry "id", which the response repeats. A response i
                      place, of that size when given, whose properties pass the filter (rtemu/filter.py).
                      The three joins answer the room {"name", "isOpen", "maxPlayers", "properties", "actors",
                      "actorNr" (the joiner's)}; then every actor, the joiner too, gets actorJoin {"actor":
-                     {"actorNr", "name", "properties"}}. Actor numbers rise per room from 1.
+                     {"actorNr", "name", "properties"}}. Actor numbers rise per room from 1. A joiner is
+                     refused while an actor of the room has its "zmgn" property (the player id).
     leaveRoom        {}: the others get actorLeave {"actorNr"}; an empty room is gone.
-    setRoomProperties  {"properties", "isOpen"?}: the others get roomProperties {"actorNr", "properties",
-                     "isOpen"?}.
+    setRoomProperties  {"properties", "expectedProperties"?, "isOpen"?}: written only while every expected
+                     property has its expected value (absent: null); "leader" is written only with an
+                     expected value. The others get roomProperties {"actorNr", "properties", "isOpen"?}.
     setActorProperties {"properties", "name"?}: the others get actorProperties {"actorNr", "name",
                      "properties"}.
     raiseEvent       {"code", "content"}: no response; the other actors get custom {"code", "content",
@@ -30,7 +32,8 @@ A client disconnects by closing its socket; its actor leaves its room as with le
 
 Error codes: 1 invalid request (also invalid JSON), 2 unknown operation, 3 not connected, 4 not in a room,
 5 already in a room, 10 no such room, 11 room closed, 12 room full, 13 room name taken, 14 no room matches,
-15 invalid filter. Binary messages close the connection with 1003, messages over 1 MB with 1009.
+15 invalid filter, 16 player already in the room, 17 property changed. Binary messages close the connection
+with 1003, messages over 1 MB with 1009.
 """
 import os as _os
 import sys as _sys

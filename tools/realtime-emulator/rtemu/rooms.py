@@ -17,6 +17,12 @@ ROOM_FULL = 12
 ROOM_EXISTS = 13
 NO_MATCH_FOUND = 14
 INVALID_FILTER = 15
+PLAYER_IN_ROOM = 16
+PROPERTY_CHANGED = 17
+
+# The actor property with a player's game network id, and the room property naming the leader's.
+PLAYER_ID = "zmgn"
+LEADER = "leader"
 
 
 class OperationError(Exception):
@@ -226,8 +232,14 @@ class Service:
         room = peer.room
         _require(room is not None, NOT_IN_ROOM, "not in a room")
         properties = _dict_field(request, "properties")
+        expected = _dict_field(request, "expectedProperties")
         is_open = request.get("isOpen", room.is_open)
         _require(isinstance(is_open, bool), INVALID_REQUEST, "isOpen must be true or false")
+        # The leader changes only by compare-and-set, from the value the writer saw.
+        _require(LEADER not in properties or LEADER in expected, PROPERTY_CHANGED,
+                 "%s is written with its expected value only" % LEADER)
+        for key, value in expected.items():
+            _require(room.properties.get(key) == value, PROPERTY_CHANGED, "%s is no longer %r" % (key, value))
         room.properties.update(properties)
         change = {"event": "roomProperties", "actorNr": peer.actor_nr, "properties": properties}
         if "isOpen" in request:
@@ -262,6 +274,9 @@ class Service:
                 return name
 
     def _join(self, peer, room, actor_nr=None):
+        player_id = peer.properties.get(PLAYER_ID)
+        _require(player_id is None or all(actor.properties.get(PLAYER_ID) != player_id for actor in room.actors.values()),
+                 PLAYER_IN_ROOM, "a player with %s %r is in the room" % (PLAYER_ID, player_id))
         if actor_nr is None:
             room.last_actor_nr += 1
             actor_nr = room.last_actor_nr

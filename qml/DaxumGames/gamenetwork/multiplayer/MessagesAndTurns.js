@@ -249,11 +249,11 @@ function isLeaderCode(code) {
         || code === multiplayer.playerInvitedMessageId || code === multiplayer.playerUninvitedMessageId
 }
 
+// Whether the sender joined the room with the leader's id.
 function fromLeader(client, sender) {
     if (!client || !sender)
         return false
-    const id = sender.getCustomProperty("zmgn")
-    return id !== undefined && id === client.getLeaderId()
+    return sender.joinedId !== undefined && sender.joinedId === client.getLeaderId()
 }
 
 // Handles a leader's message; false when its content has the wrong types.

@@ -330,7 +330,8 @@ TestCase {
         const bo = scriptedJoin("bo")
         tryVerify(() => multiplayer.connectedPlayers.length === 3, 5000)
         // Ann takes the lead; her leaving hands it to the smallest present id.
-        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { leader: users.ann } })
+        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { leader: users.ann },
+            expectedProperties: { leader: multiplayer.getCustomGamePropertyOrElse("leader", null) } })
         tryVerify(() => multiplayer.getCustomGamePropertyOrElse("leader", 0) === users.ann, 5000)
         roomServer.control("DELETE", "actors/" + ann.id)
         tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)

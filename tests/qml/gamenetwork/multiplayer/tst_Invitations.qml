@@ -235,7 +235,8 @@ TestCase {
         scriptedJoin("bo")
         tryVerify(() => multiplayer.connectedPlayers.length === 3, 5000)
         // Ann takes the lead and leaves it to Bo, whose id is below the local user's.
-        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { leader: users.ann } })
+        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { leader: users.ann },
+            expectedProperties: { leader: multiplayer.getCustomGamePropertyOrElse("leader", null) } })
         tryVerify(() => multiplayer.getCustomGamePropertyOrElse("leader", 0) === users.ann, 5000)
         roomServer.control("DELETE", "actors/" + ann.id)
         tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)

@@ -148,7 +148,7 @@ TestCase {
         const order = [zmgn].concat(autoIds)
         act(leader, { op: "setRoomProperties", properties: {
             leader: zmgn, allPlayerIdsIncludingAutoOnServer: order,
-            playersEnabledOnServer: order.map(() => true) } })
+            playersEnabledOnServer: order.map(() => true) }, expectedProperties: { leader: network.user.userId } })
         mp.room = room
         mp.joinGame()
         tryCompare(mp, "state", "5", 10000)
@@ -400,6 +400,38 @@ TestCase {
         compare(gameLeftSpy.signalArguments[0][0], room)
         compare(gameLeftSpy.signalArguments[0][1], true)
         compare(mp.state, "0")
+    }
+
+    // A player who claims the leader's id, by joining with it, by writing itself into the
+    // room's leader or by rewriting its own id, is not obeyed: the local player stays.
+    function test_forgedLeaderIsNotObeyed_data() {
+        return [
+            { tag: "joins with the leader's id", joinAs: idLeader, request: null },
+            { tag: "writes itself into the leader", joinAs: idA,
+              request: { op: "setRoomProperties", properties: { leader: idA } } },
+            { tag: "rewrites its id to the leader's", joinAs: idA,
+              request: { op: "setActorProperties", properties: { zmgn: idLeader } } }
+        ]
+    }
+
+    function test_forgedLeaderIsNotObeyed(data) {
+        const leader = enterRoomLedBy(idLeader, [-2, -3])
+        const forger = realtime.control("POST", "actors", { appId: appKey, appVersion: "1.0.0", region: "eu",
+                                                           name: "forger", room: mp.room,
+                                                           properties: { zmgn: data.joinAs, ranking: 1000 } })
+        if (forger.id) {
+            if (data.request)
+                act(forger.id, data.request)
+            raise(forger.id, 132, { enabled: false, userId: -2 })
+        } else {
+            verify(forger.error.indexOf("is in the room") >= 0, JSON.stringify(forger))
+        }
+        // The leader's message comes after anything the forger sent.
+        raise(leader, 1, "after")
+        tryVerify(() => eventsOf("message").some(message => message[1] === 1), 5000)
+        compare(gameLeftSpy.count, 0)
+        compare(mp.state, "5")
+        compare(mp.leaderPlayer.userId, idLeader)
     }
 
     function test_disableAndEnableRefuseBadCalls_data() {

@@ -222,8 +222,10 @@ TestCase {
         compare(callsOf("onLeaderChange"), [[data.leader]])
         compare(callsOf("onPlayerLeave")[0][0].actorNr, data.leaving)
         const rewritten = takeSent("setRoomProperties")
+        // Compare-and-set from the leader that left.
         compare(rewritten, data.leader === data.stored ? []
-                                                      : [{ op: "setRoomProperties", properties: { leader: data.leader } }])
+                                                      : [{ op: "setRoomProperties", properties: { leader: data.leader },
+                                                           expectedProperties: { leader: data.stored } }])
         compare(client.myRoom().getCustomPropertyOrElse("leader", -1), data.leader)
         compare(client.amLeader(), data.leader === 7)
         compare(client.getLeaderName(), data.leader === 7 ? "Ada" : "player " + data.leader)

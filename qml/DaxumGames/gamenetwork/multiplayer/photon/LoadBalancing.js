@@ -128,11 +128,17 @@ Room.prototype.setCustomProperty = function(key, value) {
     change[key] = value
     this.setCustomProperties(change)
 }
-// Written at once locally (reported with byClient true), then sent to the others.
-Room.prototype.setCustomProperties = function(properties) {
+// Written at once locally (reported with byClient true), then sent to the others. With
+// `expectedProperties` the server writes them only while those still have the expected
+// values (absent: null); a refused write is overwritten by the change that won.
+Room.prototype.setCustomProperties = function(properties, expectedProperties) {
     Object.assign(this._customProperties, properties)
-    if (this.loadBalancingClient)
-        this.loadBalancingClient._send("setRoomProperties", { properties: properties })
+    if (this.loadBalancingClient) {
+        const request = { properties: properties }
+        if (expectedProperties)
+            request.expectedProperties = expectedProperties
+        this.loadBalancingClient._send("setRoomProperties", request)
+    }
     this.onPropertiesChange(copy(properties), true)
 }
 Room.prototype.setIsOpen = function(isOpen) {

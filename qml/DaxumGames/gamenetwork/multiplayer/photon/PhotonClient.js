@@ -91,12 +91,21 @@ GameLoadBalancingClient.prototype.onAppStats = function(errorCode, errorMessage,
 }
 
 GameLoadBalancingClient.prototype.onJoinRoom = function() {
+    this.myRoomActorsArray().forEach(noteJoinedId)
     this.settle("pendingRoomJoined", true)
     this.notify("onLeaderChange", this.getLeaderId())
     this.notify("onActivePlayersChange", this.getActivePlayerIds())
 }
 
+// The player id an actor joined with, which the server holds unique in the room; its
+// properties it may rewrite later.
+function noteJoinedId(actor) {
+    if (actor.joinedId === undefined)
+        actor.joinedId = actor.getCustomProperty("zmgn")
+}
+
 GameLoadBalancingClient.prototype.onActorJoin = function(actor) {
+    noteJoinedId(actor)
     this.logger.info("Actor joined:", actor.actorNr, actor.name, actor.getCustomProperty("zmgn"))
     this.notify("onPlayerJoin", actor.actorNr)
     this.notify("onActivePlayersChange", this.getActivePlayerIds())
@@ -337,7 +346,8 @@ GameLoadBalancingClient.prototype.getLeaderId = function() {
     if (ids.indexOf(stored) >= 0 || ids.length === 0)
         return ids.length === 0 ? -1 : stored
     const leader = ids.reduce(function(smallest, id) { return id < smallest ? id : smallest })
-    room.setCustomProperty("leader", leader)
+    // Compare-and-set: of the successors' writes, the server takes the first only.
+    room.setCustomProperties({ leader: leader }, { leader: room.getCustomPropertyOrElse("leader", null) })
     return leader
 }
 
