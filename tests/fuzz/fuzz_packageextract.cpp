@@ -1,9 +1,12 @@
 // Extracts arbitrary bytes as a content package: whatever the archive holds,
-// nothing may be written beside the package directory.
+// nothing may be written beside the package directory, no symbolic link inside it,
+// and no more than the limits allow.
 #include "packages/packageextractor.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,6 +25,22 @@ struct Workspace
     QString parent = root.filePath(QStringLiteral("out"));
 };
 
+// The bytes of every file below `directory`; a symbolic link there is a finding.
+quint64 totalSizeBelow(const QString& directory)
+{
+    quint64 total = 0;
+    QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (entry.isSymLink())
+            abort();
+        if (entry.isFile())
+            total += quint64(entry.size());
+    }
+    return total;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -36,11 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     archive.write(reinterpret_cast<const char*>(data), qint64(size));
     archive.close();
 
+    // Small limits keep every run short; what they refuse must leave nothing behind.
+    PackageExtractor::Limits limits;
+    limits.maximumEntries = 64;
+    limits.maximumUnpackedBytes = 1 << 20;
     const std::atomic_bool cancel { false };
-    PackageExtractor::extract(workspace->archive, workspace->package, cancel, [](int percent) {
+    const bool extracted = PackageExtractor::extract(workspace->archive, workspace->package, cancel, [](int percent) {
         if (percent < 0 || percent >= 100)
             abort();
-    });
+    }, limits);
+    if (extracted && totalSizeBelow(workspace->package) > limits.maximumUnpackedBytes)
+        abort();
 
     // Only the package directory may have appeared, in "out" and in the root.
     const QStringList beside = QDir(workspace->parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
