@@ -14,6 +14,9 @@
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
 #
+# Content packages: downloads and extractions of 256 MB (64 MB with --quick), the
+# extraction with its limits against the extraction less their check.
+#
 #   tools/bench.sh [--quick]      (--quick: 3 rounds, 1 list round, first sync, start and latencies with 1,000 worklogs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,11 +28,13 @@ largest=10000
 cache_sizes=(1000 10000 50000)
 # Scrolling a list of 10,000 rows to its end takes seconds per round.
 list_rounds=5
+package_megabytes=256
 if [ "${1:-}" = "--quick" ]; then
     rounds=3
     largest=1000
     cache_sizes=(1000)
     list_rounds=1
+    package_megabytes=64
 fi
 
 run=()
@@ -55,5 +60,6 @@ log="$bench_dir/bench.log"
     done
     "${run[@]}" "$bench_dir/bench_wexaeditor" "$rounds" "${cache_sizes[@]}" 2>>"$log"
     "$bench_dir/bench_gamenetworkofflinequeue" "$rounds" 2>>"$log"
+    "$bench_dir/bench_packages" "$package_megabytes" 2>>"$log"
 } | column -t -s $'\t'
 echo "(requests per endpoint and warnings: $log)"

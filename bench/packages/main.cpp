@@ -3,7 +3,11 @@
 // one 200 MB entry and of 20,000 files of 1 KB, by the package extractor and by
 // `unzip -q`. Rows: time, baseline time, ratio (download: throughput ours / curl,
 // aim >= 0.5; extraction: time ours / unzip, aim <= 1.5), the growth of the peak
-// resident set, the progress reports per run and the latency of a cancel.
+// resident set, the progress reports per run and the latency of a cancel. The
+// extraction's limits are checked before the first entry is written; their row
+// sets the extraction against the extraction less that check, aim <= 1.05. The
+// check alone is timed as an extraction refused by a compression ratio of 0, which
+// is judged after every entry was looked at.
 //
 //   bench_packages [megabytes]   (default 256; the large entry is 200/256 of it)
 #include "benchsupport.h"
@@ -84,7 +88,17 @@ struct Extraction
     long rssGrowthKb = 0;
 };
 
-Extraction extractOnce(const QString& archive, const QString& directory)
+// Limits that let the benchmark's archives through: 20,000 entries of a pattern that
+// deflates well.
+PackageExtractor::Limits benchLimits()
+{
+    PackageExtractor::Limits limits;
+    limits.maximumEntries = 20000;
+    limits.maximumCompressionRatio = 100000;
+    return limits;
+}
+
+Extraction extractOnce(const QString& archive, const QString& directory, const PackageExtractor::Limits& limits)
 {
     QDir(directory).removeRecursively();
     Extraction result;
@@ -92,15 +106,28 @@ Extraction extractOnce(const QString& archive, const QString& directory)
     const long rssBefore = bench::peakResidentKb();
     QElapsedTimer timer;
     timer.start();
-    if (PackageExtractor::extract(archive, directory, cancel, [&](int) { ++result.reports; }))
+    if (PackageExtractor::extract(archive, directory, cancel, [&](int) { ++result.reports; }, limits))
         result.ms = timer.nsecsElapsed() / 1e6;
     result.rssGrowthKb = bench::peakResidentKb() - rssBefore;
     return result;
 }
 
+// The time of the limits' check, -1 on failure: an extraction that they refuse after
+// looking at every entry.
+double limitsCheckMs(const QString& archive, const QString& directory)
+{
+    PackageExtractor::Limits refusing = benchLimits();
+    refusing.maximumCompressionRatio = 0;
+    const std::atomic_bool cancel { false };
+    QElapsedTimer timer;
+    timer.start();
+    const bool extracted = PackageExtractor::extract(archive, directory, cancel, [](int) {}, refusing);
+    return extracted ? -1 : timer.nsecsElapsed() / 1e6;
+}
+
 void benchExtraction(const QTemporaryDir& dir, const QString& label, const QString& archive)
 {
-    const Extraction ours = extractOnce(archive, dir.filePath(QStringLiteral("ours")));
+    const Extraction ours = extractOnce(archive, dir.filePath(QStringLiteral("ours")), benchLimits());
     const QString unzipDir = dir.filePath(QStringLiteral("unzip"));
     QDir(unzipDir).removeRecursively();
     const double unzipMs = runTool(QStringLiteral("unzip"), { QStringLiteral("-q"), QStringLiteral("-o"), archive,
@@ -111,6 +138,13 @@ void benchExtraction(const QTemporaryDir& dir, const QString& label, const QStri
                         .arg(ours.ms / unzipMs, 0, 'f', 2).arg(ours.reports).arg(ours.rssGrowthKb / 1024));
     QDir(unzipDir).removeRecursively();
     QDir(dir.filePath(QStringLiteral("ours"))).removeRecursively();
+
+    const double checkMs = limitsCheckMs(archive, dir.filePath(QStringLiteral("ours")));
+    bench::printRow(QStringLiteral("extract %1 with limits").arg(label),
+                    ours.ms < 0 ? QStringLiteral("failed") : ms(ours.ms),
+                    checkMs < 0 ? QStringLiteral("check failed") : ms(ours.ms - checkMs),
+                    QStringLiteral("time x%1 (aim <= 1.05), check %2 ms")
+                        .arg(ours.ms / (ours.ms - checkMs), 0, 'f', 3).arg(checkMs, 0, 'f', 1));
 }
 
 // How long an extraction on the thread pool runs on once cancelled.
@@ -119,7 +153,8 @@ void benchCancel(const QTemporaryDir& dir, const QString& archive)
     std::atomic_bool cancel { false };
     QElapsedTimer cancelled;
     QFuture<bool> task = QtConcurrent::run([&] {
-        return PackageExtractor::extract(archive, dir.filePath(QStringLiteral("cancel")), cancel, [](int) {});
+        return PackageExtractor::extract(archive, dir.filePath(QStringLiteral("cancel")), cancel, [](int) {},
+                                         benchLimits());
     });
     QThread::msleep(100);
     cancelled.start();
