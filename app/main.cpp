@@ -3,6 +3,7 @@
 #include "extracertificates.h"
 #include "network/diskcachednetworkfactory.h"
 #include "singleinstance.h"
+#include "store/storeregistration.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,6 +63,8 @@ int main(int argc, char* argv[])
     // Issue type icons and avatars seen before are shown from the disk cache while
     // Jira cannot be reached.
     DiskCachedNetworkFactory networkFactory(DiskCachedNetworkFactory::defaultCacheDirectory());
+
+    registerStoreTypes();
 
     int result = 0;
     {

@@ -12,12 +12,15 @@ class MipsoScheduler;
 // program without game objects has an idle game loop. Child of the scheduler.
 class ZMStepDriver : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit ZMStepDriver(MipsoScheduler* scheduler);
 
     void start();
-    void pause();
-    void resume();
+    // Invokable: the runtime's System pauses and resumes the driver it finds by name.
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
 
     // The tick: elapsed milliseconds since the previous one.
     void scheduleUpdates(int elapsedMilliseconds);

@@ -3,12 +3,10 @@
 #include "framepacedincubationcontroller.h"
 #include "globalkeyforwarder.h"
 #include "mipsofileutils.h"
-#include "mipsoscheduler.h"
 #include "mipsotranslation.h"
 #include "mipsourlinterceptor.h"
 #include "offlinedatabases.h"
 #include "system.h"
-#include "zmstepdriver.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -84,8 +82,7 @@ void DaxumApplication::initializeEngine(QQmlEngine* engine, const char* uri)
 
     registerTypes(uri);
 
-    m_scheduler = new MipsoScheduler(this);
-    setContextProperty(QStringLiteral("mipsoScheduler"), QVariant::fromValue<QObject*>(m_scheduler));
+    createScheduler();
 
     m_translation = new MipsoTranslation(this, false);
     setContextProperty(QStringLiteral("translation"), QVariant::fromValue<QObject*>(m_translation));
@@ -97,8 +94,7 @@ void DaxumApplication::initializeEngine(QQmlEngine* engine, const char* uri)
     m_keyForwarder = new GlobalKeyForwarder(this);
     setContextProperty(QStringLiteral("globalKeyForwarder"), QVariant::fromValue<QObject*>(m_keyForwarder));
 
-    m_stepDriver = new ZMStepDriver(m_scheduler);
-    setContextProperty(QStringLiteral("stepDriver"), QVariant::fromValue<QObject*>(m_stepDriver));
+    createStepDriver();
 
     addCustomImportPaths();
     setDefaultContentScalingAndFileSelectors();
@@ -245,8 +241,7 @@ void DaxumApplication::objectCreatedHandler(QObject* object, const QUrl& url)
         }
     }
 
-    if (m_stepDriver)
-        m_stepDriver->start();
+    startStepDriver();
     m_rootObject = object;
 }
 

@@ -62,6 +62,12 @@ public slots:
     void initializeWebChannel();
 
 private:
+    // The runtime's own part of registerTypes.
+    void registerRuntimeTypes(const char* uri);
+    // The game loop: its scheduler, the step driver that ticks it, the driver's start.
+    void createScheduler();
+    void createStepDriver();
+    void startStepDriver();
     void setContextProperty(const QString& name, const QVariant& value);
     void installApplicationFont();
 

@@ -1,33 +1,33 @@
-#include "pendingwrites.h"
+#include "runtime/pendingwrites.h"
 
-#include "cachewriter.h"
+#include "runtime/pendingwriter.h"
 
 void PendingWrites::finish(const QString& databaseId)
 {
-    for (CacheWriter* writer : std::as_const(writers())) {
+    for (PendingWriter* writer : std::as_const(writers())) {
         if (writer->databaseId() == databaseId)
             writer->flush();
     }
 }
 
-void PendingWrites::add(CacheWriter* writer)
+void PendingWrites::add(PendingWriter* writer)
 {
     writers().append(writer);
 }
 
-void PendingWrites::remove(CacheWriter* writer)
+void PendingWrites::remove(PendingWriter* writer)
 {
     writers().removeOne(writer);
 }
 
 void PendingWrites::finishAll()
 {
-    for (CacheWriter* writer : std::as_const(writers()))
+    for (PendingWriter* writer : std::as_const(writers()))
         writer->flush();
 }
 
-QList<CacheWriter*>& PendingWrites::writers()
+QList<PendingWriter*>& PendingWrites::writers()
 {
-    static QList<CacheWriter*> list;
+    static QList<PendingWriter*> list;
     return list;
 }

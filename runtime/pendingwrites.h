@@ -4,11 +4,11 @@
 #include <QObject>
 #include <QString>
 
-class CacheWriter;
+class PendingWriter;
 
-// The cache writers of the process. A read of a `Storage` database finishes the
-// writes asked of its writers first, so that whoever reads the store sees every
-// change that was handed over before; SIGTERM finishes them all.
+// The writers of the process that may hold writes of a `Storage` database. A read
+// of a database finishes the writes asked of its writers first, so that whoever
+// reads it sees every change that was handed over before.
 class PendingWrites : public QObject
 {
     Q_OBJECT
@@ -20,10 +20,10 @@ public:
     Q_INVOKABLE void finish(const QString& databaseId);
 
     // On the GUI thread.
-    static void add(CacheWriter* writer);
-    static void remove(CacheWriter* writer);
+    static void add(PendingWriter* writer);
+    static void remove(PendingWriter* writer);
     static void finishAll();
 
 private:
-    static QList<CacheWriter*>& writers();
+    static QList<PendingWriter*>& writers();
 };

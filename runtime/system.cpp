@@ -1,7 +1,6 @@
 #include "system.h"
 
 #include "mipsofileutils.h"
-#include "zmstepdriver.h"
 
 #include <QAbstractAnimation>
 #include <QColor>
@@ -531,15 +530,9 @@ void System::setStepDriverPaused(QObject* object, bool paused)
         return;
     }
     QObject* driverObject = context->engine()->rootContext()->contextProperty(QStringLiteral("stepDriver")).value<QObject*>();
-    auto* stepDriver = dynamic_cast<ZMStepDriver*>(driverObject);
-    if (!stepDriver) {
+    // The step driver belongs to the engine layer above: reached through its invokable methods.
+    if (!driverObject || !QMetaObject::invokeMethod(driverObject, paused ? "pause" : "resume"))
         qWarning().noquote() << "Daxum [ERROR]: System: Daxum Scheduler was not found in Context Property!";
-        return;
-    }
-    if (paused)
-        stepDriver->pause();
-    else
-        stepDriver->resume();
 }
 
 void System::setGamePaused(bool paused)

@@ -3,13 +3,17 @@
 # the targets named as arguments (and what they depend on).
 #
 #   tools/build.sh [target...]
+#
+# LEAN_BUILD=1 configures a new build folder as CI builds: no debug information,
+# precompiled Qt headers (see cmake/DaxumLeanBuild.cmake).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 # Configured once: the build itself configures again when a CMake file changed or a
 # globbed folder gained or lost a file (configuring every time took seconds).
 if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DDAXUM_LEAN_BUILD="$([ -n "${LEAN_BUILD:-}" ] && echo ON || echo OFF)" >/dev/null
 fi
 # Sources are found by folder; a header added since the last build is only seen by
 # moc when the targets re-scan, so drop the scan stamps (cheap: moc itself still

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pendingvalue.h"
+#include "pendingwriter.h"
 
 #include <QHash>
 #include <QJSValue>
@@ -22,7 +23,7 @@ class StoredRecordTexts;
 // written on the GUI thread when the database is free; when it is not, they are
 // kept in a file beside it at once and written by the writing thread after its
 // current write, never waiting for it.
-class CacheWriter : public QObject
+class CacheWriter : public QObject, public PendingWriter
 {
     Q_OBJECT
     // The `Storage` database's name, as `Storage` derives it.
@@ -32,7 +33,7 @@ public:
     explicit CacheWriter(QObject* parent = nullptr);
     ~CacheWriter() override;
 
-    QString databaseId() const { return m_databaseId; }
+    QString databaseId() const override { return m_databaseId; }
     void setDatabaseId(const QString& databaseId);
 
     // The key's records become those read back from the database by the caller.
@@ -45,7 +46,7 @@ public:
     // (written() does not tell).
     Q_INVOKABLE void clear(const QString& key);
     // Returns once every change made before is written, and has told written().
-    Q_INVOKABLE void flush();
+    Q_INVOKABLE void flush() override;
     // The key's value becomes an object's JSON text, or goes when the text is empty:
     // written before this returns when the database is free, else kept in a file
     // beside it at once and written by the writing thread after the write under way;

@@ -1,5 +1,7 @@
 #include "wexaharness.h"
 
+#include "app/store/storeregistration.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,6 +180,7 @@ namespace bench {
 WexaSession::WexaSession(int& argc, char** argv)
     : m_application(argc, argv)
 {
+    registerStoreTypes();
     m_daxum.initialize(&m_engine);
 }
 
@@ -258,6 +261,7 @@ void prepareQtAsTheApplication()
 void initializeAsTheApplication(DaxumApplication& daxum, QQmlApplicationEngine& engine)
 {
     daxum.setPreservePlatformFonts(true);
+    registerStoreTypes();
     daxum.initialize(&engine);
     daxum.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
 }

@@ -6,6 +6,7 @@
 //   bench_wexastartup_data --child data <launch time>
 #include "daxumapplication.h"
 #include "startchild.h"
+#include "app/store/storeregistration.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     DaxumApplication daxum;
     QQmlApplicationEngine engine;
+    registerStoreTypes();
     daxum.initialize(&engine);
     return startchild::run(engine, launchMs, [&] {
         engine.loadData(startchild::dataDocument, QUrl(QStringLiteral("qrc:/qml/BenchStart.qml")));

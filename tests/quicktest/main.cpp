@@ -17,6 +17,7 @@
 #include "openedurls.h"
 #include "pluginseams.h"
 #include "realtimeemulator.h"
+#include "app/store/storeregistration.h"
 #include "testhttpserver.h"
 
 #include <QApplication>
@@ -146,6 +147,8 @@ int main(int argc, char** argv)
     QtWebView::initialize();
 #endif
     QApplication application(argc, argv);
+    // The time tracker's documents, which tests load, find its store as the application registers it.
+    registerStoreTypes();
     DaxumQuickTestSetup setup;
     return quick_test_main_with_setup(argc, argv, "daxum", nullptr, &setup);
 }

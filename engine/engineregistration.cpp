@@ -1,0 +1,39 @@
+#include "engine/engineregistration.h"
+
+#include "engine/everyframe.h"
+#include "engine/fpsmeterbaseitem.h"
+#include "engine/itemeditor.h"
+#include "engine/mipsoscheduler.h"
+#include "engine/movementanimation.h"
+#include "engine/particleitem.h"
+#include "engine/physics/box2dplugin.h"
+#include "engine/steertopointbehavior.h"
+#include "engine/texturepackerspriteinternal.h"
+#include "engine/typewriteritem.h"
+
+#include <QQmlEngine>
+
+void registerEngineTypes(const char* uri)
+{
+    // The scheduler exists once per application and is reached through the
+    // context property "mipsoScheduler".
+    qmlRegisterUncreatableType<MipsoScheduler>("Daxum", 4, 0, "MipsoScheduler",
+        QStringLiteral("Creation of MipsoScheduler is not allowed, this is set by the system and only exists once in the application."));
+
+    qmlRegisterType<FpsMeterBaseItem>(uri, 4, 0, "FpsMeterBase");
+    qmlRegisterType<FpsMeterBaseItem>("Daxum", 4, 0, "FpsMeterBase");
+    qmlRegisterType<MovementAnimation>("Daxum", 4, 0, "MovementAnimation");
+    qmlRegisterType<SteerToPointBehavior>("Daxum", 4, 0, "MoveToPointHelper");
+    qmlRegisterType<EveryFrame>("Daxum", 4, 0, "EveryFrame");
+    qmlRegisterType<TypeWriterItem>("Daxum", 4, 0, "TypeWriterItem");
+    qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
+    qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
+    qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
+}
+
+void registerPhysicsTypes(const char* uri)
+{
+    Box2DPlugin physics;
+    physics.registerTypes(uri);
+    physics.registerTypes("Daxum", 4, 0);
+}

@@ -1,0 +1,81 @@
+"""The installed SDK as a game developer gets it: installed into a prefix of its own,
+it holds no path of the tree it was built in, and a game out of the tree builds
+against it with find_package(Daxum 4.0) and starts."""
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+SOURCE_DIR = pathlib.Path(os.environ["DAXUM_SOURCE_DIR"])
+BUILD_DIR = pathlib.Path(os.environ["DAXUM_BUILD_DIR"])
+CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
+HERE = pathlib.Path(__file__).resolve().parent
+# The example game where it exists, else the small game of this folder.
+GAME = SOURCE_DIR / "examples" / "catch" if (SOURCE_DIR / "examples" / "catch").is_dir() else HERE / "game"
+# What the program prints when its documents do not load.
+LOAD_ERRORS = ("failed to load component", "is not a type", "is not installed", "could not be found",
+               "ReferenceError", "TypeError")
+
+
+def run(*command, **options):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **options)
+
+
+def executables(folder):
+    for path in sorted(folder.iterdir()):
+        if path.is_file() and os.access(path, os.X_OK) and path.suffix == "":
+            yield path
+
+
+class InstalledSdkTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = pathlib.Path(tempfile.mkdtemp())
+        cls.prefix = cls.folder / "prefix"
+        run(CMAKE, "--install", str(BUILD_DIR), "--prefix", str(cls.prefix))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder)
+
+    def test_the_package_is_installed(self):
+        for name in ("DaxumConfig.cmake", "DaxumConfigVersion.cmake", "DaxumTargets.cmake"):
+            with self.subTest(name):
+                self.assertEqual(len(list(self.prefix.rglob(name))), 1)
+        self.assertTrue((self.prefix / "include" / "Daxum" / "runtime" / "daxumapplication.h").is_file())
+        self.assertEqual(list(self.prefix.rglob("*store*registration*")), [])
+
+    def test_installed_files_name_no_folder_of_the_build(self):
+        trees = {str(SOURCE_DIR.resolve()).encode(), str(BUILD_DIR.resolve()).encode()}
+        files = [path for path in self.prefix.rglob("*") if path.is_file()]
+        self.assertTrue(files)
+        for path in files:
+            content = path.read_bytes()
+            with self.subTest(str(path.relative_to(self.prefix))):
+                self.assertEqual([tree for tree in trees if tree in content], [])
+
+    def test_a_game_builds_against_it_out_of_the_tree_and_starts(self):
+        build = self.folder / "game"
+        run(CMAKE, "-S", str(GAME), "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+            "-DCMAKE_PREFIX_PATH=%s" % self.prefix, "-DCMAKE_FIND_PACKAGE_PREFER_CONFIG=ON")
+        run(CMAKE, "--build", str(build))
+        programs = list(executables(build))
+        self.assertEqual(len(programs), 1, programs)
+        environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        try:
+            result = subprocess.run([str(programs[0])], capture_output=True, text=True, env=environment,
+                                    cwd=str(build), timeout=60)
+            output = result.stdout + result.stderr
+            # The small game ends itself once its window is up; a real game runs on.
+            self.assertEqual(result.returncode, 0, output)
+            self.assertIn("game started", output)
+        except subprocess.TimeoutExpired as running:
+            output = (running.stdout or b"").decode() + (running.stderr or b"").decode()
+        for error in LOAD_ERRORS:
+            self.assertNotIn(error, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
