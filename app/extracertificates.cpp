@@ -1,4 +1,4 @@
-#include "extracertificates.h"
+#include "app/extracertificates.h"
 
 #include <QDebug>
 #include <QFile>

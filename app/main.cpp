@@ -1,9 +1,9 @@
 // Entry point of the Wexa time tracker.
-#include "daxumapplication.h"
-#include "extracertificates.h"
-#include "network/diskcachednetworkfactory.h"
-#include "singleinstance.h"
-#include "store/storeregistration.h"
+#include "runtime/daxumapplication.h"
+#include "app/extracertificates.h"
+#include "app/network/diskcachednetworkfactory.h"
+#include "app/singleinstance.h"
+#include "app/store/storeregistration.h"
 
 #include <QApplication>
 #include <QFileInfo>

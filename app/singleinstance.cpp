@@ -1,6 +1,6 @@
-#include "singleinstance.h"
+#include "app/singleinstance.h"
 
-#include "system.h"
+#include "runtime/system.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "aioperations.h"
+#include "engine/aioperations.h"
 
 #include <QtGlobal>
 

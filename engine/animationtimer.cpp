@@ -1,4 +1,4 @@
-#include "animationtimer.h"
+#include "engine/animationtimer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "circularstatemachine.h"
+#include "engine/circularstatemachine.h"
 
 #include <cmath>
 #include <cstdlib>

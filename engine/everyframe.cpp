@@ -1,4 +1,4 @@
-#include "everyframe.h"
+#include "engine/everyframe.h"
 
 #include <QDateTime>
 #include <QQuickWindow>

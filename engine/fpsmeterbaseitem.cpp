@@ -1,6 +1,6 @@
-#include "fpsmeterbaseitem.h"
+#include "engine/fpsmeterbaseitem.h"
 
-#include "fpsmetersampler.h"
+#include "engine/fpsmetersampler.h"
 
 #include <QElapsedTimer>
 #include <QPainter>

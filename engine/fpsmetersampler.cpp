@@ -1,4 +1,4 @@
-#include "fpsmetersampler.h"
+#include "engine/fpsmetersampler.h"
 
 #include <algorithm>
 

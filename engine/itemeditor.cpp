@@ -1,4 +1,4 @@
-#include "itemeditor.h"
+#include "engine/itemeditor.h"
 
 ItemEditor::ItemEditor(QQuickItem* parent)
     : QQuickItem(parent)

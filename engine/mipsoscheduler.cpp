@@ -1,6 +1,6 @@
-#include "mipsoscheduler.h"
+#include "engine/mipsoscheduler.h"
 
-#include "mipsotask.h"
+#include "engine/mipsotask.h"
 
 #include <QDebug>
 

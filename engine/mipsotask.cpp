@@ -1,7 +1,7 @@
-#include "mipsotask.h"
+#include "engine/mipsotask.h"
 
-#include "ischedulable.h"
-#include "mipsoscheduler.h"
+#include "engine/ischedulable.h"
+#include "engine/mipsoscheduler.h"
 
 #include <QDebug>
 

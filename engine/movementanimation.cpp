@@ -1,6 +1,6 @@
-#include "movementanimation.h"
+#include "engine/movementanimation.h"
 
-#include "mipsoscheduler.h"
+#include "engine/mipsoscheduler.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

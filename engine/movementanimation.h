@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ischedulable.h"
+#include "engine/ischedulable.h"
 
 #include <QPointF>
 #include <QPointer>

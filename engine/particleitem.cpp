@@ -1,7 +1,7 @@
-#include "particleitem.h"
+#include "engine/particleitem.h"
 
-#include "mipsofileutils.h"
-#include "system.h"
+#include "runtime/mipsofileutils.h"
+#include "runtime/system.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

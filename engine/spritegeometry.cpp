@@ -1,4 +1,4 @@
-#include "spritegeometry.h"
+#include "engine/spritegeometry.h"
 
 namespace SpriteGeometry {
 

@@ -1,4 +1,4 @@
-#include "steertopointbehavior.h"
+#include "engine/steertopointbehavior.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aioperations.h"
+#include "engine/aioperations.h"
 
 #include <QPointF>
 #include <QPointer>

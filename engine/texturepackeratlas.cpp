@@ -1,4 +1,4 @@
-#include "texturepackeratlas.h"
+#include "engine/texturepackeratlas.h"
 
 #include <QDir>
 #include <QJsonValue>

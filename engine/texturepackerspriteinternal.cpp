@@ -1,7 +1,7 @@
-#include "texturepackerspriteinternal.h"
+#include "engine/texturepackerspriteinternal.h"
 
-#include "spritegeometry.h"
-#include "texturepackerspritematerial.h"
+#include "engine/spritegeometry.h"
+#include "engine/texturepackerspritematerial.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "circularstatemachine.h"
-#include "texturepackeratlas.h"
+#include "engine/circularstatemachine.h"
+#include "engine/texturepackeratlas.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "texturepackerspritematerial.h"
+#include "engine/texturepackerspritematerial.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "typewriteritem.h"
+#include "engine/typewriteritem.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
-#include "zmstepdriver.h"
+#include "engine/zmstepdriver.h"
 
-#include "mipsoscheduler.h"
+#include "engine/mipsoscheduler.h"
 
 ZMStepDriver::ZMStepDriver(MipsoScheduler* scheduler)
     : QObject(scheduler)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animationtimer.h"
+#include "engine/animationtimer.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "qsyncable.h"
+#include "models/qsyncable.h"
 
-#include "qsjsonlistmodel.h"
+#include "models/qsjsonlistmodel.h"
 
 #include <QQmlEngine>
 

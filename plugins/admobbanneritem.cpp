@@ -1,6 +1,6 @@
-#include "admobbanneritem.h"
+#include "plugins/admobbanneritem.h"
 
-#include "windowframetracker.h"
+#include "plugins/windowframetracker.h"
 
 AdMobBannerItem::AdMobBannerItem(QQuickItem* parent)
     : AdMobItem(parent)

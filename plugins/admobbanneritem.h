@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admobitem.h"
+#include "plugins/admobitem.h"
 
 class WindowFrameTracker;
 

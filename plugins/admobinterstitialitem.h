@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admobitem.h"
+#include "plugins/admobitem.h"
 
 // A full-screen ad shown between screens of the application.
 class AdMobInterstitialItem : public AdMobItem

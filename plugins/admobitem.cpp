@@ -1,4 +1,4 @@
-#include "admobitem.h"
+#include "plugins/admobitem.h"
 
 AdMobItem::AdMobItem(QQuickItem* parent)
     : PluginItem(parent)

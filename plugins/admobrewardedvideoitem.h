@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admobitem.h"
+#include "plugins/admobitem.h"
 
 // A video ad that rewards the user for watching it to the end.
 class AdMobRewardedVideoItem : public AdMobItem

@@ -1,7 +1,7 @@
-#include "amplitudeclient.h"
+#include "plugins/amplitudeclient.h"
 
-#include "collectaddress.h"
-#include "system.h"
+#include "plugins/collectaddress.h"
+#include "runtime/system.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "amplitudeitem.h"
+#include "plugins/amplitudeitem.h"
 
-#include "amplitudeclient.h"
+#include "plugins/amplitudeclient.h"
 
 #include <QDebug>
 #include <QJSValue>

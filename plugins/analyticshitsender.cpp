@@ -1,7 +1,7 @@
-#include "analyticshitsender.h"
+#include "plugins/analyticshitsender.h"
 
-#include "collectaddress.h"
-#include "native/platformutils.h"
+#include "plugins/collectaddress.h"
+#include "runtime/native/platformutils.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
-#include "anylineitem.h"
+#include "plugins/anylineitem.h"
 
-#include "mipsofileutils.h"
-#include "windowframetracker.h"
+#include "runtime/mipsofileutils.h"
+#include "plugins/windowframetracker.h"
 
 AnylineItem::AnylineItem(QQuickItem* parent)
     : PluginItem(parent)

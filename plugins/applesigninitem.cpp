@@ -1,4 +1,4 @@
-#include "applesigninitem.h"
+#include "plugins/applesigninitem.h"
 
 AppleSignInItem::AppleSignInItem(QQuickItem* parent)
     : PluginItem(parent)

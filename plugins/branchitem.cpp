@@ -1,4 +1,4 @@
-#include "branchitem.h"
+#include "plugins/branchitem.h"
 
 BranchItem::BranchItem(QQuickItem* parent)
     : PluginItem(parent)

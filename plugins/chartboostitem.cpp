@@ -1,4 +1,4 @@
-#include "chartboostitem.h"
+#include "plugins/chartboostitem.h"
 
 #include <array>
 

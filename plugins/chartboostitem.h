@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginitem.h"
+#include "plugins/pluginitem.h"
 
 // Interstitials, a page of more applications and rewarded videos of the
 // Chartboost ad network, each shown at a named location. Its SDK exists only on

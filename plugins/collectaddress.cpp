@@ -1,4 +1,4 @@
-#include "collectaddress.h"
+#include "plugins/collectaddress.h"
 
 #include <QHostAddress>
 #include <QUrl>

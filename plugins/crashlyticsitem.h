@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginitem.h"
+#include "plugins/pluginitem.h"
 
 // The Crashlytics crash reporter. Its SDK exists only on mobile platforms.
 class CrashlyticsItem : public PluginItem

@@ -1,4 +1,4 @@
-#include "facebookitem.h"
+#include "plugins/facebookitem.h"
 
 #include <QTimer>
 

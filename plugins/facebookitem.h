@@ -1,7 +1,7 @@
 #pragma once
 
-#include "facebookprofile.h"
-#include "pluginitem.h"
+#include "plugins/facebookprofile.h"
+#include "plugins/pluginitem.h"
 
 #include <QStringList>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "facebookprofile.h"
+#include "plugins/facebookprofile.h"
 
 FacebookProfile::FacebookProfile(QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "firebaseanalyticsitem.h"
+#include "plugins/firebaseanalyticsitem.h"
 
-#include "firebaseanalyticsprivate.h"
+#include "plugins/firebaseanalyticsprivate.h"
 
 #include <QDebug>
 

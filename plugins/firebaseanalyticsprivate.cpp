@@ -1,8 +1,8 @@
-#include "firebaseanalyticsprivate.h"
+#include "plugins/firebaseanalyticsprivate.h"
 
-#include "analyticshitsender.h"
-#include "firebaseanalyticsitem.h"
-#include "native/platformutils.h"
+#include "plugins/analyticshitsender.h"
+#include "plugins/firebaseanalyticsitem.h"
+#include "runtime/native/platformutils.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hitquery.h"
+#include "plugins/hitquery.h"
 
 #include <QMap>
 #include <QObject>

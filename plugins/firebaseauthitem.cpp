@@ -1,4 +1,4 @@
-#include "firebaseauthitem.h"
+#include "plugins/firebaseauthitem.h"
 
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "firebaseconfigitem.h"
+#include "plugins/firebaseconfigitem.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "firebaseconfigitem.h"
+#include "plugins/firebaseconfigitem.h"
 
 FirebaseConfigItem::FirebaseConfigItem(QQuickItem* parent)
     : PluginItem(parent)

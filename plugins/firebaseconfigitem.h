@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginitem.h"
+#include "plugins/pluginitem.h"
 
 // Connection settings of the Firebase items. There is no Firebase SDK on this
 // platform: the item only counts as started once its start has run, which

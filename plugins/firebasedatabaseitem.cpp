@@ -1,4 +1,4 @@
-#include "firebasedatabaseitem.h"
+#include "plugins/firebasedatabaseitem.h"
 
 
 #include <QDebug>

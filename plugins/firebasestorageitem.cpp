@@ -1,6 +1,6 @@
-#include "firebasestorageitem.h"
+#include "plugins/firebasestorageitem.h"
 
-#include "firebasestorageuploadtask.h"
+#include "plugins/firebasestorageuploadtask.h"
 
 #include <QFile>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "firebasestorageuploadtask.h"
+#include "plugins/firebasestorageuploadtask.h"
 
 FirebaseStorageUploadTask::FirebaseStorageUploadTask(const QJSValue& callback, QQuickItem* parent)
     : QQuickItem(parent)

@@ -1,4 +1,4 @@
-#include "gamecenteritem.h"
+#include "plugins/gamecenteritem.h"
 
 void GameCenterItem::reportScore(int, const QString&)
 {

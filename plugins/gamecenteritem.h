@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginitem.h"
+#include "plugins/pluginitem.h"
 
 // The platform's game services: leaderboards and achievements. They exist only
 // on Apple's mobile platforms: here nobody signs in and every report fails.

@@ -1,4 +1,4 @@
-#include "gcmitem.h"
+#include "plugins/gcmitem.h"
 
 GcmItem::GcmItem(QQuickItem* parent)
     : PushMessagingItem("GoogleCloudMessaging: Can't set stack size below 0, using 0", parent)

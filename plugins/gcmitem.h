@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pushmessagingitem.h"
+#include "plugins/pushmessagingitem.h"
 
 // Push messages, topics and background fetches through Google Cloud Messaging.
 class GcmItem : public PushMessagingItem

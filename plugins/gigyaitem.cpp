@@ -1,6 +1,6 @@
-#include "gigyaitem.h"
+#include "plugins/gigyaitem.h"
 
-#include "windowframetracker.h"
+#include "plugins/windowframetracker.h"
 
 GigyaItem::GigyaItem(QQuickItem* parent)
     : PluginItem(parent)

@@ -1,8 +1,8 @@
-#include "googleanalyticsitem.h"
+#include "plugins/googleanalyticsitem.h"
 
-#include "analyticshitsender.h"
-#include "hitquery.h"
-#include "native/platformutils.h"
+#include "plugins/analyticshitsender.h"
+#include "plugins/hitquery.h"
+#include "runtime/native/platformutils.h"
 
 #include <QGuiApplication>
 #include <QQmlInfo>

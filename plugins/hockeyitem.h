@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pluginitem.h"
+#include "plugins/pluginitem.h"
 
 // Crash reports and in-app updates through HockeyApp. Its SDK exists only on
 // mobile platforms.

@@ -1,4 +1,4 @@
-#include "notificationitem.h"
+#include "plugins/notificationitem.h"
 
 #include <QDateTime>
 #include <QUuid>

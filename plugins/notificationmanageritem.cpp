@@ -1,6 +1,6 @@
-#include "notificationmanageritem.h"
+#include "plugins/notificationmanageritem.h"
 
-#include "notificationitem.h"
+#include "plugins/notificationitem.h"
 
 NotificationManagerItem::NotificationManagerItem(QQuickItem* parent)
     : PluginItem(parent)

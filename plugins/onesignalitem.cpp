@@ -1,6 +1,6 @@
-#include "onesignalitem.h"
+#include "plugins/onesignalitem.h"
 
-#include "assignchanged.h"
+#include "plugins/assignchanged.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "parseitem.h"
+#include "plugins/parseitem.h"
 
 ParseItem::ParseItem(QQuickItem* parent)
     : PushMessagingItem("Can't set stack size below 0, using 0", parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pushmessagingitem.h"
+#include "plugins/pushmessagingitem.h"
 
 // Push messages and installation data through the Parse service.
 class ParseItem : public PushMessagingItem

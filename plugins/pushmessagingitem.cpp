@@ -1,4 +1,4 @@
-#include "pushmessagingitem.h"
+#include "plugins/pushmessagingitem.h"
 
 #include <QGuiApplication>
 

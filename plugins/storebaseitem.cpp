@@ -1,6 +1,6 @@
-#include "storebaseitem.h"
+#include "plugins/storebaseitem.h"
 
-#include "assignchanged.h"
+#include "plugins/assignchanged.h"
 
 void BaseItem::setItemId(const QString& itemId)
 {

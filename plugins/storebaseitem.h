@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storepurchasetypes.h"
+#include "plugins/storepurchasetypes.h"
 
 #include <QObject>
 #include <QPointer>

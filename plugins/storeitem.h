@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pluginitem.h"
-#include "storebaseitem.h"
+#include "plugins/pluginitem.h"
+#include "plugins/storebaseitem.h"
 
 #include <QQmlListProperty>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "storepurchasetypes.h"
+#include "plugins/storepurchasetypes.h"
 
-#include "assignchanged.h"
+#include "plugins/assignchanged.h"
 
 void MarketPurchaseItem::setMarketPriceAndCurrency(const QString& value)
 {

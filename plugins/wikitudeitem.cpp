@@ -1,6 +1,6 @@
-#include "wikitudeitem.h"
+#include "plugins/wikitudeitem.h"
 
-#include "windowframetracker.h"
+#include "plugins/windowframetracker.h"
 
 WikitudeItem::WikitudeItem(QQuickItem* parent)
     : PluginItem(parent)

@@ -1,4 +1,4 @@
-#include "windowframetracker.h"
+#include "plugins/windowframetracker.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "appiconbase.h"
+#include "runtime/appiconbase.h"
 
 AppIconBase::AppIconBase(QQuickItem* parent)
     : QQuickItem(parent)

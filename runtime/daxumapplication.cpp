@@ -1,12 +1,12 @@
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
-#include "framepacedincubationcontroller.h"
-#include "globalkeyforwarder.h"
-#include "mipsofileutils.h"
-#include "mipsotranslation.h"
-#include "mipsourlinterceptor.h"
-#include "offlinedatabases.h"
-#include "system.h"
+#include "runtime/framepacedincubationcontroller.h"
+#include "runtime/globalkeyforwarder.h"
+#include "runtime/mipsofileutils.h"
+#include "runtime/mipsotranslation.h"
+#include "runtime/mipsourlinterceptor.h"
+#include "runtime/offlinedatabases.h"
+#include "runtime/system.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 // Content scale and file selectors of the application object: which image density
 // ("sd", "hd", "hd2") the screen asks for, published to QML and to the file selector
 // that the URL interceptor applies.
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QFileSelector>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "framepacedincubationcontroller.h"
+#include "runtime/framepacedincubationcontroller.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
-#include "globalkeyforwarder.h"
+#include "runtime/globalkeyforwarder.h"
 
-#include "mipsoquickkeyevent.h"
+#include "runtime/mipsoquickkeyevent.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mipsoquickkeyevent.h"
+#include "runtime/mipsoquickkeyevent.h"
 
 #include <QObject>
 

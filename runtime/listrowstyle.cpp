@@ -1,4 +1,4 @@
-#include "listrowstyle.h"
+#include "runtime/listrowstyle.h"
 
 #include <QHash>
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

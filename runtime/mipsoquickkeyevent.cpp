@@ -1,4 +1,4 @@
-#include "mipsoquickkeyevent.h"
+#include "runtime/mipsoquickkeyevent.h"
 
 MipsoQuickKeyEvent::MipsoQuickKeyEvent(const QKeyEvent& event, QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "mipsotranslation.h"
+#include "runtime/mipsotranslation.h"
 
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "mipsourlinterceptor.h"
+#include "runtime/mipsourlinterceptor.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "offlinedatabasecheck.h"
+#include "runtime/offlinedatabasecheck.h"
 
-#include "offlinedatabases.h"
+#include "runtime/offlinedatabases.h"
 
 QStringList OfflineDatabaseCheck::damaged() const
 {

@@ -1,6 +1,6 @@
-#include "offlinedatabases.h"
+#include "runtime/offlinedatabases.h"
 
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ripplemouseareabase.h"
+#include "runtime/ripplemouseareabase.h"
 
-#include "sharedcomponent.h"
+#include "runtime/sharedcomponent.h"
 
 #include <QTimerEvent>
 #include <private/qquickevents_p_p.h>

@@ -1,4 +1,4 @@
-#include "sharedcomponent.h"
+#include "runtime/sharedcomponent.h"
 
 #include <QDebug>
 #include <QHash>

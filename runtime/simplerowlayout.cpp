@@ -1,6 +1,6 @@
-#include "simplerowlayout.h"
+#include "runtime/simplerowlayout.h"
 
-#include "sharedcomponent.h"
+#include "runtime/sharedcomponent.h"
 
 #include <private/qquickitem_p.h>
 

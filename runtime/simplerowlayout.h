@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appiconbase.h"
+#include "runtime/appiconbase.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
-#include "system.h"
+#include "runtime/system.h"
 
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QAbstractAnimation>
 #include <QColor>

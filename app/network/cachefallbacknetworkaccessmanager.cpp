@@ -1,6 +1,6 @@
-#include "cachefallbacknetworkaccessmanager.h"
+#include "app/network/cachefallbacknetworkaccessmanager.h"
 
-#include "cachefallbackreply.h"
+#include "app/network/cachefallbackreply.h"
 
 #include <QNetworkDiskCache>
 

@@ -1,4 +1,4 @@
-#include "cachefallbackreply.h"
+#include "app/network/cachefallbackreply.h"
 
 #include <QAbstractNetworkCache>
 #include <QNetworkCacheMetaData>

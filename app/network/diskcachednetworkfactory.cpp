@@ -1,6 +1,6 @@
-#include "diskcachednetworkfactory.h"
+#include "app/network/diskcachednetworkfactory.h"
 
-#include "cachefallbacknetworkaccessmanager.h"
+#include "app/network/cachefallbacknetworkaccessmanager.h"
 
 #include <QStandardPaths>
 

@@ -1,10 +1,10 @@
-#include "cachewriter.h"
+#include "app/store/cachewriter.h"
 
-#include "cachewriterthread.h"
-#include "pendingvalue.h"
-#include "pendingwrites.h"
-#include "storedvalue.h"
-#include "terminationflush.h"
+#include "app/store/cachewriterthread.h"
+#include "app/store/pendingvalue.h"
+#include "runtime/pendingwrites.h"
+#include "app/store/storedvalue.h"
+#include "app/store/terminationflush.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pendingvalue.h"
-#include "pendingwriter.h"
+#include "app/store/pendingvalue.h"
+#include "runtime/pendingwriter.h"
 
 #include <QHash>
 #include <QJSValue>

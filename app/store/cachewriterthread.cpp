@@ -1,6 +1,6 @@
-#include "cachewriterthread.h"
+#include "app/store/cachewriterthread.h"
 
-#include "storedvalue.h"
+#include "app/store/storedvalue.h"
 
 #include <QDebug>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storedrecordtexts.h"
+#include "app/store/storedrecordtexts.h"
 
 #include <QHash>
 #include <QList>

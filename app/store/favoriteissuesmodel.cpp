@@ -1,7 +1,7 @@
-#include "favoriteissuesmodel.h"
+#include "app/store/favoriteissuesmodel.h"
 
-#include "modelrowroles.h"
-#include "storedvalue.h"
+#include "app/store/modelrowroles.h"
+#include "app/store/storedvalue.h"
 
 #include <QJsonObject>
 

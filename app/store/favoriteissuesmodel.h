@@ -1,6 +1,6 @@
 #pragma once
 
-#include "issuelistmodel.h"
+#include "app/store/issuelistmodel.h"
 
 #include <QSet>
 #include <QSortFilterProxyModel>

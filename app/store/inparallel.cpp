@@ -1,4 +1,4 @@
-#include "inparallel.h"
+#include "app/store/inparallel.h"
 
 #include <QThread>
 

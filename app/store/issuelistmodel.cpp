@@ -1,7 +1,7 @@
-#include "issuelistmodel.h"
+#include "app/store/issuelistmodel.h"
 
-#include "modelrowroles.h"
-#include "storedrecordtexts.h"
+#include "app/store/modelrowroles.h"
+#include "app/store/storedrecordtexts.h"
 
 #include <QJsonValue>
 

@@ -1,7 +1,7 @@
-#include "issuestore.h"
+#include "app/store/issuestore.h"
 
-#include "restoredrecords.h"
-#include "storedvalue.h"
+#include "app/store/restoredrecords.h"
+#include "app/store/storedvalue.h"
 
 #include <QJsonDocument>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backgroundread.h"
-#include "cachewriter.h"
-#include "issuelistmodel.h"
-#include "storedrecordtexts.h"
+#include "app/store/backgroundread.h"
+#include "app/store/cachewriter.h"
+#include "app/store/issuelistmodel.h"
+#include "app/store/storedrecordtexts.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "jsonobjectscan.h"
+#include "app/store/jsonobjectscan.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "pendingvalue.h"
+#include "app/store/pendingvalue.h"
 
 #include <QCryptographicHash>
 #include <QFile>

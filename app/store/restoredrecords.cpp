@@ -1,6 +1,6 @@
-#include "restoredrecords.h"
+#include "app/store/restoredrecords.h"
 
-#include "storedvalue.h"
+#include "app/store/storedvalue.h"
 
 bool RestoredRecords::readMembers(const QString& databaseFile, const QString& key,
                                   std::vector<StoredRecordTexts::Member>& members)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inparallel.h"
-#include "storedrecordtexts.h"
+#include "app/store/inparallel.h"
+#include "app/store/storedrecordtexts.h"
 
 #include <QByteArray>
 #include <QJsonValue>

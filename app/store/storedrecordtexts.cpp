@@ -1,4 +1,4 @@
-#include "storedrecordtexts.h"
+#include "app/store/storedrecordtexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "storedvalue.h"
+#include "app/store/storedvalue.h"
 
-#include "offlinedatabases.h"
+#include "runtime/offlinedatabases.h"
 
 #include <QDir>
 #include <QFileInfo>

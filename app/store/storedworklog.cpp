@@ -1,7 +1,7 @@
-#include "storedworklog.h"
+#include "app/store/storedworklog.h"
 
-#include "jsonobjectscan.h"
-#include "storedvalue.h"
+#include "app/store/jsonobjectscan.h"
+#include "app/store/storedvalue.h"
 
 #include <QJsonObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "restoredrecords.h"
-#include "worklogrowbuilder.h"
+#include "app/store/restoredrecords.h"
+#include "app/store/worklogrowbuilder.h"
 
 #include <QByteArray>
 #include <QJsonValue>

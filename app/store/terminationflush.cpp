@@ -1,6 +1,6 @@
-#include "terminationflush.h"
+#include "app/store/terminationflush.h"
 
-#include "pendingwrites.h"
+#include "runtime/pendingwrites.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

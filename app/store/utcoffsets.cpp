@@ -1,4 +1,4 @@
-#include "utcoffsets.h"
+#include "app/store/utcoffsets.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
-#include "worklogrowbuilder.h"
+#include "app/store/worklogrowbuilder.h"
 
-#include "storedvalue.h"
+#include "app/store/storedvalue.h"
 
 #include <QDateTime>
 #include <QJSEngine>

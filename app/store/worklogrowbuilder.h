@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "utcoffsets.h"
+#include "app/store/utcoffsets.h"
 
 class QJSEngine;
 

@@ -1,6 +1,6 @@
-#include "worklogrows.h"
+#include "app/store/worklogrows.h"
 
-#include "utcoffsets.h"
+#include "app/store/utcoffsets.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utcoffsets.h"
+#include "app/store/utcoffsets.h"
 
 #include <QJSValue>
 #include <QObject>

@@ -1,11 +1,11 @@
-#include "worklogstore.h"
+#include "app/store/worklogstore.h"
 
-#include "inparallel.h"
-#include "issuestore.h"
-#include "restoredrecords.h"
-#include "storedvalue.h"
-#include "storedworklog.h"
-#include "worklogrows.h"
+#include "app/store/inparallel.h"
+#include "app/store/issuestore.h"
+#include "app/store/restoredrecords.h"
+#include "app/store/storedvalue.h"
+#include "app/store/storedworklog.h"
+#include "app/store/worklogrows.h"
 
 #include <QJsonDocument>
 #include <QQmlEngine>

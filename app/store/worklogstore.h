@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backgroundread.h"
-#include "cachewriter.h"
-#include "storedrecordtexts.h"
-#include "worklogrowbuilder.h"
+#include "app/store/backgroundread.h"
+#include "app/store/cachewriter.h"
+#include "app/store/storedrecordtexts.h"
+#include "app/store/worklogrowbuilder.h"
 
 #include <QHash>
 #include <QJSValue>

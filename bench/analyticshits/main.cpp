@@ -5,8 +5,8 @@
 //
 //   bench_analyticshits [events]
 #include "benchsupport.h"
-#include "firebaseanalyticsitem.h"
-#include "googleanalyticsitem.h"
+#include "plugins/firebaseanalyticsitem.h"
+#include "plugins/googleanalyticsitem.h"
 #include "loopbackhttpserver.h"
 
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 // Both step their world by 1/60 s per rendered frame (swap interval 0): time per
 // frame and its ratio. Run it in a real window (Xvfb with OpenGL).
 #include "benchsupport.h"
-#include "daxumapplication.h"
-#include "physics/box2dworld.h"
+#include "runtime/daxumapplication.h"
+#include "engine/physics/box2dworld.h"
 #include "spriteatlas.h"
 
 #include <QElapsedTimer>

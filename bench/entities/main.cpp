@@ -4,7 +4,7 @@
 // entities against destroying them directly. Deferred deletions are part of every
 // cycle. Prints each measure (median of 5 rounds) and its ratio to the baseline.
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

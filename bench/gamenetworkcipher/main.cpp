@@ -3,7 +3,7 @@
 // key derivation, once on the bytes alone and once with OpenSSL's Base64 as the wire
 // format has it. The cipher adds the UTF-8 conversions of the texts.
 #include "benchsupport.h"
-#include "gamenetwork/gamenetworkcipher.h"
+#include "runtime/gamenetwork/gamenetworkcipher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

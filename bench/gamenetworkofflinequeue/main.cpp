@@ -6,7 +6,7 @@
 //
 //   bench_gamenetworkofflinequeue [rounds, default 5]
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

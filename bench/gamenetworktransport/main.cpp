@@ -5,8 +5,8 @@
 //
 //   bench_gamenetworktransport [requests]
 #include "benchsupport.h"
-#include "daxumapplication.h"
-#include "gamenetwork/gamenetworkcipher.h"
+#include "runtime/daxumapplication.h"
+#include "runtime/gamenetwork/gamenetworkcipher.h"
 #include "loopbackhttpserver.h"
 
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 // whose delegates the difference keeps and a reset recreates. Prints rows of the
 // benchmark table (bench::printRow).
 #include "benchsupport.h"
-#include "qsjsonlistmodel.h"
+#include "models/qsjsonlistmodel.h"
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>

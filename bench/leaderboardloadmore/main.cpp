@@ -4,7 +4,7 @@
 // through the same transport in the same run: rows and bytes transferred and the time
 // until the last page arrived. Median of 5 rounds.
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 #include "gamenetworkemulator.h"
 
 #include <QElapsedTimer>

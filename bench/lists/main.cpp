@@ -9,7 +9,7 @@
 //
 //   bench_lists [rounds]
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QApplication>
 #include <QProcess>

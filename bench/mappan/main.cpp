@@ -2,8 +2,8 @@
 // items by the same screen offsets: processor time per pan step of each, and their
 // ratio (aim: at most 2).
 #include "benchsupport.h"
-#include "map/geomap.h"
-#include "map/geomapquickitem.h"
+#include "runtime/map/geomap.h"
+#include "runtime/map/geomapquickitem.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -4,9 +4,9 @@
 // next frame does not count. Prints each measure and its ratio to the plain
 // animations.
 #include "benchsupport.h"
-#include "mipsoscheduler.h"
-#include "movementanimation.h"
-#include "zmstepdriver.h"
+#include "engine/mipsoscheduler.h"
+#include "engine/movementanimation.h"
+#include "engine/zmstepdriver.h"
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>

@@ -10,10 +10,10 @@
 // room server in the same run: the lobby, the creator's failed random joins, the
 // room, the leader's slot order after each join. Median of 5 rounds after one to warm up.
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 #include "gamenetworkemulator.h"
 #include "realtimeemulator.h"
-#include "system.h"
+#include "runtime/system.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

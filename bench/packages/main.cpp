@@ -11,8 +11,8 @@
 //
 //   bench_packages [megabytes]   (default 256; the large entry is 200/256 of it)
 #include "benchsupport.h"
-#include "packages/filedownloader.h"
-#include "packages/packageextractor.h"
+#include "plugins/packages/filedownloader.h"
+#include "plugins/packages/packageextractor.h"
 #include "streaminghttpserver.h"
 #include "zipwriter.h"
 

@@ -5,9 +5,9 @@
 // the debug view's node tree rebuilt for 100 bodies, against the library drawing
 // into a painter that draws nothing.
 #include "benchsupport.h"
-#include "physics/box2ddebugdraw.h"
-#include "physics/box2dplugin.h"
-#include "physics/box2dworld.h"
+#include "engine/physics/box2ddebugdraw.h"
+#include "engine/physics/box2dplugin.h"
+#include "engine/physics/box2dworld.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

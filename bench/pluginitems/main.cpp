@@ -5,7 +5,7 @@
 //
 //   bench_pluginitems [rounds]
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 // cost of the Python room server shows here) and bare QWebSocket clients through the
 // same room server (the cost of the socket item alone). p50 and p99 of each.
 #include "benchsupport.h"
-#include "realtime/websocketitem.h"
+#include "runtime/realtime/websocketitem.h"
 #include "realtimeemulator.h"
 
 #include <QCoreApplication>

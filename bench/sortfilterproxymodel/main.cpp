@@ -2,12 +2,12 @@
 // (or a plain C++ proxy) doing the same work in the same run. Prints the median
 // time of each side and their ratio (SDK time / Qt time).
 #include "benchsupport.h"
-#include "daxumapplication.h"
-#include "sortfilterproxymodel/filters/regexpfilter.h"
-#include "sortfilterproxymodel/filters/valuefilter.h"
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
-#include "sortfilterproxymodel/sorters/localeawaresorter.h"
-#include "sortfilterproxymodel/sorters/rolesorter.h"
+#include "runtime/daxumapplication.h"
+#include "models/sortfilterproxymodel/filters/regexpfilter.h"
+#include "models/sortfilterproxymodel/filters/valuefilter.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/sorters/localeawaresorter.h"
+#include "models/sortfilterproxymodel/sorters/rolesorter.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

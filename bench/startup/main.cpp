@@ -7,7 +7,7 @@
 //
 //   bench_startup [rounds]
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

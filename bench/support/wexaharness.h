@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 // read, and the GUI thread's share of an asynchronous backup and restore. One timed
 // run per case; prints each side's time and the ratio (SDK time / Qt time).
 #include "benchsupport.h"
-#include "daxumapplication.h"
-#include "tablemodel/qmlpwtablemodel.h"
+#include "runtime/daxumapplication.h"
+#include "models/tablemodel/qmlpwtablemodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // script round trip. Prints the median overhead of a few loads. Needs a display (run
 // it under xvfb-run) and, as root, QTWEBENGINE_DISABLE_SANDBOX=1.
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // the same run: the index read followed by one read of all K keys. A store that wrote
 // back every value it read would send 2K + 2 requests. Median of 3 rounds.
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 #include "gamenetworkemulator.h"
 
 #include <QGuiApplication>

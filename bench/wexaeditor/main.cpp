@@ -11,7 +11,7 @@
 //
 //   bench_wexaeditor [rounds] [cached worklogs...]      (defaults 7, and 1000 10000 50000)
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 #include "wexaharness.h"
 
 #include <QApplication>

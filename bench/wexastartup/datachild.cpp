@@ -4,7 +4,7 @@
 // application's own start loads.
 //
 //   bench_wexastartup_data --child data <launch time>
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 #include "startchild.h"
 #include "app/store/storeregistration.h"
 

@@ -17,7 +17,7 @@
 //
 //   bench_wexastartup [rounds] [cached worklogs...]      (defaults 7, and 1000 10000 50000)
 #include "benchsupport.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 #include "startchild.h"
 #include "wexaharness.h"
 

@@ -1,6 +1,6 @@
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DAnchoredJoint::Box2DAnchoredJoint(JointType type, AnchorBDefault anchorBDefault, QObject* parent)
     : Box2DJoint(type, parent)

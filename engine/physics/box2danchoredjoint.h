@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2djoint.h"
+#include "engine/physics/box2djoint.h"
 
 // A joint with an anchor point on each body, in pixels of the body's frame. An
 // anchor never set is derived when the joint is built: A's is bodyA's centre of

@@ -1,8 +1,8 @@
-#include "box2dbody.h"
+#include "engine/physics/box2dbody.h"
 
-#include "box2dfixture.h"
-#include "box2djoint.h"
-#include "box2dworld.h"
+#include "engine/physics/box2dfixture.h"
+#include "engine/physics/box2djoint.h"
+#include "engine/physics/box2dworld.h"
 
 #include <QMetaMethod>
 #include <QVector2D>

@@ -18,8 +18,8 @@ class Box2DWorld;
 class Box2DBody : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dworld.h")
-    Q_MOC_INCLUDE("physics/box2dfixture.h")
+    Q_MOC_INCLUDE("engine/physics/box2dworld.h")
+    Q_MOC_INCLUDE("engine/physics/box2dfixture.h")
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Box2DWorld* world READ world WRITE setWorld NOTIFY worldChanged)
     Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY targetChanged)

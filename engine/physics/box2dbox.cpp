@@ -1,6 +1,6 @@
-#include "box2dbox.h"
+#include "engine/physics/box2dbox.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DBox::Box2DBox(QObject* parent)
     : Box2DSingleShapeFixture(parent)

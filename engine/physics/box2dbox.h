@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dsingleshapefixture.h"
+#include "engine/physics/box2dsingleshapefixture.h"
 
 // A rectangle: (x, y) is its top-left corner before it turns about its centre.
 class Box2DBox : public Box2DSingleShapeFixture

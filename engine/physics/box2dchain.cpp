@@ -1,6 +1,6 @@
-#include "box2dchain.h"
+#include "engine/physics/box2dchain.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 #include <climits>
 

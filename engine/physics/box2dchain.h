@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dverticesfixture.h"
+#include "engine/physics/box2dverticesfixture.h"
 
 // A line strip, closed with `loop`, colliding on both of its sides: the library's
 // chains are one-sided, so it is two of them back to back.

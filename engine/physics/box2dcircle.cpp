@@ -1,6 +1,6 @@
-#include "box2dcircle.h"
+#include "engine/physics/box2dcircle.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DCircle::Box2DCircle(QObject* parent)
     : Box2DSingleShapeFixture(parent)

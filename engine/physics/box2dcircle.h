@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dsingleshapefixture.h"
+#include "engine/physics/box2dsingleshapefixture.h"
 
 // A circle: (x, y) is the top-left corner of its bounding square.
 class Box2DCircle : public Box2DSingleShapeFixture

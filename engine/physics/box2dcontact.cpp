@@ -1,6 +1,6 @@
-#include "box2dcontact.h"
+#include "engine/physics/box2dcontact.h"
 
-#include "box2dfixture.h"
+#include "engine/physics/box2dfixture.h"
 
 #include <box2d/box2d.h>
 

@@ -10,7 +10,7 @@ class Box2DFixture;
 class Box2DContact : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dfixture.h")
+    Q_MOC_INCLUDE("engine/physics/box2dfixture.h")
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(Box2DFixture* fixtureA READ fixtureA)
     Q_PROPERTY(Box2DFixture* fixtureB READ fixtureB)

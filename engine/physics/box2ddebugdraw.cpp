@@ -1,7 +1,7 @@
-#include "box2ddebugdraw.h"
+#include "engine/physics/box2ddebugdraw.h"
 
-#include "box2dworld.h"
-#include "debugdraw.h"
+#include "engine/physics/box2dworld.h"
+#include "engine/physics/debugdraw.h"
 
 #include <QSGTransformNode>
 

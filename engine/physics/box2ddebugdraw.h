@@ -10,7 +10,7 @@ class Box2DWorld;
 class Box2DDebugDraw : public QQuickItem
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dworld.h")
+    Q_MOC_INCLUDE("engine/physics/box2dworld.h")
     Q_PROPERTY(qreal axisScale READ axisScale WRITE setAxisScale NOTIFY axisScaleChanged)
     Q_PROPERTY(DebugFlag flags READ flags WRITE setFlags NOTIFY flagsChanged)
     Q_PROPERTY(Box2DWorld* world READ world WRITE setWorld NOTIFY worldChanged)

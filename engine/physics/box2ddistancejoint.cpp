@@ -1,4 +1,4 @@
-#include "box2ddistancejoint.h"
+#include "engine/physics/box2ddistancejoint.h"
 
 Box2DDistanceJoint::Box2DDistanceJoint(QObject* parent)
     : Box2DAnchoredJoint(DistanceJoint, CentreOfB, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // Keeps two anchor points at a distance: rigidly, or as a spring when
 // `frequencyHz` is above 0.

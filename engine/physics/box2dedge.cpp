@@ -1,4 +1,4 @@
-#include "box2dedge.h"
+#include "engine/physics/box2dedge.h"
 
 Box2DEdge::Box2DEdge(QObject* parent)
     : Box2DVerticesFixture(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dverticesfixture.h"
+#include "engine/physics/box2dverticesfixture.h"
 
 // One segment between exactly two vertices, colliding on both sides.
 class Box2DEdge : public Box2DVerticesFixture

@@ -1,7 +1,7 @@
-#include "box2dfixture.h"
+#include "engine/physics/box2dfixture.h"
 
-#include "box2dbody.h"
-#include "box2dworld.h"
+#include "engine/physics/box2dbody.h"
+#include "engine/physics/box2dworld.h"
 
 #include <QMetaMethod>
 

@@ -18,7 +18,7 @@ class Box2DWorld;
 class Box2DFixture : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dbody.h")
+    Q_MOC_INCLUDE("engine/physics/box2dbody.h")
     Q_PROPERTY(float density READ density WRITE setDensity NOTIFY densityChanged)
     Q_PROPERTY(float friction READ friction WRITE setFriction NOTIFY frictionChanged)
     Q_PROPERTY(float restitution READ restitution WRITE setRestitution NOTIFY restitutionChanged)

@@ -1,4 +1,4 @@
-#include "box2dfrictionjoint.h"
+#include "engine/physics/box2dfrictionjoint.h"
 
 Box2DFrictionJoint::Box2DFrictionJoint(QObject* parent)
     : Box2DAnchoredJoint(FrictionJoint, OnAnchorA, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // Top-down friction: slows the relative motion of two bodies up to a maximum
 // force and torque.

@@ -1,4 +1,4 @@
-#include "box2dgearjoint.h"
+#include "engine/physics/box2dgearjoint.h"
 
 #include <cmath>
 

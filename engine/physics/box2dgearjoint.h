@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2djoint.h"
+#include "engine/physics/box2djoint.h"
 
 // Couples two revolute or prismatic joints: coordinate1 + ratio × coordinate2
 // stays constant.

@@ -1,7 +1,7 @@
-#include "box2djoint.h"
+#include "engine/physics/box2djoint.h"
 
-#include "box2dbody.h"
-#include "box2dworld.h"
+#include "engine/physics/box2dbody.h"
+#include "engine/physics/box2dworld.h"
 
 #include <cmath>
 

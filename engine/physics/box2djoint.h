@@ -16,7 +16,7 @@ class Box2DWorld;
 class Box2DJoint : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dbody.h")
+    Q_MOC_INCLUDE("engine/physics/box2dbody.h")
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(JointType jointType READ jointType CONSTANT)
     Q_PROPERTY(bool collideConnected READ collideConnected WRITE setCollideConnected NOTIFY collideConnectedChanged)

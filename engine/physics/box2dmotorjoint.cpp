@@ -1,6 +1,6 @@
-#include "box2dmotorjoint.h"
+#include "engine/physics/box2dmotorjoint.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DMotorJoint::Box2DMotorJoint(QObject* parent)
     : Box2DJoint(MotorJoint, parent)

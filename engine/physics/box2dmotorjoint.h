@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2djoint.h"
+#include "engine/physics/box2djoint.h"
 
 // Drives bodyB towards an offset from bodyA with a limited force and torque.
 class Box2DMotorJoint : public Box2DJoint

@@ -1,7 +1,7 @@
-#include "box2dmousejoint.h"
+#include "engine/physics/box2dmousejoint.h"
 
-#include "box2dbody.h"
-#include "box2dworld.h"
+#include "engine/physics/box2dbody.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DMouseJoint::Box2DMouseJoint(QObject* parent)
     : Box2DJoint(MouseJoint, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2djoint.h"
+#include "engine/physics/box2djoint.h"
 
 // Drags bodyB towards a target point with a soft spring. BodyA is a static
 // helper body of its own in bodyB's world unless one is set.

@@ -10,7 +10,7 @@ class Box2DWorld;
 class Box2DStatic : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dworld.h")
+    Q_MOC_INCLUDE("engine/physics/box2dworld.h")
     Q_PROPERTY(Box2DWorld* defaultWorld READ defaultWorld WRITE setDefaultWorld)
 
 public:

@@ -1,4 +1,4 @@
-#include "box2dpolygon.h"
+#include "engine/physics/box2dpolygon.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dverticesfixture.h"
+#include "engine/physics/box2dverticesfixture.h"
 
 // A convex polygon of 3 to 8 vertices; the library takes their convex hull.
 class Box2DPolygon : public Box2DVerticesFixture

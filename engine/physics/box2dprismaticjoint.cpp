@@ -1,6 +1,6 @@
-#include "box2dprismaticjoint.h"
+#include "engine/physics/box2dprismaticjoint.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DPrismaticJoint::Box2DPrismaticJoint(QObject* parent)
     : Box2DAnchoredJoint(PrismaticJoint, OnAnchorA, parent)

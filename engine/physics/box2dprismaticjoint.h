@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // BodyB slides along an axis of bodyA, with an optional translation range and motor.
 class Box2DPrismaticJoint : public Box2DAnchoredJoint

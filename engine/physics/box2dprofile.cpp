@@ -1,6 +1,6 @@
-#include "box2dprofile.h"
+#include "engine/physics/box2dprofile.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DProfile::Box2DProfile(Box2DWorld* world)
     : QObject(world)

@@ -1,6 +1,6 @@
-#include "box2dpulleyjoint.h"
+#include "engine/physics/box2dpulleyjoint.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 #include <cmath>
 

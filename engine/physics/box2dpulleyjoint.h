@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // Two bodies hanging from two fixed ground points on one rope:
 // lengthA + ratio × lengthB stays constant.

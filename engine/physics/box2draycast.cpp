@@ -1,7 +1,7 @@
-#include "box2draycast.h"
+#include "engine/physics/box2draycast.h"
 
-#include "box2dfixture.h"
-#include "box2dworld.h"
+#include "engine/physics/box2dfixture.h"
+#include "engine/physics/box2dworld.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@ class Box2DWorld;
 class Box2DRayCast : public QObject, public b2RayCastCallback
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dfixture.h")
+    Q_MOC_INCLUDE("engine/physics/box2dfixture.h")
     Q_PROPERTY(float maxFraction READ maxFraction WRITE setMaxFraction)
 
 public:

@@ -1,6 +1,6 @@
-#include "box2drevolutejoint.h"
+#include "engine/physics/box2drevolutejoint.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DRevoluteJoint::Box2DRevoluteJoint(QObject* parent)
     : Box2DAnchoredJoint(RevoluteJoint, OnAnchorA, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // Two bodies turning about a shared point, with an optional angle range and motor.
 class Box2DRevoluteJoint : public Box2DAnchoredJoint

@@ -1,4 +1,4 @@
-#include "box2dropejoint.h"
+#include "engine/physics/box2dropejoint.h"
 
 Box2DRopeJoint::Box2DRopeJoint(QObject* parent)
     : Box2DAnchoredJoint(RopeJoint, CentreOfB, parent)

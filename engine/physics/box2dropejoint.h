@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // Limits the distance of two anchor points to `maxLength` and lets it shrink:
 // a distance joint with only a maximum and no spring.

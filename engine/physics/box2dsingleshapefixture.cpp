@@ -1,4 +1,4 @@
-#include "box2dsingleshapefixture.h"
+#include "engine/physics/box2dsingleshapefixture.h"
 
 Box2DSingleShapeFixture::Box2DSingleShapeFixture(QObject* parent)
     : Box2DFixture(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dfixture.h"
+#include "engine/physics/box2dfixture.h"
 
 // The common part of the shapes that are one library shape built from numbers
 // (box, circle): a value that would give no valid shape at the world's scale is

@@ -1,4 +1,4 @@
-#include "box2dverticesfixture.h"
+#include "engine/physics/box2dverticesfixture.h"
 
 Box2DVerticesFixture::Box2DVerticesFixture(QObject* parent)
     : Box2DFixture(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dfixture.h"
+#include "engine/physics/box2dfixture.h"
 
 // The common part of the shapes given as a list of points in the body's frame.
 class Box2DVerticesFixture : public Box2DFixture

@@ -1,4 +1,4 @@
-#include "box2dweldjoint.h"
+#include "engine/physics/box2dweldjoint.h"
 
 Box2DWeldJoint::Box2DWeldJoint(QObject* parent)
     : Box2DAnchoredJoint(WeldJoint, OnAnchorA, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // Glues two bodies together, rigidly or with an angular spring (`frequencyHz`).
 class Box2DWeldJoint : public Box2DAnchoredJoint

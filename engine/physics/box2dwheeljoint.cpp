@@ -1,6 +1,6 @@
-#include "box2dwheeljoint.h"
+#include "engine/physics/box2dwheeljoint.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 Box2DWheelJoint::Box2DWheelJoint(QObject* parent)
     : Box2DAnchoredJoint(WheelJoint, OnAnchorA, parent)

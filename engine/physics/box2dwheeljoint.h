@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2danchoredjoint.h"
+#include "engine/physics/box2danchoredjoint.h"
 
 // A wheel on a suspension: bodyB turns freely and springs along an axis of bodyA.
 class Box2DWheelJoint : public Box2DAnchoredJoint

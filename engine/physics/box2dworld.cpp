@@ -1,12 +1,12 @@
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
-#include "box2dbody.h"
-#include "box2dfixture.h"
-#include "box2djoint.h"
-#include "box2dprofile.h"
-#include "box2draycast.h"
-#include "contactlistener.h"
-#include "mipsoscheduler.h"
+#include "engine/physics/box2dbody.h"
+#include "engine/physics/box2dfixture.h"
+#include "engine/physics/box2djoint.h"
+#include "engine/physics/box2dprofile.h"
+#include "engine/physics/box2draycast.h"
+#include "engine/physics/contactlistener.h"
+#include "engine/mipsoscheduler.h"
 
 #include <QMetaMethod>
 #include <QPointer>

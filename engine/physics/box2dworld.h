@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ischedulable.h"
+#include "engine/ischedulable.h"
 
 #include <QElapsedTimer>
 #include <QPointF>
@@ -29,10 +29,10 @@ class MipsoScheduler;
 class Box2DWorld : public QQuickItem, public b2DestructionListener, public ISchedulable
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("physics/box2dbody.h")
-    Q_MOC_INCLUDE("physics/box2dcontact.h")
-    Q_MOC_INCLUDE("physics/box2dprofile.h")
-    Q_MOC_INCLUDE("physics/box2draycast.h")
+    Q_MOC_INCLUDE("engine/physics/box2dbody.h")
+    Q_MOC_INCLUDE("engine/physics/box2dcontact.h")
+    Q_MOC_INCLUDE("engine/physics/box2dprofile.h")
+    Q_MOC_INCLUDE("engine/physics/box2draycast.h")
     Q_PROPERTY(bool running READ isRunning WRITE setRunning NOTIFY runningChanged)
     Q_PROPERTY(float timeStep READ timeStep WRITE setTimeStep NOTIFY timeStepChanged)
     Q_PROPERTY(int velocityIterations READ velocityIterations WRITE setVelocityIterations NOTIFY velocityIterationsChanged)

@@ -1,8 +1,8 @@
-#include "contactlistener.h"
+#include "engine/physics/contactlistener.h"
 
-#include "box2dchain.h"
-#include "box2dfixture.h"
-#include "box2dworld.h"
+#include "engine/physics/box2dchain.h"
+#include "engine/physics/box2dfixture.h"
+#include "engine/physics/box2dworld.h"
 
 namespace {
 

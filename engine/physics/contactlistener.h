@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box2dcontact.h"
+#include "engine/physics/box2dcontact.h"
 
 #include <QHash>
 #include <QList>

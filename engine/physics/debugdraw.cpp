@@ -1,6 +1,6 @@
-#include "debugdraw.h"
+#include "engine/physics/debugdraw.h"
 
-#include "box2dworld.h"
+#include "engine/physics/box2dworld.h"
 
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>

@@ -1,5 +1,5 @@
 // Entry point of Catch, a small game on the Daxum SDK.
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>

@@ -1,6 +1,6 @@
-#include "expressionevaluator.h"
+#include "models/sortfilterproxymodel/expressionevaluator.h"
 
-#include "qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 #include <QQmlContext>
 #include <QQmlExpression>

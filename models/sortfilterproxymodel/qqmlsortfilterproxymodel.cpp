@@ -1,9 +1,9 @@
-#include "qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
-#include "filters/filter.h"
-#include "proxyroles/proxyrole.h"
-#include "sortcomparison.h"
-#include "sorters/sorter.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
+#include "models/sortfilterproxymodel/proxyroles/proxyrole.h"
+#include "models/sortfilterproxymodel/sortcomparison.h"
+#include "models/sortfilterproxymodel/sorters/sorter.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "filters/filtercontainer.h"
-#include "proxyroles/proxyrolecontainer.h"
-#include "sorters/sortercontainer.h"
+#include "models/sortfilterproxymodel/filters/filtercontainer.h"
+#include "models/sortfilterproxymodel/proxyroles/proxyrolecontainer.h"
+#include "models/sortfilterproxymodel/sorters/sortercontainer.h"
 
 #include <QQmlParserStatus>
 #include <QSortFilterProxyModel>

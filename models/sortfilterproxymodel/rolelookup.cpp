@@ -1,6 +1,6 @@
-#include "rolelookup.h"
+#include "models/sortfilterproxymodel/rolelookup.h"
 
-#include "qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 namespace qqsfpm {
 

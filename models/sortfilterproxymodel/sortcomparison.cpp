@@ -1,4 +1,4 @@
-#include "sortcomparison.h"
+#include "models/sortfilterproxymodel/sortcomparison.h"
 
 #include <cmath>
 

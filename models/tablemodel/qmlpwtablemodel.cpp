@@ -1,6 +1,6 @@
-#include "qmlpwtablemodel.h"
+#include "models/tablemodel/qmlpwtablemodel.h"
 
-#include "quotedtext.h"
+#include "models/tablemodel/quotedtext.h"
 
 #include <QJSEngine>
 #include <QQmlInfo>

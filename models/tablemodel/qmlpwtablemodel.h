@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mipsofileutils.h"
-#include "qmlpwtablemodelcolumn.h"
-#include "tabledisplayproperties.h"
+#include "runtime/mipsofileutils.h"
+#include "models/tablemodel/qmlpwtablemodelcolumn.h"
+#include "models/tablemodel/tabledisplayproperties.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,7 +1,7 @@
 // Backup and restore of the dynamic table model's rows.
-#include "qmlpwtablemodel.h"
-#include "qmlpwtablemodelbackupworker.h"
-#include "qmlpwtablemodelrestoreworker.h"
+#include "models/tablemodel/qmlpwtablemodel.h"
+#include "models/tablemodel/qmlpwtablemodelbackupworker.h"
+#include "models/tablemodel/qmlpwtablemodelrestoreworker.h"
 
 #include <QDir>
 #include <QQmlContext>

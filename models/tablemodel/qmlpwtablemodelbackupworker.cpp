@@ -1,7 +1,7 @@
-#include "qmlpwtablemodelbackupworker.h"
+#include "models/tablemodel/qmlpwtablemodelbackupworker.h"
 
-#include "mipsofileutils.h"
-#include "qmlpwtablemodel.h"
+#include "runtime/mipsofileutils.h"
+#include "models/tablemodel/qmlpwtablemodel.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "qmlpwtablemodelcolumn.h"
+#include "models/tablemodel/qmlpwtablemodelcolumn.h"
 
-#include "quotedtext.h"
+#include "models/tablemodel/quotedtext.h"
 
 #include <QQmlInfo>
 

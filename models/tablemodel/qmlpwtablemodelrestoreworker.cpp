@@ -1,7 +1,7 @@
-#include "qmlpwtablemodelrestoreworker.h"
+#include "models/tablemodel/qmlpwtablemodelrestoreworker.h"
 
-#include "mipsofileutils.h"
-#include "qmlpwtablemodel.h"
+#include "runtime/mipsofileutils.h"
+#include "models/tablemodel/qmlpwtablemodel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

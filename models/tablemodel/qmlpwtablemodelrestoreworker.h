@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabledisplayproperties.h"
+#include "models/tablemodel/tabledisplayproperties.h"
 
 #include <QJSValue>
 #include <QMap>

@@ -1,6 +1,6 @@
 // Row operations of the dynamic table model and the checks that guard them.
-#include "qmlpwtablemodel.h"
-#include "quotedtext.h"
+#include "models/tablemodel/qmlpwtablemodel.h"
+#include "models/tablemodel/quotedtext.h"
 
 #include <QQmlInfo>
 

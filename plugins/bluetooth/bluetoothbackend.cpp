@@ -1,6 +1,6 @@
-#include "bluetoothbackend.h"
+#include "plugins/bluetooth/bluetoothbackend.h"
 
-#include "qtbluetoothbackend.h"
+#include "plugins/bluetooth/qtbluetoothbackend.h"
 
 #include <QBluetoothAddress>
 

@@ -1,6 +1,6 @@
-#include "bluetoothhelper.h"
+#include "plugins/bluetooth/bluetoothhelper.h"
 
-#include "bluetoothbackend.h"
+#include "plugins/bluetooth/bluetoothbackend.h"
 
 #include <QDebug>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "bluetoothlecharacteristic.h"
+#include "plugins/bluetooth/bluetoothlecharacteristic.h"
 
-#include "bluetoothhelper.h"
-#include "bluetoothleservice.h"
-#include "bluetoothvaluedecoder.h"
+#include "plugins/bluetooth/bluetoothhelper.h"
+#include "plugins/bluetooth/bluetoothleservice.h"
+#include "plugins/bluetooth/bluetoothvaluedecoder.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "bluetoothledevice.h"
+#include "plugins/bluetooth/bluetoothledevice.h"
 
-#include "bluetoothleservice.h"
+#include "plugins/bluetooth/bluetoothleservice.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "bluetoothlemanager.h"
+#include "plugins/bluetooth/bluetoothlemanager.h"
 
-#include "bluetoothledevice.h"
+#include "plugins/bluetooth/bluetoothledevice.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bluetoothbackend.h"
+#include "plugins/bluetooth/bluetoothbackend.h"
 
 #include <QObject>
 #include <QQmlListProperty>

@@ -1,7 +1,7 @@
-#include "bluetoothleservice.h"
+#include "plugins/bluetooth/bluetoothleservice.h"
 
-#include "bluetoothhelper.h"
-#include "bluetoothlecharacteristic.h"
+#include "plugins/bluetooth/bluetoothhelper.h"
+#include "plugins/bluetooth/bluetoothlecharacteristic.h"
 
 #include <QDebug>
 

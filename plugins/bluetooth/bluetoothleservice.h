@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bluetoothbackend.h"
-#include "bluetoothlecharacteristic.h"
+#include "plugins/bluetooth/bluetoothbackend.h"
+#include "plugins/bluetooth/bluetoothlecharacteristic.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "bluetoothtypes.h"
+#include "plugins/bluetooth/bluetoothtypes.h"
 
-#include "bluetoothlecharacteristic.h"
-#include "bluetoothledevice.h"
-#include "bluetoothlemanager.h"
-#include "bluetoothleservice.h"
+#include "plugins/bluetooth/bluetoothlecharacteristic.h"
+#include "plugins/bluetooth/bluetoothledevice.h"
+#include "plugins/bluetooth/bluetoothlemanager.h"
+#include "plugins/bluetooth/bluetoothleservice.h"
 
 #include <QQmlEngine>
 

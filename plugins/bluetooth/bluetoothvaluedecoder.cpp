@@ -1,4 +1,4 @@
-#include "bluetoothvaluedecoder.h"
+#include "plugins/bluetooth/bluetoothvaluedecoder.h"
 
 #include <QString>
 

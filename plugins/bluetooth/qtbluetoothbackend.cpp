@@ -1,4 +1,4 @@
-#include "qtbluetoothbackend.h"
+#include "plugins/bluetooth/qtbluetoothbackend.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>

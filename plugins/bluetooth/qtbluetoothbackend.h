@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bluetoothbackend.h"
+#include "plugins/bluetooth/bluetoothbackend.h"
 
 // The backend over Qt Bluetooth: QBluetoothLocalDevice, QBluetoothDeviceDiscoveryAgent,
 // QLowEnergyController and QLowEnergyService.

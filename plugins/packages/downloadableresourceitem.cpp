@@ -1,7 +1,7 @@
-#include "downloadableresourceitem.h"
+#include "plugins/packages/downloadableresourceitem.h"
 
-#include "packageextractor.h"
-#include "system.h"
+#include "plugins/packages/packageextractor.h"
+#include "runtime/system.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filedownloader.h"
-#include "mipsofileutils.h"
+#include "plugins/packages/filedownloader.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QPointer>
 #include <QQuickItem>

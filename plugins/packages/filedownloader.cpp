@@ -1,4 +1,4 @@
-#include "filedownloader.h"
+#include "plugins/packages/filedownloader.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "packageextractor.h"
+#include "plugins/packages/packageextractor.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "nativeclassbridge.h"
+#include "runtime/bridge/nativeclassbridge.h"
 
-#include "utils.h"
+#include "runtime/bridge/utils.h"
 
 QJSValue NativeClassBridge::callStaticMethod(const QString& methodName)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nativeobjectbridge.h"
+#include "runtime/bridge/nativeobjectbridge.h"
 
 // A QML handle of a native class. The desktop has no native classes: static
 // members answer undefined or do nothing, and no instance is ever made.

@@ -1,6 +1,6 @@
-#include "nativeobjectbridge.h"
+#include "runtime/bridge/nativeobjectbridge.h"
 
-#include "utils.h"
+#include "runtime/bridge/utils.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

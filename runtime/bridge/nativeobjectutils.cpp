@@ -1,7 +1,7 @@
-#include "nativeobjectutils.h"
+#include "runtime/bridge/nativeobjectutils.h"
 
-#include "nativeobjectbridge.h"
-#include "utils.h"
+#include "runtime/bridge/nativeobjectbridge.h"
+#include "runtime/bridge/utils.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "utils.h"
+#include "runtime/bridge/utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

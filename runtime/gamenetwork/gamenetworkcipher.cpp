@@ -1,4 +1,4 @@
-#include "gamenetworkcipher.h"
+#include "runtime/gamenetwork/gamenetworkcipher.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
-#include "gamenetworkdecryptionworker.h"
+#include "runtime/gamenetwork/gamenetworkdecryptionworker.h"
 
-#include "gamenetworkcipher.h"
+#include "runtime/gamenetwork/gamenetworkcipher.h"
 
 #include <QJSValue>
 

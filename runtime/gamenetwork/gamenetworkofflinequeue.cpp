@@ -1,4 +1,4 @@
-#include "gamenetworkofflinequeue.h"
+#include "runtime/gamenetwork/gamenetworkofflinequeue.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>

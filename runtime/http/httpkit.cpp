@@ -1,10 +1,10 @@
-#include "httpkit.h"
+#include "runtime/http/httpkit.h"
 
-#include "cachecontrol.h"
-#include "imageutils.h"
-#include "networkactivityindicator.h"
-#include "promisemodule.h"
-#include "request.h"
+#include "runtime/http/cachecontrol.h"
+#include "runtime/http/imageutils.h"
+#include "runtime/http/networkactivityindicator.h"
+#include "runtime/http/promisemodule.h"
+#include "runtime/http/request.h"
 
 #include <QQmlEngine>
 

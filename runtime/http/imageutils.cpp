@@ -1,6 +1,6 @@
-#include "imageutils.h"
+#include "runtime/http/imageutils.h"
 
-#include "localfile.h"
+#include "runtime/http/localfile.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "localfile.h"
+#include "runtime/http/localfile.h"
 
 namespace HttpKit {
 

@@ -1,4 +1,4 @@
-#include "networkactivityindicator.h"
+#include "runtime/http/networkactivityindicator.h"
 
 namespace HttpKit {
 

@@ -1,12 +1,12 @@
-#include "outgoingrequest.h"
+#include "runtime/http/outgoingrequest.h"
 
-#include "cachecontrol.h"
-#include "localfile.h"
-#include "networkactivityindicator.h"
-#include "replyvalues.h"
-#include "request.h"
-#include "requestencoding.h"
-#include "sendoncedevice.h"
+#include "runtime/http/cachecontrol.h"
+#include "runtime/http/localfile.h"
+#include "runtime/http/networkactivityindicator.h"
+#include "runtime/http/replyvalues.h"
+#include "runtime/http/request.h"
+#include "runtime/http/requestencoding.h"
+#include "runtime/http/sendoncedevice.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "persistentcookiejar.h"
+#include "runtime/http/persistentcookiejar.h"
 
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QDateTime>
 #include <QFile>

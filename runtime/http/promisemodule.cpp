@@ -1,4 +1,4 @@
-#include "promisemodule.h"
+#include "runtime/http/promisemodule.h"
 
 #include <QJSEngine>
 

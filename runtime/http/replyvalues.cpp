@@ -1,6 +1,6 @@
-#include "replyvalues.h"
+#include "runtime/http/replyvalues.h"
 
-#include "requestencoding.h"
+#include "runtime/http/requestencoding.h"
 
 #include <QJSEngine>
 #include <QNetworkReply>

@@ -1,9 +1,9 @@
-#include "request.h"
+#include "runtime/http/request.h"
 
-#include "outgoingrequest.h"
-#include "persistentcookiejar.h"
+#include "runtime/http/outgoingrequest.h"
+#include "runtime/http/persistentcookiejar.h"
 
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QJSEngine>
 #include <QNetworkAccessManager>

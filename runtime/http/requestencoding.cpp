@@ -1,4 +1,4 @@
-#include "requestencoding.h"
+#include "runtime/http/requestencoding.h"
 
 #include <QJSEngine>
 #include <QJSValueIterator>

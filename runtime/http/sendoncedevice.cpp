@@ -1,4 +1,4 @@
-#include "sendoncedevice.h"
+#include "runtime/http/sendoncedevice.h"
 
 namespace HttpKit {
 

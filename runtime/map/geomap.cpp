@@ -1,7 +1,7 @@
-#include "geomap.h"
+#include "runtime/map/geomap.h"
 
-#include "geomapitem.h"
-#include "mercator.h"
+#include "runtime/map/geomapitem.h"
+#include "runtime/map/mercator.h"
 
 #include <QGeoPolygon>
 #include <QGeoRectangle>

@@ -1,6 +1,6 @@
-#include "geomapcircle.h"
+#include "runtime/map/geomapcircle.h"
 
-#include "geomap.h"
+#include "runtime/map/geomap.h"
 
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>

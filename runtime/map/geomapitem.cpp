@@ -1,6 +1,6 @@
-#include "geomapitem.h"
+#include "runtime/map/geomapitem.h"
 
-#include "geomap.h"
+#include "runtime/map/geomap.h"
 
 GeoMapItem::GeoMapItem(QQuickItem* parent)
     : QQuickItem(parent)

@@ -1,7 +1,7 @@
-#include "geomapquickitem.h"
+#include "runtime/map/geomapquickitem.h"
 
-#include "geomap.h"
-#include "mercator.h"
+#include "runtime/map/geomap.h"
+#include "runtime/map/mercator.h"
 
 GeoMapQuickItem::GeoMapQuickItem(QQuickItem* parent)
     : GeoMapItem(parent)

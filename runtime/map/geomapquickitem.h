@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geomapitem.h"
+#include "runtime/map/geomapitem.h"
 
 #include <QGeoCoordinate>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "mercator.h"
+#include "runtime/map/mercator.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "assetimageprovider.h"
+#include "runtime/native/assetimageprovider.h"
 
 namespace {
 

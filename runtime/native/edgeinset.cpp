@@ -1,4 +1,4 @@
-#include "edgeinset.h"
+#include "runtime/native/edgeinset.h"
 
 EdgeInset::EdgeInset(float top, float left, float bottom, float right)
     : top(top)

@@ -1,6 +1,6 @@
-#include "keychain.h"
+#include "runtime/native/keychain.h"
 
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "nativedialoganswers.h"
+#include "runtime/native/nativedialoganswers.h"
 
 #include <QCalendarWidget>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "nativedialogs.h"
+#include "runtime/native/nativedialogs.h"
 
-#include "nativedialoganswers.h"
+#include "runtime/native/nativedialoganswers.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "nativeutils.h"
+#include "runtime/native/nativeutils.h"
 
-#include "discovery/avahiservicebrowser.h"
-#include "keychain.h"
-#include "nativedialogs.h"
+#include "runtime/native/discovery/avahiservicebrowser.h"
+#include "runtime/native/keychain.h"
+#include "runtime/native/nativedialogs.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edgeinset.h"
+#include "runtime/native/edgeinset.h"
 
 #include <QColor>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "pdfpageprovider.h"
+#include "runtime/native/pdfpageprovider.h"
 
 #include <QPainter>
 #include <QPdfDocument>

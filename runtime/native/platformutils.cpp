@@ -1,6 +1,6 @@
-#include "platformutils.h"
+#include "runtime/native/platformutils.h"
 
-#include "system.h"
+#include "runtime/system.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

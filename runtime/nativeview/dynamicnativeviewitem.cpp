@@ -1,6 +1,6 @@
-#include "dynamicnativeviewitem.h"
+#include "runtime/nativeview/dynamicnativeviewitem.h"
 
-#include "nativeviewbinding.h"
+#include "runtime/nativeview/nativeviewbinding.h"
 
 DynamicNativeViewItem::DynamicNativeViewItem(QQuickItem* parent)
     : NativeQmlItem(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nativeqmlitem.h"
-#include "nativeviewbinding.h"
+#include "runtime/nativeview/nativeqmlitem.h"
+#include "runtime/nativeview/nativeviewbinding.h"
 
 #include <QPointer>
 #include <QQmlComponent>

@@ -1,4 +1,4 @@
-#include "nativeqmlitem.h"
+#include "runtime/nativeview/nativeqmlitem.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>

@@ -1,6 +1,6 @@
-#include "nativeviewbinding.h"
+#include "runtime/nativeview/nativeviewbinding.h"
 
-#include "bridge/nativeobjectbridge.h"
+#include "runtime/bridge/nativeobjectbridge.h"
 
 NativeViewBinding::NativeViewBinding(QQuickItem* parent)
     : QQuickItem(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/nativeobjectbridge.h"
+#include "runtime/bridge/nativeobjectbridge.h"
 
 #include <QPointer>
 #include <QQmlScriptString>

@@ -1,4 +1,4 @@
-#include "websocketitem.h"
+#include "runtime/realtime/websocketitem.h"
 
 #include <QHostAddress>
 #include <QSslError>

@@ -1,6 +1,6 @@
 // Decodes arbitrary characteristic values by every presentation format: a value as
 // long as its format's width always decodes, a shorter one never reads past its end.
-#include "bluetooth/bluetoothvaluedecoder.h"
+#include "plugins/bluetooth/bluetoothvaluedecoder.h"
 
 #include <cstdint>
 #include <cstdlib>

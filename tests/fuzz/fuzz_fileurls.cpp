@@ -2,7 +2,7 @@
 // crashing, a local path must survive the round trip to a URL and back unchanged,
 // and a directory derived from any text ends in "/".
 #include "localfile.h"
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 // Input: one flag byte, then either JSON text (an array of sources, each applied in
 // turn, as a JavaScript value or a variant list) or bytes that each make one row
 // {id, v} from a small set of keys (0xff starts the next source).
-#include "qsjsonlistmodel.h"
+#include "models/qsjsonlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

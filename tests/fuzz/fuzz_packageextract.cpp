@@ -1,7 +1,7 @@
 // Extracts arbitrary bytes as a content package: whatever the archive holds,
 // nothing may be written beside the package directory, no symbolic link inside it,
 // and no more than the limits allow.
-#include "packages/packageextractor.h"
+#include "plugins/packages/packageextractor.h"
 
 #include <QCoreApplication>
 #include <QDir>

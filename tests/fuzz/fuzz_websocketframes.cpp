@@ -1,7 +1,7 @@
 // Arbitrary bytes as what a server sends after the opening handshake, read by the
 // real-time socket item over loopback: the connection always ends, Closed or in
 // Error, and no message larger than the item allows reaches it.
-#include "realtime/websocketitem.h"
+#include "runtime/realtime/websocketitem.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

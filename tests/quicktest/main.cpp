@@ -10,10 +10,10 @@
 // names the files a test leaves in the build tree, such as screenshots; LogMessages
 // holds what was written to the log, debug lines included; PluginSeams lets a plug-in
 // test stand in for a platform the desktop lacks.
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 #include "gamenetworkemulator.h"
 #include "jiraemulator.h"
-#include "native/nativedialoganswers.h"
+#include "runtime/native/nativedialoganswers.h"
 #include "openedurls.h"
 #include "pluginseams.h"
 #include "realtimeemulator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "applesigninitem.h"
-#include "oauth2item.h"
+#include "plugins/applesigninitem.h"
+#include "plugins/oauth2item.h"
 
 #include <QJSValue>
 #include <QObject>

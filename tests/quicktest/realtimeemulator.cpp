@@ -1,6 +1,6 @@
 #include "realtimeemulator.h"
 
-#include "system.h"
+#include "runtime/system.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bluetooth/bluetoothbackend.h"
+#include "plugins/bluetooth/bluetoothbackend.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
 // Sprite sheets that tests write, and a sprite whose inner state tests can read.
-#include "texturepackerspriteinternal.h"
-#include "texturepackerspritematerial.h"
+#include "engine/texturepackerspriteinternal.h"
+#include "engine/texturepackerspritematerial.h"
 
 #include <QColor>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "storagefixture.h"
 
-#include "cachewriter.h"
-#include "storedvalue.h"
+#include "app/store/cachewriter.h"
+#include "app/store/storedvalue.h"
 
 #include <QDir>
 #include <QFileInfo>

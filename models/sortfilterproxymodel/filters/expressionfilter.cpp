@@ -1,6 +1,6 @@
-#include "expressionfilter.h"
+#include "models/sortfilterproxymodel/filters/expressionfilter.h"
 
-#include "sortfilterproxymodel/expressionevaluator.h"
+#include "models/sortfilterproxymodel/expressionevaluator.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filter.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
 
 #include <QQmlScriptString>
 

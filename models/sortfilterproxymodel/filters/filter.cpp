@@ -1,4 +1,4 @@
-#include "filter.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
-#include "filtercontainer.h"
+#include "models/sortfilterproxymodel/filters/filtercontainer.h"
 
-#include "filter.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
 
 namespace qqsfpm {
 

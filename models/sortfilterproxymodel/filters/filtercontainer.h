@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sortfilterproxymodel/elementcontainer.h"
+#include "models/sortfilterproxymodel/elementcontainer.h"
 
 #include <QModelIndex>
 

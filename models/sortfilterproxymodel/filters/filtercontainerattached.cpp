@@ -1,4 +1,4 @@
-#include "filtercontainerattached.h"
+#include "models/sortfilterproxymodel/filters/filtercontainerattached.h"
 
 namespace qqsfpm {
 

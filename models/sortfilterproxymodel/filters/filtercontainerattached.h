@@ -1,8 +1,8 @@
 #pragma once
 
-#include "filter.h"
-#include "filtercontainer.h"
-#include "sortfilterproxymodel/containerattachment.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
+#include "models/sortfilterproxymodel/filters/filtercontainer.h"
+#include "models/sortfilterproxymodel/containerattachment.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,4 +1,4 @@
-#include "filtercontainerfilter.h"
+#include "models/sortfilterproxymodel/filters/filtercontainerfilter.h"
 
 namespace qqsfpm {
 

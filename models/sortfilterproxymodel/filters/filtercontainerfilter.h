@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filter.h"
-#include "filtercontainer.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
+#include "models/sortfilterproxymodel/filters/filtercontainer.h"
 
 #include <QQmlListProperty>
 

@@ -1,12 +1,12 @@
-#include "sortfilterproxymodel/qqsfpmtypes.h"
+#include "models/sortfilterproxymodel/qqsfpmtypes.h"
 
-#include "expressionfilter.h"
-#include "filtercontainerattached.h"
-#include "filtercontainerfilter.h"
-#include "indexfilter.h"
-#include "rangefilter.h"
-#include "regexpfilter.h"
-#include "valuefilter.h"
+#include "models/sortfilterproxymodel/filters/expressionfilter.h"
+#include "models/sortfilterproxymodel/filters/filtercontainerattached.h"
+#include "models/sortfilterproxymodel/filters/filtercontainerfilter.h"
+#include "models/sortfilterproxymodel/filters/indexfilter.h"
+#include "models/sortfilterproxymodel/filters/rangefilter.h"
+#include "models/sortfilterproxymodel/filters/regexpfilter.h"
+#include "models/sortfilterproxymodel/filters/valuefilter.h"
 
 #include <QtQml/qqml.h>
 

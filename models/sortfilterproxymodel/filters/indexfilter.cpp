@@ -1,6 +1,6 @@
-#include "indexfilter.h"
+#include "models/sortfilterproxymodel/filters/indexfilter.h"
 
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 #include <optional>
 

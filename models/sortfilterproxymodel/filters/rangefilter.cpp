@@ -1,4 +1,4 @@
-#include "rangefilter.h"
+#include "models/sortfilterproxymodel/filters/rangefilter.h"
 
 namespace qqsfpm {
 

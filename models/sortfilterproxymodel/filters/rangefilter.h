@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rolefilter.h"
+#include "models/sortfilterproxymodel/filters/rolefilter.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
-#include "regexpfilter.h"
+#include "models/sortfilterproxymodel/filters/regexpfilter.h"
 
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
-#include "rolefilter.h"
+#include "models/sortfilterproxymodel/filters/rolefilter.h"
 
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 namespace qqsfpm {
 

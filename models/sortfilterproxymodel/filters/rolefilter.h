@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filter.h"
-#include "sortfilterproxymodel/rolelookup.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
+#include "models/sortfilterproxymodel/rolelookup.h"
 
 namespace qqsfpm {
 

@@ -1,4 +1,4 @@
-#include "valuefilter.h"
+#include "models/sortfilterproxymodel/filters/valuefilter.h"
 
 namespace qqsfpm {
 

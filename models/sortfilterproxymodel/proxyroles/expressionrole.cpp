@@ -1,6 +1,6 @@
-#include "expressionrole.h"
+#include "models/sortfilterproxymodel/proxyroles/expressionrole.h"
 
-#include "sortfilterproxymodel/expressionevaluator.h"
+#include "models/sortfilterproxymodel/expressionevaluator.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
-#include "filterrole.h"
+#include "models/sortfilterproxymodel/proxyroles/filterrole.h"
 
-#include "sortfilterproxymodel/filters/filter.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
 
 namespace qqsfpm {
 

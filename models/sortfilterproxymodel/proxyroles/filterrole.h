@@ -1,7 +1,7 @@
 #pragma once
 
-#include "proxyrole.h"
-#include "sortfilterproxymodel/filters/filtercontainer.h"
+#include "models/sortfilterproxymodel/proxyroles/proxyrole.h"
+#include "models/sortfilterproxymodel/filters/filtercontainer.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
-#include "joinrole.h"
+#include "models/sortfilterproxymodel/proxyroles/joinrole.h"
 
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 namespace qqsfpm {
 

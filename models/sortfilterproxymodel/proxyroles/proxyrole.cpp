@@ -1,4 +1,4 @@
-#include "proxyrole.h"
+#include "models/sortfilterproxymodel/proxyroles/proxyrole.h"
 
 namespace qqsfpm {
 

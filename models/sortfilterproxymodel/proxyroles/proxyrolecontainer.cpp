@@ -1,6 +1,6 @@
-#include "proxyrolecontainer.h"
+#include "models/sortfilterproxymodel/proxyroles/proxyrolecontainer.h"
 
-#include "proxyrole.h"
+#include "models/sortfilterproxymodel/proxyroles/proxyrole.h"
 
 namespace qqsfpm {
 

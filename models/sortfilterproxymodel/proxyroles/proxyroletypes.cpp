@@ -1,10 +1,10 @@
-#include "sortfilterproxymodel/qqsfpmtypes.h"
+#include "models/sortfilterproxymodel/qqsfpmtypes.h"
 
-#include "expressionrole.h"
-#include "filterrole.h"
-#include "joinrole.h"
-#include "regexprole.h"
-#include "switchrole.h"
+#include "models/sortfilterproxymodel/proxyroles/expressionrole.h"
+#include "models/sortfilterproxymodel/proxyroles/filterrole.h"
+#include "models/sortfilterproxymodel/proxyroles/joinrole.h"
+#include "models/sortfilterproxymodel/proxyroles/regexprole.h"
+#include "models/sortfilterproxymodel/proxyroles/switchrole.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,6 +1,6 @@
-#include "regexprole.h"
+#include "models/sortfilterproxymodel/proxyroles/regexprole.h"
 
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 namespace qqsfpm {
 

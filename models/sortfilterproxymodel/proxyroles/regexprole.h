@@ -1,6 +1,6 @@
 #pragma once
 
-#include "proxyrole.h"
+#include "models/sortfilterproxymodel/proxyroles/proxyrole.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "switchrole.h"
+#include "models/sortfilterproxymodel/proxyroles/switchrole.h"
 
-#include "sortfilterproxymodel/filters/filter.h"
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 #include <QQmlInfo>
 

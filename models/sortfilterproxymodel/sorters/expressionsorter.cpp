@@ -1,6 +1,6 @@
-#include "expressionsorter.h"
+#include "models/sortfilterproxymodel/sorters/expressionsorter.h"
 
-#include "sortfilterproxymodel/expressionevaluator.h"
+#include "models/sortfilterproxymodel/expressionevaluator.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sorter.h"
+#include "models/sortfilterproxymodel/sorters/sorter.h"
 
 #include <QQmlScriptString>
 

@@ -1,6 +1,6 @@
-#include "filtersorter.h"
+#include "models/sortfilterproxymodel/sorters/filtersorter.h"
 
-#include "sortfilterproxymodel/filters/filter.h"
+#include "models/sortfilterproxymodel/filters/filter.h"
 
 namespace qqsfpm {
 

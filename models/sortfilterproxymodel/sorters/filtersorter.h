@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sorter.h"
-#include "sortfilterproxymodel/filters/filtercontainer.h"
+#include "models/sortfilterproxymodel/sorters/sorter.h"
+#include "models/sortfilterproxymodel/filters/filtercontainer.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
-#include "localeawaresorter.h"
+#include "models/sortfilterproxymodel/sorters/localeawaresorter.h"
 
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
 
 #include <QTimer>
 

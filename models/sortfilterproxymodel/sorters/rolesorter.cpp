@@ -1,7 +1,7 @@
-#include "rolesorter.h"
+#include "models/sortfilterproxymodel/sorters/rolesorter.h"
 
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
-#include "sortfilterproxymodel/sortcomparison.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/sortcomparison.h"
 
 namespace qqsfpm {
 

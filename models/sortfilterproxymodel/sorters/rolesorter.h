@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sorter.h"
-#include "sortfilterproxymodel/rolelookup.h"
+#include "models/sortfilterproxymodel/sorters/sorter.h"
+#include "models/sortfilterproxymodel/rolelookup.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "sorter.h"
+#include "models/sortfilterproxymodel/sorters/sorter.h"
 
 namespace qqsfpm {
 

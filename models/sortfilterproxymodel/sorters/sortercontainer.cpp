@@ -1,6 +1,6 @@
-#include "sortercontainer.h"
+#include "models/sortfilterproxymodel/sorters/sortercontainer.h"
 
-#include "sorter.h"
+#include "models/sortfilterproxymodel/sorters/sorter.h"
 
 namespace qqsfpm {
 

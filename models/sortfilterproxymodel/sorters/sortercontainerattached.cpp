@@ -1,4 +1,4 @@
-#include "sortercontainerattached.h"
+#include "models/sortfilterproxymodel/sorters/sortercontainerattached.h"
 
 namespace qqsfpm {
 

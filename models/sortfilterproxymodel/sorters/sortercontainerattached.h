@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sorter.h"
-#include "sortercontainer.h"
-#include "sortfilterproxymodel/containerattachment.h"
+#include "models/sortfilterproxymodel/sorters/sorter.h"
+#include "models/sortfilterproxymodel/sorters/sortercontainer.h"
+#include "models/sortfilterproxymodel/containerattachment.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,10 +1,10 @@
-#include "sortfilterproxymodel/qqsfpmtypes.h"
+#include "models/sortfilterproxymodel/qqsfpmtypes.h"
 
-#include "expressionsorter.h"
-#include "filtersorter.h"
-#include "localeawaresorter.h"
-#include "sortercontainerattached.h"
-#include "stringsorter.h"
+#include "models/sortfilterproxymodel/sorters/expressionsorter.h"
+#include "models/sortfilterproxymodel/sorters/filtersorter.h"
+#include "models/sortfilterproxymodel/sorters/localeawaresorter.h"
+#include "models/sortfilterproxymodel/sorters/sortercontainerattached.h"
+#include "models/sortfilterproxymodel/sorters/stringsorter.h"
 
 #include <QtQml/qqml.h>
 

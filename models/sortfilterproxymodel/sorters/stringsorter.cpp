@@ -1,4 +1,4 @@
-#include "stringsorter.h"
+#include "models/sortfilterproxymodel/sorters/stringsorter.h"
 
 namespace qqsfpm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rolesorter.h"
+#include "models/sortfilterproxymodel/sorters/rolesorter.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "avahiservicebrowser.h"
+#include "runtime/native/discovery/avahiservicebrowser.h"
 
 #include <QDBusArgument>
 #include <QDBusError>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "servicebrowser.h"
+#include "runtime/native/discovery/servicebrowser.h"
 
 #include <QByteArrayList>
 #include <QDBusConnection>

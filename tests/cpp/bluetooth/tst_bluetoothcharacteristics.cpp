@@ -1,7 +1,7 @@
-#include "bluetooth/bluetoothhelper.h"
-#include "bluetooth/bluetoothlecharacteristic.h"
-#include "bluetooth/bluetoothleservice.h"
-#include "bluetooth/bluetoothvaluedecoder.h"
+#include "plugins/bluetooth/bluetoothhelper.h"
+#include "plugins/bluetooth/bluetoothlecharacteristic.h"
+#include "plugins/bluetooth/bluetoothleservice.h"
+#include "plugins/bluetooth/bluetoothvaluedecoder.h"
 #include "fakebluetoothbackend.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "bluetooth/bluetoothledevice.h"
-#include "bluetooth/bluetoothlemanager.h"
-#include "bluetooth/bluetoothleservice.h"
-#include "bluetooth/bluetoothtypes.h"
+#include "plugins/bluetooth/bluetoothledevice.h"
+#include "plugins/bluetooth/bluetoothlemanager.h"
+#include "plugins/bluetooth/bluetoothleservice.h"
+#include "plugins/bluetooth/bluetoothtypes.h"
 #include "fakebluetoothbackend.h"
 
 #include <QBluetoothAddress>

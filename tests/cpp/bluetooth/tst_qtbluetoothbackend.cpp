@@ -1,7 +1,7 @@
 // The types on the Qt Bluetooth backend of this machine, which has no radio: the
 // failures arrive as errors, within a bound, and nothing crashes.
-#include "bluetooth/bluetoothledevice.h"
-#include "bluetooth/bluetoothlemanager.h"
+#include "plugins/bluetooth/bluetoothledevice.h"
+#include "plugins/bluetooth/bluetoothlemanager.h"
 
 #include <QBluetoothAddress>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "circularstatemachine.h"
+#include "engine/circularstatemachine.h"
 
 #include <QSignalSpy>
 #include <QtTest>

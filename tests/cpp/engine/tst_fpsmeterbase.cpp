@@ -1,5 +1,5 @@
-#include "fpsmeterbaseitem.h"
-#include "fpsmetersampler.h"
+#include "engine/fpsmeterbaseitem.h"
+#include "engine/fpsmetersampler.h"
 
 #include <QPainter>
 #include <QSignalSpy>

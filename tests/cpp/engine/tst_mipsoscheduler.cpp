@@ -1,5 +1,5 @@
-#include "ischedulable.h"
-#include "mipsoscheduler.h"
+#include "engine/ischedulable.h"
+#include "engine/mipsoscheduler.h"
 
 #include <QSignalSpy>
 #include <QtTest>

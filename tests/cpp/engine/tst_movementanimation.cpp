@@ -1,6 +1,6 @@
-#include "mipsoscheduler.h"
-#include "movementanimation.h"
-#include "zmstepdriver.h"
+#include "engine/mipsoscheduler.h"
+#include "engine/movementanimation.h"
+#include "engine/zmstepdriver.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

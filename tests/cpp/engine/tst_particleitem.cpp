@@ -1,5 +1,5 @@
-#include "particleitem.h"
-#include "system.h"
+#include "engine/particleitem.h"
+#include "runtime/system.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

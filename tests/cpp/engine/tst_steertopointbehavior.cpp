@@ -1,5 +1,5 @@
-#include "aioperations.h"
-#include "steertopointbehavior.h"
+#include "engine/aioperations.h"
+#include "engine/steertopointbehavior.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #include "spriteatlas.h"
-#include "spritegeometry.h"
-#include "texturepackeratlas.h"
+#include "engine/spritegeometry.h"
+#include "engine/texturepackeratlas.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

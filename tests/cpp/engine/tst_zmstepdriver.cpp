@@ -1,7 +1,7 @@
-#include "animationtimer.h"
-#include "ischedulable.h"
-#include "mipsoscheduler.h"
-#include "zmstepdriver.h"
+#include "engine/animationtimer.h"
+#include "engine/ischedulable.h"
+#include "engine/mipsoscheduler.h"
+#include "engine/zmstepdriver.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "gamenetwork/gamenetworkcipher.h"
+#include "runtime/gamenetwork/gamenetworkcipher.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -3,7 +3,7 @@
 // over the same storage sends each of them once, in the order made. The clients are
 // this executable run again as a child process.
 #include "../../quicktest/gamenetworkemulator.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QGuiApplication>
 #include <QProcess>

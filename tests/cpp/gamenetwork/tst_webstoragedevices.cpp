@@ -3,7 +3,7 @@
 // keys written on both at once end up in one index, and a key written on both is
 // resolved by the conflict strategy of the device whose write came second.
 #include "../../quicktest/gamenetworkemulator.h"
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

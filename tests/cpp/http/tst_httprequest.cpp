@@ -1,6 +1,6 @@
-#include "daxumapplication.h"
-#include "http/networkactivityindicator.h"
-#include "http/request.h"
+#include "runtime/daxumapplication.h"
+#include "runtime/http/networkactivityindicator.h"
+#include "runtime/http/request.h"
 #include "loopbackhttpserver.h"
 #include "selfsignedtls.h"
 

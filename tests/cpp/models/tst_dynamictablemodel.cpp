@@ -1,5 +1,5 @@
-#include "daxumapplication.h"
-#include "tablemodel/qmlpwtablemodel.h"
+#include "runtime/daxumapplication.h"
+#include "models/tablemodel/qmlpwtablemodel.h"
 
 #include <QDir>
 #include <QFile>

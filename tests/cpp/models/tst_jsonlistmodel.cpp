@@ -1,4 +1,4 @@
-#include "qsjsonlistmodel.h"
+#include "models/qsjsonlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QJSEngine>

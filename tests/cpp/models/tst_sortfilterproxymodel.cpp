@@ -1,8 +1,8 @@
-#include "daxumapplication.h"
-#include "sortfilterproxymodel/proxyroles/joinrole.h"
-#include "sortfilterproxymodel/qqmlsortfilterproxymodel.h"
-#include "sortfilterproxymodel/sortcomparison.h"
-#include "sortfilterproxymodel/sorters/rolesorter.h"
+#include "runtime/daxumapplication.h"
+#include "models/sortfilterproxymodel/proxyroles/joinrole.h"
+#include "models/sortfilterproxymodel/qqmlsortfilterproxymodel.h"
+#include "models/sortfilterproxymodel/sortcomparison.h"
+#include "models/sortfilterproxymodel/sorters/rolesorter.h"
 
 #include <QDate>
 #include <QQmlComponent>

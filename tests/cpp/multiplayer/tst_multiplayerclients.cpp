@@ -5,8 +5,8 @@
 // changes on every client with the leader's answer.
 #include "../../quicktest/gamenetworkemulator.h"
 #include "../../quicktest/realtimeemulator.h"
-#include "daxumapplication.h"
-#include "system.h"
+#include "runtime/daxumapplication.h"
+#include "runtime/system.h"
 
 #include <QJSValue>
 #include <QQmlComponent>

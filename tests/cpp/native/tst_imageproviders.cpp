@@ -1,7 +1,7 @@
 // The image providers "pdfpage" and "imageasset": page sizes and indexes of a PDF
 // written here, and the answers QML images get from both.
-#include "daxumapplication.h"
-#include "native/pdfpageprovider.h"
+#include "runtime/daxumapplication.h"
+#include "runtime/native/pdfpageprovider.h"
 
 #include <QPainter>
 #include <QPdfWriter>

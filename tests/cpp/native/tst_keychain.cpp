@@ -1,8 +1,8 @@
 // Keychain values of NativeUtils: a round trip through the desktop's secret store
 // when the test runs with one (DAXUM_SECRET_SERVICE=1, set by the script that starts
 // a private Secret Service), else through the file kept only for the user.
-#include "native/keychain.h"
-#include "native/nativeutils.h"
+#include "runtime/native/keychain.h"
+#include "runtime/native/nativeutils.h"
 
 #include <QDBusInterface>
 #include <QDBusMessage>

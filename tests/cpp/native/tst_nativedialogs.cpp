@@ -1,7 +1,7 @@
 // The native dialogs of NativeUtils, answered through the test hook: what each
 // dialog shows, and what its finished signal reports for each way of closing it.
-#include "native/nativedialoganswers.h"
-#include "native/nativeutils.h"
+#include "runtime/native/nativedialoganswers.h"
+#include "runtime/native/nativeutils.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // The native object bridge on the desktop: calls and properties of a wrapped
 // QObject from script, result handlers, class handles without classes, and the
 // helpers for script errors and the GUI thread.
-#include "bridge/nativeclassbridge.h"
-#include "bridge/utils.h"
+#include "runtime/bridge/nativeclassbridge.h"
+#include "runtime/bridge/utils.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

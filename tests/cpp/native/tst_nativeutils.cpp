@@ -1,6 +1,6 @@
 // NativeUtils on the desktop: its initial state, stored values and their signals,
 // the neutral answers of phone-only services, and URLs handed to the desktop.
-#include "native/nativeutils.h"
+#include "runtime/native/nativeutils.h"
 
 #include <QDesktopServices>
 #include <QQmlContext>

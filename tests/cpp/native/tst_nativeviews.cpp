@@ -1,8 +1,8 @@
 // Native view items: the draw timer follows visibility and updatesPerSecond, and a
 // binding announces its view.
-#include "bridge/nativeobjectbridge.h"
-#include "nativeview/dynamicnativeviewitem.h"
-#include "nativeview/nativeviewbinding.h"
+#include "runtime/bridge/nativeobjectbridge.h"
+#include "runtime/nativeview/dynamicnativeviewitem.h"
+#include "runtime/nativeview/nativeviewbinding.h"
 
 #include <QSignalSpy>
 #include <QTest>

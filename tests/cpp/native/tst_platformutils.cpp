@@ -1,6 +1,6 @@
 // Platform facts for analytics: the device identifier (stable, from any thread),
 // the user's language from the environment, and the texts' forms.
-#include "native/platformutils.h"
+#include "runtime/native/platformutils.h"
 
 #include <QGuiApplication>
 #include <QNetworkInterface>

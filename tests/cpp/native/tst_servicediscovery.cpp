@@ -1,7 +1,7 @@
 // Network service discovery: NativeUtils' search lifecycle and signals over a fake
 // browser, and the Avahi browser against a fake Avahi server on a private D-Bus.
-#include "native/discovery/avahiservicebrowser.h"
-#include "native/nativeutils.h"
+#include "runtime/native/discovery/avahiservicebrowser.h"
+#include "runtime/native/nativeutils.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

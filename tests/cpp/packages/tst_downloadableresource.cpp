@@ -1,7 +1,7 @@
 #include "loopbackhttpserver.h"
-#include "mipsofileutils.h"
-#include "packages/downloadableresourceitem.h"
-#include "system.h"
+#include "runtime/mipsofileutils.h"
+#include "plugins/packages/downloadableresourceitem.h"
+#include "runtime/system.h"
 #include "zipwriter.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "filesizelimit.h"
 #include "loopbackhttpserver.h"
-#include "packages/filedownloader.h"
+#include "plugins/packages/filedownloader.h"
 #include "selfsignedtls.h"
 #include "streaminghttpserver.h"
 

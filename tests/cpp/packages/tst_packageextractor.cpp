@@ -1,5 +1,5 @@
 #include "filesizelimit.h"
-#include "packages/packageextractor.h"
+#include "plugins/packages/packageextractor.h"
 #include "zipwriter.h"
 
 #include <QDirIterator>

@@ -3,11 +3,11 @@
 // A QML engine for the physics tests: the physics types registered as the
 // application registers them, a scheduler published as "mipsoScheduler" (or
 // none), and a document built from QML text.
-#include "mipsoscheduler.h"
-#include "physics/box2dbody.h"
-#include "physics/box2dfixture.h"
-#include "physics/box2dplugin.h"
-#include "physics/box2dworld.h"
+#include "engine/mipsoscheduler.h"
+#include "engine/physics/box2dbody.h"
+#include "engine/physics/box2dfixture.h"
+#include "engine/physics/box2dplugin.h"
+#include "engine/physics/box2dworld.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

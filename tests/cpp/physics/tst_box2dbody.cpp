@@ -1,6 +1,6 @@
 #include "physicsscene.h"
 
-#include "physics/box2dbox.h"
+#include "engine/physics/box2dbox.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 #include "physicsscene.h"
 
-#include "physics/box2dgearjoint.h"
-#include "physics/box2dmousejoint.h"
-#include "physics/box2drevolutejoint.h"
+#include "engine/physics/box2dgearjoint.h"
+#include "engine/physics/box2dmousejoint.h"
+#include "engine/physics/box2drevolutejoint.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
 #include "physicsscene.h"
 
-#include "physics/box2draycast.h"
+#include "engine/physics/box2draycast.h"
 
 #include <QSignalSpy>
 

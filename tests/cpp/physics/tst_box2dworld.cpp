@@ -1,8 +1,8 @@
 #include "physicsscene.h"
 
-#include "physics/box2dcontact.h"
-#include "physics/box2dprofile.h"
-#include "zmstepdriver.h"
+#include "engine/physics/box2dcontact.h"
+#include "engine/physics/box2dprofile.h"
+#include "engine/zmstepdriver.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #include "physicsscene.h"
 
-#include "physics/box2ddebugdraw.h"
-#include "physics/debugdraw.h"
+#include "engine/physics/box2ddebugdraw.h"
+#include "engine/physics/debugdraw.h"
 
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>

@@ -1,4 +1,4 @@
-#include "amplitudeitem.h"
+#include "plugins/amplitudeitem.h"
 #include "loopbackhttpserver.h"
 #include "selfsignedtls.h"
 

@@ -1,4 +1,4 @@
-#include "branchitem.h"
+#include "plugins/branchitem.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

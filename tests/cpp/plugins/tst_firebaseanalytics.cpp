@@ -1,7 +1,7 @@
-#include "firebaseanalyticsitem.h"
-#include "firebaseconfigitem.h"
+#include "plugins/firebaseanalyticsitem.h"
+#include "plugins/firebaseconfigitem.h"
 #include "loopbackhttpserver.h"
-#include "native/platformutils.h"
+#include "runtime/native/platformutils.h"
 
 #include <QQmlApplicationEngine>
 #include <QSettings>

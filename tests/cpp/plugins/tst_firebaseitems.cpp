@@ -1,7 +1,7 @@
-#include "firebaseauthitem.h"
-#include "firebaseconfigitem.h"
-#include "firebasedatabaseitem.h"
-#include "firebasestorageitem.h"
+#include "plugins/firebaseauthitem.h"
+#include "plugins/firebaseconfigitem.h"
+#include "plugins/firebasedatabaseitem.h"
+#include "plugins/firebasestorageitem.h"
 
 #include <QQmlApplicationEngine>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "googleanalyticsitem.h"
+#include "plugins/googleanalyticsitem.h"
 #include "loopbackhttpserver.h"
-#include "native/platformutils.h"
+#include "runtime/native/platformutils.h"
 #include "selfsignedtls.h"
 
 #include <QQmlApplicationEngine>

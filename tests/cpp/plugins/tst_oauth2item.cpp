@@ -1,4 +1,4 @@
-#include "oauth2item.h"
+#include "plugins/oauth2item.h"
 
 #include <QQmlApplicationEngine>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "pluginitem.h"
+#include "plugins/pluginitem.h"
 
 #include <QGuiApplication>
 #include <QProcess>

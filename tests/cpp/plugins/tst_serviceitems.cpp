@@ -1,7 +1,7 @@
-#include "chartboostitem.h"
-#include "facebookitem.h"
-#include "notificationitem.h"
-#include "notificationmanageritem.h"
+#include "plugins/chartboostitem.h"
+#include "plugins/facebookitem.h"
+#include "plugins/notificationitem.h"
+#include "plugins/notificationmanageritem.h"
 
 #include <QDateTime>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "storeitem.h"
+#include "plugins/storeitem.h"
 
 #include <QSignalSpy>
 #include <QtTest>

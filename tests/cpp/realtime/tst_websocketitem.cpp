@@ -2,7 +2,7 @@
 // status sequence of a normal closure, the server's own close codes, connections that
 // break off (1006), the ping watchdog, the rule for plain ws:// and TLS trust.
 #include "emulatorprocess.h"
-#include "realtime/websocketitem.h"
+#include "runtime/realtime/websocketitem.h"
 
 #include <QFile>
 #include <QJsonDocument>

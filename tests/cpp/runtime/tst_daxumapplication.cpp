@@ -1,8 +1,8 @@
-#include "daxumapplication.h"
-#include "ischedulable.h"
-#include "mipsofileutils.h"
-#include "mipsoscheduler.h"
-#include "zmstepdriver.h"
+#include "runtime/daxumapplication.h"
+#include "engine/ischedulable.h"
+#include "runtime/mipsofileutils.h"
+#include "engine/mipsoscheduler.h"
+#include "engine/zmstepdriver.h"
 
 #include <QApplication>
 #include <QDir>

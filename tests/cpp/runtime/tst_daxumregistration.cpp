@@ -1,4 +1,4 @@
-#include "daxumapplication.h"
+#include "runtime/daxumapplication.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

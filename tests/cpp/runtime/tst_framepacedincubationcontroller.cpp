@@ -1,5 +1,5 @@
-#include "daxumapplication.h"
-#include "framepacedincubationcontroller.h"
+#include "runtime/daxumapplication.h"
+#include "runtime/framepacedincubationcontroller.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>

@@ -1,4 +1,4 @@
-#include "mipsofileutils.h"
+#include "runtime/mipsofileutils.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "mipsotranslation.h"
+#include "runtime/mipsotranslation.h"
 #include "temporaryworkingdirectory.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "mipsourlinterceptor.h"
+#include "runtime/mipsourlinterceptor.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "daxumapplication.h"
-#include "offlinedatabases.h"
+#include "runtime/daxumapplication.h"
+#include "runtime/offlinedatabases.h"
 
 #include <QCryptographicHash>
 #include <QFile>

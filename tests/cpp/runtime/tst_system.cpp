@@ -1,6 +1,6 @@
-#include "daxumapplication.h"
-#include "system.h"
-#include "zmstepdriver.h"
+#include "runtime/daxumapplication.h"
+#include "runtime/system.h"
+#include "engine/zmstepdriver.h"
 
 #include <QDir>
 #include <QFile>

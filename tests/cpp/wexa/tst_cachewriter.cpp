@@ -2,10 +2,10 @@
 // JSON of the same object, so an existing cache loads and compares unchanged),
 // coalesced writes, small values written at once without waiting for another
 // writer, and what SIGKILL and SIGTERM during a write leave behind.
-#include "cachewriter.h"
-#include "cachewriterthread.h"
-#include "pendingvalue.h"
-#include "storedrecordtexts.h"
+#include "app/store/cachewriter.h"
+#include "app/store/cachewriterthread.h"
+#include "app/store/pendingvalue.h"
+#include "app/store/storedrecordtexts.h"
 
 #include <QCoreApplication>
 #include <QFile>

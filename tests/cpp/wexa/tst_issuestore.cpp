@@ -1,9 +1,9 @@
 // The time tracker's issue store: the stored issue cache read back on its thread (as
 // the earlier data layer wrote it, unusable records left out), merges row by row into
 // the issue list, lookups by key, and the favourites filtered from the list.
-#include "favoriteissuesmodel.h"
-#include "issuelistmodel.h"
-#include "issuestore.h"
+#include "app/store/favoriteissuesmodel.h"
+#include "app/store/issuelistmodel.h"
+#include "app/store/issuestore.h"
 #include "storagefixture.h"
 
 #include <QFile>

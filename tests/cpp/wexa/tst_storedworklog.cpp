@@ -2,7 +2,7 @@
 // quick reading decides, it decides as the full parse does, with the same record;
 // texts that are no valid JSON, or use what it leaves to the full parse, it never
 // decides.
-#include "storedworklog.h"
+#include "app/store/storedworklog.h"
 
 #include <QJsonDocument>
 #include <QTest>

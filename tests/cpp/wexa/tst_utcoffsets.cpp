@@ -1,7 +1,7 @@
 // The local time zone's offsets looked up once per UTC day equal the time zone's own
 // at every instant, also when read from the days kept: on the days the clocks change
 // (Europe/Berlin), around a year end and in a year before the epoch.
-#include "utcoffsets.h"
+#include "app/store/utcoffsets.h"
 
 #include <QDateTime>
 #include <QTest>

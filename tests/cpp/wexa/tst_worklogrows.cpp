@@ -3,7 +3,7 @@
 // equals a plain recomputation from the records (Europe/Berlin: days of the clock
 // changes, year ends and week 53), and rows at the same start keep the order of a
 // full refresh.
-#include "worklogrows.h"
+#include "app/store/worklogrows.h"
 
 #include <QDateTime>
 #include <QJSEngine>

@@ -3,11 +3,11 @@
 // their texts in the member order of a script object, and full refreshes whose rows
 // and totals are those the data layer's script makes (Europe/Berlin: the days of the
 // clock changes and a year end).
-#include "issuestore.h"
+#include "app/store/issuestore.h"
 #include "storagefixture.h"
-#include "storedvalue.h"
-#include "worklogrows.h"
-#include "worklogstore.h"
+#include "app/store/storedvalue.h"
+#include "app/store/worklogrows.h"
+#include "app/store/worklogstore.h"
 
 #include <QDateTime>
 #include <QFile>
