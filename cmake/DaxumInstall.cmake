@@ -6,7 +6,7 @@
 #   target_link_libraries(game PRIVATE Daxum::Daxum)
 #
 # The package finds the Qt modules and Box2D that the headers include; what the
-# library links privately (its device library, OpenSSL, SQLite, minizip, WebSockets)
+# library links privately (its device library, OpenSSL, minizip, WebSockets, Qt SQL)
 # is not part of it.
 include(CMakePackageConfigHelpers)
 
@@ -17,8 +17,7 @@ install(TARGETS daxum EXPORT DaxumTargets
 install(DIRECTORY runtime models plugins engine sdk
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Daxum
     FILES_MATCHING PATTERN "*.h"
-    PATTERN "plugins/packages" EXCLUDE
-    PATTERN "plugins/bluetooth" EXCLUDE)
+    REGEX "plugins/(packages|bluetooth)$" EXCLUDE)
 
 set(DAXUM_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Daxum)
 install(EXPORT DaxumTargets NAMESPACE Daxum:: DESTINATION ${DAXUM_CMAKE_DIR})
