@@ -34,8 +34,9 @@ class ExportedSymbolsTest(unittest.TestCase):
         self.assertIn("WorklogStore", classes)
         for name in sorted(classes):
             pattern = re.compile(r"(^|[^\w:])%s::|(vtable|typeinfo|typeinfo name) for %s$" % (name, name))
+            found = [symbol for symbol in symbols if pattern.search(symbol)]
             with self.subTest(name):
-                self.assertEqual([symbol for symbol in symbols if pattern.search(symbol)], [])
+                self.assertFalse(found, found[:3])
 
 
 if __name__ == "__main__":

@@ -66,7 +66,7 @@ class InstalledSdkTest(unittest.TestCase):
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         try:
             result = subprocess.run([str(programs[0])], capture_output=True, text=True, env=environment,
-                                    cwd=str(build), timeout=60)
+                                    cwd=str(build), timeout=15)
             output = result.stdout + result.stderr
             # The small game ends itself once its window is up; a real game runs on.
             self.assertEqual(result.returncode, 0, output)
