@@ -11,10 +11,8 @@
 include(CMakePackageConfigHelpers)
 
 set_target_properties(daxum PROPERTIES EXPORT_NAME Daxum)
-install(TARGETS daxum EXPORT DaxumTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Daxum)
-install(DIRECTORY runtime models plugins engine sdk
+install(TARGETS daxum EXPORT DaxumTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY runtime models plugins engine
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Daxum
     FILES_MATCHING PATTERN "*.h"
     REGEX "plugins/(packages|bluetooth)$" EXCLUDE)
