@@ -5,11 +5,11 @@
 // Both step their world by 1/60 s per rendered frame (swap interval 0): time per
 // frame and its ratio. Run it in a real window (Xvfb with OpenGL).
 #include "benchsupport.h"
+#include "frametime.h"
 #include "runtime/daxumapplication.h"
 #include "engine/physics/box2dworld.h"
 #include "spriteatlas.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -126,19 +126,7 @@ double timePerFrame(QQuickItem* root, const std::function<void()>& step)
     QQuickWindow window;
     window.resize(WindowWidth, WindowHeight);
     root->setParentItem(window.contentItem());
-    int swapped = 0;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&swapped, &window, &step] {
-        ++swapped;
-        step();
-        window.update();
-    });
-    window.show();
-    bench::waitUntil([&swapped] { return swapped >= WarmUpFrames; }, 60000);
-    swapped = 0;
-    QElapsedTimer clock;
-    clock.start();
-    bench::waitUntil([&swapped] { return swapped >= MeasuredFrames; }, 300000);
-    const double result = clock.nsecsElapsed() / 1e6 / qMax(swapped, 1);
+    const double result = bench::millisecondsPerFrame(window, WarmUpFrames, MeasuredFrames, 300000, step);
     root->setParentItem(nullptr);
     return result;
 }

@@ -4,9 +4,9 @@
 // AnimatedSprites, with the textures and atlas records the atlas sprites made.
 // Run it in a real window (Xvfb with OpenGL); these sprites never batch.
 #include "benchsupport.h"
+#include "frametime.h"
 #include "spriteatlas.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -50,20 +50,9 @@ double timePerFrame(const QString& folder, bool atlasSprites, bool* drawn)
         return 0;
     }
     root->setParentItem(window.contentItem());
-    int swapped = 0;
     // AnimatedSprites repaint only when their frame changes: every frame is
     // asked for, so that both kinds render as often as the window can.
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&swapped, &window] {
-        ++swapped;
-        window.update();
-    });
-    window.show();
-    bench::waitUntil([&swapped] { return swapped >= WarmUpFrames; }, 60000);
-    swapped = 0;
-    QElapsedTimer clock;
-    clock.start();
-    bench::waitUntil([&swapped] { return swapped >= MeasuredFrames; }, 120000);
-    const double result = clock.nsecsElapsed() / 1e6 / qMax(swapped, 1);
+    const double result = bench::millisecondsPerFrame(window, WarmUpFrames, MeasuredFrames, 120000);
     *drawn = QColor(window.grabWindow().pixel(12, 12)) != QColor(Qt::white);
     return result;
 }

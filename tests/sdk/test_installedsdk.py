@@ -11,9 +11,7 @@ import unittest
 SOURCE_DIR = pathlib.Path(os.environ["DAXUM_SOURCE_DIR"])
 BUILD_DIR = pathlib.Path(os.environ["DAXUM_BUILD_DIR"])
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
-HERE = pathlib.Path(__file__).resolve().parent
-# The example game where it exists, else the small game of this folder.
-GAME = SOURCE_DIR / "examples" / "catch" if (SOURCE_DIR / "examples" / "catch").is_dir() else HERE / "game"
+GAME = SOURCE_DIR / "examples" / "catch"
 # What the program prints when its documents do not load.
 LOAD_ERRORS = ("failed to load component", "is not a type", "is not installed", "could not be found",
                "ReferenceError", "TypeError")
@@ -64,13 +62,11 @@ class InstalledSdkTest(unittest.TestCase):
         programs = list(executables(build))
         self.assertEqual(len(programs), 1, programs)
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        # The game runs until it is closed: still running after a while, it started.
         try:
             result = subprocess.run([str(programs[0])], capture_output=True, text=True, env=environment,
-                                    cwd=str(build), timeout=15)
-            output = result.stdout + result.stderr
-            # The small game ends itself once its window is up; a real game runs on.
-            self.assertEqual(result.returncode, 0, output)
-            self.assertIn("game started", output)
+                                    cwd=str(build), timeout=10)
+            self.fail("the game ended by itself (%d): %s" % (result.returncode, result.stdout + result.stderr))
         except subprocess.TimeoutExpired as running:
             output = (running.stdout or b"").decode() + (running.stderr or b"").decode()
         for error in LOAD_ERRORS:
