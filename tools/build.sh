@@ -5,7 +5,7 @@
 #   tools/build.sh [target...]
 #
 # LEAN_BUILD=1 configures a new build folder as CI builds: no debug information,
-# precompiled Qt headers (see cmake/DaxumLeanBuild.cmake).
+# precompiled Qt headers, no benchmarks (see cmake/DaxumLeanBuild.cmake).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
