@@ -1,6 +1,6 @@
 # The lean build of CI (tools/build.sh with LEAN_BUILD=1, which .ci/run sets): no debug
-# information, no benchmarks, and the Qt headers that nearly every source of the Qt-heavy targets
-# includes compiled once per target family instead of once per source. Off for
+# information, no benchmarks, and the Qt headers that nearly every source of the Qt-heavy
+# targets includes compiled once per target family instead of once per source. Off for
 # developers: their shared compiler cache does not take precompiled headers.
 option(DAXUM_LEAN_BUILD "Build without debug information and with precompiled Qt headers" OFF)
 if(DAXUM_LEAN_BUILD)
