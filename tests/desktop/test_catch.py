@@ -53,7 +53,8 @@ class CatchTest(DesktopTestCase):
         score = poll(steer, 120, interval=0)
         self.assertTrue(score, "no crate was caught:\n" + game.output())
         caught = int(score.split(": ")[1])
-        game.wait_for(name="Best: %d" % caught, role="label")
+        # More crates may land in the basket meanwhile: the best score follows, never behind.
+        game.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
 
