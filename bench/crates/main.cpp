@@ -15,7 +15,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 
 #include <box2d/box2d.h>
@@ -169,10 +168,7 @@ double bareFrame(int count, const QUrl& sheetImage)
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    bench::renderUnthrottled();
     bench::silenceDebugLines();
     QGuiApplication application(argc, argv);
     QTemporaryDir folder;

@@ -11,7 +11,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -61,10 +60,7 @@ double timePerFrame(const QString& folder, bool atlasSprites, bool* drawn)
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    bench::renderUnthrottled();
     QGuiApplication application(argc, argv);
     qmlRegisterType<TexturePackerSpriteInternal>("BenchSprites", 1, 0, "TexturePackerSpriteInternal");
     QTemporaryDir folder;

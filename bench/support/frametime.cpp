@@ -4,9 +4,18 @@
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <QtGlobal>
 
 namespace bench {
+
+void renderUnthrottled()
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
 
 double millisecondsPerFrame(QQuickWindow& window, int warmUpFrames, int measuredFrames, int timeoutMs,
                             const std::function<void()>& beforeFrame)
