@@ -685,9 +685,11 @@ Item {
     function fetchUserDetails(userItem) {
         if (!userItem || userItem.userId <= 0)
             return
-        api.getUsers([userItem.userId], (request, response) => {
+        const userId = userItem.userId
+        // A slot's user may change before the reply comes: a late reply is not applied to another user.
+        api.getUsers([userId], (request, response) => {
             const users = Logic.usersOf(response)
-            if (users && users.length > 0)
+            if (users && users.length > 0 && userItem.userId === userId)
                 userItem.setFromMap(users[0])
         })
     }
