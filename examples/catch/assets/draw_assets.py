@@ -4,25 +4,15 @@ atlas.png with atlas.json (a TexturePacker hash atlas with the frames "crate" an
 (the particle of the catch burst). Run it again after changing a drawing and commit the files it writes."""
 import json
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+from pngwriter import png  # noqa: E402
 
 CRATE = (32, 32)
 CATCHER = (96, 24)
 SPARK = (16, 16)
-
-
-def png(width, height, pixel):
-    """PNG bytes of an RGBA image whose pixel (x, y) is pixel(x, y) -> (r, g, b, a)."""
-    rows = b"".join(b"\0" + bytes(channel for x in range(width) for channel in pixel(x, y)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
 def crate(x, y):
