@@ -216,6 +216,36 @@ TestCase {
         compare(counted.getItemData(0, 0), undefined, "a count model has no item data")
     }
 
+    function test_setFirstItemIndexWhileSpinning() {
+        const machine = createMachine()
+        machine.spin()
+        machine.setFirstItemIndex(0, 7)
+        compare(machine.getItemIndex(0, 0), 7)
+        verify(animation(machine, 0, "spinAnimation").running, "the reel spins on")
+    }
+
+    function test_setFirstItemIndexWhileStopping() {
+        const machine = createMachine()
+        machine.spin()
+        machine.stop()
+        machine.setFirstItemIndex(2, 4)
+        compare(signalLog, ["reelStopped 0"], "the last reel ended its spin at once")
+        compare(machine.getItemIndex(2, 0), 4)
+        waitForSpinEnd(machine)
+        compare(signalLog, ["reelStopped 0", "reelStopped 1", "reelStopped 2", "spinEnded"])
+        compare(machine.getItemIndex(2, 0), 4)
+    }
+
+    function test_itemHeightChange() {
+        const machine = createMachine()
+        machine.setFirstItemIndex(0, 2)
+        for (let i = 0; i < 12; i++)
+            machine.getItem(0, i).height = 30
+        compare(machine.getItemIndex(0, 0), 2)
+        compare(machine.getItem(0, 1).mapToItem(reelItems(machine)[0], 0, 0).y, 30)
+        compare(machine.getItem(0, -1).mapToItem(reelItems(machine)[0], 0, 0).y, -30)
+    }
+
     function test_insertReel() {
         const machine = createMachine()
         const other = createMachine()
