@@ -17,11 +17,11 @@ Item {
     function setupLevelFromJSON(jsonPath, world, levelContainer) {
         try {
             const scene = JSON.parse(FileUtils.readFile(jsonPath))
-            applyWorldSettings(scene, world)
-            deriveFolders(String(jsonPath))
-            createBodies(scene.body || [], world, levelContainer)
-            createImages(scene.image || [], world, levelContainer)
-            createJoints(scene.joint || [], world, levelContainer)
+            priv.applyWorldSettings(scene, world)
+            priv.deriveFolders(String(jsonPath))
+            priv.createBodies(scene.body || [], world, levelContainer)
+            priv.createImages(scene.image || [], world, levelContainer)
+            priv.createJoints(scene.joint || [], world, levelContainer)
         } catch (error) {
             console.warn("RubePaser: Error parsing JSON file:")
             console.warn(error.message)
@@ -39,131 +39,6 @@ Item {
         priv.qmlImageArray = []
     }
 
-    function applyWorldSettings(scene, world) {
-        if (scene.gravity !== undefined)
-            world.gravity = scene.gravity === 0 ? Qt.point(0, 0) : Qt.point(scene.gravity.x, -scene.gravity.y)
-        if (scene.autoClearForces !== undefined)
-            world.autoClearForces = scene.autoClearForces
-        if (scene.positionIterations !== undefined)
-            world.positionIterations = scene.positionIterations
-        if (scene.velocityIterations !== undefined)
-            world.velocityIterations = scene.velocityIterations
-        if (scene.stepsPerSecond !== undefined)
-            world.timeStep = 1 / (scene.stepsPerSecond === 0 ? 60 : scene.stepsPerSecond)
-    }
-
-    function deriveFolders(jsonPath) {
-        const folder = RubeUtils.parentDirectory(jsonPath)
-        if (String(assetsFolder) === "") {
-            assetsFolder = folder
-            console.debug("RubeParser: read assetsFolder from jsonPath and set to:", assetsFolder)
-        }
-        if (String(entitiesFolder) === "") {
-            entitiesFolder = folder + "../qml/entities/"
-            console.debug("RubeParser: read entitesFolder from jsonPath and set to:", entitiesFolder)
-        }
-    }
-
-    // The game's document named by "qmlType", else the default one beside the loader.
-    function documentFor(json, defaultDocument) {
-        const typeName = RubeUtils.qmlTypeName(json.customProperties)
-        if (typeName === undefined)
-            return Qt.resolvedUrl(defaultDocument)
-        if (!RubeUtils.isPlainName(typeName)) {
-            console.warn("RubeParser: qmlType must be a plain name of letters, digits and \"_\", using "
-                         + defaultDocument + " instead of \"" + typeName + "\"")
-            return Qt.resolvedUrl(defaultDocument)
-        }
-        return String(entitiesFolder) + typeName + ".qml"
-    }
-
-    function bodyAt(index) {
-        return index > -1 && index < priv.qmlBodyArray.length ? priv.qmlBodyArray[index] : null
-    }
-
-    function createBodies(bodies, world, levelContainer) {
-        for (const bodyJSON of bodies) {
-            const url = documentFor(bodyJSON, "RubeBody.qml")
-            const entity = manager.createObject(url, levelContainer)
-            if (!entity) {
-                console.warn("RubeParser: Could not create entity " + url)
-                continue
-            }
-            entity.objectName = bodyJSON.name !== undefined ? bodyJSON.name : "unnamedBody"
-            priv.qmlBodyArray.push(entity)
-            entity.applyJSON(bodyJSON, world)
-            createFixtures(bodyJSON.fixture || [], entity, world)
-            entity.fixturesFinished()
-        }
-        for (const entity of priv.qmlBodyArray)
-            entity.initialized()
-    }
-
-    function createFixtures(fixtures, entity, world) {
-        const created = []
-        for (const fixtureJSON of fixtures) {
-            let document = ""
-            if (fixtureJSON.polygon !== undefined)
-                document = "RubeFixturePolygon.qml"
-            else if (fixtureJSON.circle !== undefined)
-                document = "RubeFixtureCircle.qml"
-            if (document === "") {
-                console.warn("RubeParser: Invalid fixture type \"" + JSON.stringify(fixtureJSON) + "\"")
-                continue
-            }
-            const fixture = manager.createObject(Qt.resolvedUrl(document), entity)
-            fixture.applyJSON(fixtureJSON, world)
-            entity.body.addFixture(fixture)
-            created.push(fixture)
-        }
-        for (const fixture of created)
-            fixture.initialized()
-    }
-
-    function createImages(images, world, levelContainer) {
-        for (const imageJSON of images) {
-            const body = bodyAt(imageJSON.body === undefined ? -1 : imageJSON.body)
-            const image = manager.createObject(documentFor(imageJSON, "RubeImage.qml"), body || levelContainer)
-            if (imageJSON.renderOrder !== undefined)
-                (body || image).z = imageJSON.renderOrder
-            if (imageJSON.file !== undefined) {
-                if (RubeUtils.isRelativeFile(imageJSON.file))
-                    image.source = String(assetsFolder) + imageJSON.file
-                else
-                    console.warn("RubeParser: image file must be relative to the assets folder, without \"..\": "
-                                 + imageJSON.file)
-            }
-            priv.qmlImageArray.push(image)
-            image.applyJSON(imageJSON, world)
-        }
-        for (const image of priv.qmlImageArray)
-            image.initialized()
-    }
-
-    // The bodies are set last: the joint is made as soon as it has both, from the
-    // anchors and settings it holds then.
-    function createJoints(joints, world, levelContainer) {
-        const created = []
-        for (const jointJSON of joints) {
-            if (jointJSON.type === undefined)
-                continue
-            if (jointJSON.type !== "revolute") {
-                console.warn("RubeParser: Invalid joint type \"" + JSON.stringify(jointJSON) + "\"")
-                continue
-            }
-            const joint = manager.createObject(Qt.resolvedUrl("RubeRevoluteJoint.qml"), levelContainer)
-            levelContainer.data.push(joint)
-            joint.applyJSON(jointJSON, world)
-            const entityA = bodyAt(jointJSON.bodyA)
-            const entityB = bodyAt(jointJSON.bodyB)
-            joint.bodyA = entityA ? entityA.body : null
-            joint.bodyB = entityB ? entityB.body : null
-            created.push(joint)
-        }
-        for (const joint of created)
-            joint.initialized()
-    }
-
     QtObject {
         id: priv
 
@@ -171,6 +46,132 @@ Item {
         // file is its place here.
         property var qmlBodyArray: []
         property var qmlImageArray: []
+
+        function applyWorldSettings(scene, world) {
+            if (scene.gravity !== undefined)
+                world.gravity = scene.gravity === 0 ? Qt.point(0, 0) : Qt.point(scene.gravity.x, -scene.gravity.y)
+            if (scene.autoClearForces !== undefined)
+                world.autoClearForces = scene.autoClearForces
+            if (scene.positionIterations !== undefined)
+                world.positionIterations = scene.positionIterations
+            if (scene.velocityIterations !== undefined)
+                world.velocityIterations = scene.velocityIterations
+            if (scene.stepsPerSecond !== undefined)
+                world.timeStep = 1 / (scene.stepsPerSecond === 0 ? 60 : scene.stepsPerSecond)
+        }
+
+        function deriveFolders(jsonPath) {
+            const folder = RubeUtils.parentDirectory(jsonPath)
+            if (String(parser.assetsFolder) === "") {
+                parser.assetsFolder = folder
+                console.debug("RubeParser: read assetsFolder from jsonPath and set to:", parser.assetsFolder)
+            }
+            if (String(parser.entitiesFolder) === "") {
+                parser.entitiesFolder = folder + "../qml/entities/"
+                console.debug("RubeParser: read entitesFolder from jsonPath and set to:", parser.entitiesFolder)
+            }
+        }
+
+        // The game's document named by "qmlType", else the default one beside the loader.
+        function documentFor(json, defaultDocument) {
+            const typeEntry = RubeUtils.qmlTypeEntry(json.customProperties)
+            if (typeEntry === undefined)
+                return Qt.resolvedUrl(defaultDocument)
+            const typeName = typeEntry.string
+            if (!RubeUtils.isPlainName(typeName)) {
+                console.warn("RubeParser: qmlType must be a plain name of letters, digits and \"_\", using "
+                             + defaultDocument + " instead of \"" + typeName + "\"")
+                return Qt.resolvedUrl(defaultDocument)
+            }
+            return String(parser.entitiesFolder) + typeName + ".qml"
+        }
+
+        function bodyAt(index) {
+            return index > -1 && index < priv.qmlBodyArray.length ? priv.qmlBodyArray[index] : null
+        }
+
+        function createBodies(bodies, world, levelContainer) {
+            for (const bodyJSON of bodies) {
+                const url = priv.documentFor(bodyJSON, "RubeBody.qml")
+                const entity = manager.createObject(url, levelContainer)
+                if (!entity) {
+                    console.warn("RubeParser: Could not create entity " + url)
+                    continue
+                }
+                entity.objectName = bodyJSON.name !== undefined ? bodyJSON.name : "unnamedBody"
+                priv.qmlBodyArray.push(entity)
+                entity.applyJSON(bodyJSON, world)
+                priv.createFixtures(bodyJSON.fixture || [], entity, world)
+                entity.fixturesFinished()
+            }
+            for (const entity of priv.qmlBodyArray)
+                entity.initialized()
+        }
+
+        function createFixtures(fixtures, entity, world) {
+            const created = []
+            for (const fixtureJSON of fixtures) {
+                let document = ""
+                if (fixtureJSON.polygon !== undefined)
+                    document = "RubeFixturePolygon.qml"
+                else if (fixtureJSON.circle !== undefined)
+                    document = "RubeFixtureCircle.qml"
+                if (document === "") {
+                    console.warn("RubeParser: Invalid fixture type \"" + JSON.stringify(fixtureJSON) + "\"")
+                    continue
+                }
+                const fixture = manager.createObject(Qt.resolvedUrl(document), entity)
+                fixture.applyJSON(fixtureJSON, world)
+                entity.body.addFixture(fixture)
+                created.push(fixture)
+            }
+            for (const fixture of created)
+                fixture.initialized()
+        }
+
+        function createImages(images, world, levelContainer) {
+            for (const imageJSON of images) {
+                const body = priv.bodyAt(imageJSON.body)
+                const image = manager.createObject(priv.documentFor(imageJSON, "RubeImage.qml"), body || levelContainer)
+                if (imageJSON.renderOrder !== undefined)
+                    (body || image).z = imageJSON.renderOrder
+                if (imageJSON.file !== undefined) {
+                    if (RubeUtils.isRelativeFile(imageJSON.file))
+                        image.source = String(parser.assetsFolder) + imageJSON.file
+                    else
+                        console.warn("RubeParser: image file must be relative to the assets folder, without \"..\": "
+                                     + imageJSON.file)
+                }
+                priv.qmlImageArray.push(image)
+                image.applyJSON(imageJSON, world)
+            }
+            for (const image of priv.qmlImageArray)
+                image.initialized()
+        }
+
+        // The bodies are set last: the joint is made as soon as it has both, from the
+        // anchors and settings it holds then.
+        function createJoints(joints, world, levelContainer) {
+            const created = []
+            for (const jointJSON of joints) {
+                if (jointJSON.type === undefined)
+                    continue
+                if (jointJSON.type !== "revolute") {
+                    console.warn("RubeParser: Invalid joint type \"" + JSON.stringify(jointJSON) + "\"")
+                    continue
+                }
+                const joint = manager.createObject(Qt.resolvedUrl("RubeRevoluteJoint.qml"), levelContainer)
+                levelContainer.data.push(joint)
+                joint.applyJSON(jointJSON, world)
+                const entityA = priv.bodyAt(jointJSON.bodyA)
+                const entityB = priv.bodyAt(jointJSON.bodyB)
+                joint.bodyA = entityA ? entityA.body : null
+                joint.bodyB = entityB ? entityB.body : null
+                created.push(joint)
+            }
+            for (const joint of created)
+                joint.initialized()
+        }
     }
 
     RubeManager {

@@ -45,13 +45,9 @@ function customPropertiesToObject(customProperties) {
     return result
 }
 
-// The string of the first custom property named "qmlType", if any.
-function qmlTypeName(customProperties) {
-    for (const entry of customProperties || []) {
-        if (entry.name === "qmlType")
-            return entry.string
-    }
-    return undefined
+// The first custom property named "qmlType", if any.
+function qmlTypeEntry(customProperties) {
+    return (customProperties || []).find(entry => entry.name === "qmlType")
 }
 
 function isPlainName(name) {
