@@ -9,8 +9,10 @@
 // being opened; TestHttpServer answers HTTP requests on 127.0.0.1; TestPaths
 // names the files a test leaves in the build tree, such as screenshots; LogMessages
 // holds what was written to the log, debug lines included; PluginSeams lets a plug-in
-// test stand in for a platform the desktop lacks.
+// test stand in for a platform the desktop lacks; AnimationClock moves animations, QML
+// timers and the game loop on only when a test advances it.
 #include "runtime/daxumapplication.h"
+#include "animationclock.h"
 #include "gamenetworkemulator.h"
 #include "jiraemulator.h"
 #include "runtime/native/nativedialoganswers.h"
@@ -123,6 +125,7 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "TestPaths", &m_paths);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "LogMessages", LogMessages::instance());
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "PluginSeams", PluginSeams::instance());
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "AnimationClock", &m_animationClock);
         // Registered after the application's types, so these win; they answer as the
         // desktop does until a test turns a seam on.
         qmlRegisterType<SeamOAuth2Item>("Daxum", 4, 0, "OAuth2Item");
@@ -134,6 +137,7 @@ public slots:
 private:
     ApplicationStateDriver m_stateDriver;
     TestPaths m_paths;
+    AnimationClock m_animationClock;
     std::vector<std::unique_ptr<DaxumApplication>> m_applications;
 };
 
