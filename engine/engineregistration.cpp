@@ -6,6 +6,7 @@
 #include "engine/mipsoscheduler.h"
 #include "engine/movementanimation.h"
 #include "engine/particleitem.h"
+#include "engine/pathwalker.h"
 #include "engine/physics/box2dplugin.h"
 #include "engine/steertopointbehavior.h"
 #include "engine/texturepackerspriteinternal.h"
@@ -29,6 +30,7 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
+    qmlRegisterType<PathWalker>("Daxum", 4, 0, "PathWalker");
 }
 
 void registerPhysicsTypes(const char* uri)
