@@ -10,7 +10,9 @@
 # come first: JsonListModel's difference against a reset, an AppListView of 10,000
 # rows against a plain ListView and an App start against a plain ApplicationWindow;
 # 50, 200 and 1,000 falling crates with atlas sprites against bare Qt Quick and Box2D;
-# then a physics World's step with 100 and 1,000 boxes against the bare library.
+# then a physics World's step with 100 and 1,000 boxes against the bare library;
+# movement: MovementAnimations against NumberAnimations, 500 PathMovements against
+# Qt's PathAnimation.
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
 #
@@ -52,6 +54,7 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_physics" 2>>"$log"
+    "$bench_dir/bench_movement" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" "${cache_sizes[@]}" 2>>"$log"
     # One process per cache size: each starts from a store and a site of its own.

@@ -1,9 +1,11 @@
 // 10, 100 and 1,000 items moved along x, once by MovementAnimations of the game
-// loop and once by plain NumberAnimations: time per frame while a manual
-// animation driver advances both by 16 ms per frame, so that waiting for the
-// next frame does not count. Prints each measure and its ratio to the plain
-// animations.
+// loop and once by plain NumberAnimations; then 500 items walking a square without
+// end, once with PathMovement and once with Qt's PathAnimation: time per frame
+// while a manual animation driver advances all by 16 ms per frame, so that waiting
+// for the next frame does not count. Prints each measure and its ratio to the
+// plain animations.
 #include "benchsupport.h"
+#include "runtime/daxumapplication.h"
 #include "engine/mipsoscheduler.h"
 #include "engine/movementanimation.h"
 #include "engine/zmstepdriver.h"
@@ -74,6 +76,50 @@ double timePerFrame(ManualDriver& driver, int count, bool movement, qreal* moved
     return result;
 }
 
+constexpr int Walkers = 500;
+
+QByteArray pathDocument(bool pathMovement)
+{
+    const QByteArray walker = pathMovement
+        ? "PathMovement { loops: Animation.Infinite; velocity: 200\n"
+          "  waypoints: [Qt.point(0, 0), Qt.point(100, 0), Qt.point(100, 100), Qt.point(0, 100)] }"
+        : "PathAnimation { target: walker; running: true; loops: Animation.Infinite; duration: 2000\n"
+          "  orientation: PathAnimation.RightFirst\n"
+          "  path: Path { PathLine { x: 100; y: 0 } PathLine { x: 100; y: 100 } PathLine { x: 0; y: 100 }\n"
+          "    PathLine { x: 0; y: 0 } } }";
+    return "import QtQuick\nimport Daxum 4.0\nItem {\nRepeater {\nmodel: " + QByteArray::number(Walkers)
+        + "\nItem { id: walker; width: 4; height: 4\n" + walker + " }\n}\n}";
+}
+
+// Milliseconds per frame over 600 frames after 10 to warm up, of walkers made in an
+// engine prepared by the SDK; the first walker's distance from the start shows that
+// they moved.
+double walkTimePerFrame(ManualDriver& driver, QQmlEngine& engine, bool pathMovement, qreal* moved)
+{
+    QQmlComponent component(&engine);
+    component.setData(pathDocument(pathMovement), QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        qWarning() << component.errors();
+        return 0;
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i)
+        driver.step();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Frames; ++i) {
+        driver.step();
+        // Animations started by a finished segment join over the event loop.
+        QCoreApplication::processEvents();
+    }
+    const double result = clock.nsecsElapsed() / 1e6 / Frames;
+    const QQuickItem* first = qobject_cast<QQuickItem*>(root.get())->childItems().constFirst();
+    *moved = first->x() + first->y();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,5 +140,18 @@ int main(int argc, char** argv)
             QStringLiteral("%1x (moved %2 / %3 px)").arg(movement / plain, 0, 'f', 2)
                 .arg(movedByGameLoop, 0, 'f', 0).arg(movedPlainly, 0, 'f', 0));
     }
+
+    bench::silenceDebugLines();
+    DaxumApplication daxum;
+    QQmlEngine engine;
+    daxum.initialize(&engine);
+    qreal walkedByPathMovement = 0;
+    qreal walkedByPathAnimation = 0;
+    const double pathMovement = walkTimePerFrame(driver, engine, true, &walkedByPathMovement);
+    const double pathAnimation = walkTimePerFrame(driver, engine, false, &walkedByPathAnimation);
+    bench::printRow(QStringLiteral("%1 PathMovements on a square, ms per frame").arg(Walkers),
+        QString::number(pathMovement, 'f', 4), QString::number(pathAnimation, 'f', 4),
+        QStringLiteral("%1x (PathAnimation; at %2 / %3 px along)").arg(pathMovement / pathAnimation, 0, 'f', 2)
+            .arg(walkedByPathMovement, 0, 'f', 0).arg(walkedByPathAnimation, 0, 'f', 0));
     return 0;
 }
