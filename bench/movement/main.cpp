@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     const double pathAnimation = walkTimePerFrame(driver, engine, false, &walkedByPathAnimation);
     bench::printRow(QStringLiteral("%1 PathMovements on a square, ms per frame").arg(Walkers),
         QString::number(pathMovement, 'f', 4), QString::number(pathAnimation, 'f', 4),
-        QStringLiteral("%1x (PathAnimation; at %2 / %3 px along)").arg(pathMovement / pathAnimation, 0, 'f', 2)
+        QStringLiteral("%1x (PathAnimation; first walker at x + y = %2 / %3)").arg(pathMovement / pathAnimation, 0, 'f', 2)
             .arg(walkedByPathMovement, 0, 'f', 0).arg(walkedByPathAnimation, 0, 'f', 0));
     return 0;
 }
