@@ -20,7 +20,7 @@ packages=(
   qtkeychain-qt6-dev libminizip-dev zlib1g-dev libbox2d-dev libssl-dev
   fonts-font-awesome fonts-material-design-icons-iconfont
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libgl1-mesa-dri
-  openbox xdotool at-spi2-core python3-pyatspi
+  openbox xdotool x11-apps at-spi2-core python3-pyatspi
 )
 
 # One query for all packages, matched without further processes (a query per package

@@ -21,6 +21,7 @@ import re
 import shutil
 import signal
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
@@ -146,10 +147,33 @@ class Desktop:
         return subprocess.run(["xdotool"] + [str(argument) for argument in arguments], env=self.env, check=True,
                               capture_output=True, text=True).stdout
 
+    def screenshot(self):
+        """The pixels of the whole screen, in the screen coordinates that elements have."""
+        return Screenshot(subprocess.run(["xwd", "-silent", "-root"], env=self.env, check=True,
+                                         capture_output=True).stdout)
+
     def stop(self):
         for process in reversed(self.processes):
             stop_process(process)
         self.processes = []
+
+
+class Screenshot:
+    """An X window dump (XWD) of 24 or 32 bits per pixel: its size and its pixels' bytes, row by row."""
+
+    def __init__(self, dump):
+        fields = struct.unpack(">25I", dump[:100])
+        header_size, self.width, self.height = fields[0], fields[4], fields[5]
+        self.bytes_per_pixel, self.bytes_per_line, colours = fields[11] // 8, fields[12], fields[19]
+        self.pixels = dump[header_size + 12 * colours:]
+
+    def region(self, x, y, width, height):
+        """The bytes of a rectangle, clipped to the picture: equal regions show the same."""
+        x, y = max(0, int(x)), max(0, int(y))
+        right, bottom = min(self.width, int(x + width)), min(self.height, int(y + height))
+        return b"".join(self.pixels[row * self.bytes_per_line + x * self.bytes_per_pixel:
+                                    row * self.bytes_per_line + right * self.bytes_per_pixel]
+                        for row in range(y, bottom))
 
 
 def stored_settings(home):
