@@ -1,0 +1,14 @@
+#version 140
+
+in vec3 vertexPosition;
+out vec3 texCoord0;
+
+uniform mat4 mvp;
+
+void main()
+{
+    texCoord0 = vertexPosition;
+    vec4 clipPosition = mvp * vec4(vertexPosition, 1.0);
+    // z = w puts every fragment of the box on the far plane.
+    gl_Position = clipPosition.xyww;
+}
