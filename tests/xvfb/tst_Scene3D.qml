@@ -81,6 +81,7 @@ TestCase {
         window.width = 300
         tryCompare(scene.camera, "aspectRatio", 3)
         window.width = 200
+        tryCompare(scene.camera, "aspectRatio", 2)
     }
 
     function test_rootEntityHoldsFrameGraphAndWorldTransform() {
