@@ -90,6 +90,34 @@ TestCase {
         compare(scene.rootEntityComponents[1], scene.worldTransform)
     }
 
+    function test_cameraVectorsByComponent() {
+        scene.positionX = 5
+        scene.upVectorZ = 1
+        scene.viewCenterY = -3
+        compare(scene.cameraPosition, Qt.vector3d(5, 0, -100))
+        compare(scene.cameraUpVector, Qt.vector3d(0, 1, 1))
+        compare(scene.cameraViewCenter, Qt.vector3d(0, -3, 0))
+        scene.cameraPosition = Qt.vector3d(0, 0, -100)
+        scene.cameraUpVector = Qt.vector3d(0, 1, 0)
+        scene.cameraViewCenter = Qt.vector3d(0, 0, 0)
+    }
+
+    // A drag with the left button held turns the camera about its view centre.
+    function test_dragSteersTheCamera() {
+        let dragX = 100
+        mousePress(scene, dragX, 50)
+        tryVerify(() => {
+            dragX += 5
+            mouseMove(scene, dragX, 50)
+            return scene.cameraPosition.x !== 0
+        })
+        mouseRelease(scene, dragX, 50)
+        fuzzyCompare(scene.cameraPosition.length(), 100, 0.5)
+        scene.cameraPosition = Qt.vector3d(0, 0, -100)
+        scene.cameraViewCenter = Qt.vector3d(0, 0, 0)
+        scene.cameraUpVector = Qt.vector3d(0, 1, 0)
+    }
+
     function test_otherFrameGraphEndsInputControl() {
         verify(scene.isControlledCamera)
         compare(cameraController().camera, scene.camera)

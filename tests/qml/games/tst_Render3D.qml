@@ -70,7 +70,8 @@ TestCase {
     // would end on the negative x axis.
     function test_offsetsApplyBeforeTheEntityRotation() {
         const owner = createTemporaryObject(parentComponent, testCase)
-        owner.render.rotationAxis = Qt.vector3d(0, 0, 1)
+        owner.render.rotationAxisX = 0
+        owner.render.rotationAxisZ = 1
         owner.render.rotationOffset = 90
         owner.render.rotationAxisOffset = Qt.vector3d(1, 0, 0)
         owner.rotation = 90
