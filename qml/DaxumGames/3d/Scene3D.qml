@@ -43,7 +43,7 @@ QuickScene3D.Scene3D {
     property alias skyboxExtension: skybox.extension
 
     // The game's object named "window", when it has one, gives the camera its aspect ratio.
-    readonly property var aspectSource: typeof window !== "undefined" ? window : null
+    readonly property QtObject _aspectSource: typeof window !== "undefined" ? window : null
 
     // The camera controller runs on frame actions, which need the logic aspect.
     aspects: ["input", "logic"]
@@ -73,8 +73,9 @@ QuickScene3D.Scene3D {
         Binding {
             target: camera
             property: "aspectRatio"
-            when: scene3D.aspectSource !== null
-            value: scene3D.aspectSource ? scene3D.aspectSource.width / scene3D.aspectSource.height : 1
+            when: scene3D._aspectSource !== null
+            value: scene3D._aspectSource ? scene3D._aspectSource.width / scene3D._aspectSource.height
+                                         : camera.aspectRatio
         }
 
         // The scene item hands its mouse and key events to these settings.
@@ -87,6 +88,7 @@ QuickScene3D.Scene3D {
         RenderSettings {
             id: defaultFrameGraph
 
+            // Qt 3D in Qt 6 draws nothing without a surface selector at the top.
             activeFrameGraph: RenderSurfaceSelector {
                 Viewport {
                     normalizedRect: Qt.rect(0.0, 0.0, 1.0, 1.0)
