@@ -10,6 +10,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-shadertools-dev qt6-svg-dev qt6-5compat-dev qml6-module-qt5compat-graphicaleffects
   qt6-pdf-dev qt6-websockets-dev qt6-multimedia-dev qml6-module-qtmultimedia
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-webengine-dev qt6-webview-dev qt6-webview-plugins qml6-module-qtwebengine qml6-module-qtwebview
   qt6-connectivity-dev qt6-positioning-dev qml6-module-qtpositioning
   qt6-qpa-plugins qt6-image-formats-plugins libqt6sql6-sqlite libsqlite3-dev
