@@ -176,6 +176,7 @@ Item {
 
         ShaderEffect {
             id: videoItem
+            objectName: "videoItem"
             width: scaledVideoOutput.actualWidth
             height: scaledVideoOutput.actualHeight
             x: (cropItem.width - width) / 2

@@ -40,6 +40,18 @@ TestCase {
         tryCompare(video, "height", data.height)
     }
 
+    // The whole frame is drawn at the fitted size, its colour half centred in the window.
+    function test_pictureFitsAWiderWindow() {
+        const video = createTemporaryObject(videoComponent, testCase, { width: 300, height: 100 })
+        const videoItem = findChild(video, "videoItem")
+        video.play()
+        tryCompare(videoItem, "width", 100)
+        compare(videoItem.height, 200)
+        compare(videoItem.x, 100)
+        compare(videoItem.y, 0)
+        compare(video.fillMode, VideoOutput.PreserveAspectFit)
+    }
+
     function test_playerSettingsReachTheSeenPlayer() {
         const video = createTemporaryObject(videoComponent, testCase, { muted: true, volume: 0.25, autoPlay: true })
         const seen = playerOf(video, "mediaPlayer")

@@ -128,6 +128,15 @@ TestCase {
         }
     }
 
+    function test_playerErrorIsLogged() {
+        const started = loadedGame({ autoPlay: false })
+        LogMessages.clear()
+        started.music.source = Qt.resolvedUrl("media/missing.wav")
+        started.music.play()
+        tryVerify(() => LogMessages.texts.some(text => text.startsWith("ERROR: BackgroundMusic.onErrorOccurred received")
+                                               && text.includes("missing.wav")))
+    }
+
     function test_background_data() {
         return [
             { tag: "desktop default", autoPause: undefined, pausedInBackground: false },
