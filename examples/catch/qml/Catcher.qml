@@ -20,7 +20,7 @@ EntityBase {
     Accessible.role: Accessible.Graphic
     Accessible.name: qsTr("Catcher")
 
-    TexturePackerSpriteInternal {
+    TexturePackerAnimatedSprite {
         anchors.fill: parent
         source: Qt.resolvedUrl("../assets/atlas.json")
         frameNames: ["catcher"]

@@ -18,7 +18,7 @@ EntityBase {
         collider.angularVelocity = 0
     }
 
-    TexturePackerSpriteInternal {
+    TexturePackerAnimatedSprite {
         anchors.fill: parent
         source: Qt.resolvedUrl("../assets/atlas.json")
         frameNames: ["crate"]
