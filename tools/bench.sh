@@ -13,6 +13,8 @@
 # then a physics World's step with 100 and 1,000 boxes against the bare library;
 # movement: MovementAnimations against NumberAnimations, 500 PathMovements against
 # Qt's PathAnimation.
+# 500 atlas sprites and 500 GameSprites against 500 AnimatedSprites in the same run;
+# then a physics World's step with 100 and 1,000 boxes against the bare library.
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
 #
@@ -51,6 +53,7 @@ log="$bench_dir/bench.log"
     printf 'measure\tWexa\tbaseline\tratio\n'
     "${run[@]}" "$bench_dir/bench_jsonlistmodel" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_crates" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_sprites" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_physics" 2>>"$log"

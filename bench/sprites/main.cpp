@@ -1,10 +1,12 @@
-// 500 sprites cut from one sheet (the tests' colour sheet), once as texture-atlas
-// sprites and once as Qt Quick AnimatedSprites of the same sheet, all animating in
-// one window: time per rendered frame (swap interval 0) and its ratio to the
-// AnimatedSprites, with the textures and atlas records the atlas sprites made.
-// Run it in a real window (Xvfb with OpenGL); these sprites never batch.
+// 500 sprites cut from one sheet (the tests' colour sheet), all animating in one
+// window, against 500 Qt Quick AnimatedSprites of the same sheet: time per rendered
+// frame (swap interval 0) and its ratio. Two rows: texture-atlas sprites, with the
+// textures and atlas records they made, and GameSprites (each in a sequence of its
+// own) of the SDK's QML module. Run it in a real window (Xvfb with OpenGL); these
+// sprites never batch.
 #include "benchsupport.h"
 #include "frametime.h"
+#include "runtime/daxumapplication.h"
 #include "spriteatlas.h"
 
 #include <QGuiApplication>
@@ -21,28 +23,41 @@ constexpr int Sprites = 500;
 constexpr int WarmUpFrames = 30;
 constexpr int MeasuredFrames = 300;
 
-QByteArray document(const QString& folder, bool atlasSprites)
+enum class SpriteKind { Atlas, Game, Animated };
+
+QByteArray document(const QString& folder, SpriteKind kind)
 {
     const QByteArray place = "x: (index % 25) * 32; y: Math.floor(index / 25) * 32; width: 24; height: 24\n";
-    const QByteArray sprite = atlasSprites
-        ? "TexturePackerSpriteInternal { " + place + "source: \""
+    const QByteArray image = "\"" + QUrl::fromLocalFile(folder + "/sheet.png").toEncoded() + "\"";
+    const QByteArray frames = "frameWidth: 16; frameHeight: 16; frameCount: 4; frameRate: 10";
+    QByteArray sprite;
+    switch (kind) {
+    case SpriteKind::Atlas:
+        sprite = "TexturePackerSpriteInternal { " + place + "source: \""
             + QUrl::fromLocalFile(folder + "/sheet.json").toEncoded()
-            + "\"; frameNames: [\"f0\", \"f1\", \"f2\", \"f3\"]; frameRate: 10 }"
-        : "AnimatedSprite { " + place + "source: \"" + QUrl::fromLocalFile(folder + "/sheet.png").toEncoded()
-            + "\"; frameWidth: 16; frameHeight: 16; frameCount: 4; frameRate: 10; running: true }";
-    return "import QtQuick\nimport BenchSprites\nItem {\nRepeater {\nmodel: " + QByteArray::number(Sprites)
-        + "\n" + sprite + "\n}\n}";
+            + "\"; frameNames: [\"f0\", \"f1\", \"f2\", \"f3\"]; frameRate: 10 }";
+        break;
+    case SpriteKind::Game:
+        sprite = "GameSpriteSequence { " + place + "GameSprite { source: " + image + "; " + frames + " } }";
+        break;
+    case SpriteKind::Animated:
+        sprite = "AnimatedSprite { " + place + "source: " + image + "; " + frames + "; running: true }";
+        break;
+    }
+    // The SDK's module is there only in an engine the application object prepared.
+    const QByteArray module = kind == SpriteKind::Game ? "import Daxum\n" : "import BenchSprites\n";
+    return "import QtQuick\n" + module + "Item {\nRepeater {\nmodel: " + QByteArray::number(Sprites) + "\n"
+        + sprite + "\n}\n}";
 }
 
 // Milliseconds per swapped frame over MeasuredFrames after WarmUpFrames; whether
 // the first sprite showed on screen.
-double timePerFrame(const QString& folder, bool atlasSprites, bool* drawn)
+double timePerFrame(QQmlEngine& engine, const QString& folder, SpriteKind kind, bool* drawn)
 {
-    QQmlEngine engine;
     QQuickWindow window;
     window.resize(800, 640);
     QQmlComponent component(&engine);
-    component.setData(document(folder, atlasSprites), QUrl());
+    component.setData(document(folder, kind), QUrl());
     std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
     if (!root) {
         qWarning() << component.errors();
@@ -53,7 +68,14 @@ double timePerFrame(const QString& folder, bool atlasSprites, bool* drawn)
     // asked for, so that both kinds render as often as the window can.
     const double result = bench::millisecondsPerFrame(window, WarmUpFrames, MeasuredFrames, 120000);
     *drawn = QColor(window.grabWindow().pixel(12, 12)) != QColor(Qt::white);
+    root->setParentItem(nullptr);
     return result;
+}
+
+QString ratioNote(double value, double baseline, bool drawn, bool baselineDrawn)
+{
+    return QStringLiteral("%1x (drawn %2 / %3)").arg(value / baseline, 0, 'f', 2)
+        .arg(drawn ? "yes" : "no", baselineDrawn ? "yes" : "no");
 }
 
 } // namespace
@@ -66,14 +88,30 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     SpriteAtlas::write(folder.path());
 
+    // The bare engine first: the SDK's application object changes how every window
+    // of the process is driven.
     bool atlasDrawn = false;
     bool plainDrawn = false;
-    const double atlas = timePerFrame(folder.path(), true, &atlasDrawn);
-    const double plain = timePerFrame(folder.path(), false, &plainDrawn);
-    bench::printRow(QStringLiteral("%1 atlas sprites of one sheet, ms per frame").arg(Sprites),
-        QString::number(atlas, 'f', 3), QString::number(plain, 'f', 3),
-        QStringLiteral("%1x (textures %2, atlases read %3, drawn %4 / %5)").arg(atlas / plain, 0, 'f', 2)
-            .arg(TestSprite::s_textures.size()).arg(TestSprite::s_fileInfo.size())
-            .arg(atlasDrawn ? "yes" : "no", plainDrawn ? "yes" : "no"));
+    {
+        QQmlEngine engine;
+        const double atlas = timePerFrame(engine, folder.path(), SpriteKind::Atlas, &atlasDrawn);
+        const double plain = timePerFrame(engine, folder.path(), SpriteKind::Animated, &plainDrawn);
+        bench::printRow(QStringLiteral("%1 atlas sprites of one sheet, ms per frame").arg(Sprites),
+            QString::number(atlas, 'f', 3), QString::number(plain, 'f', 3),
+            ratioNote(atlas, plain, atlasDrawn, plainDrawn)
+                + QStringLiteral(" textures %1, atlases read %2").arg(TestSprite::s_textures.size())
+                      .arg(TestSprite::s_fileInfo.size()));
+    }
+
+    // GameSprites and their baseline in the same engine, prepared as a game's.
+    DaxumApplication daxum;
+    QQmlEngine engine;
+    daxum.initialize(&engine);
+    bool gameDrawn = false;
+    const double game = timePerFrame(engine, folder.path(), SpriteKind::Game, &gameDrawn);
+    const double plain = timePerFrame(engine, folder.path(), SpriteKind::Animated, &plainDrawn);
+    bench::printRow(QStringLiteral("%1 GameSprites of one sheet, ms per frame").arg(Sprites),
+        QString::number(game, 'f', 3), QString::number(plain, 'f', 3),
+        ratioNote(game, plain, gameDrawn, plainDrawn));
     return 0;
 }
