@@ -35,6 +35,7 @@ Item {
         inner.jumpTo(sprite)
     }
 
+    // A sprite destroyed before its sequence leaves an empty entry in `sprites`.
     function isGameSprite(item) {
         return item !== null && item.objectName === "spriteMipso"
     }
