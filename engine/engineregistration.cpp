@@ -8,6 +8,7 @@
 #include "engine/particleitem.h"
 #include "engine/pathwalker.h"
 #include "engine/physics/box2dplugin.h"
+#include "engine/skeletonbounds.h"
 #include "engine/steertopointbehavior.h"
 #include "engine/texturepackerspriteinternal.h"
 #include "engine/typewriteritem.h"
@@ -31,6 +32,8 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
     qmlRegisterType<PathWalker>("Daxum", 4, 0, "PathWalker");
+    qmlRegisterSingletonType<SkeletonBounds>("Daxum", 4, 0, "SkeletonBounds",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new SkeletonBounds; });
 }
 
 void registerPhysicsTypes(const char* uri)
