@@ -15,6 +15,8 @@
 # Qt's PathAnimation.
 # 500 atlas sprites and 500 GameSprites against 500 AnimatedSprites in the same run;
 # then a physics World's step with 100 and 1,000 boxes against the bare library.
+# A converted skeleton's bounding box with 50 and 200 images, against the same walk in
+# JavaScript.
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
 #
@@ -58,6 +60,7 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_physics" 2>>"$log"
     "$bench_dir/bench_movement" 2>>"$log"
+    "$bench_dir/bench_spineboundingbox" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexasync" "$largest" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_wexastartup" "$rounds" "${cache_sizes[@]}" 2>>"$log"
     # One process per cache size: each starts from a store and a site of its own.
