@@ -11,7 +11,7 @@ Item {
     readonly property ParallelAnimation currentAnimation: d.currentAnimation
     property bool boundingBoxEnabled: false
     readonly property rect boundingBox: d.boundingBox
-    readonly property Item boundingBoxItem: boundingBoxItem
+    readonly property Item boundingBoxItem: boxItem
 
     // Stops the running animation, if any, and starts `animation`.
     function animate(animation) {
@@ -40,7 +40,7 @@ Item {
     }
 
     Item {
-        id: boundingBoxItem
+        id: boxItem
         x: d.boundingBox.x
         y: d.boundingBox.y
         width: d.boundingBox.width
