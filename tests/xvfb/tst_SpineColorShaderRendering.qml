@@ -5,7 +5,7 @@ import Daxum
 
 // The skeleton tint drawn in a real window: every colour channel of the source is
 // multiplied by the tint's, the tint's alpha does not enter, and the cached form
-// draws the same.
+// draws the same. A skeleton image is tinted with its slot's colour.
 TestCase {
     name: "SpineColorShaderRendering"
 
@@ -53,6 +53,21 @@ TestCase {
                 }
             }
         }
+
+        // A red and blue image (16 + 8 by 8), centred at (112, 64) by its slot.
+        Slot {
+            id: slot
+            x: 112
+            y: 64
+            setupAttachment: attachment
+            Attachment {
+                id: attachment
+                setupParent: slot
+                SpineImage {
+                    source: "../qml/spine/skeleton/sprites.png"
+                }
+            }
+        }
     }
 
     function compareColor(x, y, red, green, blue) {
@@ -71,5 +86,16 @@ TestCase {
         compareColor(100, 20, 1, 0.5, 0)
         compareColor(140, 20, 0.5, 0.5, 0)
         compareColor(180, 20, 0, 0, 0)
+    }
+
+    function test_imageTakesItsSlotsTint() {
+        window.show()
+        waitForRendering(window.contentItem)
+        compareColor(105, 64, 1, 0, 0)
+        compareColor(120, 64, 0, 0, 1)
+        slot.color = Qt.rgba(0, 1, 1, 1)
+        waitForRendering(window.contentItem)
+        compareColor(105, 64, 0, 0, 0)
+        compareColor(120, 64, 0, 0, 1)
     }
 }
