@@ -10,13 +10,11 @@
 # come first: JsonListModel's difference against a reset, an AppListView of 10,000
 # rows against a plain ListView and an App start against a plain ApplicationWindow;
 # 50, 200 and 1,000 falling crates with atlas sprites against bare Qt Quick and Box2D;
+# 500 atlas sprites and 500 GameSprites against 500 AnimatedSprites in the same run;
 # then a physics World's step with 100 and 1,000 boxes against the bare library;
 # movement: MovementAnimations against NumberAnimations, 500 PathMovements against
-# Qt's PathAnimation.
-# 500 atlas sprites and 500 GameSprites against 500 AnimatedSprites in the same run;
-# then a physics World's step with 100 and 1,000 boxes against the bare library.
-# A converted skeleton's bounding box with 50 and 200 images, against the same walk in
-# JavaScript.
+# Qt's PathAnimation; a converted skeleton's bounding box with 50 and 200 images,
+# against the same walk in JavaScript.
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
 #
