@@ -20,6 +20,7 @@ packages=(
   qml6-module-qtqml-models qml6-module-qttest qml6-module-qt-labs-settings qml6-module-qtcore
   qtkeychain-qt6-dev libminizip-dev zlib1g-dev libbox2d-dev libssl-dev
   fonts-font-awesome fonts-material-design-icons-iconfont
+  fonts-dosis fonts-lato
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libgl1-mesa-dri
   openbox xdotool x11-apps at-spi2-core python3-pyatspi
   qt6-3d-dev qml6-module-qt3d-core qml6-module-qt3d-render qml6-module-qt3d-input qml6-module-qt3d-extras
