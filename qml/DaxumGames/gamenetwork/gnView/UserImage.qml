@@ -1,0 +1,130 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// A user's picture cut round, with a placeholder glyph while there is none, an
+// optional "Edit" strip and the flag of the user's country at the lower left. Picture
+// addresses of the social network and of the game network server are asked for in the
+// size the screen's density needs.
+Item {
+    id: userImage
+
+    property url source
+    property bool editable: false
+    property color editBackgroundColor: "#bbbbbb"
+    property string placeholderImage: "\uf007"
+    property color placeholderBackgroundColor: "#eee"
+    property alias radius: mask.radius
+    property alias locale: flag.locale
+    property alias flagImageAnchors: flag.anchors
+    property alias displayFlagImage: flag.visible
+    property alias flagImageSource: flag.source
+
+    signal editClicked()
+
+    // The picture address for the screen's density: a 50-pixel picture of the social
+    // network becomes a larger one, a picture of the game network server is asked for in
+    // a size.
+    function displayedSource(address) {
+        let text = address.toString()
+        const factor = 1 / internalContentScaleFactorForImages
+        const socialNetworkPicture = /^https?:\/\/(graph\.facebook\.com|fbcdn-profile-a\.akamaihd\.net)\//
+        if (factor > 1 && socialNetworkPicture.test(text)) {
+            const side = factor >= 4 ? "200" : "100"
+            text = text.replace("p50x50", "p" + side + "x" + side)
+                       .replace("50.50", side + "." + side)
+                       .replace("width=50&height=50", "width=" + side + "&height=" + side)
+        }
+        if (text.indexOf("/pictures/") > 0)
+            text += factor >= 4 ? "/400x400" : factor >= 2 ? "/200x200" : "/100x100"
+        return text
+    }
+
+    onSourceChanged: picture.source = displayedSource(source)
+
+    // Laid out at device resolution and scaled back, so that the picture stays sharp.
+    Item {
+        id: scaledContainer
+
+        readonly property real imageScale: internalContentScaleFactorForImages
+
+        width: userImage.width / imageScale
+        height: userImage.height / imageScale
+        y: (userImage.height - height * imageScale) / 2
+        scale: imageScale
+        transformOrigin: Item.TopLeft
+
+        Rectangle {
+            id: content
+
+            anchors.fill: parent
+            color: userImage.placeholderBackgroundColor
+            layer.enabled: true
+            layer.effect: OpacityMask {
+                maskSource: mask
+            }
+
+            Text {
+                objectName: "placeholder"
+                anchors.centerIn: parent
+                visible: userImage.placeholderImage !== "" && picture.source.toString() === ""
+                text: userImage.placeholderImage
+                font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
+                font.pixelSize: 0.75 * parent.width
+                color: "#bbb"
+            }
+
+            Image {
+                id: picture
+
+                objectName: "picture"
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
+                autoTransform: true
+                smooth: true
+            }
+
+            Rectangle {
+                objectName: "editStrip"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 0.35 * parent.height
+                visible: userImage.editable
+                color: userImage.editBackgroundColor
+                opacity: editArea.pressed ? 0.4 : 0.55
+
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTr("Edit")
+                    color: "white"
+                    font.pixelSize: parent.height / 2
+                }
+            }
+        }
+
+        Rectangle {
+            id: mask
+
+            anchors.fill: content
+            radius: width / 2
+            visible: false
+        }
+
+        MouseArea {
+            id: editArea
+
+            anchors.fill: content
+            enabled: userImage.editable
+            onClicked: userImage.editClicked()
+        }
+    }
+
+    FlagImage {
+        id: flag
+
+        height: 0.22 * userImage.height
+        anchors.left: userImage.left
+        anchors.leftMargin: -0.08 * userImage.width
+        anchors.bottom: userImage.bottom
+        anchors.bottomMargin: -0.08 * userImage.height
+    }
+}
