@@ -4,7 +4,8 @@ import QtTest
 import Daxum 4.0
 
 // Drawn shapes in a real window: a filled polygon reaches left of its origin where a
-// vertex lies, and a rounded line has caps beyond its end points.
+// vertex lies, a textured one is covered by its texture, and a rounded line has caps
+// beyond its end points.
 TestCase {
     name: "ShapeRendering"
 
@@ -20,6 +21,13 @@ TestCase {
             fill: true
             color: "red"
             vertices: [Qt.point(-10, 0), Qt.point(20, 0), Qt.point(20, 20), Qt.point(-10, 20)]
+        }
+
+        PolygonItem {
+            x: 20
+            y: 120
+            texture: Qt.resolvedUrl("shapes/blue.png")
+            vertices: [Qt.point(0, 0), Qt.point(30, 0), Qt.point(30, 30), Qt.point(0, 30)]
         }
 
         LineItem {
@@ -56,5 +64,7 @@ TestCase {
         verify(Qt.colorEqual(colorAt(97, 120), "lime"), "a round cap lies before the first point")
         verify(Qt.colorEqual(colorAt(143, 120), "lime"), "a round cap lies after the last point")
         verify(Qt.colorEqual(colorAt(97, 160), "black"), "a line without caps ends at its point")
+        tryVerify(() => Qt.colorEqual(colorAt(35, 135), "blue"), 5000, "the texture covers the polygon")
+        verify(Qt.colorEqual(colorAt(55, 135), "black"), "the texture stays inside the polygon")
     }
 }

@@ -59,7 +59,8 @@ Item {
                 // The texture repeats at its own pixel size, like any image of the density.
                 context.clip()
                 context.setTransform(1, 0, 0, 1, 0, 0)
-                context.fillStyle = context.createPattern(polygon.texture, "repeat")
+                // The pattern takes the loaded image by its address as text.
+                context.fillStyle = context.createPattern(String(polygon.texture), "repeat")
                 context.fillRect(0, 0, width, height)
             } else if (polygon.fill) {
                 context.fillStyle = polygon.color
