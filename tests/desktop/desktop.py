@@ -1,7 +1,7 @@
 """The shipped wexa binary on a desktop of its own, driven and read from outside the process.
 
-A `Desktop` is a private D-Bus session with the accessibility bus and an unlocked throwaway keyring, an X
-server (Xvfb) and a window manager (openbox). `Wexa` starts build/bin/wexa in it as tools/run.sh does,
+A `Desktop` is a private D-Bus session with the accessibility bus, an unlocked throwaway keyring, a sound
+server, an X server (Xvfb) and a window manager (openbox). `Wexa` starts build/bin/wexa in it as tools/run.sh does,
 clicks and types with real X input events (xdotool) and reads the window through its accessibility tree
 (accessible_tree.py, run with Debian's python3 and its AT-SPI bindings). `JiraEmulator` is the local Jira
 with its demo data and request log. `DesktopTestCase` puts the three together, one fresh set per test:
@@ -79,6 +79,7 @@ class Desktop:
         try:
             self._start_bus()
             self._start_keyring()
+            self._start_sound_server()
             self._start_display()
             self._start_window_manager()
         except Exception:
@@ -112,6 +113,17 @@ class Desktop:
         keyring.stdin.close()
         if not poll(lambda: self._bus_has("org.freedesktop.secrets"), 10):
             raise RuntimeError("the keyring did not start")
+
+    # A desktop plays sound; without a sound server every audio output warns. Its sink plays into nothing.
+    def _start_sound_server(self):
+        if not shutil.which("pulseaudio"):
+            return
+        self._start(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-n",
+                     "--load=module-native-protocol-unix", "--load=module-null-sink", "--log-target=stderr"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "native")
+        if not poll(lambda: os.path.exists(socket), 10):
+            raise RuntimeError("the sound server did not start")
 
     def _bus_has(self, name):
         reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
