@@ -1,0 +1,47 @@
+// Bindings of an editor document to other objects, at most one per target. Each
+// importing document owns its own copy; binding expressions are evaluated in that
+// document's context, so they may name its properties and ids.
+
+// target object -> its binding object
+var _bindingObjects = new Map()
+function isIdentifier(name) {
+    return typeof name === "string" && /^[A-Za-z_$][A-Za-z0-9_$]*$/.test(name)
+}
+
+function hasObject(target) {
+    return _bindingObjects.has(target)
+}
+
+function insertObject(data, target) {
+    if (!_bindingObjects.has(target))
+        _bindingObjects.set(target, data)
+    return _bindingObjects.get(target)
+}
+
+function removeObject(target) {
+    _bindingObjects.delete(target)
+}
+
+function addBindingWhen(target, toProp, value, when) {
+    if (hasObject(target) || !isIdentifier(toProp))
+        return false
+    const text = "import QtQuick; Binding { restoreMode: Binding.RestoreNone; property: \"" + toProp
+            + "\"; value: " + value + (when === undefined ? "" : "; when: " + when) + " }"
+    const binding = Qt.createQmlObject(text, target, "GUIScript")
+    binding.target = target
+    insertObject(binding, target)
+    return true
+}
+
+function addBinding(target, toProp, value) {
+    return addBindingWhen(target, toProp, value, undefined)
+}
+
+function removeBinding(target) {
+    if (!hasObject(target))
+        return false
+    const binding = _bindingObjects.get(target)
+    removeObject(target)
+    binding.destroy()
+    return true
+}
