@@ -4,8 +4,9 @@
 
 // target object -> its binding object
 var _bindingObjects = new Map()
+// A name that QML accepts as a property name.
 function isIdentifier(name) {
-    return typeof name === "string" && /^[A-Za-z_$][A-Za-z0-9_$]*$/.test(name)
+    return typeof name === "string" && /^[a-z_][A-Za-z0-9_]*$/.test(name)
 }
 
 function hasObject(target) {
@@ -42,6 +43,8 @@ function removeBinding(target) {
         return false
     const binding = _bindingObjects.get(target)
     removeObject(target)
+    // Destruction is deferred; the binding must stop writing now.
+    binding.target = null
     binding.destroy()
     return true
 }

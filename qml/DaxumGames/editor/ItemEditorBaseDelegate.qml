@@ -5,6 +5,7 @@ import "GUIScript.js" as GUIScript
 // while the bindings are active, writes `modelWrite` into every bound object.
 Item {
     id: delegate
+    width: parent ? parent.width : 0
 
     property string propName
     property var propMetaData
@@ -32,6 +33,16 @@ Item {
         return propMetaData && propMetaData.label !== undefined ? String(propMetaData.label) : propName
     }
 
+    // Tells the item editor that the control is held or let go.
+    function reportPressed(pressed) {
+        if (!currentItemEditor)
+            return
+        if (pressed)
+            currentItemEditor.propertyDelegatePressed(propName)
+        else
+            currentItemEditor.propertyDelegateReleased(propName)
+    }
+
     function addBindingTarget(additionalTarget) {
         if (__boundTargets.indexOf(additionalTarget) >= 0)
             return true
@@ -40,7 +51,8 @@ Item {
             __target = additionalTarget
             __initialize()
         }
-        const added = GUIScript.addBindingWhen(additionalTarget, propName, "modelWrite", "bindingActive")
+        const added = GUIScript.addBindingWhen(additionalTarget, propName, "modelWrite",
+                                                   "bindingActive && modelWrite !== undefined")
         if (isDefined(modelWrite) && __target[propName] !== modelWrite)
             __target[propName] = modelWrite
         bindingActive = true
