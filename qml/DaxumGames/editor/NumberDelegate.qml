@@ -1,0 +1,73 @@
+import QtQuick
+import Daxum
+
+// Edits a number with a slider, 0 to 100 in steps of 1 unless the metadata gives
+// "min", "max" and "stepsize" (or "stepSize"). A value outside the range is
+// clamped by the slider and written back clamped.
+ItemEditorBaseDelegate {
+    id: delegate
+    height: column.height
+
+    readonly property alias slider: control
+
+    function __showCaption(value) {
+        caption.text = captionName() + ": " + Number(value).toFixed(utils.decimals(control.stepSize))
+    }
+
+    onPropMetaDataChanged: {
+        if (!propMetaData)
+            return
+        if (propMetaData.min !== undefined)
+            control.from = propMetaData.min
+        if (propMetaData.max !== undefined)
+            control.to = propMetaData.max
+        if (propMetaData.stepsize !== undefined)
+            control.stepSize = propMetaData.stepsize
+        if (propMetaData.stepSize !== undefined)
+            control.stepSize = propMetaData.stepSize
+    }
+    onInitialValueChanged: {
+        if (!isDefined(initialValue))
+            return
+        control.value = initialValue
+        __showCaption(control.value)
+    }
+    onModelChanged: {
+        if (!isDefined(model))
+            return
+        const value = model
+        // The delegate may be gone when the call comes.
+        Qt.callLater(function () {
+            if (!delegate)
+                return
+            if (delegate.modelWrite !== value)
+                delegate.modelWrite = value
+            control.value = value
+            delegate.__showCaption(control.value)
+        })
+    }
+
+    DelegateColumn {
+        id: column
+        DelegateCaption { id: caption }
+        GameSlider {
+            id: control
+            width: parent.width
+            from: 0
+            to: 100
+            stepSize: 1
+            onValueChanged: {
+                if (delegate.modelWrite === value)
+                    return
+                const captured = value
+                Qt.callLater(function () {
+                    if (!delegate)
+                        return
+                    delegate.modelWrite = captured
+                    delegate.__showCaption(captured)
+                })
+            }
+            onPressedChanged: delegate.reportPressed(pressed)
+        }
+    }
+}

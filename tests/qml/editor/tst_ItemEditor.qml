@@ -1,0 +1,190 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+
+// Registration of editable components, master components shared by the entities of
+// a type, delegates made per property, hidden-editor values, and the removal of
+// masters that are not kept.
+EditorFixture {
+    id: testCase
+    name: "ItemEditor"
+
+    Component {
+        id: carComponent
+        Rectangle {
+            property alias editable: editable
+            property var editor
+            property real speed: 5
+            property real secret: 1
+            property string editableType: "car"
+            property bool keep: true
+            width: 10
+            height: 10
+            EditableComponent {
+                id: editable
+                targetEditor: parent.editor
+                editableType: parent.editableType
+                keepOneInstanceInMemory: parent.keep
+                properties: ({ "speed": { "min": 0, "max": 2000 }, "secret": { "enabled": false } })
+            }
+        }
+    }
+
+    Component {
+        id: completedFirstComponent
+        Item {
+            property alias editor: itemEditor
+            property alias car: car
+            Rectangle {
+                id: car
+                property real speed: 5
+                EditableComponent {
+                    editableType: "car"
+                    properties: ({ "speed": {} })
+                }
+            }
+            ItemEditor {
+                id: itemEditor
+                height: 400
+            }
+        }
+    }
+
+    Component {
+        id: mapComponent
+        Item {
+            property var editor
+            property var table: ({ "a": 1 })
+            property real speed: 5
+            EditableComponent {
+                targetEditor: parent.editor
+                editableType: "map"
+                properties: ({ "table": {}, "speed": {} })
+            }
+        }
+    }
+
+    function createCar(editor, properties) {
+        const values = properties || {}
+        values.editor = editor
+        return createTemporaryObject(carComponent, testCase, values)
+    }
+
+    // An editor with the given cars registered and its delegates built.
+    function editorWithCars(count, editorProperties) {
+        const editor = createEditor(editorProperties)
+        const cars = []
+        for (let i = 0; i < count; ++i)
+            cars.push(createCar(editor))
+        tryCompare(editor, "state", "")
+        return { editor: editor, cars: cars }
+    }
+
+    function test_componentCompletedBeforeTheEditorRegisters() {
+        const scene = createTemporaryObject(completedFirstComponent, testCase)
+        spyOn(scene.editor, "loaded").wait()
+        compare(scene.editor.getAllEditableTypes(), ["car"])
+        const speed = delegateFor(scene.editor, "speed")
+        compare(speed.length, 1)
+        compare(speed[0].model, 5)
+    }
+
+    function test_typesOutsideTheAllowedListAreIgnored() {
+        const editor = createEditor({ editableTypes: ["car"] })
+        const loading = spyOn(editor, "loading")
+        const rocket = createCar(editor, { editableType: "rocket" })
+        LogMessages.clear()
+        rocket.destroy()
+        wait(0)
+        compare(loading.count, 0)
+        compare(editor.getAllEditableTypes(), [])
+        compare(delegates(editor).length, 0)
+        compare(LogMessages.texts.filter(text => text.indexOf("ERROR") >= 0), [])
+    }
+
+    function test_entitiesOfATypeShareOneDelegatePerProperty() {
+        const setup = editorWithCars(2)
+        const speed = delegateFor(setup.editor, "speed")
+        compare(speed.length, 1)
+        compare(setup.editor.getAllEditableTypes(), ["car"])
+        speed[0].slider.value = 42
+        tryCompare(setup.cars[0], "speed", 42)
+        tryCompare(setup.cars[1], "speed", 42)
+    }
+
+    function test_entityMadeWhileHiddenTakesTheMasterValuesAndLaterTheBindings() {
+        const setup = editorWithCars(1)
+        const speed = delegateFor(setup.editor, "speed")[0]
+        speed.slider.value = 42
+        tryCompare(setup.cars[0], "speed", 42)
+        setup.editor.visible = false
+        const late = createCar(setup.editor)
+        compare(late.speed, 42)
+        const loaded = spyOn(setup.editor, "loaded")
+        setup.editor.visible = true
+        loaded.wait()
+        speed.slider.value = 60
+        tryCompare(late, "speed", 60)
+        compare(setup.cars[0].speed, 60)
+    }
+
+    function test_disabledPropertyHasNoDelegateButTakesTheValues() {
+        const editor = createEditor()
+        const loaded = spyOn(editor, "loaded")
+        createCar(editor, { secret: 9 })
+        loaded.wait()
+        compare(delegateFor(editor, "secret").length, 0)
+        editor.visible = false
+        const late = createCar(editor)
+        compare(late.secret, 9)
+    }
+
+    function test_unknownKindIsLoggedAndTheOthersGetDelegates() {
+        const editor = createEditor()
+        const loaded = spyOn(editor, "loaded")
+        LogMessages.clear()
+        createTemporaryObject(mapComponent, testCase, { editor: editor })
+        loaded.wait()
+        verify(LogMessages.texts.indexOf("[ItemEditor] ERROR: No delegate created! Type unknown: map") >= 0,
+               LogMessages.texts.join("\n"))
+        compare(delegateFor(editor, "table").length, 0)
+        compare(delegateFor(editor, "speed").length, 1)
+    }
+
+    function test_mastersNotKeptAreRemovedWithTheirDelegates() {
+        const editor = createEditor()
+        const loaded = spyOn(editor, "loaded")
+        const first = createCar(editor, { keep: false })
+        const second = createCar(editor, { keep: false })
+        loaded.wait()
+        first.destroy()
+        wait(0)
+        compare(delegateFor(editor, "speed").length, 1)
+        const order = []
+        editor.loading.connect(() => order.push("loading"))
+        editor.loaded.connect(() => order.push("loaded"))
+        second.destroy()
+        loaded.wait()
+        compare(order, ["loading", "loaded"])
+        wait(0)
+        compare(delegateFor(editor, "speed").length, 0)
+        compare(editor.getAllEditableTypes(), [])
+    }
+
+    function test_delegatesAreMadeOnceTheEditorIsShown() {
+        const editor = createEditor({ visible: false })
+        const car = createCar(editor)
+        compare(delegates(editor).length, 0)
+        const loading = spyOn(editor, "loading")
+        const loaded = spyOn(editor, "loaded")
+        editor.visible = true
+        compare(loading.count, 1)
+        compare(editor.state, "loading")
+        loaded.wait()
+        compare(editor.state, "")
+        const speed = delegateFor(editor, "speed")[0]
+        speed.slider.value = 30
+        tryCompare(car, "speed", 30)
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+
+// The editor's item JSON: one member per master group, files written and read back
+// under plain names only, and bad files loading nothing.
+EditorFixture {
+    id: testCase
+    name: "ItemEditorItemJson"
+
+    readonly property string folder: TestPaths.artifact("itemeditor/x").replace(/x$/, "")
+
+    function test_oneMemberPerGroupAndTheLaterMasterWins() {
+        const setup = loadedEditor([{ type: "fire", group: "shared", size: 1 },
+                                    { type: "smoke", group: "shared", size: 2 },
+                                    { type: "water", size: 3 }])
+        compare(setup.editor.saveAllComponentsToJSON(), { "shared": { "size": 2 }, "water": { "size": 3 } })
+        compare(setup.editor.saveComponentToJSON("fire"), { "shared": { "size": 1 } })
+    }
+
+    function test_preventStorageIsLeftOutButLoaded() {
+        const setup = loadedEditor([{ type: "fire", size: 1 }, { type: "hidden", prevent: true, size: 2 }])
+        compare(setup.editor.saveAllComponentsToJSON(), { "fire": { "size": 1 } })
+        setup.editor.loadAllComponentsFromJSON({ "fire": { "size": 11 }, "hidden": { "size": 12 } })
+        setup.editor.visible = false
+        const late = createEntity(setup.editor, { type: "hidden" })
+        compare(late.size, 12)
+    }
+
+    function test_savedItemLoadsBack() {
+        const setup = loadedEditor([{ type: "fire", size: 7 }])
+        verify(setup.editor.saveItem(folder, "fire", ""))
+        setup.entities[0].size = 1
+        setup.editor.visible = false
+        setup.editor.loadItem(folder, "fire")
+        compare(setup.entities[0].size, 7)
+        compare(FileUtils.readFile(folder + "fire.json"), '{"fire":{"size":7}}')
+    }
+
+    function test_saveAsNameRenamesTheType() {
+        const setup = loadedEditor([{ type: "fire", size: 4 }])
+        verify(setup.editor.saveItem(folder, "fire", "blaze"))
+        compare(setup.editor.currentEditableType, "blaze")
+        compare(FileUtils.readFile(folder + "blaze.json"), '{"blaze":{"size":4}}')
+    }
+
+    function test_unsafeNamesWriteNothing_data() {
+        return [
+            { tag: "folder", name: "sub/fire" },
+            { tag: "backslash", name: "sub\\fire" },
+            { tag: "parent", name: ".." },
+            { tag: "control character", name: "fi\nre" },
+            { tag: "empty", name: "" }
+        ]
+    }
+
+    function test_unsafeNamesWriteNothing(data) {
+        const setup = loadedEditor([{ type: "fire", size: 4 }])
+        FileUtils.removeFile(folder + "fire.json")
+        LogMessages.clear()
+        verify(!setup.editor.saveAllComponentsToJSONFile(folder, data.name))
+        verify(!setup.editor.saveItem(folder, "fire", data.name === "" ? "\t" : data.name))
+        setup.editor.loadAllComponentsFromJSONFile(folder, data.name)
+        compare(LogMessages.texts.filter(text => text.indexOf("[ItemEditor] ERROR:") === 0).length, 3)
+        verify(!FileUtils.existsFile(folder + "fire.json"))
+        compare(setup.editor.currentEditableType, "fire")
+    }
+
+    function test_missingOrBrokenFilesLoadNothing_data() {
+        return [
+            { tag: "missing", text: null },
+            { tag: "broken", text: "{\"fire\": {\"size\": " }
+        ]
+    }
+
+    function test_missingOrBrokenFilesLoadNothing(data) {
+        const setup = loadedEditor([{ type: "fire", size: 4 }])
+        FileUtils.removeFile(folder + "broken.json")
+        if (data.text !== null)
+            FileUtils.writeFile(folder + "broken.json", data.text)
+        setup.editor.visible = false
+        LogMessages.clear()
+        setup.editor.loadAllComponentsFromJSONFile(folder, "broken")
+        compare(setup.entities[0].size, 4)
+        verify(LogMessages.texts.some(text => text.indexOf("ERROR") >= 0), LogMessages.texts.join("\n"))
+    }
+}

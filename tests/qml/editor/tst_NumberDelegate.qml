@@ -1,0 +1,92 @@
+import QtQuick
+import QtTest
+import Daxum
+
+// A number slider: its range, step and caption from the metadata, values clamped
+// into the range when written back, and values changed in code while hidden
+// overwritten when it is shown again.
+EditorFixture {
+    id: testCase
+    name: "NumberDelegate"
+
+    Component {
+        id: numberDelegate
+        NumberDelegate {}
+    }
+
+    Component {
+        id: targetComponent
+        QtObject {
+            property real count: 12
+        }
+    }
+
+    function createTarget(value) {
+        return createTemporaryObject(targetComponent, testCase, { count: value })
+    }
+
+    function caption(delegate) {
+        return findChild(delegate, "delegateCaption")
+    }
+
+    function test_metadataSetsRangeStepAndCaption() {
+        const delegate = createDelegate(numberDelegate, {
+            propName: "count",
+            propMetaData: { "min": 0, "max": 2000, "stepsize": 0.01, "label": "Particle Count" }
+        })
+        delegate.addBindingTarget(createTarget(12))
+        compare(delegate.slider.from, 0)
+        compare(delegate.slider.to, 2000)
+        compare(delegate.slider.stepSize, 0.01)
+        tryCompare(caption(delegate), "text", "Particle Count: 12.00")
+    }
+
+    function test_laterStepSpellingWins() {
+        const delegate = createDelegate(numberDelegate, {
+            propName: "count", propMetaData: { "stepsize": 0.5, "stepSize": 0.1 }
+        })
+        compare(delegate.slider.stepSize, 0.1)
+    }
+
+    function test_withoutMetadataTheValueIsClampedWhenWrittenBack() {
+        const delegate = createDelegate(numberDelegate, { propName: "count" })
+        const target = createTarget(150)
+        delegate.addBindingTarget(target)
+        compare(delegate.slider.from, 0)
+        compare(delegate.slider.to, 100)
+        compare(delegate.slider.stepSize, 1)
+        tryCompare(target, "count", 100)
+        tryCompare(caption(delegate), "text", "count: 100")
+    }
+
+    function test_codeChangesWhileHiddenAreOverwrittenWhenShown() {
+        const delegate = createDelegate(numberDelegate, { propName: "count" })
+        const first = createTarget(12)
+        const second = createTarget(12)
+        delegate.addBindingTarget(first)
+        delegate.addBindingTarget(second)
+        delegate.slider.value = 20
+        tryCompare(second, "count", 20)
+        compare(first.count, 20)
+        delegate.visible = false
+        second.count = 77
+        wait(0)
+        compare(second.count, 77)
+        delegate.visible = true
+        compare(second.count, 20)
+        compare(first.count, 20)
+    }
+
+    function test_pressingTheSliderIsReported() {
+        const delegate = createDelegate(numberDelegate, { propName: "count" })
+        delegate.addBindingTarget(createTarget(12))
+        const pressed = spyOn(editorBase, "propertyDelegatePressed")
+        const released = spyOn(editorBase, "propertyDelegateReleased")
+        mousePress(delegate.slider, delegate.slider.width / 2, delegate.slider.height / 2)
+        mouseRelease(delegate.slider, delegate.slider.width / 2, delegate.slider.height / 2)
+        compare(pressed.count, 1)
+        compare(pressed.signalArguments[0][0], "count")
+        compare(released.count, 1)
+        compare(released.signalArguments[0][0], "count")
+    }
+}
