@@ -51,8 +51,7 @@ Item {
             __target = additionalTarget
             __initialize()
         }
-        const added = GUIScript.addBindingWhen(additionalTarget, propName, "modelWrite",
-                                                   "bindingActive && modelWrite !== undefined")
+        const added = GUIScript.addBindingFromComponent(additionalTarget, propName, targetBinding)
         if (isDefined(modelWrite) && __target[propName] !== modelWrite)
             __target[propName] = modelWrite
         bindingActive = true
@@ -65,6 +64,17 @@ Item {
         if (target === __target)
             __target = __boundTargets.length > 0 ? __boundTargets[0] : undefined
         return removed
+    }
+
+    // Keeps a bound object's property equal to `modelWrite` while the bindings are
+    // active; compiled once for all bound objects.
+    Component {
+        id: targetBinding
+        Binding {
+            restoreMode: Binding.RestoreNone
+            value: delegate.modelWrite
+            when: delegate.bindingActive && delegate.modelWrite !== undefined
+        }
     }
 
     onVisibleChanged: {
