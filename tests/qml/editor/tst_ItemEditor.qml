@@ -113,6 +113,17 @@ EditorFixture {
         tryCompare(setup.cars[1], "speed", 42)
     }
 
+    function test_removedEntityLeavesTheDelegateToTheOthers() {
+        const setup = editorWithCars(2)
+        const speed = delegateFor(setup.editor, "speed")[0]
+        failOnWarning(/./)
+        setup.cars[0].destroy()
+        wait(0)
+        speed.slider.value = 42
+        tryCompare(setup.cars[1], "speed", 42)
+        compare(delegateFor(setup.editor, "speed").length, 1)
+    }
+
     function test_entityMadeWhileHiddenTakesTheMasterValuesAndLaterTheBindings() {
         const setup = editorWithCars(1)
         const speed = delegateFor(setup.editor, "speed")[0]
