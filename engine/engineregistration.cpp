@@ -7,6 +7,7 @@
 #include "engine/movementanimation.h"
 #include "engine/particleitem.h"
 #include "engine/pathwalker.h"
+#include "engine/propertyfanout.h"
 #include "engine/physics/box2dplugin.h"
 #include "engine/skeletonbounds.h"
 #include "engine/steertopointbehavior.h"
@@ -30,6 +31,7 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<TypeWriterItem>("Daxum", 4, 0, "TypeWriterItem");
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
+    qmlRegisterType<PropertyFanout>("DaxumInternal", 4, 0, "PropertyFanout");
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
     qmlRegisterType<PathWalker>("Daxum", 4, 0, "PathWalker");
     qmlRegisterSingletonType<SkeletonBounds>("Daxum", 4, 0, "SkeletonBounds",

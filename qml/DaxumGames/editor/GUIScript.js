@@ -34,17 +34,6 @@ function addBindingWhen(target, toProp, value, when) {
     return true
 }
 
-// The same with a binding object made from a compiled Binding component.
-function addBindingFromComponent(target, toProp, component) {
-    if (hasObject(target) || !isIdentifier(toProp))
-        return false
-    const binding = component.createObject(target, { property: toProp, target: target })
-    if (!binding)
-        return false
-    insertObject(binding, target)
-    return true
-}
-
 function addBinding(target, toProp, value) {
     return addBindingWhen(target, toProp, value, undefined)
 }

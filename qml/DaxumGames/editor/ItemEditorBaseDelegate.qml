@@ -1,5 +1,5 @@
 import QtQuick
-import "GUIScript.js" as GUIScript
+import DaxumInternal
 
 // The base of every property delegate: reads one property from its read target and,
 // while the bindings are active, writes `modelWrite` into every bound object.
@@ -16,9 +16,6 @@ Item {
     property var initialValue
     property var __target
     property var currentItemEditor: parent ? parent.currentItemEditor : undefined
-
-    // The bound objects in binding order; the first still bound becomes the read target.
-    property var __boundTargets: []
 
     function isDefined(value) {
         return value !== undefined && value !== null
@@ -44,14 +41,13 @@ Item {
     }
 
     function addBindingTarget(additionalTarget) {
-        if (__boundTargets.indexOf(additionalTarget) >= 0)
+        if (boundTargets.hasTarget(additionalTarget))
             return true
-        __boundTargets.push(additionalTarget)
         if (!__target) {
             __target = additionalTarget
             __initialize()
         }
-        const added = GUIScript.addBindingFromComponent(additionalTarget, propName, targetBinding)
+        const added = boundTargets.addTarget(additionalTarget)
         if (isDefined(modelWrite) && __target[propName] !== modelWrite)
             __target[propName] = modelWrite
         bindingActive = true
@@ -59,22 +55,19 @@ Item {
     }
 
     function removeBinding(target) {
-        const removed = GUIScript.removeBinding(target)
-        __boundTargets = __boundTargets.filter(each => each !== target)
+        const removed = boundTargets.removeTarget(target)
         if (target === __target)
-            __target = __boundTargets.length > 0 ? __boundTargets[0] : undefined
+            __target = boundTargets.firstTarget() || undefined
         return removed
     }
 
-    // Keeps a bound object's property equal to `modelWrite` while the bindings are
-    // active; compiled once for all bound objects.
-    Component {
-        id: targetBinding
-        Binding {
-            restoreMode: Binding.RestoreNone
-            value: delegate.modelWrite
-            when: delegate.bindingActive && delegate.modelWrite !== undefined
-        }
+    // The bound objects in binding order; while the bindings are active each one's
+    // property is kept equal to `modelWrite`.
+    PropertyFanout {
+        id: boundTargets
+        property: delegate.propName
+        value: delegate.modelWrite
+        active: delegate.bindingActive
     }
 
     onVisibleChanged: {
