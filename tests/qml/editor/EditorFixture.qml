@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import "../fixture/warnings.js" as Warnings
 
 // The base of the item editor tests: the window's style and utilities as a game
 // window offers them, an editor factory and helpers that find its delegates.
@@ -74,6 +75,11 @@ TestCase {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+
+    // Binding loops and script errors fail every test.
+    function init() {
+        failOnWarning(Warnings.unexpected)
     }
 
     function createEditor(properties) {

@@ -77,8 +77,10 @@ EditorFixture {
     function test_missingOrBrokenFilesLoadNothing(data) {
         const setup = loadedEditor([{ type: "fire", size: 4 }])
         FileUtils.removeFile(folder + "broken.json")
-        if (data.text !== null)
+        if (data.text !== null) {
             FileUtils.writeFile(folder + "broken.json", data.text)
+            ignoreWarning(/^Daxum \[ERROR\]: Could not parse JSON document:/)
+        }
         setup.editor.visible = false
         LogMessages.clear()
         setup.editor.loadAllComponentsFromJSONFile(folder, "broken")
