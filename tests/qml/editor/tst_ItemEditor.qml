@@ -65,6 +65,27 @@ EditorFixture {
         }
     }
 
+    Component {
+        id: kindsComponent
+        Item {
+            property var editor
+            property bool flag: true
+            property int count: 3
+            property real ratio: 0.5
+            property point spot: Qt.point(1, 2)
+            property url image: Qt.resolvedUrl("images/red.png")
+            property color tint: "red"
+            property string title: "t"
+            property real custom: 1
+            EditableComponent {
+                targetEditor: parent.editor
+                editableType: "kinds"
+                properties: ({ "flag": {}, "count": {}, "ratio": {}, "spot": {}, "image": {}, "tint": {}, "title": {},
+                               "custom": { "propertyType": "boolean" } })
+            }
+        }
+    }
+
     function createCar(editor, properties) {
         const values = properties || {}
         values.editor = editor
@@ -88,6 +109,28 @@ EditorFixture {
         const speed = delegateFor(scene.editor, "speed")
         compare(speed.length, 1)
         compare(speed[0].model, 5)
+    }
+
+    function test_delegateFollowsTheKindOfTheValue_data() {
+        return [
+            { tag: "boolean", property: "flag", delegate: "BoolDelegate" },
+            { tag: "number", property: "count", delegate: "NumberDelegate" },
+            { tag: "double", property: "ratio", delegate: "NumberDelegate" },
+            { tag: "point", property: "spot", delegate: "PointDelegate" },
+            { tag: "url", property: "image", delegate: "TextureDelegate" },
+            { tag: "color", property: "tint", delegate: "ColorDelegate" },
+            { tag: "string", property: "title", delegate: "StringDelegate" },
+            { tag: "propertyType", property: "custom", delegate: "BoolDelegate" }
+        ]
+    }
+
+    function test_delegateFollowsTheKindOfTheValue(data) {
+        const editor = createEditor()
+        createTemporaryObject(kindsComponent, testCase, { editor: editor })
+        tryCompare(editor, "state", "")
+        const made = delegateFor(editor, data.property)
+        compare(made.length, 1)
+        verify(String(made[0]).indexOf(data.delegate + "_QML") === 0, String(made[0]))
     }
 
     function test_typesOutsideTheAllowedListAreIgnored() {
