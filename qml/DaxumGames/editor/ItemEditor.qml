@@ -147,7 +147,8 @@ ItemEditorBase {
         const master = masterComponent.createObject(itemEditor, {
             target: __createDataObject(editableComponent),
             external: true,
-            basePath: FileUtils.getBasePath(editableComponent.target),
+            // A plain script object as target has no declaring file.
+            basePath: Qt.isQtObject(editableComponent.target) ? FileUtils.getBasePath(editableComponent.target) : "",
             editableType: editableComponent.editableType,
             editableComponentMetaData: editableComponent.editableComponentMetaData,
             defaultGroup: editableComponent.defaultGroup,

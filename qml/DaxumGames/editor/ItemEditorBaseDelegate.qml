@@ -40,7 +40,10 @@ Item {
             currentItemEditor.propertyDelegateReleased(propName)
     }
 
+    // False for an object that cannot be bound (a plain script object).
     function addBindingTarget(additionalTarget) {
+        if (!Qt.isQtObject(additionalTarget))
+            return false
         if (boundTargets.hasTarget(additionalTarget))
             return true
         if (!__target) {

@@ -86,6 +86,19 @@ EditorFixture {
         }
     }
 
+    Component {
+        id: oddNamesComponent
+        Item {
+            property var editor
+            EditableComponent {
+                targetEditor: parent.editor
+                editableType: "odd"
+                target: ({ "a-b": 1, "size": 2 })
+                properties: ({ "a-b": {}, "size": {} })
+            }
+        }
+    }
+
     function createCar(editor, properties) {
         const values = properties || {}
         values.editor = editor
@@ -131,6 +144,18 @@ EditorFixture {
         const made = delegateFor(editor, data.property)
         compare(made.length, 1)
         verify(String(made[0]).indexOf(data.delegate + "_QML") === 0, String(made[0]))
+    }
+
+    function test_namesThatAreNoIdentifiersGetNoDelegate() {
+        const editor = createEditor()
+        LogMessages.clear()
+        createTemporaryObject(oddNamesComponent, testCase, { editor: editor })
+        tryCompare(editor, "state", "")
+        verify(LogMessages.texts.indexOf("[ItemEditor] ERROR: Property name is not an identifier: a-b") >= 0,
+               LogMessages.texts.join("\n"))
+        compare(delegateFor(editor, "a-b").length, 0)
+        compare(delegateFor(editor, "size").length, 1)
+        compare(delegateFor(editor, "size")[0].model, 2)
     }
 
     function test_typesOutsideTheAllowedListAreIgnored() {
