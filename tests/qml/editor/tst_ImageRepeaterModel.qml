@@ -32,9 +32,11 @@ TestCase {
         compare(thumbnail.x, (120 - 64) / 2)
         const image = thumbnail.children[0]
         tryCompare(image, "status", Image.Ready)
-        compare(image.width, 8)
-        compare(image.x, (64 - 8) / 2)
-        compare(image.y, (64 - 8) / 2)
+        verify(image.sourceSize.width > 0)
+        compare(image.width, image.sourceSize.width)
+        compare(image.height, image.sourceSize.height)
+        compare(image.x, (64 - image.width) / 2)
+        compare(image.y, (64 - image.height) / 2)
 
         mouseClick(thumbnail, 2, 2)
         compare(String(column.fileUrl), String(Qt.resolvedUrl("images/blue.png")))

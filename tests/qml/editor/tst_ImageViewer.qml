@@ -78,7 +78,8 @@ TestCase {
         const chosen = ItemSearch.find(viewer, item => String(item.source) === String(images[1]) && item.parent.imageData === undefined)
         verify(chosen, "the chosen image is shown above the thumbnails")
         tryCompare(chosen, "status", Image.Ready)
-        compare(chosen.width, 8)
+        verify(chosen.sourceSize.width > 0)
+        compare(chosen.width, chosen.sourceSize.width)
     }
 
     function test_brokenThumbnailComponent() {
