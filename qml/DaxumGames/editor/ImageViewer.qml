@@ -1,5 +1,6 @@
 import QtQuick
 import "ImageViewerStorage.js" as ThumbnailStorage
+import "GUIScript.js" as GUIScript
 
 // Shows the chosen image and its file name and, below a separator, a thumbnail of
 // each offered image; clicking a thumbnail chooses that image.
@@ -36,6 +37,16 @@ Item {
             return 0
         }
         return thumbnail
+    }
+
+    // Keeps `toProp` of `target` equal to the chosen image; false when `target` is
+    // bound already.
+    function addBinding(target, toProp) {
+        return GUIScript.addBinding(target, toProp, "fileUrl")
+    }
+
+    function removeBinding(target) {
+        return GUIScript.removeBinding(target)
     }
 
     width: 100

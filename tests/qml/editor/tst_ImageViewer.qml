@@ -82,6 +82,27 @@ TestCase {
         compare(chosen.width, chosen.sourceSize.width)
     }
 
+    Component {
+        id: targetComponent
+        QtObject {
+            property url texture
+        }
+    }
+
+    function test_boundObjectFollowsTheChoice() {
+        const viewer = createTemporaryObject(viewerComponent, testCase, { imageSources: images })
+        const target = createTemporaryObject(targetComponent, testCase)
+        verify(viewer.addBinding(target, "texture"))
+        verify(!viewer.addBinding(target, "texture"), "one binding per object")
+        mouseClick(thumbnailsOf(viewer)[2])
+        compare(String(target.texture), String(images[2]))
+        verify(viewer.removeBinding(target))
+        verify(!viewer.removeBinding(target))
+        mouseClick(thumbnailsOf(viewer)[0])
+        compare(String(viewer.fileUrl), String(images[0]))
+        compare(String(target.texture), String(images[2]), "an object let go keeps its value")
+    }
+
     function test_brokenThumbnailComponent() {
         LogMessages.clear()
         const viewer = createTemporaryObject(viewerComponent, testCase,
