@@ -40,17 +40,6 @@ ItemEditorBaseDelegate {
         return JSON.stringify(first) === JSON.stringify(second)
     }
 
-    width: parent ? parent.width : 0
-    height: contentObject ? contentObject.height : 0
-
-    onPropMetaDataChanged: __content()
-
-    onInitialValueChanged: {
-        const content = __content()
-        if (content)
-            content.repeater.model = initialValue
-    }
-
     // A list changed outside (a loaded item, code) is shown once control returns to
     // the event loop: writing the bound objects within the change would re-enter the
     // reading of `model`. The bindings rest while the panels change so that no
@@ -61,6 +50,16 @@ ItemEditorBaseDelegate {
         bindingActive = false
         contentObject.repeater.model = model
         bindingActive = true
+    }
+
+    height: contentObject ? contentObject.height : 0
+
+    onPropMetaDataChanged: __content()
+
+    onInitialValueChanged: {
+        const content = __content()
+        if (content)
+            content.repeater.model = initialValue
     }
 
     onModelChanged: Qt.callLater(__showOutsideList)

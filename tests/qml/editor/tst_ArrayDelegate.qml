@@ -268,6 +268,22 @@ EditorFixture {
         compare(plain(editor.saveComponentToJSON("spawner")), { "spawner": { "waves": edited } })
     }
 
+    function test_loadedItemJson() {
+        const editor = createEditor()
+        const spawners = [createTemporaryObject(spawnerComponent, testCase, { editor: editor }),
+                          createTemporaryObject(spawnerComponent, testCase, { editor: editor })]
+        tryCompare(editor, "state", "")
+        const delegate = delegateFor(editor, "waves")[0]
+        const bound = { delegate: delegate, area: delegate.contentObject.repeater }
+        const first = panelsOf(bound, 2)[0]
+        const loaded = [{ count: 9, delay: 0.5 }]
+        editor.loadAllComponentsFromJSON({ "spawner": { "waves": loaded } })
+        compare(panelsOf(bound, 1)[0], first)
+        compare(slidersOf(first).map(slider => slider.value), [9, 0.5])
+        tryVerify(() => JSON.stringify(spawners[0].waves) === JSON.stringify(loaded))
+        tryVerify(() => JSON.stringify(spawners[1].waves) === JSON.stringify(loaded))
+    }
+
     function test_brokenComponents_data() {
         return [
             { tag: "list panel", property: "contentDelegate", message: "[ArrayDelegate] ERROR: loading component failed:" },
