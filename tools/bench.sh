@@ -14,10 +14,9 @@
 # then a physics World's step with 100 and 1,000 boxes against the bare library;
 # movement: MovementAnimations against NumberAnimations, 500 PathMovements against
 # Qt's PathAnimation; a converted skeleton's bounding box with 50 and 200 images,
-# against the same walk in JavaScript.
-# the item editor opened on 50 number properties against a Repeater of 50 Sliders, and
-# one of its slider moves bound to 200 entities against direct writes;
-# then a physics World's step with 100 and 1,000 boxes against the bare library.
+# against the same walk in JavaScript; the item editor opened on 50 number properties
+# against a Repeater of 50 Sliders, and one of its slider moves bound to 200 entities
+# against direct writes.
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
 #
