@@ -45,12 +45,18 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: header.height * 2
             height: header.height
-            onClicked: {
+            Accessible.role: Accessible.Button
+            Accessible.name: typeTitle.text
+            Accessible.onPressAction: toggleTypeList()
+            onClicked: toggleTypeList()
+
+            function toggleTypeList() {
                 contentDelegate.editableTypeList = contentDelegate.currentItemEditor.getAllEditableTypes().slice()
                 typeList.visible = !typeList.visible
             }
 
             Text {
+                id: typeTitle
                 objectName: "itemEditorHeader_type"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 1

@@ -10,6 +10,8 @@ Text {
 
     width: parent ? parent.width : 0
     wrapMode: Text.Wrap
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     text: delegate ? delegate.propName + ": -" : ""
     font: labelStyle ? labelStyle.font : Qt.font({})
     color: delegate && delegate.propMetaData && delegate.propMetaData.color !== undefined

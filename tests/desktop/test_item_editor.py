@@ -1,0 +1,83 @@
+"""The example examples/item-editor/, built as build/bin/item-editor: a slider of the in-game editor changes every
+ball on the screen at once, the header's type list switches to the boxes, and saved values come back at the next
+start."""
+import os
+import re
+
+from desktop import DesktopTestCase, poll
+
+ITEM_EDITOR_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "item-editor")
+SIZE = re.compile(r"^Size: (\d+)$")
+
+
+class ItemEditorTest(DesktopTestCase):
+    jira_emulator = False
+
+    def ball_widths(self, game):
+        return sorted(ball["width"] for ball in game.find_all(name="Ball"))
+
+    # Items inside the scaled scene report their place on the screen but their size in scene units: the scene's
+    # scale comes from the editor, which reaches the window's right edge.
+    def scene_scale(self, game):
+        window = game.wait_for(role="frame")
+        editor = game.wait_for(name="Item editor", role="panel")
+        return (window["x"] + window["width"] - editor["x"]) / editor["width"]
+
+    def click_scaled(self, game, element):
+        scale = self.scene_scale(game)
+        game.click_at(int(element["x"] + element["width"] * scale / 2), int(element["y"] + element["height"] * scale / 2))
+
+    def choose_type(self, game, current, editable_type):
+        """Opens the type list by the editor's title and picks the type."""
+        self.click_scaled(game, game.wait_for(name=current, role="push button"))
+        self.click_scaled(game, game.wait_for(name=editable_type, role="push button"))
+
+    def test_a_slider_changes_every_ball_and_the_values_are_saved(self):
+        game = self.start_wexa(ITEM_EDITOR_BINARY)
+        game.activate()
+        game.wait_for(name="Box")
+        self.assertEqual(len(game.find_all(name="Ball")), 2)
+        widths = self.ball_widths(game)
+        self.assertEqual(widths[0], widths[1])
+
+        self.choose_type(game, "box", "ball")
+        caption = game.wait_for(role="label", test=lambda label: SIZE.match(label["name"]))
+        self.assertEqual(caption["name"], "Size: 40")
+
+        # The size slider is the first of the ball's page; dragging its handle to the right grows both balls.
+        slider = min(game.find_all(role="slider"), key=lambda element: element["y"])
+        scale = self.scene_scale(game)
+        width, y = slider["width"] * scale, int(slider["y"] + slider["height"] * scale / 2)
+        # The handle stands at 40 of 10 to 100: a third of the way.
+        drag = ["mousemove", "--sync", int(slider["x"] + width / 3), y, "mousedown", 1]
+        for step in range(1, 9):
+            drag += ["sleep", 0.05, "mousemove", "--sync", int(slider["x"] + width * (1 / 3 + 0.05 * step)), y]
+        self.desktop.xdotool(*drag, "mouseup", 1)
+        grown = poll(lambda: self.ball_widths(game)[0] > widths[0] and self.ball_widths(game), 10)
+        self.assertTrue(grown, "the balls did not grow: %s" % self.ball_widths(game))
+        self.assertEqual(grown[0], grown[1], "the balls differ: %s" % grown)
+        size = int(SIZE.match(game.wait_for(role="label", test=lambda label: SIZE.match(label["name"]))["name"])
+                   .group(1))
+        self.assertGreater(size, 40)
+
+        # The header's title names the type shown.
+        self.choose_type(game, "ball", "box")
+        editor = game.wait_for(name="Item editor", role="panel")
+        game.wait_for(name="box", role="push button", within=editor)
+        self.assertFalse(game.find_all(role="label", test=lambda label: SIZE.match(label["name"])))
+
+        self.click_scaled(game, game.wait_for(name="Save", role="push button"))
+        saved = os.path.join(self.home, "data")
+        self.assertTrue(poll(lambda: [name for _, _, names in os.walk(saved) for name in names
+                                      if name == "items.json"], 10), "no item file was written")
+        self.assertEqual(game.output(), "")
+        self.assertEqual(game.quit(), 0, game.output())
+
+        # The next start loads the saved size; the balls take it at the latest when their controls are shown.
+        again = self.start_wexa(ITEM_EDITOR_BINARY)
+        again.wait_for(name="Box")
+        self.choose_type(again, "box", "ball")
+        again.wait_for(role="label", name="Size: %d" % size)
+        self.assertTrue(poll(lambda: self.ball_widths(again) == grown, 15),
+                        "the saved size was not loaded: %s, saved %s" % (self.ball_widths(again), grown))
+        self.assertEqual(again.output(), "")
