@@ -100,11 +100,11 @@ ICONS = {
 }
 
 
-def draw(shape, size):
+def draw(shape, size, colour=(255, 255, 255)):
     def pixel(x, y):
         hits = sum(shape((x + (i + 0.5) / SAMPLES) / size, (y + (j + 0.5) / SAMPLES) / size)
                    for i in range(SAMPLES) for j in range(SAMPLES))
-        return (255, 255, 255, round(255 * hits / SAMPLES ** 2))
+        return (*colour, round(255 * hits / SAMPLES ** 2))
     return png(size, size, pixel)
 
 

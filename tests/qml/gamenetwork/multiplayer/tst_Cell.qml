@@ -1,0 +1,147 @@
+import QtQuick
+import QtTest
+import "../gnview"
+import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
+
+// A list cell: its title, its background in views with and without a transparent tint,
+// the toggle of a selectable cell, and its signals.
+GameNetworkViewHost {
+    id: view
+
+    // A view that names its own transparent tint.
+    component TintedView: Item {
+        property color tintTransparentColor: "#80123456"
+        property alias cell: tintedCell
+
+        Cell {
+            id: tintedCell
+        }
+    }
+
+    Cell {
+        id: cell
+
+        y: 100
+        z: 3
+        width: 300
+        text: "Email"
+    }
+
+    TintedView {
+        id: tintedView
+
+        y: 200
+        z: 3
+        width: 300
+    }
+
+    SignalSpy {
+        id: pressedSpy
+
+        target: cell
+        signalName: "pressed"
+    }
+
+    SignalSpy {
+        id: clickedSpy
+
+        target: cell
+        signalName: "clicked"
+    }
+
+    TestCase {
+        name: "Cell"
+        when: windowShown
+
+        function init() {
+            for (const each of [cell, tintedView.cell]) {
+                each.selectable = false
+                each.selected = false
+                each.toggleChecked = true
+            }
+            pressedSpy.clear()
+            clickedSpy.clear()
+        }
+
+        function child(item, hasProperty) {
+            return Array.prototype.find.call(item.children, each => each[hasProperty] !== undefined)
+        }
+
+        function toggle() {
+            return child(cell, "source")
+        }
+
+        function test_title_and_line_in_the_view_colours() {
+            const title = child(cell, "text")
+            compare(title.text, "Email")
+            compare(title.color, view.bodyColor)
+            compare(title.font.pixelSize, Math.round(view.sp(16)))
+            compare(cell.height, title.implicitHeight + view.dp(16))
+            const line = Array.prototype.find.call(cell.children, each => each.height === 1)
+            compare(line.color, view.separatorColor)
+            compare(line.width, cell.width)
+            compare(line.y, cell.height - 1)
+        }
+
+        function test_background_data() {
+            const halfTint = Qt.rgba(view.tintColor.r, view.tintColor.g, view.tintColor.b, 0.5)
+            return [
+                {tag: "plain", selectable: false, selected: false, tinted: "white", untinted: "white"},
+                {tag: "selected, not selectable", selectable: false, selected: true, tinted: "white",
+                 untinted: "white"},
+                {tag: "selectable", selectable: true, selected: false, tinted: "white", untinted: "white"},
+                {tag: "selectable and selected", selectable: true, selected: true, tinted: "#80123456",
+                 untinted: halfTint},
+            ]
+        }
+
+        function test_background(data) {
+            for (const each of [cell, tintedView.cell]) {
+                each.selectable = data.selectable
+                each.selected = data.selected
+            }
+            // The game network view has no transparent tint: the cell's own, never an undefined colour.
+            compare(cell.color.toString(), Qt.color(data.untinted).toString())
+            compare(tintedView.cell.color.toString(), Qt.color(data.tinted).toString())
+        }
+
+        function test_the_toggle_follows_the_selection() {
+            verify(!toggle().visible)
+            cell.selectable = true
+            verify(toggle().visible)
+            compare(toggle().width, view.dp(24))
+            fuzzyCompare(toggle().x + toggle().width, cell.width - 10, 0.5)
+            verify(String(toggle().source).endsWith("img/toggle_off.png"))
+            cell.selected = true
+            verify(String(toggle().source).endsWith("img/toggle_on.png"))
+            compare(toggle().status, Image.Ready)
+            cell.selectable = false
+            verify(!cell.selected)
+            verify(!toggle().visible)
+        }
+
+        function test_a_click_data() {
+            return [
+                {tag: "not selectable", selectable: false, toggleChecked: true, selectedAfter: false},
+                {tag: "selectable", selectable: true, toggleChecked: true, selectedAfter: true},
+                {tag: "selection left to the user", selectable: true, toggleChecked: false, selectedAfter: false},
+            ]
+        }
+
+        function test_a_click(data) {
+            cell.selectable = data.selectable
+            cell.toggleChecked = data.toggleChecked
+            mousePress(cell)
+            compare(pressedSpy.count, 1)
+            compare(clickedSpy.count, 0)
+            compare(cell.selected, false)
+            mouseRelease(cell)
+            compare(clickedSpy.count, 1)
+            compare(cell.selected, data.selectedAfter)
+            mouseClick(cell)
+            compare(pressedSpy.count, 2)
+            compare(clickedSpy.count, 2)
+            compare(cell.selected, false)
+        }
+    }
+}
