@@ -113,6 +113,7 @@ Scene {
             view.countryCodeEnabled = true
             gameNetwork.userInitiallyInSync = true
             gameNetwork.facebookItem = null
+            gameNetwork.facebookConnectionState = "facebookNotConnected"
             gameNetwork._desktopPlatform = true
             settle()
             emulator.control("DELETE", "requests")
@@ -205,6 +206,32 @@ Scene {
             compare(facebook.dialogsBeforeOpening, 1)
             compare(facebook.readPermissionsAtOpening, data.asked)
             compare(facebook.readPermissions, data.configured)
+        }
+
+        function test_facebook_blocks_by_connection_state_data() {
+            return [
+                {"tag": "not connected", "state": "facebookNotConnected", "publish": ["publish_actions"],
+                 "connect": "Connect with Facebook", "permission": ""},
+                {"tag": "connected", "state": "facebookConnected", "publish": ["publish_actions"],
+                 "connect": "Disconnect Facebook", "permission": ""},
+                {"tag": "no friends list", "state": "facebookNoReadPermissions", "publish": [],
+                 "connect": "Disconnect Facebook", "permission": "Allow Facebook Friendlist"},
+                {"tag": "no publishing", "state": "facebookNoWritePermissions", "publish": ["publish_actions"],
+                 "connect": "Disconnect Facebook", "permission": "Allow Facebook Successes"},
+                {"tag": "no publishing, none configured", "state": "facebookNoWritePermissions", "publish": [],
+                 "connect": "Disconnect Facebook", "permission": ""},
+            ]
+        }
+
+        function test_facebook_blocks_by_connection_state(data) {
+            facebook.publishPermissions = data.publish
+            gameNetwork.facebookItem = facebook
+            gameNetwork.facebookConnectionState = data.state
+            compare(part("facebookConnectButton").text, data.connect)
+            compare(part("permissionBlock").visible, data.permission !== "")
+            if (data.permission)
+                compare(part("facebookPermissionButton").text, data.permission)
+            facebook.publishPermissions = ["publish_actions"]
         }
 
         function test_player_name_dialog_data() {
