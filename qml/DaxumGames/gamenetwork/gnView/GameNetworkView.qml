@@ -205,6 +205,13 @@ Item {
         objectName: "challengeScreen"
         screenState: "challenge"
         source: "ChallengeView.qml"
+
+        Binding {
+            target: challengeScreen.item
+            when: challengeScreen.status === Loader.Ready
+            property: "debugMode"
+            value: true
+        }
     }
 
     ScreenSlot {

@@ -243,6 +243,18 @@ Scene {
             compare(gameArea.presses, 0)
         }
 
+        // Inside the view the challenge screen offers its own way back to its menu.
+        function test_challenge_screen_in_debug_mode() {
+            view.show("challenge")
+            const challenges = view.challengeView
+            challenges.state = "openChallenges"
+            const back = findChild(challenges, "backButton")
+            verify(back.visible)
+            mouseClick(back)
+            compare(challenges.state, "challengeOverview")
+            compare(view.state, "challenge")
+        }
+
         function test_icon_font() {
             tryCompare(view.iconFont, "status", FontLoader.Ready)
             compare(view.iconFont.name, "FontAwesome")
