@@ -65,6 +65,9 @@ class ScoresTest(GameNetworkCase):
         self.assertEqual(([s["value"] for s in last["scores"]][-1], last["pos"]), ("1.0", 35))
         friends = self.ok("get_scores", key="lb", friends_only=True)
         self.assertEqual([s["user"]["id"] for s in friends["scores"]], [refs["p0"], self.me])
+        # Score entries mark friendship with "is_friend" and carry no "status".
+        self.assertEqual([(s["user"]["is_friend"], "status" in s["user"]) for s in friends["scores"]],
+                         [(True, False), (False, False)])
         history = self.ok("get_score_history", key="lb")
         self.assertEqual([s["value"] for s in history["scores"]], ["1.0"])
 

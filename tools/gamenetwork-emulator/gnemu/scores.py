@@ -123,6 +123,13 @@ def get_user_scores(call):
     return reply
 
 
+def _score_user(call, user, me):
+    """The user of a score entry: friendship is marked by "is_friend", without a "status"."""
+    view = user_view(call, user, me)
+    view["is_friend"] = view.pop("status") == "confirmed"
+    return view
+
+
 def get_scores(call):
     p = call.params
     me = call.require_user()["id"]
@@ -132,7 +139,7 @@ def get_scores(call):
     page, per_page = p.page(SCORES_PER_PAGE)
     only = _friend_ids(call, me) if p.flag("friends_only") else None
     rows, pos, entry = _user_entry(call, board, p.time_limit(), only)
-    scores = [{"user": user_view(call, call.game.users[user], me), "value": value_text(e["value"]),
+    scores = [{"user": _score_user(call, call.game.users[user], me), "value": value_text(e["value"]),
                "data": e["data"], "updated_at": time_text(e["updated_at"]), "pos": i}
               for i, (user, e) in enumerate(rows)]
     return listing("scores", scores, page, per_page, pos=pos,
