@@ -41,6 +41,10 @@ Item {
     property alias challengeView: challengeScreen.item
     property alias profileView: profileScreen.item
     readonly property var friendsView: challengeView ? challengeView.friendsView : undefined
+    readonly property Component leaderboardHeaderDelegate: leaderboardView ? leaderboardView.leaderboardHeaderDelegate
+                                                                            : null
+    readonly property Component leaderboardItemDelegate: leaderboardView ? leaderboardView.leaderboardItemDelegate
+                                                                          : null
 
     property alias showLeaderboardsHeaderIcon: header.showLeaderboardsHeaderIcon
     property alias showAchievementsHeaderIcon: header.showAchievementsHeaderIcon
@@ -59,6 +63,12 @@ Item {
         if (newState)
             state = newState
         showCalled()
+    }
+
+    // The client empties the lists when another user signs in.
+    function clearAllLeaderboards() {
+        if (leaderboardView)
+            leaderboardView.clearAllLeaderboards()
     }
 
     function chooseOption(option) {
@@ -189,6 +199,20 @@ Item {
         screenState: "leaderboard"
         y: header.height + gameNetworkView.viewMargin
         source: "LeaderboardView.qml"
+
+        // The time frame is chosen in the header's options; the lists start right under it.
+        Binding {
+            target: leaderboardScreen.item
+            when: leaderboardScreen.status === Loader.Ready
+            property: "leaderboardTimeSwitcherDelegateEnabled"
+            value: false
+        }
+
+        Binding {
+            target: leaderboardScreen.item ? leaderboardScreen.item.contentFlickableAnchors : null
+            property: "topMargin"
+            value: -3
+        }
     }
 
     ScreenSlot {

@@ -80,6 +80,19 @@ Scene {
             tryCompare(header().subMoreNav, "y", header().subMoreNav.height)
         }
 
+        // The client talks to the emulator from the start: the leaderboard screen asks for
+        // scores whenever it is shown.
+        function initTestCase() {
+            verify(emulator.start(false, true))
+            gameNetwork.gameId = emulator.demoGameId
+            gameNetwork.secret = emulator.demoSecret
+            gameNetwork.hostingUrl = emulator.address + "/api/"
+        }
+
+        function cleanupTestCase() {
+            emulator.stop()
+        }
+
         function init() {
             view.state = "leaderboard"
             view.initialStateBeforeShow = ""
@@ -164,10 +177,6 @@ Scene {
         }
 
         function test_loading_counter_of_the_clients_requests() {
-            verify(emulator.start(false, true))
-            gameNetwork.gameId = emulator.demoGameId
-            gameNetwork.secret = emulator.demoSecret
-            gameNetwork.hostingUrl = emulator.address + "/api/"
             gameNetwork.authenticateLocalPlayer(true)
             tryVerify(() => gameNetwork.authenticated && !gameNetwork.waitingForResponse && view.loadingCounter === 0, 10000)
             view.loadingHistory = []
@@ -189,7 +198,6 @@ Scene {
             verify(header().loading || view.loadingHistory.length > 0)
             tryVerify(() => !gameNetwork.waitingForResponse && view.loadingCounter === 0, 10000)
             compare(view.loadingHistory, [1, 0])
-            emulator.stop()
         }
 
         function test_press_outside_the_open_option_row_closes_it_and_reaches_the_row() {
