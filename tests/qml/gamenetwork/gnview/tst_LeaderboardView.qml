@@ -25,6 +25,17 @@ Scene {
         id: view
     }
 
+    // A screen on its own, with its time buttons.
+    Component {
+        id: standaloneScreen
+
+        LeaderboardView {
+            width: 480
+            height: 300
+            visible: true
+        }
+    }
+
     TestCase {
         id: testCase
         name: "LeaderboardView"
@@ -322,6 +333,36 @@ Scene {
             idle()
             const sent = sentScoreRequests().map(request => [request.key, request.time_limit, request.friends_only])
             compare(sent.sort(), [[key, 168, false], [key, 168, true]])
+        }
+
+        function test_the_time_buttons_and_the_close_button() {
+            const standalone = createTemporaryObject(standaloneScreen, scene)
+            const buttons = {}
+            const collect = item => {
+                for (let index = 0; index < item.children.length; ++index) {
+                    const child = item.children[index]
+                    if (child instanceof SimpleButton)
+                        buttons[child.text] = child
+                    collect(child)
+                }
+            }
+            collect(standalone)
+            compare(Object.keys(buttons).sort(), ["All Time", "Close", "This Week", "Today"])
+            mouseClick(buttons["This Week"])
+            compare(standalone.timeFrame, "week")
+            compare(standalone.timeFrameString, "This Week")
+            compare([buttons["Today"].color, buttons["This Week"].color, buttons["All Time"].color].map(String),
+                    [String(Qt.color("darkblue")), String(Qt.color("darkgreen")), String(Qt.color("darkblue"))])
+            mouseClick(buttons["Today"])
+            compare(standalone.timeFrame, "day")
+            idle()
+
+            // The close button of the debug mode hides the screen.
+            verify(!buttons["Close"].visible)
+            standalone.debugMode = true
+            verify(buttons["Close"].visible)
+            mouseClick(buttons["Close"])
+            verify(!standalone.visible)
         }
 
         function test_the_frames_settings() {
