@@ -45,6 +45,7 @@ Item {
                                                                             : null
     readonly property Component leaderboardItemDelegate: leaderboardView ? leaderboardView.leaderboardItemDelegate
                                                                           : null
+    readonly property Component achievementDelegate: achievementView ? achievementView.achievementDelegate : null
 
     property alias showLeaderboardsHeaderIcon: header.showLeaderboardsHeaderIcon
     property alias showAchievementsHeaderIcon: header.showAchievementsHeaderIcon
@@ -221,6 +222,24 @@ Item {
         objectName: "achievementScreen"
         screenState: "achievement"
         source: "AchievementView.qml"
+        // Each time the screen shows, the progress is asked for again.
+        onVisibleChanged: {
+            if (visible && gameNetworkView.gameNetworkItem)
+                gameNetworkView.gameNetworkItem.showAchievements()
+        }
+
+        Binding {
+            target: achievementScreen.item
+            when: achievementScreen.status === Loader.Ready
+            property: "achievementDelegate"
+            value: gnViewAchievementDelegate
+        }
+    }
+
+    Component {
+        id: gnViewAchievementDelegate
+
+        AchievementDelegateGnView {}
     }
 
     ScreenSlot {
