@@ -19,8 +19,9 @@ class CatchTest(DesktopTestCase):
     def test_the_arrow_keys_move_the_catcher_and_a_caught_crate_scores(self):
         game = self.start_wexa(CATCH_BINARY)
         game.activate()
-        game.wait_for(name="Score: 0", role="label")
-        game.wait_for(name="Best: 0", role="label")
+        # A crate may already have landed in the basket by the time the board is read.
+        game.wait_for(contains="Score: ", role="label")
+        game.wait_for(contains="Best: ", role="label")
 
         # Crates appear at the top and fall.
         top = game.wait_for(name="Crate", what="a crate")["y"]

@@ -122,7 +122,8 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
                                    QStringLiteral("GameNetworkDecryptionWorker"),
                                    QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
-                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("RippleMouseAreaBase"),
+                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyFanout"),
+                                   QStringLiteral("RippleMouseAreaBase"),
                                    QStringLiteral("SimpleRowLayout"),
                                    QStringLiteral("System") }));
 }
