@@ -93,8 +93,6 @@ Item {
         return system.stringify(flat, [])
     }
 
-    // A plain script object: the native map's nested maps reach scripts as wrapped values
-    // whose members cannot be listed.
     function toJSONMap() {
         return JSON.parse(toJSON())
     }

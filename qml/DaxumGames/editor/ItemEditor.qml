@@ -609,10 +609,8 @@ ItemEditorBase {
         for (const type of types) {
             const masters = Storage.getComponentsFromTypeAsMap(type)
             for (const group in masters) {
-                // Read from the component's text: a map returned by another document's function
-                // can reach this one as a wrapped value whose members cannot be listed.
                 if (!masters[group].preventStorage)
-                    result[masters[group].defaultGroup] = JSON.parse(masters[group].toJSON())
+                    result[masters[group].defaultGroup] = masters[group].toJSONMap()
             }
         }
         return result

@@ -78,7 +78,8 @@ Item {
             bindingActive = false
             return
         }
-        if (__target && __target[propName] && __target[propName] !== modelWrite)
+        // A delegate shown before its control took the value has nothing to write yet.
+        if (__target && isDefined(modelWrite) && __target[propName] !== modelWrite)
             __target[propName] = modelWrite
         bindingActive = true
     }

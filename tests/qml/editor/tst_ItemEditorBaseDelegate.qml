@@ -20,6 +20,14 @@ EditorFixture {
         }
     }
 
+    // A data object of the editor: its properties take any value.
+    Component {
+        id: dataComponent
+        QtObject {
+            property var size
+        }
+    }
+
     function createTarget(value) {
         return createTemporaryObject(targetComponent, testCase, { size: value })
     }
@@ -57,5 +65,17 @@ EditorFixture {
         delegate.bindingActive = true
         compare(first.size, 6)
         compare(second.size, 5)
+    }
+
+    // Shown again before its control took the value, a delegate leaves the value alone.
+    function test_showingAgainBeforeTheControlHasAValueWritesNothing() {
+        const delegate = createDelegate(baseDelegate, { propName: "size" })
+        const data = createTemporaryObject(dataComponent, testCase, { size: 7 })
+        delegate.addBindingTarget(data)
+        delegate.visible = false
+        delegate.visible = true
+        compare(data.size, 7)
+        delegate.modelWrite = 8
+        compare(data.size, 8)
     }
 }
