@@ -14,8 +14,9 @@
 
 namespace {
 
-// How long a later start waits for the running instance to take its request.
-const int answerTimeout = 5000;
+// How long a later start waits for the running instance to take its request; a
+// running instance still loading its window answers only once that is done.
+const int answerTimeout = 20000;
 
 QString applicationDataFolder()
 {
