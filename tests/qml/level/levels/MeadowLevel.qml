@@ -1,0 +1,6 @@
+import QtQuick
+
+// A level base file without dependencies.
+Item {
+    objectName: "meadow"
+}

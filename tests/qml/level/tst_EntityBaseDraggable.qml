@@ -1,0 +1,292 @@
+import QtQuick
+import QtTest
+import Daxum
+
+// Dragging entities while editing a level: snapping, level bounds, overlaps with
+// other entities in a physics world, and the mouse. The test file declares an
+// entity manager but no scene, so editing is on and the grid is 1 unless a case
+// sets one.
+TestCase {
+    id: testCase
+    name: "EntityBaseDraggable"
+    when: windowShown
+    width: 480
+    height: 320
+    visible: true
+
+    Item {
+        id: container
+        anchors.fill: parent
+    }
+
+    EntityManager {
+        id: entityManager
+        entityContainer: container
+    }
+
+    PhysicsWorld {
+        id: physicsWorld
+        running: false
+    }
+
+    Component {
+        id: towerComponent
+        Tower {}
+    }
+
+    Component {
+        id: colliderlessComponent
+        EntityBaseDraggable {
+            entityType: "marker"
+        }
+    }
+
+    Component {
+        id: sceneComponent
+        LevelEditingScene {}
+    }
+
+    SignalSpy { id: pressedSpy; signalName: "entityPressed" }
+    SignalSpy { id: releasedSpy; signalName: "entityReleased" }
+    SignalSpy { id: clickedSpy; signalName: "entityClicked" }
+
+    function createEntity(component, properties) {
+        const entityId = entityManager.createEntityFromComponentWithProperties(component, properties)
+        return entityManager.getEntityById(entityId)
+    }
+
+    function createTower(properties) {
+        return createEntity(towerComponent, properties)
+    }
+
+    function step() {
+        physicsWorld.step(1 / 60)
+    }
+
+    // Presses the entity where it stands and moves it, as a drag does, to x, y.
+    function dragTo(entity, x, y) {
+        entity.pressEntity(0, 0)
+        entity.x = x
+        entity.y = y
+        entity.changeEntityPosition()
+        step()
+    }
+
+    function cleanup() {
+        entityManager.removeAllEntities()
+        step()
+    }
+
+    function test_positionSnapsToTheGrid_data() {
+        return [
+            { tag: "1.5625 grids up", gridSize: 16, x: 25, snappedX: 32 },
+            { tag: "1.25 grids down", gridSize: 16, x: 20, snappedX: 16 },
+            { tag: "half a grid up", gridSize: 16, x: 24, snappedX: 32 },
+            { tag: "grid 1 rounds down", gridSize: 1, x: 20.4, snappedX: 20 },
+            { tag: "grid 1 rounds up", gridSize: 1, x: 20.6, snappedX: 21 }
+        ]
+    }
+
+    function test_positionSnapsToTheGrid(data) {
+        const tower = createTower({ x: 100, y: 200, gridSize: data.gridSize })
+        dragTo(tower, data.x, 150)
+        compare(tower.__snappedX, data.snappedX)
+        // The entity itself follows the pointer until it is released.
+        compare(tower.x, data.x)
+        verify(tower.allowedToBuild)
+        tower.releaseEntity()
+        compare(tower.x, data.snappedX)
+    }
+
+    function test_levelBounds_data() {
+        return [
+            { tag: "x 8 is grid 1", x: 8, y: 160, allowed: true, settledX: 16 },
+            { tag: "x 7 is grid 0", x: 7, y: 160, allowed: false, settledX: 100 },
+            { tag: "x 472 is grid 30", x: 472, y: 160, allowed: false, settledX: 100 },
+            { tag: "x 463 is grid 29", x: 463, y: 160, allowed: true, settledX: 464 },
+            { tag: "y 7 is grid 0", x: 240, y: 7, allowed: false, settledX: 100 },
+            { tag: "y 312 is grid 20", x: 240, y: 312, allowed: false, settledX: 100 }
+        ]
+    }
+
+    function test_levelBounds(data) {
+        const tower = createTower({ x: 100, y: 200, gridSize: 16, colliderSize: 32 })
+        compare(tower.levelWidth, 480)
+        compare(tower.levelHeight, 320)
+        dragTo(tower, data.x, data.y)
+        compare(tower.allowedToBuild, data.allowed)
+        compare(tower.notAllowedRectangle.visible, !data.allowed)
+        tower.releaseEntity()
+        compare(tower.x, data.settledX)
+        compare(tower.notAllowedRectangle.visible, false)
+    }
+
+    function test_overlapsAreCounted() {
+        createTower({ x: 200, y: 100 })
+        createTower({ x: 240, y: 100 })
+        const tower = createTower({ x: 100, y: 250 })
+        step()
+        // Over both obstacles, then over the second only: still forbidden.
+        dragTo(tower, 220, 100)
+        verify(!tower.allowedToBuild)
+        verify(tower.notAllowedRectangle.visible)
+        tower.x = 256
+        step()
+        verify(!tower.allowedToBuild)
+        tower.x = 320
+        step()
+        verify(tower.allowedToBuild)
+        verify(!tower.notAllowedRectangle.visible)
+        tower.releaseEntity()
+        compare(tower.x, 320)
+        compare(tower.y, 100)
+    }
+
+    function test_droppedOntoAnotherEntityGoesBack() {
+        createTower({ x: 200, y: 100 })
+        const tower = createTower({ x: 100, y: 250 })
+        step()
+        dragTo(tower, 210, 110)
+        verify(!tower.allowedToBuild)
+        tower.releaseEntity()
+        compare(tower.x, 100)
+        compare(tower.y, 250)
+        compare(tower.entityState, "")
+    }
+
+    // An entity dragged at once after its creation meets its own collider only then.
+    function test_ownColliderIsNoObstacle() {
+        const tower = createTower({ x: 100, y: 250 })
+        dragTo(tower, 300, 150)
+        step()
+        verify(tower.allowedToBuild)
+        tower.releaseEntity()
+        compare(tower.x, 300)
+        compare(tower.y, 150)
+    }
+
+    function test_ownColliderOnlyTestsWhileDragged() {
+        const tower = createTower({ x: 100, y: 250 })
+        verify(!tower.collider.collisionTestingOnlyMode)
+        tower.pressEntity(0, 0)
+        verify(tower.collider.collisionTestingOnlyMode)
+        tower.releaseEntity()
+        verify(!tower.collider.collisionTestingOnlyMode)
+    }
+
+    function test_gameRules_data() {
+        return [
+            { tag: "forbidden on a free place", properties: { forbidBuild: true }, x: 300, y: 150, allowed: false },
+            { tag: "bounds ignored outside", properties: { ignoreBounds: true }, x: 2, y: 150, allowed: true },
+            { tag: "bounds ignored on an entity", properties: { ignoreBounds: true }, x: 200, y: 100, allowed: false }
+        ]
+    }
+
+    function test_gameRules(data) {
+        createTower({ x: 200, y: 100 })
+        const properties = Object.assign({ x: 100, y: 250, gridSize: 16, colliderSize: 32 }, data.properties)
+        const tower = createTower(properties)
+        step()
+        dragTo(tower, data.x, data.y)
+        compare(tower.allowedToBuild, data.allowed)
+    }
+
+    function test_pressWithoutMoveStays() {
+        const tower = createTower({ x: 100, y: 250, gridSize: 16 })
+        pressedSpy.target = tower
+        releasedSpy.target = tower
+        clickedSpy.target = tower
+        pressedSpy.clear()
+        releasedSpy.clear()
+        clickedSpy.clear()
+        mousePress(container, 100, 250)
+        // The press shows the entity above the finger.
+        compare(tower.y, 180)
+        compare(tower.entityState, "entityDragged")
+        mouseRelease(container, 100, 250)
+        compare(tower.x, 100)
+        compare(tower.y, 250)
+        compare(pressedSpy.count, 1)
+        compare(releasedSpy.count, 1)
+        compare(clickedSpy.count, 1)
+        compare(tower.entityState, "entitySelected")
+        compare(tower.entitySelection.state, "selected")
+    }
+
+    function test_mouseDragSettlesOnTheSnappedPlace() {
+        const tower = createTower({ x: 100, y: 250, gridSize: 16 })
+        mousePress(container, 100, 250)
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(container, 100 + 10 * i, 250 - 5 * i)
+        step()
+        const dragged = Qt.point(tower.x, tower.y)
+        // Moved with the pointer from the press place 70 above it.
+        verify(dragged.x > 160, dragged.x)
+        verify(dragged.y < 180 && dragged.y > 120, dragged.y)
+        mouseRelease(container, 200, 200)
+        compare(tower.x, 16 * Math.round(dragged.x / 16))
+        compare(tower.y, 16 * Math.round(dragged.y / 16))
+        compare(tower.entityState, "")
+    }
+
+    function test_delayedOffsetAppliesOnceTheDragStarts() {
+        const tower = createTower({ x: 100, y: 250, delayDragOffset: true })
+        mousePress(container, 100, 250)
+        compare(tower.y, 250)
+        compare(tower.entityState, "")
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(container, 100 + 10 * i, 250)
+        compare(tower.entityState, "entityDragged")
+        compare(tower.y, 180)
+        verify(tower.x > 160, tower.x)
+        mouseRelease(container, 200, 250)
+        compare(tower.y, 180)
+    }
+
+    function test_noDraggingWhenNotAllowed() {
+        const tower = createTower({ x: 100, y: 250, draggingAllowed: false })
+        tower.pressEntity(0, 0)
+        compare(tower.entityState, "")
+        compare(tower.y, 250)
+        mousePress(container, 100, 250)
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(container, 100 + 10 * i, 250)
+        mouseRelease(container, 200, 250)
+        compare(tower.x, 100)
+        compare(tower.y, 250)
+    }
+
+    function test_withoutSceneEditingIsOnAndGridIsOne() {
+        const tower = createTower({ x: 100, y: 250 })
+        verify(tower.inLevelEditingMode)
+        verify(tower.draggingAllowed)
+        compare(tower.gridSize, 1)
+        compare(tower.colliderSize, 1)
+    }
+
+    function test_sceneSwitchesEditingAndSetsTheGrid() {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        const tower = scene.tower
+        compare(tower.gridSize, 8)
+        verify(!tower.inLevelEditingMode)
+        verify(!tower.draggingAllowed)
+        verify(!tower.selectionMouseArea.enabled)
+        scene.state = "levelEditing"
+        verify(tower.inLevelEditingMode)
+        verify(tower.clickingAllowed)
+        verify(tower.selectionMouseArea.enabled)
+    }
+
+    function test_withoutColliderNoOverlap() {
+        createTower({ x: 200, y: 100 })
+        const marker = createEntity(colliderlessComponent, { x: 100, y: 250 })
+        step()
+        dragTo(marker, 200, 100)
+        step()
+        verify(marker.allowedToBuild)
+        compare(marker.notAllowedRectangle.width, 0)
+        compare(marker.notAllowedRectangle.height, 0)
+        marker.releaseEntity()
+        compare(marker.x, 200)
+    }
+}
