@@ -41,6 +41,37 @@ TestCase {
         }
     }
 
+    // The same 32 × 32 foundation centred on the origin as a circle and as a polygon.
+    Component {
+        id: roundTowerComponent
+        EntityBaseDraggable {
+            entityType: "roundTower"
+            width: 32
+            height: 32
+            colliderComponent: circle
+            CircleCollider {
+                id: circle
+                x: -16
+                y: -16
+                radius: 16
+            }
+        }
+    }
+
+    Component {
+        id: polygonTowerComponent
+        EntityBaseDraggable {
+            entityType: "polygonTower"
+            width: 32
+            height: 32
+            colliderComponent: polygon
+            PolygonCollider {
+                id: polygon
+                vertices: [Qt.point(-16, -16), Qt.point(16, -16), Qt.point(16, 16), Qt.point(-16, 16)]
+            }
+        }
+    }
+
     Component {
         id: sceneComponent
         LevelEditingScene {}
@@ -172,6 +203,33 @@ TestCase {
         verify(tower.collider.collisionTestingOnlyMode)
         tower.releaseEntity()
         verify(!tower.collider.collisionTestingOnlyMode)
+    }
+
+    // The overlap test follows the collider's shape; box and circle are one smaller
+    // so that neighbours may stand edge to edge.
+    function test_colliderShapes_data() {
+        return [
+            { tag: "box on a neighbour", component: towerComponent, x: 224, allowed: false },
+            { tag: "box edge to edge", component: towerComponent, x: 232, allowed: true },
+            { tag: "box apart", component: towerComponent, x: 300, allowed: true },
+            { tag: "circle on a neighbour", component: roundTowerComponent, x: 224, allowed: false },
+            { tag: "circle edge to edge", component: roundTowerComponent, x: 232, allowed: true },
+            { tag: "circle apart", component: roundTowerComponent, x: 300, allowed: true },
+            { tag: "polygon on a neighbour", component: polygonTowerComponent, x: 224, allowed: false },
+            { tag: "polygon apart", component: polygonTowerComponent, x: 300, allowed: true }
+        ]
+    }
+
+    function test_colliderShapes(data) {
+        createEntity(data.component, { x: 200, y: 100 })
+        const dragged = createEntity(data.component, { x: 100, y: 250 })
+        step()
+        dragTo(dragged, data.x, 100)
+        step()
+        compare(dragged.allowedToBuild, data.allowed)
+        compare(dragged.notAllowedRectangle.width, 32)
+        dragged.releaseEntity()
+        compare(dragged.x, data.allowed ? data.x : 100)
     }
 
     function test_gameRules_data() {
