@@ -28,7 +28,6 @@ Item {
 
     function _enterState(newState) {
         state = newState
-        console.debug("LevelLoader: state changed to", state)
         if (newState === "error")
             error()
         else if (newState === "loading")
@@ -58,6 +57,7 @@ Item {
                 levelLoader._enterState("error")
             else if (status === Loader.Loading)
                 levelLoader._enterState("loading")
+            console.debug("LevelLoader: state changed to", levelLoader.state)
         }
 
         onLoaded: {
