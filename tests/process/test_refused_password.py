@@ -24,7 +24,8 @@ class RefusedPasswordTest(unittest.TestCase):
         wexa = Wexa()
         try:
             deadline = time.monotonic() + 60
-            while time.monotonic() < deadline and stored_value("jiraBaseUrl") is not None:
+            # The sign-in's values are forgotten one after the other.
+            while time.monotonic() < deadline and (stored_value("jiraBaseUrl"), stored_value("jiraUser")) != (None, None):
                 self.assertTrue(wexa.running(), wexa.output())
                 time.sleep(0.2)
             self.assertIsNone(stored_value("jiraBaseUrl"), "the refused sign-in is forgotten:\n" + wexa.output())
