@@ -1,0 +1,164 @@
+.pragma library
+
+// The level record rules shared by the containers that keep levels under their ids:
+// date texts, checks of incoming records, id look-up and drawing, saving and removal.
+// A container offers getValue(key), setValue(key, value), clearValue(key), its
+// storageLocation, allLevels, currentActiveLevel and __keyForAllLevels.
+
+var highestGeneratedLevelId = 10001
+
+var dayNames = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+var monthNames = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+function twoDigits(number) {
+    return (number < 10 ? "0" : "") + number
+}
+
+// The UTC time as "Fri, 03 May 2013 14:48:01 GMT".
+function dateText(date) {
+    var time = date || new Date()
+    return dayNames[time.getUTCDay()] + ", " + twoDigits(time.getUTCDate()) + " " + monthNames[time.getUTCMonth()]
+            + " " + time.getUTCFullYear() + " " + twoDigits(time.getUTCHours()) + ":" + twoDigits(time.getUTCMinutes())
+            + ":" + twoDigits(time.getUTCSeconds()) + " GMT"
+}
+
+function isPlainObject(value) {
+    return value !== null && typeof value === "object" && !Array.isArray(value)
+}
+
+// Whether the level has an id: a missing id and 0 both mean none.
+function hasLevelId(levelId) {
+    return levelId !== undefined && levelId !== null && levelId !== 0
+}
+
+// The reason a record cannot be stored, or the empty text when it can: it must be an
+// object whose metadata is an object with an integer id (or none) and a text name.
+function recordProblem(levelData) {
+    if (!isPlainObject(levelData))
+        return "the level record is not an object"
+    var metaData = levelData.levelMetaData
+    if (!isPlainObject(metaData))
+        return "levelMetaData is not an object"
+    if (hasLevelId(metaData.levelId) && !(Number.isInteger(metaData.levelId) && metaData.levelId > 0))
+        return "levelId is not a positive whole number"
+    if (metaData.levelName !== undefined && metaData.levelName !== null && typeof metaData.levelName !== "string")
+        return "levelName is not a text"
+    var parts = ["entityData", "editableComponentData", "customData"]
+    for (var i = 0; i < parts.length; ++i) {
+        var part = levelData[parts[i]]
+        if (part !== undefined && !isPlainObject(part))
+            return parts[i] + " is not an object"
+    }
+    return ""
+}
+
+// Index of the first entry with this id, -1 without levels, without an id or without a match.
+function findLevel(levelId, levels) {
+    if (!Array.isArray(levels) || !hasLevelId(levelId))
+        return -1
+    for (var i = 0; i < levels.length; ++i) {
+        if (levels[i] && levels[i].levelId === levelId)
+            return i
+    }
+    return -1
+}
+
+// A free id in 1..highestGeneratedLevelId, or 0 when every one is taken.
+function drawLevelId(levels) {
+    var taken = {}
+    var takenCount = 0
+    levels.forEach(function (entry) {
+        var levelId = entry ? entry.levelId : undefined
+        if (Number.isInteger(levelId) && levelId >= 1 && levelId <= highestGeneratedLevelId && !taken[levelId]) {
+            taken[levelId] = true
+            ++takenCount
+        }
+    })
+    if (takenCount >= highestGeneratedLevelId)
+        return 0
+    var levelId
+    do {
+        levelId = Math.round(Math.random() * (highestGeneratedLevelId - 1)) + 1
+    } while (taken[levelId])
+    return levelId
+}
+
+// The stored metadata array: empty when absent; a stored value that is not an array
+// is reported and replaced.
+function storedLevels(container) {
+    var levels = container.getValue(container.__keyForAllLevels)
+    if (levels === undefined || levels === null)
+        return []
+    if (!Array.isArray(levels)) {
+        console.debug("ERROR: LevelStorage: allLevels are not an array - error at storing them?")
+        return []
+    }
+    return levels
+}
+
+// Stores the record under its id, drawing one for a new level without, and completes
+// its metadata in place. False, with a warning, when the record is refused or no id is free.
+function saveLevel(container, levelData) {
+    var problem = recordProblem(levelData)
+    if (problem !== "") {
+        console.debug("WARNING: LevelStorage: level not saved into " + container.storageLocation + ": " + problem)
+        return false
+    }
+    var metaData = levelData.levelMetaData
+    var levels = storedLevels(container)
+    var index = findLevel(metaData.levelId, levels)
+    var levelId = metaData.levelId
+    if (index < 0 && !hasLevelId(levelId)) {
+        levelId = drawLevelId(levels)
+        if (levelId === 0) {
+            console.debug("WARNING: LevelStorage: level not saved into " + container.storageLocation
+                          + ": all level ids are taken")
+            return false
+        }
+    }
+    metaData.lastModificationTime = dateText()
+    metaData.storageLocation = container.storageLocation
+    metaData.levelId = levelId
+    if (index >= 0) {
+        levels[index] = metaData
+    } else {
+        metaData.creationTime = metaData.lastModificationTime
+        levels.push(metaData)
+    }
+    container.setValue(String(levelId), levelData)
+    container.setValue(container.__keyForAllLevels, levels)
+    container.allLevels = levels
+    container.currentActiveLevel = levelData
+    return true
+}
+
+// Marks the list and every stored level of a cloud container deleted, then every key the
+// cloud storage knows: keys written while offline are not in its key index yet.
+function clearCloudLevels(container) {
+    storedLevels(container).forEach(function (entry) {
+        if (entry && hasLevelId(entry.levelId))
+            container.clearValue(String(entry.levelId))
+    })
+    container.clearValue(container.__keyForAllLevels)
+    container.clearAll()
+    container.allLevels = []
+    container.currentActiveLevel = undefined
+}
+
+// Removes the level's entry and record; an unknown id only clears its (absent) key.
+function removeLevel(container, levelId) {
+    var levels = storedLevels(container)
+    var index = findLevel(levelId, levels)
+    if (index >= 0) {
+        levels.splice(index, 1)
+        container.setValue(container.__keyForAllLevels, levels)
+        container.allLevels = levels
+        console.debug("LevelStorage: removed level with id", levelId)
+    } else {
+        console.debug("LevelStorage: no level with id found to remove for id:", levelId)
+    }
+    container.clearValue(String(levelId))
+    if (container.currentActiveLevel && container.currentActiveLevel.levelMetaData
+            && container.currentActiveLevel.levelMetaData.levelId === levelId)
+        container.currentActiveLevel = undefined
+}
