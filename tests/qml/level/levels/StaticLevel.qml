@@ -1,0 +1,14 @@
+import QtQuick
+import Daxum
+
+// A static level, described only by its metadata.
+Item {
+    property alias levelData: levelData
+
+    signal levelAboutToBeSaved()
+    signal levelLoaded()
+
+    LevelData {
+        id: levelData
+    }
+}

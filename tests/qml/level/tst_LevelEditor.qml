@@ -1,0 +1,368 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+
+// The level editor on the device: new, saved, duplicated, loaded, removed and exported
+// levels, the shipped locations filled at start, level base files and the order of
+// its notifications.
+TestCase {
+    id: testCase
+    name: "LevelEditor"
+    when: windowShown
+    width: 480
+    height: 320
+    visible: true
+
+    // Signals of the editor and of the loaded level, oldest first.
+    property var events: []
+
+    Component {
+        id: worldComponent
+        LevelWorld {}
+    }
+
+    Storage {
+        id: authorDatabase
+        databaseName: "authorGenerated"
+    }
+
+    LevelStorage {
+        id: jsonStorage
+        storageLocation: "applicationJSON"
+    }
+
+    function init() {
+        authorDatabase.clearAll()
+        LogMessages.clear()
+        events = []
+    }
+
+    function createWorld(properties) {
+        const world = createTemporaryObject(worldComponent, testCase, properties || {})
+        verify(world !== null)
+        const editor = world.editor
+        const record = name => (...args) => testCase.events = testCase.events.concat([[name].concat(args)])
+        editor.saveLevelFinished.connect(record("saveLevelFinished"))
+        editor.loadLevelFinished.connect(record("loadLevelFinished"))
+        editor.newLevelFinished.connect(record("newLevelFinished"))
+        editor.removeLevelFinished.connect(record("removeLevelFinished"))
+        editor.exportLevelAsFileFinished.connect(record("exportLevelAsFileFinished"))
+        editor.levelError.connect(errorData => testCase.events = testCase.events.concat([["levelError", errorData.code]]))
+        return world
+    }
+
+    function followLevel(world) {
+        const level = world.loader.loadedLevel
+        level.levelAboutToBeSaved.connect(() => testCase.events = testCase.events.concat([["levelAboutToBeSaved"]]))
+        level.levelLoaded.connect(() => testCase.events = testCase.events.concat([["levelLoaded"]]))
+        return level
+    }
+
+    function storedNames() {
+        return (authorDatabase.getValue("levels") || []).map(entry => entry.levelName)
+    }
+
+    function errorOf(world, call) {
+        let received
+        const receive = errorData => received = errorData
+        world.editor.levelError.connect(receive)
+        call()
+        world.editor.levelError.disconnect(receive)
+        return received
+    }
+
+    function test_a_new_level_is_stored_at_its_first_save() {
+        const world = createWorld()
+        const editor = world.editor
+        compare([editor.currentLevelNameString, editor.currentLevelStorageLocation], ["UndefinedLevel", ""])
+        editor.createNewLevel()
+        compare(editor.currentLevelNameString, "UndefinedLevel")
+        compare(editor.currentLevelStorageLocation, "authorGenerated")
+        compare(editor.currentLevelId, undefined)
+        compare(authorDatabase.getValue("levels"), undefined)
+        compare(events, [["newLevelFinished", true]])
+
+        world.addBox(40, 50, 3)
+        editor.saveCurrentLevel()
+        compare(events[1], ["saveLevelFinished"])
+        compare(editor.currentLevelName, "DefaultLevelName")
+        verify(editor.currentLevelId >= 1 && editor.currentLevelId <= 10001)
+        const stored = authorDatabase.getValue(String(editor.currentLevelId))
+        compare(stored.levelMetaData.levelName, "DefaultLevelName")
+        const boxes = Object.keys(stored.entityData).map(key => stored.entityData[key])
+        compare(boxes.map(box => [box.entityType, box.x, box.y, box.health]), [["box", 40, 50, 3]])
+        compare(editor.authorGeneratedLevels.map(entry => entry.levelId), [editor.currentLevelId])
+        compare(editor.levelDataObject.levelMetaData.levelId, editor.currentLevelId)
+        verify(editor.isCurrentLevelOfLocation("authorGenerated"))
+    }
+
+    function test_rename_in_place_and_duplicate() {
+        const world = createWorld()
+        const editor = world.editor
+        editor.createNewLevel({"levelMetaData": {"levelName": "A"}})
+        editor.saveCurrentLevel()
+        const idA = editor.currentLevelId
+        // A was created long ago.
+        const old = "Fri, 03 May 2013 14:48:01 GMT"
+        const levels = authorDatabase.getValue("levels")
+        levels[0].creationTime = old
+        authorDatabase.setValue("levels", levels)
+        const stored = authorDatabase.getValue(String(idA))
+        stored.levelMetaData.creationTime = old
+        authorDatabase.setValue(String(idA), stored)
+        editor.authorGeneratedLevelsStorage.loadAllLevels()
+        editor.loadSingleLevel(editor.authorGeneratedLevels[0])
+        events = []
+
+        editor.duplicateCurrentLevel({"levelMetaData": {"levelName": "B"}})
+        compare(events, [["saveLevelFinished"], ["newLevelFinished", false]])
+        compare(storedNames(), ["A", "B"])
+        const idB = editor.currentLevelId
+        verify(idB !== idA)
+        const entryB = authorDatabase.getValue("levels")[1]
+        verify(entryB.creationTime !== old)
+        compare(entryB.creationTime, entryB.lastModificationTime)
+        compare(authorDatabase.getValue("levels")[0].creationTime, old)
+
+        editor.saveCurrentLevel({"levelMetaData": {"levelName": "C"}})
+        compare(storedNames(), ["A", "C"])
+        compare(editor.currentLevelId, idB)
+        compare(authorDatabase.getValue("levels")[1].creationTime, entryB.creationTime)
+    }
+
+    function test_shipped_levels_are_filled_at_start() {
+        const world = createWorld({
+            "applicationJSONLevelsDirectory": Qt.resolvedUrl("shipped/"),
+            "qmlLevelList": [{"levelMetaData": {"levelId": 1, "levelName": "Static", "levelBaseUrl": "levels/StaticLevel.qml"}}]})
+        const editor = world.editor
+        compare(editor.applicationJSONLevels.map(entry => [entry.levelId, entry.levelName, entry.storageLocation]),
+                [[12, "Shipped", "applicationJSON"]])
+        compare(editor.applicationQMLLevels.map(entry => [entry.levelId, entry.levelName, entry.storageLocation]),
+                [[1, "Static", "applicationQML"]])
+        compare(world.qmlLevelList[0].levelMetaData.storageLocation, undefined, "the game's list is not changed")
+    }
+
+    function test_shipped_folders_that_yield_no_level_data() {
+        return [
+            {"tag": "no trailing slash", "directory": Qt.resolvedUrl("shipped")},
+            {"tag": "file does not parse", "directory": Qt.resolvedUrl("shipped-broken/")},
+        ]
+    }
+
+    function test_shipped_folders_that_yield_no_level(data) {
+        const world = createWorld({"applicationJSONLevelsDirectory": data.directory})
+        compare(world.editor.applicationJSONLevels, [])
+        verify(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: the level file") >= 0))
+    }
+
+    function test_a_shipped_level_saves_as_an_author_level() {
+        const world = createWorld({"applicationJSONLevelsDirectory": Qt.resolvedUrl("shipped/")})
+        const editor = world.editor
+        editor.loadSingleLevel(editor.applicationJSONLevels[0])
+        compare(world.boxes(), [[70, 30, 7]])
+        compare(editor.currentLevelStorageLocation, "applicationJSON")
+        world.addBox(10, 10, 1)
+        editor.saveCurrentLevel()
+        compare(editor.authorGeneratedLevels.map(entry => [entry.levelId, entry.storageLocation]),
+                [[12, "authorGenerated"]])
+        compare(editor.currentLevelStorageLocation, "authorGenerated")
+        compare(Object.keys(authorDatabase.getValue("12").entityData).length, 2)
+        const shipped = jsonStorage.getLevel(12)
+        compare(shipped.levelMetaData.storageLocation, "applicationJSON")
+        compare(Object.keys(shipped.entityData).length, 1)
+    }
+
+    function test_reloading_doubles_no_entity() {
+        const world = createWorld()
+        const editor = world.editor
+        editor.createNewLevel({"levelMetaData": {"levelName": "Twice"}})
+        world.addBox(10, 20, 1)
+        world.addBox(30, 40, 2)
+        editor.saveCurrentLevel()
+        const levelMetaData = editor.authorGeneratedLevels[0]
+        editor.loadSingleLevel(levelMetaData)
+        editor.loadSingleLevel(levelMetaData)
+        compare(world.boxes(), [[10, 20, 1], [30, 40, 2]])
+        compare(events.slice(-2), [["loadLevelFinished"], ["loadLevelFinished"]])
+    }
+
+    function test_level_bases_are_exchanged() {
+        const world = createWorld({
+            "qmlLevelList": [{"levelMetaData": {"levelId": 1, "levelName": "Static", "levelBaseUrl": "levels/StaticLevel.qml"}}]})
+        const editor = world.editor
+        editor.createNewLevel({"levelMetaData": {"levelName": "Dynamic", "levelBaseName": "DynamicLevel01"}})
+        verify(String(world.loader.levelSource).endsWith("/level/levels/DynamicLevel01.qml"), world.loader.levelSource)
+        const level = followLevel(world)
+        compare(level.levelData.levelMetaData.levelName, "Dynamic")
+        world.addBox(5, 5, 0)
+        level.startGold = 250
+        editor.saveCurrentLevel()
+        compare(events.slice(1), [["levelAboutToBeSaved"], ["levelLoaded"], ["saveLevelFinished"]])
+        compare(authorDatabase.getValue(String(editor.currentLevelId)).customData, {"startGoldLevel": 250})
+        const dynamicLevel = editor.authorGeneratedLevels[0]
+
+        editor.loadSingleLevel(editor.applicationQMLLevels[0])
+        verify(String(world.loader.levelSource).endsWith("/level/levels/StaticLevel.qml"), world.loader.levelSource)
+        compare(world.loader.loadedLevel.levelData.levelMetaData.levelName, "Static")
+        compare(world.boxes(), [])
+        compare(editor.currentLevelStorageLocation, "applicationQML")
+
+        editor.loadSingleLevel(dynamicLevel)
+        const reloaded = followLevel(world)
+        compare(reloaded.startGold, 250)
+        compare(world.boxes(), [[5, 5, 0]])
+    }
+
+    function test_unknown_level_base_name_loads_nothing() {
+        const world = createWorld()
+        world.editor.createNewLevel({"levelMetaData": {"levelBaseName": "toString"}})
+        compare(String(world.loader.levelSource), "")
+        verify(LogMessages.texts.some(text => text.indexOf("ERROR: LevelEditor: this levelBaseName was not found") >= 0))
+    }
+
+    function test_removal() {
+        const world = createWorld({
+            "applicationJSONLevelsDirectory": Qt.resolvedUrl("shipped/")})
+        const editor = world.editor
+        editor.createNewLevel()
+        const none = errorOf(world, () => editor.removeCurrentLevel())
+        compare(none, {"code": 3, "requestType": "removeCurrentLevel", "requestParameters": "",
+                       "message": "RemoveCurrentLevel failed, because there is none active currently"})
+
+        editor.loadSingleLevel(editor.applicationJSONLevels[0])
+        compare(errorOf(world, () => editor.removeCurrentLevel()).code, 4)
+        compare(jsonStorage.getLevel(12).levelMetaData.levelName, "Shipped")
+
+        editor.createNewLevel({"levelMetaData": {"levelName": "Short-lived"}})
+        world.addBox(1, 2, 3)
+        editor.saveCurrentLevel()
+        const levelId = editor.currentLevelId
+        events = []
+        editor.removeCurrentLevel()
+        compare(events, [["removeLevelFinished", "Short-lived"]])
+        compare(authorDatabase.getValue("levels"), [])
+        compare(authorDatabase.getValue(String(levelId)), undefined)
+        compare([editor.currentLevelId, editor.currentLevelName, editor.currentLevelStorageLocation],
+                [undefined, undefined, ""])
+        compare(world.boxes(), [[1, 2, 3]], "the entities stay")
+    }
+
+    function test_clearing_author_levels() {
+        const world = createWorld()
+        const editor = world.editor
+        editor.createNewLevel()
+        editor.saveCurrentLevel()
+        editor.clearAllLevels()
+        compare(editor.authorGeneratedLevels, [])
+        compare(authorDatabase.getValue("levels"), undefined)
+        compare(editor.currentLevelId, undefined)
+        compare(editor.currentLevelData.levelMetaData.levelId, undefined)
+    }
+
+    function test_export_without_a_level() {
+        const world = createWorld()
+        const path = FileUtils.defaultWritablePath() + "/UndefinedLevel.json"
+        FileUtils.removeFile(path)
+        world.editor.exportLevelAsFile()
+        compare(events, [["exportLevelAsFileFinished"]])
+        compare(FileUtils.readFile(path), "{\"entityData\":{},\"editableComponentData\":{},\"levelMetaData\":{},\"customData\":{}}")
+    }
+
+    function test_export_writes_the_working_record() {
+        const world = createWorld()
+        const editor = world.editor
+        editor.createNewLevel({"levelMetaData": {"levelName": "Exported"}})
+        world.addBox(8, 9, 4)
+        editor.saveCurrentLevel()
+        world.addBox(100, 100, 0)
+        editor.exportLevelAsFile("exported-level")
+        const written = JSON.parse(FileUtils.readFile(FileUtils.defaultWritablePath() + "/exported-level.json"))
+        compare(Object.keys(written), ["entityData", "editableComponentData", "levelMetaData", "customData"])
+        compare(written.levelMetaData.levelName, "Exported")
+        compare(Object.keys(written.entityData).length, 1, "the state of the last save, not the scene")
+    }
+
+    // Each name with the place where the file would land, from the documents folder.
+    function test_export_takes_only_plain_names_data() {
+        return [
+            {"tag": "parent folder", "name": "../escaped", "place": "../escaped.json"},
+            {"tag": "two dots", "name": "..", "place": "...json"},
+            {"tag": "sub folder", "name": "sub/level", "place": "sub/level.json"},
+            {"tag": "absolute", "name": "/tmp/level", "place": "/tmp/level.json"},
+            {"tag": "backslash", "name": "sub\\level", "place": "sub\\level.json"},
+            {"tag": "control character", "name": "level\n2", "place": "level\n2.json"},
+        ]
+    }
+
+    function test_export_takes_only_plain_names(data) {
+        const world = createWorld()
+        const place = data.place.startsWith("/") ? data.place : FileUtils.defaultWritablePath() + "/" + data.place
+        FileUtils.removeFile(place)
+        const received = errorOf(world, () => world.editor.exportLevelAsFile(data.name))
+        compare(received.code, 2)
+        compare(received.message, "Error at saving level as file with filename" + data.name + ".json")
+        verify(!FileUtils.existsFile(place), place)
+        verify(!events.some(event => event[0] === "exportLevelAsFileFinished"))
+    }
+
+    function test_all_ids_taken_is_a_level_error() {
+        const levels = []
+        for (let levelId = 1; levelId <= 10001; ++levelId)
+            levels.push({"levelId": levelId})
+        authorDatabase.setValue("levels", levels)
+        const world = createWorld()
+        world.editor.createNewLevel()
+        const received = errorOf(world, () => world.editor.saveCurrentLevel())
+        compare([received.code, received.requestType], [6, "saveCurrentLevel"])
+        compare(world.editor.currentLevelId, undefined)
+        verify(!events.some(event => event[0] === "saveLevelFinished"))
+    }
+
+    function test_loading_bad_input_changes_nothing_data() {
+        return [
+            {"tag": "no metadata", "levelMetaData": undefined},
+            {"tag": "metadata text", "levelMetaData": "level"},
+            {"tag": "unknown location", "levelMetaData": {"levelId": 1, "storageLocation": "elsewhere"}},
+            {"tag": "unknown id", "levelMetaData": {"levelId": 999}},
+        ]
+    }
+
+    function test_loading_bad_input_changes_nothing(data) {
+        const world = createWorld()
+        const editor = world.editor
+        editor.createNewLevel({"levelMetaData": {"levelName": "Kept", "levelBaseName": "DynamicLevel02"}})
+        world.addBox(3, 4, 5)
+        editor.saveCurrentLevel()
+        const source = String(world.loader.levelSource)
+        events = []
+        editor.loadSingleLevel(data.levelMetaData)
+        compare(events, [])
+        compare(editor.currentLevelName, "Kept")
+        compare(String(world.loader.levelSource), source)
+        compare(world.boxes(), [[3, 4, 5]])
+    }
+
+    // Records that are not objects are skipped; the level's other entities still come.
+    function test_bad_entity_records_are_skipped() {
+        const world = createWorld()
+        const editor = world.editor
+        authorDatabase.setValue("5", {"levelMetaData": {"levelId": 5, "levelName": "Odd", "storageLocation": "authorGenerated"},
+                                      "entityData": {"a": 42, "b": "box", "c": null,
+                                                     "d": {"entityId": "d", "entityType": "box", "x": 6, "y": 7, "rotation": 0, "health": 8},
+                                                     "e": {"entityType": "ghost", "x": 1, "y": 1}},
+                                      "editableComponentData": {}, "customData": {}})
+        editor.loadSingleLevel({"levelId": 5})
+        compare(world.boxes(), [[6, 7, 8]])
+        compare(editor.currentLevelName, "Odd")
+        compare(events, [["loadLevelFinished"]])
+    }
+
+    function test_stored_record_of_wrong_form_is_not_loaded() {
+        const world = createWorld()
+        authorDatabase.setValue("5", {"levelMetaData": {"levelId": 5}, "entityData": [1, 2]})
+        world.editor.loadSingleLevel({"levelId": 5})
+        compare(events, [])
+        compare(world.editor.currentLevelId, undefined)
+    }
+}

@@ -1,0 +1,326 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+
+// The level editor with the game network emulator: publishing and unpublishing,
+// community pages, downloads into "downloaded", and levels of other players, which
+// load no file they name, set nothing on entities beyond their record, resolve no
+// path outside the game's folders and export into the documents folder only.
+TestCase {
+    id: testCase
+    name: "LevelEditorCommunity"
+    when: windowShown
+    width: 480
+    height: 320
+    visible: true
+
+    property var client: null
+    property int annId: 0
+    property var world: null
+    property var editor: null
+    // Signals of the editor, oldest first.
+    property var events: []
+
+    GameNetworkEmulator {
+        id: emulator
+    }
+
+    Component {
+        id: clientComponent
+        DaxumGameNetwork {}
+    }
+
+    Component {
+        id: worldComponent
+        LevelWorld {}
+    }
+
+    // Takes the editable values of a loaded level as an item editor would.
+    QtObject {
+        id: itemEditorStandIn
+        property var loadedMap
+        function saveAllComponentsToJSON() {
+            return {}
+        }
+        function loadAllComponentsFromJSON(map) {
+            loadedMap = map
+        }
+    }
+
+    Storage {
+        id: userStore
+        databaseName: "zmgn"
+    }
+
+    Storage {
+        id: authorDatabase
+        databaseName: "authorGenerated"
+    }
+
+    Storage {
+        id: downloadedDatabase
+        databaseName: "downloaded"
+    }
+
+    function initTestCase() {
+        verify(emulator.start(false, true))
+        userStore.clearAll()
+        NativeUtils.clearKeychainValue("zmgn_authenticationToken")
+        client = clientComponent.createObject(testCase, {
+            "gameId": emulator.demoGameId, "secret": emulator.demoSecret,
+            "hostingUrl": emulator.address + "/api/"})
+        tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+        annId = client.user.userId
+    }
+
+    function cleanupTestCase() {
+        client.destroy()
+        emulator.stop()
+    }
+
+    function init() {
+        authorDatabase.clearAll()
+        downloadedDatabase.clearAll()
+        emulator.control("DELETE", "requests")
+        LogMessages.clear()
+        events = []
+        world = createTemporaryObject(worldComponent, testCase, {"gameNetworkItem": client,
+                                                                 "itemEditorItem": itemEditorStandIn})
+        editor = world.editor
+        itemEditorStandIn.loadedMap = undefined
+        const names = ["levelPublished", "levelUnpublished", "levelDownloadedSuccessfully", "levelDownloadedError",
+                       "levelError", "levelPlayed", "levelRated"]
+        names.forEach(name => editor[name].connect((...args) => testCase.events = testCase.events.concat([[name].concat(args)])))
+    }
+
+    function settle() {
+        tryVerify(() => !client.waitingForResponse, 10000)
+    }
+
+    function seedLevel(level) {
+        return emulator.control("POST", "seed", {"levels": [Object.assign({"user": annId}, level)]}).levels[0]
+    }
+
+    function sentRequests(action) {
+        return emulator.control("GET", "requests").map(entry => entry.request).filter(request => request.action === action)
+    }
+
+    function eventsNamed(name) {
+        return events.filter(event => event[0] === name)
+    }
+
+    function showPage(levelId) {
+        editor.loadCommunityLevels({"perPage": 100})
+        tryVerify(() => (editor.communityLevels || []).some(entry => entry.levelId === levelId), 10000)
+        return editor.communityLevels.find(entry => entry.levelId === levelId)
+    }
+
+    function test_page_metadata_data() {
+        return [
+            {"tag": "second page", "reply": {"total_count": 34, "page": 2, "per_page": 10, "levels": []},
+             "expected": {"page": 2, "perPage": 10, "totalCount": 34, "pageCount": 4}},
+            {"tag": "exact pages", "reply": {"total_count": 30, "page": 1, "per_page": 10, "levels": []},
+             "expected": {"page": 1, "perPage": 10, "totalCount": 30, "pageCount": 3}},
+            {"tag": "no page", "reply": {"total_count": 34, "per_page": 10, "levels": []},
+             "expected": {"page": -1, "perPage": -1, "totalCount": -1, "pageCount": -1}},
+            {"tag": "no reply", "reply": undefined,
+             "expected": {"page": -1, "perPage": -1, "totalCount": -1, "pageCount": -1}},
+        ]
+    }
+
+    function test_page_metadata(data) {
+        editor.updateUserGeneratedLevelsPageMetaData(data.reply)
+        compare(JSON.stringify(editor.userGeneratedLevelsPageMetaData), JSON.stringify(data.expected))
+    }
+
+    function test_publish_list_download_and_unpublish() {
+        editor.createNewLevel({"levelMetaData": {"levelName": "Boxes", "levelBaseName": "DynamicLevel01",
+                                                 "description": "Two boxes"}})
+        world.addBox(20, 30, 4)
+        editor.saveCurrentLevel()
+        const authorId = editor.currentLevelId
+        const created = editor.currentLevelData.levelMetaData.creationTime
+        editor.publishLevel()
+        tryVerify(() => eventsNamed("levelPublished").length === 1, 10000)
+        const publishedId = eventsNamed("levelPublished")[0][1]
+        verify(publishedId > 0)
+        compare(authorDatabase.getValue(String(authorId)).levelMetaData.publishedLevelId, publishedId)
+        compare(editor.currentLevelData.levelMetaData.publishedLevelId, publishedId)
+        const firstPublish = sentRequests("save_level")[0]
+        compare([firstPublish.level_id, firstPublish.name, firstPublish.description], [undefined, "Boxes", "Two boxes"])
+
+        // Published again: the same server level is updated.
+        editor.publishLevel()
+        tryVerify(() => eventsNamed("levelPublished").length === 2, 10000)
+        compare(sentRequests("save_level")[1].level_id, publishedId)
+
+        const entry = showPage(publishedId)
+        compare([entry.levelName, entry.storageLocation, entry.levelBaseName, entry.creationTime],
+                ["Boxes", "userGenerated", "DynamicLevel01", created])
+        compare(editor.communityLevelFilters, {"perPage": 100})
+        compare(editor.userGeneratedLevels, editor.communityLevels)
+        compare(editor.communityLevelsPageMetaData.perPage, 100)
+
+        verify(!editor.isLevelDownloaded(publishedId))
+        editor.downloadLevel(entry)
+        compare(eventsNamed("levelDownloadedSuccessfully"), [["levelDownloadedSuccessfully", entry]])
+        verify(editor.isLevelDownloaded(publishedId))
+        compare(editor.downloadedLevels.map(level => [level.levelId, level.storageLocation]), [[publishedId, "downloaded"]])
+        compare(entry.storageLocation, "userGenerated", "the page keeps its record")
+        editor.downloadLevel(entry)
+        compare(editor.downloadedLevels.map(level => level.levelId), [publishedId])
+        tryVerify(() => sentRequests("download_level").length === 2, 10000)
+
+        world.manager.removeAllEntities()
+        editor.loadSingleLevel(editor.downloadedLevels[0])
+        compare(world.boxes(), [[20, 30, 4]])
+        verify(String(world.loader.levelSource).endsWith("/levels/DynamicLevel01.qml"))
+        compare(editor.currentLevelStorageLocation, "downloaded")
+
+        editor.loadSingleLevel(editor.authorGeneratedLevels[0])
+        editor.unpublishLevel()
+        tryVerify(() => eventsNamed("levelUnpublished").length === 1, 10000)
+        compare(eventsNamed("levelUnpublished")[0][1], publishedId)
+        compare(sentRequests("delete_level")[0].level_id, publishedId)
+        verify(!("publishedLevelId" in authorDatabase.getValue(String(authorId)).levelMetaData))
+    }
+
+    function test_a_known_published_id_is_sent() {
+        editor.createNewLevel({"levelMetaData": {"levelName": "Known"}})
+        editor.saveCurrentLevel({"levelMetaData": {"publishedLevelId": 6640}})
+        editor.publishLevel()
+        settle()
+        compare(sentRequests("save_level")[0].level_id, 6640)
+        // The server has no such level: nothing was published.
+        compare(eventsNamed("levelPublished"), [])
+    }
+
+    function test_a_page_that_does_not_parse_keeps_the_page_shown() {
+        const goodId = seedLevel({"name": "Good", "data": "{}"})
+        showPage(goodId)
+        const shown = editor.communityLevels
+        const metaData = editor.communityLevelsPageMetaData
+        const badId = seedLevel({"name": "Bad", "data": "abxde"})
+        editor.loadCommunityLevels({"perPage": 100})
+        tryVerify(() => LogMessages.texts.some(text => text.indexOf("a level of the page could not be read") >= 0), 10000)
+        compare(editor.communityLevels, shown)
+        compare(editor.userGeneratedLevels, shown)
+        compare(editor.communityLevelsPageMetaData, metaData)
+        // Other cases read whole pages.
+        client.deleteLevel(badId)
+        tryVerify(() => eventsNamed("levelUnpublished").length === 1, 10000)
+    }
+
+    // The fetched level goes into "downloaded"; the level being edited stays as it is.
+    function test_download_by_id_stores_the_fetched_level() {
+        const levelId = seedLevel({"name": "Theirs", "data": JSON.stringify({
+            "customLevelMetaData": {"levelBaseName": "DynamicLevel02"},
+            "entityData": {"box_1": {"entityId": "box_1", "entityType": "box", "x": 11, "y": 12, "rotation": 0}}})})
+        editor.createNewLevel({"levelMetaData": {"levelName": "Mine"}})
+        editor.saveCurrentLevel()
+        editor.downloadLevel({"levelId": levelId})
+        tryVerify(() => eventsNamed("levelDownloadedSuccessfully").length === 1, 10000)
+        const downloaded = eventsNamed("levelDownloadedSuccessfully")[0][1]
+        compare([downloaded.levelId, downloaded.levelName, downloaded.storageLocation], [levelId, "Theirs", "downloaded"])
+        verify(editor.isLevelDownloaded(levelId))
+        editor.downloadedLevelStorage.getLevel(levelId)
+        const record = editor.downloadedLevelStorage.currentActiveLevel
+        compare(record.levelMetaData.levelName, "Theirs")
+        compare(record.entityData.box_1.x, 11)
+        compare(editor.currentLevelName, "Mine")
+        compare(editor.downloadedLevels.length, 1)
+    }
+
+    function test_a_failed_download_is_reported() {
+        editor.downloadLevelFromId(987654)
+        tryVerify(() => eventsNamed("levelDownloadedError").length === 1, 10000)
+        compare(eventsNamed("levelDownloadedError")[0][1], {"levelId": 987654})
+        verify(!editor.isLevelDownloaded(987654))
+        compare(eventsNamed("levelDownloadedSuccessfully"), [])
+    }
+
+    function test_a_downloaded_level_is_not_removed_alone() {
+        const levelId = seedLevel({"name": "Kept", "data": "{}"})
+        editor.downloadLevel(showPage(levelId))
+        editor.loadSingleLevel(editor.downloadedLevels[0])
+        editor.removeCurrentLevel()
+        compare(eventsNamed("levelError"), [["levelError", {"code": 5, "requestType": "removeCurrentLevel",
+            "requestParameters": "", "message": "RemoveCurrentLevel failed, because downloaded levels are only removed all at once"}]])
+        verify(editor.isLevelDownloaded(levelId))
+        compare(editor.currentLevelName, "Kept")
+    }
+
+    function test_community_level_loads_no_named_file() {
+        const levelId = seedLevel({"name": "Sneaky", "data": JSON.stringify({
+            "customLevelMetaData": {"levelBaseUrl": Qt.resolvedUrl("levels/StaticLevel.qml"),
+                                    "storageLocation": "applicationQML"}})})
+        const entry = showPage(levelId)
+        compare(entry.storageLocation, "userGenerated")
+        editor.loadSingleLevel(entry)
+        compare(world.loader.sources, [])
+        compare(world.loader.loadedLevel, null)
+        compare(editor.currentLevelName, "Sneaky")
+
+        editor.downloadLevel(entry)
+        editor.loadSingleLevel(editor.downloadedLevels[0])
+        compare(world.loader.sources, [])
+        compare(editor.currentLevelStorageLocation, "downloaded")
+    }
+
+    function test_community_entities_take_only_their_record() {
+        const levelId = seedLevel({"name": "Entities", "data": JSON.stringify({
+            "customLevelMetaData": {},
+            "entityData": {"box_1": {"entityId": "box_1", "entityType": "box", "variationType": "", "x": 5, "y": 6,
+                                     "rotation": 90, "health": 9, "note": "set from outside", "visible": false}}})})
+        editor.loadSingleLevel(showPage(levelId))
+        const box = world.manager.getEntityArrayByType("box")[0]
+        compare([box.x, box.y, box.rotation, box.health, box.note, box.visible], [5, 6, 90, 9, "", true])
+    }
+
+    function test_community_component_values_stay_inside_the_game() {
+        const levelId = seedLevel({"name": "Paths", "data": JSON.stringify({
+            "customLevelMetaData": {},
+            "editableComponentData": {"car": {"image": "img/car.png", "label": "Note: fast", "speed": 3,
+                                              "file": "file:///etc/passwd", "resource": "qrc:/qml/Main.qml",
+                                              "resourcePath": ":/qml/Main.qml", "web": "http://127.0.0.1:1/car.png",
+                                              "up": "../../car.png", "inner": "img/../../car.png",
+                                              "absolute": "/etc/passwd", "windows": "C:/car.png", "back": "img\\car.png"},
+                                      "broken": 5}})})
+        editor.loadSingleLevel(showPage(levelId))
+        compare(itemEditorStandIn.loadedMap, {"car": {"image": "img/car.png", "label": "Note: fast", "speed": 3}})
+        verify(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0))
+    }
+
+    function test_community_level_exports_inside_the_documents_folder() {
+        const levelId = seedLevel({"name": "../../x", "data": "{}"})
+        const documents = FileUtils.defaultWritablePath()
+        FileUtils.removeFile(documents + "/x.json")
+        editor.downloadLevel(showPage(levelId))
+        editor.loadSingleLevel(editor.downloadedLevels[0])
+        compare(editor.currentLevelName, "../../x")
+        editor.exportLevelAsFile()
+        verify(FileUtils.existsFile(documents + "/x.json"))
+        verify(!FileUtils.existsFile(documents + "/../../x.json"))
+        compare(JSON.parse(FileUtils.readFile(documents + "/x.json")).levelMetaData.levelId, levelId)
+    }
+
+    function test_plays_and_ratings_are_passed_on() {
+        const levelId = seedLevel({"name": "Rated", "data": "{}"})
+        editor.playLevel(levelId)
+        editor.rateLevel({"levelId": levelId, "quality": 5})
+        tryVerify(() => events.length === 2, 10000)
+        compare(events, [["levelPlayed", levelId], ["levelRated", levelId]])
+    }
+
+    function test_user_levels_and_best_levels() {
+        const levelId = seedLevel({"name": "Own", "data": "{}"})
+        editor.loadUserOrFriendsLevels({"filters": ["created_by_user"], "perPage": 100})
+        tryVerify(() => (editor.userOrFriendsLevels || []).some(entry => entry.levelId === levelId), 10000)
+        compare(editor.__lastCommunityLevelRequest, {"type": "userOrFriends", "params": {"filters": ["created_by_user"], "perPage": 100}})
+        compare(editor.userOrFriendLevelsFilters, {"filters": ["created_by_user"], "perPage": 100})
+        editor.loadBestLevelStats({"timeLimit": 24})
+        tryVerify(() => editor.userBestLevelStats.time_limit === 24, 10000)
+        verify("best_quality" in editor.userBestLevelStats)
+    }
+}
