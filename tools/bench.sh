@@ -16,7 +16,8 @@
 # Qt's PathAnimation; a converted skeleton's bounding box with 50 and 200 images,
 # against the same walk in JavaScript; the item editor opened on 50 number properties
 # against a Repeater of 50 Sliders, and one of its slider moves bound to 200 entities
-# against direct writes.
+# against direct writes; the level editor loading and saving a level of 500 entities,
+# without and with pools, against JSON.parse with createObject and one Storage write.
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
 #
@@ -57,6 +58,7 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_crates" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_sprites" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_itemeditor" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_levels" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_startup" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_physics" 2>>"$log"

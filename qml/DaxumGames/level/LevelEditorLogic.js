@@ -171,7 +171,7 @@ function saveCurrentLevel(e, saveProperties) {
     }
     var entityData = {}
     if (e.entityManagerItem)
-        entityData = copyOf(e.entityManagerItem.storeEntitiesAsJson(e.toStoreEntityTypes)) || {}
+        entityData = e.entityManagerItem.storeEntitiesAsJson(e.toStoreEntityTypes)
     else
         console.debug("ERROR: LevelEditor: the entityManager property is invalid, no entities are saved")
     var editableComponentData = e.itemEditorItem ? copyOf(e.itemEditorItem.saveAllComponentsToJSON()) || {} : {}

@@ -1,0 +1,185 @@
+// Levels against plain Qt Quick, in the same run: the level editor loading a stored
+// level of 500 entities (each with stored properties), without and with entity pools,
+// against JSON.parse of the same records and createObject of each; and the editor
+// saving that level, against one Storage write of the same record. Prints the medians
+// of 5 rounds and their ratios.
+#include "benchsupport.h"
+#include "runtime/daxumapplication.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+constexpr int kEntities = 500;
+
+QByteArray document()
+{
+    return R"(
+import QtQuick
+import Daxum
+
+Item {
+    id: root
+    width: 480
+    height: 320
+    property bool pooling: false
+    property string levelText
+
+    Item {
+        id: container
+        anchors.fill: parent
+    }
+
+    Component {
+        id: blockComponent
+        EntityBase {
+            entityType: "block"
+            poolingEnabled: true
+            property int health: 3
+            property string label: "block"
+            property real speed: 1.5
+            toStoreProperties: ["health", "label", "speed"]
+        }
+    }
+
+    EntityManager {
+        id: entityManager
+        entityContainer: container
+        poolingEnabled: root.pooling
+        dynamicCreationEntityList: [blockComponent]
+    }
+
+    LevelEditor {
+        id: levelEditor
+        entityManagerItem: entityManager
+        levelLoaderItem: null
+        itemEditorItem: null
+        gameNetworkItem: null
+    }
+
+    Storage {
+        id: plainStorage
+        databaseName: "benchPlainLevel"
+    }
+
+    Item {
+        id: plainContainer
+        anchors.fill: parent
+    }
+
+    // A stored level of 500 blocks; its records as JSON text for the baseline.
+    function prepare() {
+        levelEditor.clearAllLevels()
+        levelEditor.createNewLevel({"levelMetaData": {"levelName": "Bench"}})
+        for (let i = 0; i < )" + QByteArray::number(kEntities) + R"(; ++i)
+            entityManager.createEntityFromEntityTypeAndVariationType({"entityType": "block", "x": i % 40 * 12,
+                "y": Math.floor(i / 40) * 12, "rotation": 0, "health": i % 7, "label": "block " + i})
+        levelEditor.saveCurrentLevel()
+        levelText = JSON.stringify(levelEditor.currentLevelData)
+    }
+
+    function loadLevel() {
+        levelEditor.loadSingleLevel(levelEditor.authorGeneratedLevels[0])
+        return entityManager.getEntityArrayByType("block").length
+    }
+
+    function saveLevel() {
+        levelEditor.saveCurrentLevel()
+    }
+
+    function loadPlain() {
+        for (let i = plainContainer.children.length - 1; i >= 0; --i)
+            plainContainer.children[i].destroy()
+        const level = JSON.parse(levelText)
+        let created = 0
+        for (const key in level.entityData) {
+            if (blockComponent.createObject(plainContainer, level.entityData[key]))
+                ++created
+        }
+        return created
+    }
+
+    function savePlain() {
+        plainStorage.setValue("level", JSON.parse(levelText))
+    }
+}
+)";
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Wall milliseconds of one call of `name`; -1 when it returned a count other than expected.
+double timedCall(QObject* root, const char* name, int expected = -1)
+{
+    QVariant result;
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::invokeMethod(root, name, Q_RETURN_ARG(QVariant, result));
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    if (expected >= 0 && result.toInt() != expected)
+        return -1;
+    return elapsed;
+}
+
+void printRatio(const QString& what, double value, double baseline)
+{
+    bench::printRow(what, QString::number(value, 'f', 2), QString::number(baseline, 'f', 2),
+                    QStringLiteral("%1x").arg(value / baseline, 0, 'f', 2));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::silenceDebugLines();
+    QTemporaryDir home;
+    bench::enterPrivateHome(home);
+    QGuiApplication application(argc, argv);
+    DaxumApplication daxum;
+    QQmlApplicationEngine engine;
+    daxum.initialize(&engine);
+    engine.loadData(document());
+    QObject* root = engine.rootObjects().value(0);
+    if (!root)
+        return 1;
+
+    const int rounds = 5;
+    for (const bool pooling : {false, true}) {
+        root->setProperty("pooling", pooling);
+        QMetaObject::invokeMethod(root, "prepare");
+        settle();
+        std::vector<double> loaded, plainLoaded, saved, plainSaved;
+        // The first round warms the caches (and fills the pools).
+        for (int round = 0; round <= rounds; ++round) {
+            const double loadMs = timedCall(root, "loadLevel", kEntities);
+            settle();
+            const double plainLoadMs = timedCall(root, "loadPlain", kEntities);
+            settle();
+            const double saveMs = timedCall(root, "saveLevel");
+            const double plainSaveMs = timedCall(root, "savePlain");
+            if (loadMs < 0 || plainLoadMs < 0)
+                return 1;
+            if (round == 0)
+                continue;
+            loaded.push_back(loadMs);
+            plainLoaded.push_back(plainLoadMs);
+            saved.push_back(saveMs);
+            plainSaved.push_back(plainSaveMs);
+        }
+        const QString pools = pooling ? QStringLiteral("with pools") : QStringLiteral("without pools");
+        printRatio(QStringLiteral("level of %1 entities loaded %2, ms").arg(kEntities).arg(pools),
+                   bench::median(loaded), bench::median(plainLoaded));
+        printRatio(QStringLiteral("level of %1 entities saved %2, ms").arg(kEntities).arg(pools),
+                   bench::median(saved), bench::median(plainSaved));
+    }
+    return 0;
+}
