@@ -212,6 +212,26 @@ TestCase {
         const reloaded = followLevel(world)
         compare(reloaded.startGold, 250)
         compare(world.boxes(), [[5, 5, 0]])
+
+        // The same level base file again: the level is told before the editor finishes.
+        events = []
+        editor.loadSingleLevel(dynamicLevel)
+        compare(world.loader.loadedLevel, reloaded)
+        compare(events, [["levelLoaded"], ["loadLevelFinished"]])
+    }
+
+    function test_listing_a_location() {
+        const world = createWorld()
+        const editor = world.editor
+        let listed = []
+        editor.loadAllLevelsFromStorageLocationFinished.connect((location, levels) => listed.push([location, levels]))
+        authorDatabase.setValue("levels", [{"levelId": 4, "levelName": "Written elsewhere"}])
+        editor.loadAllLevelsFromStorageLocation("authorGenerated")
+        compare(listed, [["authorGenerated", [{"levelId": 4, "levelName": "Written elsewhere"}]]])
+        compare(editor.authorGeneratedLevels, listed[0][1])
+        editor.loadAllLevelsFromStorageLocation("elsewhere")
+        compare(listed.length, 1)
+        verify(LogMessages.texts.some(text => text.indexOf("ERROR: LevelEditorLogic: unsupported storageLocation in getStore: elsewhere") >= 0))
     }
 
     function test_unknown_level_base_name_loads_nothing() {
