@@ -1,0 +1,111 @@
+"""The example examples/level-editor/, built as build/bin/level-editor: a tree and a rock are dragged from their
+build buttons into the meadow (a rock dropped onto the tree is refused), the level is saved, and after a restart the
+level picked in the list shows both pieces where they were dropped."""
+import os
+import time
+
+from desktop import DesktopTestCase, poll
+
+LEVEL_EDITOR_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "level-editor")
+# A dragged piece is shown this far above the pointer, in scene units, so that a finger does not hide it.
+DRAG_OFFSET_Y = -70
+# Places in the level, in scene units, on the editor's grid of 16.
+TREE_PLACE = (160, 128)
+ROCK_PLACE = (256, 224)
+
+
+class LevelEditorTest(DesktopTestCase):
+    jira_emulator = False
+
+    # Items inside the scaled scene report their place on the screen but their size in scene units. The tools
+    # panel stands right beside the level, so the level's width on the screen is the distance between the two.
+    def layout(self, game):
+        """The level's top left corner on the screen and the scene's scale."""
+        level = game.wait_for(name="Level", role="panel")
+        tools = game.wait_for(name="Tools", role="panel")
+        return level["x"], level["y"], (tools["x"] - level["x"]) / level["width"]
+
+    def on_screen(self, game, place):
+        left, top, scale = self.layout(game)
+        return round(left + place[0] * scale), round(top + place[1] * scale)
+
+    def centre(self, game, element):
+        scale = self.layout(game)[2]
+        return round(element["x"] + element["width"] * scale / 2), round(element["y"] + element["height"] * scale / 2)
+
+    def in_scene(self, game, element):
+        """The centre of an element in scene units, from the level's top left corner."""
+        left, top, scale = self.layout(game)
+        x, y = self.centre(game, element)
+        return (x - left) / scale, (y - top) / scale
+
+    def drag_from_button(self, game, button, place):
+        """Presses the build button and drags until the piece, shown above the pointer, stands over the place. The
+        piece starts to follow the pointer once the pointer has gone past the drag threshold (the first move, 30
+        pixels up); from there on it moves with the pointer."""
+        start = self.centre(game, game.wait_for(name=button, role="push button"))
+        threshold = (start[0], start[1] - 30)
+        below = self.on_screen(game, (place[0], place[1] - DRAG_OFFSET_Y))
+        end = (below[0], below[1] - 30)
+        drag = ["mousemove", "--sync", start[0], start[1], "mousedown", 1, "sleep", 0.05,
+                "mousemove", "--sync", threshold[0], threshold[1]]
+        for step in range(1, 11):
+            drag += ["sleep", 0.05, "mousemove", "--sync", threshold[0] + (end[0] - threshold[0]) * step // 10,
+                     threshold[1] + (end[1] - threshold[1]) * step // 10]
+        # The overlap test needs a few steps of the physics world at the last place.
+        self.desktop.xdotool(*drag, "sleep", 0.5, "mouseup", 1)
+
+    def pieces(self, game, name):
+        return [self.in_scene(game, piece) for piece in game.find_all(name=name)]
+
+    def assert_at(self, game, name, place):
+        found = poll(lambda: self.pieces(game, name), 10)
+        self.assertEqual(len(found), 1, "%s: %s" % (name, found))
+        self.assertAlmostEqual(found[0][0], place[0], delta=1.5, msg="%s at %s" % (name, found[0]))
+        self.assertAlmostEqual(found[0][1], place[1], delta=1.5, msg="%s at %s" % (name, found[0]))
+
+    def pixels_at(self, game, place):
+        x, y = self.on_screen(game, place)
+        return self.desktop.screenshot().region(x - 4, y - 4, 8, 8)
+
+    def test_pieces_dragged_into_a_level_come_back_with_the_saved_level(self):
+        game = self.start_wexa(LEVEL_EDITOR_BINARY)
+        game.activate()
+        game.wait_for(name="Build rock", role="push button")
+        meadow = self.pixels_at(game, TREE_PLACE)
+
+        self.drag_from_button(game, "Build tree", TREE_PLACE)
+        self.assert_at(game, "Tree", TREE_PLACE)
+
+        # Onto the tree: refused, nothing is built.
+        self.drag_from_button(game, "Build rock", TREE_PLACE)
+        time.sleep(0.5)
+        self.assertEqual(game.find_all(name="Rock"), [])
+        self.assert_at(game, "Tree", TREE_PLACE)
+
+        self.drag_from_button(game, "Build rock", ROCK_PLACE)
+        self.assert_at(game, "Rock", ROCK_PLACE)
+        self.assert_at(game, "Tree", TREE_PLACE)
+        tree, rock = self.pixels_at(game, TREE_PLACE), self.pixels_at(game, ROCK_PLACE)
+        self.assertNotEqual(tree, meadow)
+
+        game.click_at(*self.centre(game, game.wait_for(name="Save", role="push button")))
+        game.wait_for(name="Level 1", role="push button")
+        self.assertEqual(game.output(), "")
+        self.assertEqual(game.quit(), 0, game.output())
+
+        # The next start begins a new, empty level; the saved one is in the list.
+        again = self.start_wexa(LEVEL_EDITOR_BINARY)
+        again.activate()
+        saved = again.wait_for(name="Level 1", role="push button")
+        self.assertEqual(again.find_all(name="Level 2"), [])
+        self.assertEqual(again.find_all(name="Tree") + again.find_all(name="Rock"), [])
+        self.assertEqual(self.pixels_at(again, TREE_PLACE), meadow)
+
+        again.click_at(*self.centre(again, saved))
+        self.assert_at(again, "Tree", TREE_PLACE)
+        self.assert_at(again, "Rock", ROCK_PLACE)
+        self.assertTrue(poll(lambda: self.pixels_at(again, TREE_PLACE) == tree, 10), "the tree is not drawn")
+        self.assertEqual(self.pixels_at(again, ROCK_PLACE), rock)
+        self.assertEqual(again.output(), "")
+        self.assertEqual(again.quit(), 0, again.output())
