@@ -24,8 +24,9 @@ Item {
     readonly property alias openChallengesItem: openChallengesScreen
     readonly property alias pendingChallengesItem: pendingChallengesScreen
     readonly property alias challengeHistoryItem: challengeHistoryScreen
-    // Null while the friend selection's document is missing.
-    readonly property alias friendsView: friendsLoader.item
+    readonly property alias friendsView: friendsView
+    property alias friendItemDelegate: friendsView.friendItemDelegate
+    property alias friendHeaderDelegate: friendsView.friendHeaderDelegate
 
     signal challengeClicked(var challengeData)
     signal challengeAcceptedClicked(var challengeData)
@@ -59,7 +60,7 @@ Item {
         },
         State {
             name: "friendList"
-            PropertyChanges { target: friendsLoader; visible: true }
+            PropertyChanges { target: friendsView; visible: true }
         }
     ]
 
@@ -125,26 +126,15 @@ Item {
         challenges: challengeView.gameNetworkItem ? challengeView.gameNetworkItem.challengeHistory : undefined
     }
 
-    Loader {
-        id: friendsLoader
+    FriendsView {
+        id: friendsView
 
+        objectName: "friendsView"
         anchors.fill: parent
         visible: false
-        source: "FriendsView.qml"
-
-        Binding {
-            target: friendsLoader.item
-            when: friendsLoader.status === Loader.Ready
-            property: "debugMode"
-            value: challengeView.debugMode
-        }
-    }
-
-    Connections {
-        target: friendsLoader.item
-        ignoreUnknownSignals: true
-
-        function onChallengeFriendClicked(friendData) {
+        gameNetworkItem: challengeView.gameNetworkItem
+        debugMode: challengeView.debugMode
+        onChallengeFriendClicked: friendData => {
             console.debug("FriendsView: onChallengeFriendClicked:", JSON.stringify(friendData))
             challengeView.gameNetworkItem.api.createChallenge(friendData.id)
             challengeView.state = "challengeOverview"

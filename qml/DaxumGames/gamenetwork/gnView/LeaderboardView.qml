@@ -49,8 +49,9 @@ Item {
 
     // Page data and visibility of the lists stay.
     function clearAllLeaderboards() {
-        for (let index = 0; index < column.children.length; ++index)
-            column.children[index].scoreArray = undefined
+        for (const list of [friendsOnlyLeaderboard, friendsOnlyLeaderboardWeek, friendsOnlyLeaderboardDay,
+                            allUsersLeaderboard, allUsersLeaderboardWeek, allUsersLeaderboardDay])
+            list.scoreArray = undefined
     }
 
     visible: false
@@ -144,6 +145,11 @@ Item {
 
                 objectName: "friendsOnlyLeaderboardDay"
                 timeFrame: 24
+            }
+
+            // Between the friends and all players, while the friends list is not granted.
+            GnViewFacebookButton {
+                objectName: "facebookButton"
             }
 
             Leaderboard {

@@ -243,6 +243,22 @@ Item {
             verify(!back.visible)
         }
 
+        function test_challenging_a_chosen_friend() {
+            emulator.control("POST", "seed", {"friends": [{"from": me(), "to": userIds.bo}]})
+            clickMenu("newChallengeButton")
+            verify(challengeView.friendsView.visible)
+            const friendList = challengeView.friendsView.friendList
+            tryVerify(() => findChild(friendList, "challengeButton") !== null, 10000)
+            const button = findChild(friendList, "challengeButton")
+            idle()
+            emulator.control("DELETE", "requests")
+            mouseClick(button)
+            compare(challengeView.state, "challengeOverview")
+            verify(!challengeView.friendsView.visible)
+            idle()
+            compare(sent("create_challenge").map(request => request.challenged_id), [userIds.bo])
+        }
+
         function test_new_challenge_asks_for_the_friends() {
             clickMenu("newChallengeButton")
             compare(challengeView.state, "friendList")

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum 4.0
 import DaxumTest
+import "../../fixture/gamenetwork"
 
 // The leaderboard screen inside the game network view, against the emulator: replies
 // routed to the list of their time limit and friends flag (and refused by a list of
@@ -23,6 +24,11 @@ Scene {
 
     GameNetworkView {
         id: view
+    }
+
+    // Given to the client only by the test of the Facebook prompt.
+    FakeFacebookItem {
+        id: facebookStandIn
     }
 
     // A screen on its own, with its time buttons.
@@ -363,6 +369,26 @@ Scene {
             verify(buttons["Close"].visible)
             mouseClick(buttons["Close"])
             verify(!standalone.visible)
+        }
+
+        function test_the_facebook_prompt_stands_between_friends_and_all_players() {
+            const prompt = findChild(screen(), "facebookButton")
+            const friends = list("friendsOnlyLeaderboard")
+            const allUsers = list("allUsersLeaderboard")
+            verify(!prompt.visible)
+            compare(allUsers.y, friends.y + friends.height)
+            gameNetwork.facebookItem = facebookStandIn
+            gameNetwork.grantedFacebookReadPermissions = false
+            verify(prompt.visible)
+            compare(prompt.width, screen().width)
+            verify(prompt.height > 0)
+            // The column places its items before the next frame.
+            tryCompare(prompt, "y", friends.y + friends.height)
+            tryCompare(allUsers, "y", prompt.y + prompt.height)
+            gameNetwork.grantedFacebookReadPermissions = true
+            verify(!prompt.visible)
+            tryCompare(allUsers, "y", friends.y + friends.height)
+            gameNetwork.facebookItem = null
         }
 
         function test_the_frames_settings() {
