@@ -20,6 +20,9 @@
 # without and with pools, against JSON.parse with createObject and one Storage write.
 # The game network client's offline write is measured with 1,000, 10,000 and 50,000
 # requests queued, against its cost with 100 queued.
+# A leaderboard's "load more" through the client, against fetching only the new pages;
+# the leaderboard screen's rebuild per reply (300 rows, then 5 times 30 more) against a
+# ListView of the same rows with a Text delegate.
 #
 # Content packages: downloads and extractions of 256 MB (64 MB with --quick), the
 # extraction with its limits against the extraction less their check.
@@ -72,6 +75,7 @@ log="$bench_dir/bench.log"
     done
     "${run[@]}" "$bench_dir/bench_wexaeditor" "$rounds" "${cache_sizes[@]}" 2>>"$log"
     "$bench_dir/bench_gamenetworkofflinequeue" "$rounds" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_leaderboardloadmore" 2>>"$log"
     "$bench_dir/bench_packages" "$package_megabytes" 2>>"$log"
 } | column -t -s $'\t'
 echo "(requests per endpoint and warnings: $log)"

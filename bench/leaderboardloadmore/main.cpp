@@ -2,24 +2,31 @@
 // client, whose page grows by 30 rows per press and is fetched again from the top,
 // against a page-append design that fetches only each new page of 30 (six requests)
 // through the same transport in the same run: rows and bytes transferred and the time
-// until the last page arrived. Median of 5 rounds.
+// until the last page arrived. Then the leaderboard screen: a first page of 300 rows and
+// five presses of "Show more...", each reply handed to the screen's list and, in the
+// same run, to a ListView of the same rows with a Text delegate beside it: the time from
+// handing the reply over until the frame that shows it. Medians of 5 rounds.
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 #include "gamenetworkemulator.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 namespace {
 
 const int kPresses = 5;
 const int kPageSize = 30;
-const int kPlayers = 300;
+const int kPlayers = 480;
+const int kFirstScreenPage = 300;
 
 const char* const kDocument = R"(
 import QtQuick
@@ -27,27 +34,93 @@ import Daxum
 
 Item {
     id: root
-    property alias client: client
+    property alias client: gameNetwork
     property int pages: 0
+    property var lastData
+    property var lastRequest
+
+    function dp(value) { return scene.dp(value) }
+    function sp(value) { return scene.sp(value) }
+
+    width: 960
+    height: 800
+
+    Scene {
+        id: scene
+    }
 
     DaxumGameNetwork {
-        id: client
+        id: gameNetwork
         autoLogin: false
-        onUpdateLeaderboardData: root.pages++
+        currentActiveLeaderboard: "bench"
+        onUpdateLeaderboardData: (data, request) => {
+            root.lastData = data
+            root.lastRequest = request
+            root.pages++
+        }
+    }
+
+    GameNetworkView {
+        id: view
+        anchors.fill: undefined
+        width: 480
+        height: 800
+    }
+
+    ListView {
+        id: plainList
+        x: 480
+        width: 480
+        height: 800
+        delegate: Text {
+            required property var modelData
+            text: (modelData.pos + 1) + " " + modelData.user.name + " " + Math.round(modelData.value)
+        }
     }
 
     // step 0 opens the list, every further step presses "load more".
     function growing(step) {
         if (step === 0) {
-            client.pageForRequestMetaData = undefined
-            client.getLeaderboardScores("bench", 0, false)
+            gameNetwork.pageForRequestMetaData = undefined
+            gameNetwork.getLeaderboardScores("bench", 0, false)
         } else {
-            client.loadMore({"action": "get_scores", "leaderboard": "bench", "friendsOnly": false, "timeLimit": 0})
+            gameNetwork.loadMore({"action": "get_scores", "leaderboard": "bench", "friendsOnly": false, "timeLimit": 0})
         }
     }
 
     function appended(step) {
-        client.api.getLeaderboardScores("bench", false, 0, step + 1, %1)
+        gameNetwork.api.getLeaderboardScores("bench", false, 0, step + 1, %1)
+    }
+
+    // The screen's list starts with a large first page; "Show more..." adds 30 rows.
+    function screenPages(step) {
+        if (step === 0) {
+            gameNetwork.pageForRequestMetaData = undefined
+            gameNetwork.api.getLeaderboardScores("bench", false, 0, 1, %2)
+        } else {
+            growing(step)
+        }
+    }
+
+    function showInScreen() {
+        view.leaderboardView.updateLeaderboardData(lastData, lastRequest)
+    }
+
+    function showInPlainList() {
+        plainList.model = lastData.scores
+    }
+
+    function lastRows() {
+        return lastData.scores.length
+    }
+
+    function screenRows() {
+        const shown = view.leaderboardView.contentFlickable.contentItem.children[0].children
+        for (let index = 0; index < shown.length; ++index) {
+            if (shown[index].objectName === "allUsersLeaderboard")
+                return shown[index].scoreArray ? shown[index].scoreArray.length : 0
+        }
+        return -1
     }
 }
 )";
@@ -73,8 +146,9 @@ Transfer drainLog(GameNetworkEmulator& emulator)
     return transfer;
 }
 
-// Runs the six steps one reply after the other; the milliseconds taken, -1 on a timeout.
-double runSteps(QObject* root, const char* function)
+// Runs the six steps one reply after the other, calling `afterReply` on each reply; the
+// milliseconds taken, -1 on a timeout.
+double runSteps(QObject* root, const char* function, const std::function<bool()>& afterReply = {})
 {
     QElapsedTimer timer;
     timer.start();
@@ -83,8 +157,51 @@ double runSteps(QObject* root, const char* function)
         QMetaObject::invokeMethod(root, function, Q_ARG(QVariant, step));
         if (!bench::waitUntil([root, before] { return root->property("pages").toInt() > before; }, 30000))
             return -1;
+        if (afterReply && !afterReply())
+            return -1;
     }
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+int call(QObject* root, const char* function)
+{
+    QVariant result;
+    QMetaObject::invokeMethod(root, function, Q_RETURN_ARG(QVariant, result));
+    return result.toInt();
+}
+
+// Waits until the client had no request out for half a second (the screen's lists load
+// when they are shown and again after the sign-in).
+bool waitForQuiet(QObject* client)
+{
+    QElapsedTimer idle;
+    idle.start();
+    return bench::waitUntil([client, &idle] {
+        if (client->property("waitingForResponse").toBool())
+            idle.restart();
+        return idle.elapsed() > 500;
+    }, 30000);
+}
+
+// Milliseconds from calling `function` on the root until the window swapped the frame
+// that shows its change; -1 when no frame came. Starts after a frame, so that none is
+// under way.
+double untilShown(QQuickWindow& window, QObject* root, const char* function)
+{
+    int swapped = 0;
+    const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                                              [&swapped] { ++swapped; });
+    window.update();
+    bool shown = bench::waitUntil([&swapped] { return swapped > 0; }, 10000);
+    QElapsedTimer timer;
+    timer.start();
+    const int settled = swapped;
+    QMetaObject::invokeMethod(root, function);
+    window.update();
+    shown = shown && bench::waitUntil([&swapped, settled] { return swapped > settled; }, 10000);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    QObject::disconnect(counting);
+    return shown ? ms : -1;
 }
 
 // kPlayers players, each with one score on the leaderboard "bench".
@@ -126,12 +243,18 @@ int main(int argc, char** argv)
     engine.setOfflineStoragePath(home.filePath(QStringLiteral("storage")));
     daxum.initialize(&engine);
     QQmlComponent component(&engine);
-    component.setData(QString::fromUtf8(kDocument).arg(kPageSize).toUtf8(), QUrl(QStringLiteral("file:///bench.qml")));
+    component.setData(QString::fromUtf8(kDocument).arg(kPageSize).arg(kFirstScreenPage).toUtf8(),
+                      QUrl(QStringLiteral("file:///bench.qml")));
     std::unique_ptr<QObject> root(component.create());
     if (!root) {
         fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
+    // Shown, so that each reply is measured until its frame.
+    QQuickWindow window;
+    window.resize(960, 800);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
     QObject* client = root->property("client").value<QObject*>();
     client->setProperty("gameId", emulator.demoGameId());
     client->setProperty("secret", emulator.demoSecret());
@@ -140,6 +263,8 @@ int main(int argc, char** argv)
     if (!bench::waitUntil([client] {
             return client->property("authenticated").toBool() && !client->property("waitingForResponse").toBool();
         }, 10000))
+        return 1;
+    if (!waitForQuiet(client))
         return 1;
 
     const int rounds = 5;
@@ -153,6 +278,27 @@ int main(int argc, char** argv)
         appended.push_back(runSteps(root.get(), "appended"));
         appendedTransfer = drainLog(emulator);
     }
+    // The screen's list and the plain list get each reply in turn; the rows shown are
+    // checked against the reply.
+    std::vector<double> screenFirst, plainFirst, screenMore, plainMore;
+    for (int round = 0; round < rounds; ++round) {
+        int step = 0;
+        const double done = runSteps(root.get(), "screenPages", [&] {
+            const int rows = call(root.get(), "lastRows");
+            const double screenMs = untilShown(window, root.get(), "showInScreen");
+            const double plainMs = untilShown(window, root.get(), "showInPlainList");
+            const bool shown = call(root.get(), "screenRows") == rows && rows == kFirstScreenPage + kPageSize * step;
+            (step == 0 ? screenFirst : screenMore).push_back(screenMs);
+            (step == 0 ? plainFirst : plainMore).push_back(plainMs);
+            ++step;
+            return shown && screenMs >= 0 && plainMs >= 0;
+        });
+        if (done < 0) {
+            fprintf(stderr, "the leaderboard screen did not show the replies\n");
+            return 1;
+        }
+    }
+
     const double grownMs = bench::median(grown);
     const double appendedMs = bench::median(appended);
     const QString what = QStringLiteral("leaderboard, load more pressed %1 times: ").arg(kPresses);
@@ -162,6 +308,15 @@ int main(int argc, char** argv)
                     QString::number(appendedTransfer.bytes), ratio(grownTransfer.bytes, appendedTransfer.bytes));
     bench::printRow(what + QStringLiteral("ms until the last page"), QString::number(grownMs, 'f', 1),
                     QString::number(appendedMs, 'f', 1), ratio(grownMs, appendedMs));
+    const QString screen = QStringLiteral("leaderboard screen vs ListView+Text, ms until shown: ");
+    bench::printRow(screen + QStringLiteral("first reply, %1 rows").arg(kFirstScreenPage),
+                    QString::number(bench::median(screenFirst), 'f', 1),
+                    QString::number(bench::median(plainFirst), 'f', 1),
+                    ratio(bench::median(screenFirst), bench::median(plainFirst)));
+    bench::printRow(screen + QStringLiteral("each \"Show more...\" reply (+%1 rows)").arg(kPageSize),
+                    QString::number(bench::median(screenMore), 'f', 1),
+                    QString::number(bench::median(plainMore), 'f', 1),
+                    ratio(bench::median(screenMore), bench::median(plainMore)));
     emulator.stop();
     return 0;
 }

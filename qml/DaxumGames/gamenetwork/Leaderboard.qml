@@ -83,9 +83,11 @@ Item {
 
             model: undefined
 
+            // Each row is given its entry: reading it from the model would convert the
+            // whole list for every row.
             Loader {
+                required property var modelData
                 readonly property Item leaderboard: scoreList
-                readonly property var modelData: rows.model[index]
 
                 objectName: "scoreRow"
                 width: column.width
