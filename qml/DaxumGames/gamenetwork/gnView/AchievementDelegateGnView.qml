@@ -72,6 +72,8 @@ Item {
                         component BodyText: Text {
                             font.family: bodyFont.name
                             color: bodyColor
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
 
                         BodyText {

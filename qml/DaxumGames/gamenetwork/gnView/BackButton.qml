@@ -13,6 +13,9 @@ Item {
 
     width: content.width
     height: parent ? parent.height : 0
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Back")
+    Accessible.onPressAction: clicked()
 
     Row {
         id: content

@@ -22,6 +22,7 @@ Row {
         id: cell
 
         property alias source: image.source
+        property string name
         property bool heightFixed: false
         property real overlayRotation: 0
         readonly property real aspect: image.implicitHeight > 0 ? image.implicitWidth / image.implicitHeight : 1
@@ -31,6 +32,9 @@ Row {
 
         width: 32
         height: icons.height
+        Accessible.role: Accessible.Button
+        Accessible.name: name
+        Accessible.onPressAction: clicked()
 
         // Loaded at device resolution and scaled back, so that the picture stays sharp.
         Item {
@@ -72,6 +76,7 @@ Row {
 
     IconCell {
         objectName: "leaderboardsIcon"
+        name: qsTr("Leaderboards")
         visible: icons.showLeaderboardsHeaderIcon
         source: "img/leaderboardIcon.png"
         onClicked: {
@@ -82,6 +87,7 @@ Row {
 
     IconCell {
         objectName: "achievementsIcon"
+        name: qsTr("Achievements")
         visible: icons.showAchievementsHeaderIcon
         source: "img/achievementIcon.png"
         heightFixed: true
@@ -93,6 +99,7 @@ Row {
 
     IconCell {
         objectName: "moreIcon"
+        name: qsTr("More")
         visible: icons.showMoreHeaderIcon
         source: "img/moreIconHorizontal.png"
         overlayRotation: icons.subNaviShown ? 90 : 0

@@ -24,6 +24,8 @@ Item {
             id: titleText
 
             text: qsTr("Title")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: headerFont.name
             font.pixelSize: sp(24)
             color: mouseArea.inHoverState ? tintLightColor : tintColor
@@ -33,6 +35,8 @@ Item {
             id: subtitleText
 
             visible: text !== ""
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: headerFont.name
             font.pixelSize: sp(12)
             color: bodyColor

@@ -57,6 +57,8 @@ Item {
 
             Text {
                 objectName: "name"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: row.user.name ? gameNetwork.getDisplayNameFromUserName(row.user.name, row.user) : ""
                 font.family: bodyFont.name
                 font.pixelSize: 14
@@ -65,6 +67,8 @@ Item {
 
             Text {
                 objectName: "score"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: isNaN(row.score) ? "" : row.score
                 font.family: bodyFont.name
                 font.pixelSize: 10
