@@ -13,6 +13,8 @@ namespace {
 const QString kUseSystemLanguageKey = QStringLiteral("useSystemLanguage");
 const QString kCurrentLanguageKey = QStringLiteral("currentLanguage");
 const QString kFallbackLanguage = QStringLiteral("en_EN");
+// The SDK's catalogue folder, then the game module's.
+const QStringList kSdkFolders{QStringLiteral("qml/Daxum/translations"), QStringLiteral("qml/DaxumGames/translations")};
 
 // A language names a file inside the folder, never a path out of it.
 bool isLanguageName(const QString& language)
@@ -23,11 +25,16 @@ bool isLanguageName(const QString& language)
 } // namespace
 
 MipsoTranslation::MipsoTranslation(QObject* application, bool sdkInternal)
-    : QObject(application)
-    , m_translationFolder(sdkInternal ? QStringLiteral("qml/Daxum/translations") : QStringLiteral("i18n"))
+    : MipsoTranslation(application, sdkInternal ? kSdkFolders : QStringList{QStringLiteral("i18n")} + kSdkFolders)
 {
-    if (!sdkInternal)
-        m_sdkTranslation = new MipsoTranslation(application, true);
+}
+
+MipsoTranslation::MipsoTranslation(QObject* application, const QStringList& folders)
+    : QObject(application)
+    , m_translationFolder(folders.first())
+{
+    if (folders.size() > 1)
+        m_sdkTranslation = new MipsoTranslation(application, folders.mid(1));
     m_translator = new QTranslator(this);
     QCoreApplication::installTranslator(m_translator);
     m_useSystemLanguage = QSettings().value(kUseSystemLanguageKey, false).toBool();

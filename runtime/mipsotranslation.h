@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
@@ -11,9 +12,10 @@ class QTranslator;
 // a language without a file falls back to another country of the same language
 // and then to "en_EN".
 //
-// The application's instance owns a second, SDK-internal instance for the SDK's
-// own texts and forwards every selection to it. Its translator is installed
-// first, so the application's translations win for the same text.
+// The application's instance owns SDK-internal instances, a chain: one for the
+// SDK's own texts, which owns one for the game module's texts. Each forwards every
+// selection to the next; the later ones install their translators first, so the
+// application's translations win over the SDK's, and those over the game module's.
 class MipsoTranslation : public QObject
 {
     Q_OBJECT
@@ -49,6 +51,9 @@ signals:
     void translationFolderchanged(QString translationFolder);
 
 private:
+    // The first folder is this instance's; the others go to the rest of the chain.
+    MipsoTranslation(QObject* application, const QStringList& folders);
+
     QString loadLanguage(const QString& language, const QString& folder);
 
     MipsoTranslation* m_sdkTranslation = nullptr;

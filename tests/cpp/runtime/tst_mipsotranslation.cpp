@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -29,10 +30,12 @@ private slots:
     void signalOrder();
     void setUseSystemLanguage();
     void setTranslationFolder();
+    void gameModuleCatalogue();
 
 private:
     MipsoTranslation* create();
-    MipsoTranslation* sdkInstance(const MipsoTranslation* translation) const;
+    MipsoTranslation* chainInstance(const QString& folder) const;
+    MipsoTranslation* sdkInstance() const;
     void record(MipsoTranslation* translation, const QString& name);
 
     std::unique_ptr<QObject> m_application;
@@ -70,12 +73,19 @@ MipsoTranslation* TestMipsoTranslation::create()
     return new MipsoTranslation(m_application.get(), false);
 }
 
-// The SDK-internal instance is the application object's other translation child.
-MipsoTranslation* TestMipsoTranslation::sdkInstance(const MipsoTranslation* translation) const
+// The instance of the application object's chain that reads `folder`.
+MipsoTranslation* TestMipsoTranslation::chainInstance(const QString& folder) const
 {
-    auto instances = m_application->findChildren<MipsoTranslation*>(QString(), Qt::FindDirectChildrenOnly);
-    instances.removeOne(translation);
-    return instances.size() == 1 ? instances.first() : nullptr;
+    const auto instances = m_application->findChildren<MipsoTranslation*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto found = std::find_if(instances.begin(), instances.end(),
+                                    [&](MipsoTranslation* instance) { return instance->translationFolder() == folder; });
+    return found == instances.end() ? nullptr : *found;
+}
+
+// The SDK-internal instance for the SDK's own texts.
+MipsoTranslation* TestMipsoTranslation::sdkInstance() const
+{
+    return chainInstance(QStringLiteral("qml/Daxum/translations"));
 }
 
 void TestMipsoTranslation::record(MipsoTranslation* translation, const QString& name)
@@ -143,7 +153,7 @@ void TestMipsoTranslation::startsWithStoredOrSystemLanguage()
     QCOMPARE(second->translationFolder(), QString("i18n"));
 
     // The SDK's own instance has no catalogue folder and loads nothing.
-    const MipsoTranslation* sdk = sdkInstance(second);
+    const MipsoTranslation* sdk = sdkInstance();
     QVERIFY(sdk);
     QCOMPARE(sdk->translationFolder(), QString("qml/Daxum/translations"));
     QCOMPARE(sdk->activeLanguage(), QString());
@@ -189,7 +199,7 @@ void TestMipsoTranslation::missingFolderLoadsNothing()
 void TestMipsoTranslation::signalOrder()
 {
     MipsoTranslation* translation = create();
-    record(sdkInstance(translation), "sdk");
+    record(sdkInstance(), "sdk");
     record(translation, "app");
     QVERIFY(translation->selectLanguage("de_DE"));
     QCOMPARE(m_log, (QStringList{"sdk.activeLanguage", "sdk.language", "app.activeLanguage", "app.language"}));
@@ -199,7 +209,7 @@ void TestMipsoTranslation::setUseSystemLanguage()
 {
     QSettings().setValue("currentLanguage", "fr_FR");
     MipsoTranslation* translation = create();
-    MipsoTranslation* sdk = sdkInstance(translation);
+    MipsoTranslation* sdk = sdkInstance();
     record(sdk, "sdk");
     record(translation, "app");
 
@@ -227,6 +237,20 @@ void TestMipsoTranslation::setTranslationFolder()
     translation->setTranslationFolder(":/i18n");
     QCOMPARE(m_log, (QStringList{"app.translationFolder :/i18n", "app.activeLanguage", "app.language"}));
     QCOMPARE(translation->activeLanguage(), QString("de_DE"));
+}
+
+// The game module's catalogues come with the SDK's resources and follow every selection.
+void TestMipsoTranslation::gameModuleCatalogue()
+{
+    MipsoTranslation* translation = create();
+    const MipsoTranslation* games = chainInstance(QStringLiteral("qml/DaxumGames/translations"));
+    QVERIFY(games);
+    QVERIFY(translation->selectLanguage("de_DE"));
+    QCOMPARE(games->activeLanguage(), QString("de_DE"));
+    QCOMPARE(QCoreApplication::translate("MatchMakingView", "Start Game"), QString("Spiel starten"));
+    QVERIFY(translation->selectLanguage("en_EN"));
+    QCOMPARE(games->activeLanguage(), QString("en_EN"));
+    QCOMPARE(QCoreApplication::translate("MatchMakingView", "Start Game"), QString("Start Game"));
 }
 
 int main(int argc, char** argv)

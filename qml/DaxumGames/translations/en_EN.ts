@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_EN">
+<context>
+    <name>GameNetworkUser</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Player %1</translation>
+    </message>
+</context>
+<context>
+    <name>MatchMakingView</name>
+    <message>
+        <source>Please select the Players you want to play with.</source>
+        <translation>Please select the Players you want to play with.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>You are the host of the new game.
+Wait for other players or press &quot;Start Game&quot; to begin.</source>
+        <translation>You are the host of the new game.
+Wait for other players or press &quot;Start Game&quot; to begin.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game.</source>
+        <translation>Waiting for the host to start the game.</translation>
+    </message>
+    <message>
+        <source>Starting game...</source>
+        <translation>Starting game...</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Start Game</translation>
+    </message>
+    <message>
+        <source>Create Game</source>
+        <translation>Create Game</translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation>Join Game</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Players</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerView</name>
+    <message>
+        <source>Game Host</source>
+        <translation>Game Host</translation>
+    </message>
+    <message>
+        <source>Connected, ready to play</source>
+        <translation>Connected, ready to play</translation>
+    </message>
+    <message>
+        <source>Invited</source>
+        <translation>Invited</translation>
+    </message>
+</context>
+</TS>
