@@ -15,6 +15,10 @@ TestCase {
     width: 400
     height: 300
 
+    // The density units of the game window, which the bar sizes itself with.
+    function dp(value) { return value }
+    function sp(value) { return value }
+
     GameNetworkEmulator {
         id: networkEmulator
     }
@@ -203,8 +207,9 @@ TestCase {
         verify(bar.visible)
         compare(view.state, "match")
         mouseClick(bar)
-        verify(!bar.visible)
         compare(view.state, "chat")
+        // The bar slides out.
+        tryCompare(bar, "visible", false)
         compare(view.chatView.userId, "42")
         compare(view.chatView.userName, "ada")
         // The open chat shows the sender's next notifications itself.

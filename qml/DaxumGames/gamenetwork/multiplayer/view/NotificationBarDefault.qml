@@ -1,8 +1,8 @@
 import QtQuick
 
-// The bar the multiplayer item creates when the game sets none: it shows the title and
-// text of a notification at the top of its parent and hides itself after a while; a tap
-// hides it and reports the notification shown.
+// The bar the multiplayer item creates when the game sets none: it slides in from the
+// top of its parent with the title and text of a notification, slides out again after
+// a while, and a tap slides it out and reports the notification shown.
 NotificationBar {
     id: bar
 
@@ -18,8 +18,9 @@ NotificationBar {
     signal dismiss(string message, var additionalData, bool isActive)
 
     z: 1
+    y: -height
     width: parent ? parent.width : 0
-    height: 60
+    height: dp(60)
     visible: false
     enabled: visible
 
@@ -31,17 +32,36 @@ NotificationBar {
         lastNotificationIsActive = isActive
         titleText.text = additionalData && additionalData.title ? additionalData.title : ""
         messageText.text = message
+        y = 0
         visible = true
         // A bar already shown keeps its time.
         if (!hideTimer.running)
             hideTimer.start()
     }
 
+    // Slides the bar out; a bar that has not moved in yet is gone at once.
     function hide() {
         hideTimer.stop()
-        visible = false
-        titleText.text = ""
-        messageText.text = ""
+        y = -height
+        clearWhenOut()
+    }
+
+    function clearWhenOut() {
+        if (y <= -height) {
+            titleText.text = ""
+            messageText.text = ""
+            visible = false
+        }
+    }
+
+    // Reached at the end of a slide out; a slide interrupted by a new one stops short of it.
+    onYChanged: clearWhenOut()
+
+    Behavior on y {
+        NumberAnimation {
+            duration: 600
+            easing.type: Easing.InOutCubic
+        }
     }
 
     Rectangle {
@@ -51,18 +71,24 @@ NotificationBar {
 
     Text {
         id: titleText
-        x: 8
-        y: 8
-        font.pixelSize: 18
+
+        objectName: "title"
+        x: dp(8)
+        y: dp(8)
+        textFormat: Text.PlainText
+        font.pixelSize: sp(18)
         font.bold: true
         color: bar.textColor
     }
 
     Text {
         id: messageText
-        x: 8
+
+        objectName: "message"
+        x: dp(8)
         anchors.top: titleText.bottom
-        font.pixelSize: 15
+        textFormat: Text.PlainText
+        font.pixelSize: sp(15)
         color: bar.textColor
     }
 
@@ -76,6 +102,7 @@ NotificationBar {
 
     Timer {
         id: hideTimer
+
         interval: bar.duration
         onTriggered: bar.hide()
     }
