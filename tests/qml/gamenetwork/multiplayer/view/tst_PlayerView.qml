@@ -129,6 +129,23 @@ MultiplayerScope {
             compare(findChild(view, "name").text, "Me")
         }
 
+        function test_german_texts_data() {
+            return [
+                {tag: "host", fields: {_localUser: true, leader: true}, name: "Ich", status: "Spielleiter"},
+                {tag: "connected", fields: {userId: 7, connected: true}, name: "Spieler 7",
+                 status: "Verbunden, bereit zu spielen"},
+                {tag: "invited", fields: {nickName: "Bo", invited: true}, name: "Bo", status: "Eingeladen"},
+            ]
+        }
+
+        function test_german_texts(data) {
+            translation.selectLanguage("de_DE")
+            const view = slot({player: user(data.fields), ready: true})
+            const texts = [findChild(view, "name").text, findChild(view, "status").text]
+            translation.selectLanguage("en_EN")
+            compare(texts, [data.name, data.status])
+        }
+
         function test_without_a_player() {
             const view = slot({ready: true})
             compare(findChild(view, "name").text, "")
