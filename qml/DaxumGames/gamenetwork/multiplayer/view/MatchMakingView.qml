@@ -14,12 +14,12 @@ Item {
     property alias text: statusLine.text
     // The last reason the client gave for a failed attempt.
     property string lastFailedReason
+    // Players, Create Game and Join Game are offered before a game and again after a failed attempt.
+    readonly property bool choosingPlayers: inState("uninitialized") || inState("failed")
 
     // A free or invited slot after the local one was pressed before a game exists;
     // number counts from players[1].
     signal slotSelected(var number, var modelData)
-
-    readonly property bool choosingPlayers: inState("uninitialized") || inState("failed")
 
     function inState(name) {
         return !!multiplayerItem && multiplayerItem.state === multiplayerItem.stateEnum[name]
@@ -56,7 +56,6 @@ Item {
         id: statusLine
 
         objectName: "statusLine"
-
         x: 50
         y: slotRow.y / 2 - height / 2 + 5
         textFormat: Text.PlainText
@@ -69,7 +68,6 @@ Item {
         id: slotRow
 
         objectName: "slotRow"
-
         anchors.centerIn: parent
         spacing: 20
 
@@ -102,7 +100,6 @@ Item {
         id: createButton
 
         objectName: "createButton"
-
         anchors.right: parent.right
         text: qsTr("Create Game") + translation.language
         visible: matchMakingView.choosingPlayers
@@ -113,7 +110,6 @@ Item {
         id: startButton
 
         objectName: "startButton"
-
         anchors.right: parent.right
         width: createButton.width
         text: qsTr("Start Game") + translation.language
@@ -125,7 +121,6 @@ Item {
         id: joinButton
 
         objectName: "joinButton"
-
         anchors.right: createButton.left
         anchors.rightMargin: 10
         width: createButton.width
@@ -139,7 +134,6 @@ Item {
         id: friendsButton
 
         objectName: "friendsButton"
-
         anchors.left: parent.left
         anchors.leftMargin: 30
         color: tintLightColor
