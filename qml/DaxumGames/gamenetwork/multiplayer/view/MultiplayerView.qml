@@ -1,4 +1,5 @@
 import QtQuick
+import "PrettyDate.js" as PrettyDate
 
 // The multiplayer screens the multiplayer item drives: show() switches the screen, the
 // item counts its pending requests in loadingCounter, and the view routes the item's
@@ -27,6 +28,11 @@ Item {
     function show(name) {
         if (name)
             state = name
+    }
+
+    // utcDateStr: a service time stamp; returns its {time, date} texts as of now.
+    function getPrettyDateAndTimeFromUtc(utcDateStr) {
+        return PrettyDate.prettyDateAndTime(utcDateStr, new Date(), "MultiplayerView")
     }
 
     // invitation: a received invitation message; its data names the room and may carry the
