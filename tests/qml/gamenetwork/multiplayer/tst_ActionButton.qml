@@ -16,6 +16,22 @@ GameNetworkViewHost {
         text: "Login"
     }
 
+    Flickable {
+        id: list
+
+        x: 300
+        width: 150
+        height: 200
+        contentHeight: 600
+
+        ActionButton {
+            id: buttonInList
+
+            y: 150
+            text: "Accept"
+        }
+    }
+
     SignalSpy {
         id: clickedSpy
 
@@ -35,6 +51,8 @@ GameNetworkViewHost {
             button.text = "Login"
             button.color = "transparent"
             button.enabled = true
+            button.paddingHorizontal = view.dp(16)
+            button.paddingVertical = view.dp(8)
             button.width = Qt.binding(() => button.implicitWidth)
             button.height = Qt.binding(() => button.implicitHeight)
             clickedSpy.clear()
@@ -53,6 +71,25 @@ GameNetworkViewHost {
             button.textSize = 14
             compare(button.height, label().implicitHeight + 2 * view.dp(8))
             button.textSize = Math.round(view.sp(22))
+        }
+
+        function test_paddings_size_the_button() {
+            button.paddingHorizontal = 8
+            button.paddingVertical = 3
+            compare(button.width, label().implicitWidth + 16)
+            compare(button.height, label().implicitHeight + 6)
+            button.font.bold = true
+            compare(label().font.bold, true)
+            button.font.bold = false
+        }
+
+        function test_a_drag_from_the_button_does_not_scroll_its_list() {
+            mousePress(buttonInList, 10, 10)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(buttonInList, 10, 10 - 12 * step)
+            mouseRelease(buttonInList, 10, 10 - 120)
+            compare(list.contentY, 0)
+            compare(buttonInList.opacity, 1)
         }
 
         function test_a_set_size_keeps_the_label_centred() {

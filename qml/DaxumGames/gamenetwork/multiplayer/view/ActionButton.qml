@@ -6,14 +6,17 @@ Rectangle {
     id: actionButton
 
     property alias backgroundColor: actionButton.color
+    property int paddingHorizontal: dp(16)
+    property int paddingVertical: dp(8)
     property alias text: label.text
     property alias textColor: label.color
     property alias textSize: label.font.pixelSize
+    property alias font: label.font
 
     signal clicked()
 
-    implicitWidth: label.implicitWidth + 2 * dp(16)
-    implicitHeight: label.implicitHeight + 2 * dp(8)
+    implicitWidth: label.implicitWidth + 2 * paddingHorizontal
+    implicitHeight: label.implicitHeight + 2 * paddingVertical
     radius: 3
     color: "transparent"
     opacity: mouseArea.pressed ? 0.6 : 1
@@ -30,6 +33,9 @@ Rectangle {
         id: mouseArea
 
         anchors.fill: parent
+        hoverEnabled: true
+        // A drag that starts on the button does not scroll the list around it.
+        preventStealing: true
         onClicked: actionButton.clicked()
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import "../../gnView"
+import "../../gnView" as GnView
 
 // The white bar at the top of a screen: the back arrow and the title, both of which go
 // back, action buttons from the right edge leftwards, and a loading line at the bottom.
@@ -10,22 +10,41 @@ Rectangle {
     // Entries {text, backgroundColor (optional), action}; the first button stands rightmost.
     property var actions
     property bool loading: false
+    readonly property var shownActions: usableActions(actions)
 
     signal backAction()
+
+    // The entries that can be shown: none for an unset or non-array value, and none whose
+    // action is no function; each refusal is logged once per assignment.
+    function usableActions(entries) {
+        if (entries === undefined || entries === null)
+            return []
+        if (!Array.isArray(entries)) {
+            console.warn("Navbar: actions is no array, no buttons shown:", entries)
+            return []
+        }
+        return entries.filter(entry => {
+            const usable = !!entry && typeof entry.action === "function"
+            if (!usable)
+                console.warn("Navbar: skipped an action without a function:", JSON.stringify(entry))
+            return usable
+        })
+    }
 
     anchors.top: parent ? parent.top : undefined
     width: parent ? parent.width : 0
     height: dp(54)
     color: "white"
 
-    BackButton {
+    GnView.BackButton {
         id: backButton
 
         anchors.verticalCenter: parent.verticalCenter
+        overwriteHoverState: headerTitle.mouseArea.containsMouse
         onClicked: navbar.backAction()
     }
 
-    HeaderTitle {
+    GnView.HeaderTitle {
         id: headerTitle
 
         anchors.left: backButton.right
@@ -33,6 +52,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 10
         height: parent.height
+        overwriteHoverState: backButton.mouseArea.containsMouse
         mouseArea.enabled: true
     }
 
@@ -40,8 +60,15 @@ Rectangle {
         target: headerTitle.mouseArea
 
         function onClicked() {
-            navbar.backAction()
+            backButton.clicked()
         }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#f4f4f4"
     }
 
     // Above the title, so a press on a button never goes back.
@@ -53,9 +80,9 @@ Rectangle {
         spacing: dp(8)
 
         Repeater {
-            model: navbar.actions
+            model: navbar.shownActions
 
-            ActionButton {
+            NavbarButton {
                 required property var modelData
                 required property int index
 
@@ -66,7 +93,7 @@ Rectangle {
         }
     }
 
-    LoadingIndicator {
+    GnView.LoadingIndicator {
         loading: navbar.loading
         animationContainer: navbar
     }

@@ -1,12 +1,12 @@
 import QtQuick
 import QtTest
-import "../gnview"
+import DaxumTest
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // The navigation bar heading a view: its place and size, the back signal from the arrow
 // and the title, the action buttons from the right edge leftwards with their colours and
-// functions, and the loading line.
-GameNetworkViewHost {
+// functions, the entries it refuses, and the loading line.
+ScopeRoot {
     id: view
 
     property var calls: []
@@ -19,6 +19,12 @@ GameNetworkViewHost {
         id: navbar
 
         z: 10
+    }
+
+    Component {
+        id: navbarComponent
+
+        Navbar {}
     }
 
     SignalSpy {
@@ -56,6 +62,26 @@ GameNetworkViewHost {
             return button.mapToItem(navbar, button.width, 0).x
         }
 
+        function chevron() {
+            return findChild(navbar, text => text.text === "\uf104")
+        }
+
+        function findChild(item, test) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.text !== undefined && child.font !== undefined && test(child))
+                    return child
+                const found = findChild(child, test)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function titleLabel() {
+            return findChild(navbar, text => text.text === navbar.titleText)
+        }
+
         function test_a_white_bar_across_the_top_of_its_view() {
             compare(navbar.y, 0)
             compare(navbar.width, view.width)
@@ -68,6 +94,43 @@ GameNetworkViewHost {
             compare(backSpy.count, 1)
             mouseClick(navbar, navbar.width / 2, navbar.height / 2)
             compare(backSpy.count, 2)
+        }
+
+        function test_a_held_press_lights_the_arrow_and_the_title_data() {
+            return [
+                {tag: "on the title", x: navbar.width / 2},
+                {tag: "on the arrow", x: 8},
+            ]
+        }
+
+        function test_a_held_press_lights_the_arrow_and_the_title(row) {
+            compare(chevron().color, view.tintColor)
+            compare(titleLabel().color, view.tintColor)
+            mouseMove(navbar, row.x, navbar.height / 2)
+            compare(chevron().color, view.tintColor)
+            mousePress(navbar, row.x, navbar.height / 2)
+            compare(chevron().color, view.tintLightColor)
+            compare(titleLabel().color, view.tintLightColor)
+            mouseRelease(navbar, row.x, navbar.height / 2)
+            compare(chevron().color, view.tintColor)
+            compare(titleLabel().color, view.tintColor)
+        }
+
+        function test_the_title_reads_title_until_set() {
+            const english = createTemporaryObject(navbarComponent, view)
+            compare(english.titleText, "Title")
+            translation.selectLanguage("de_DE")
+            const german = createTemporaryObject(navbarComponent, view)
+            translation.selectLanguage("en_EN")
+            compare(german.titleText, "Titel")
+        }
+
+        function test_a_bottom_line_across_the_bar() {
+            const line = Array.prototype.find.call(navbar.children,
+                                                   child => child.height === 1 && child.width === navbar.width)
+            verify(line)
+            compare(line.color, Qt.color("#f4f4f4"))
+            compare(line.y, navbar.height - 1)
         }
 
         function test_actions_stand_from_the_right_edge_leftwards() {
@@ -106,6 +169,18 @@ GameNetworkViewHost {
             mouseClick(buttons()[0])
             compare(view.calls, ["chat", "invite"])
             compare(backSpy.count, 0)
+        }
+
+        function test_refused_entries_build_nothing_and_warn_once() {
+            LogMessages.clear()
+            navbar.actions = [{"text": "Broken", "action": "not a function"},
+                              {"text": "Chat", "action": view.record("chat")}]
+            compare(buttons().map(button => button.text), ["Chat"])
+            compare(LogMessages.texts.filter(text => text.includes("Broken")).length, 1)
+            LogMessages.clear()
+            navbar.actions = {"text": "Alone", "action": view.record("alone")}
+            compare(buttons().length, 0)
+            compare(LogMessages.texts.filter(text => text.includes("no array")).length, 1)
         }
 
         function test_new_actions_replace_the_buttons() {
