@@ -3,8 +3,8 @@ import QtTest
 import "../gnview"
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
-// A list cell: its title, its background in views with and without a transparent tint,
-// the toggle of a selectable cell, and its signals.
+// A list cell: its title, suffix and unread marker, its background in views with and
+// without a transparent tint, the toggle of a selectable cell, dimming, and its signals.
 GameNetworkViewHost {
     id: view
 
@@ -35,6 +35,12 @@ GameNetworkViewHost {
         width: 300
     }
 
+    Component {
+        id: cellComponent
+
+        Cell {}
+    }
+
     SignalSpy {
         id: pressedSpy
 
@@ -59,6 +65,10 @@ GameNetworkViewHost {
                 each.selected = false
                 each.toggleChecked = true
             }
+            cell.suffixText = ""
+            cell.unread = false
+            cell.seperator = true
+            cell.opacity = 1
             pressedSpy.clear()
             clickedSpy.clear()
         }
@@ -106,9 +116,9 @@ GameNetworkViewHost {
         }
 
         function test_the_toggle_follows_the_selection() {
-            verify(!toggle().visible)
+            compare(toggle().opacity, 0)
             cell.selectable = true
-            verify(toggle().visible)
+            compare(toggle().opacity, 1)
             compare(toggle().width, view.dp(24))
             fuzzyCompare(toggle().x + toggle().width, cell.width - 10, 0.5)
             verify(String(toggle().source).endsWith("img/toggle_off.png"))
@@ -117,7 +127,58 @@ GameNetworkViewHost {
             compare(toggle().status, Image.Ready)
             cell.selectable = false
             verify(!cell.selected)
-            verify(!toggle().visible)
+            compare(toggle().opacity, 0)
+        }
+
+        function test_a_selected_cell_never_made_selectable_stays_selected() {
+            const created = createTemporaryObject(cellComponent, view, {"selected": true})
+            verify(created.selected)
+        }
+
+        function test_the_suffix_keeps_clear_of_the_toggle() {
+            cell.suffixText = "3 min"
+            const suffix = Array.prototype.find.call(cell.children, each => each.text === "3 min")
+            compare(suffix.font.pixelSize, Math.round(view.sp(12)))
+            compare(suffix.color, view.bodyColor)
+            fuzzyCompare(suffix.x + suffix.width, cell.width - view.dp(16), 0.5)
+            cell.selectable = true
+            fuzzyCompare(suffix.x + suffix.width, toggle().x - view.dp(16), 0.5)
+        }
+
+        function test_title_colour_width_and_line() {
+            const title = child(cell, "text")
+            cell.textColor = "#ff0000"
+            compare(title.color, Qt.color("#ff0000"))
+            compare(cell.textWidth, title.implicitWidth)
+            cell.textColor = Qt.binding(() => view.bodyColor)
+            const line = Array.prototype.find.call(cell.children, each => each.height === 1)
+            cell.seperator = false
+            verify(!line.visible)
+        }
+
+        function test_the_unread_marker() {
+            const marker = Array.prototype.find.call(cell.children, each => each.height === view.dp(12))
+            compare(marker.opacity, 0)
+            cell.unread = true
+            compare(marker.opacity, 1)
+            compare(marker.x, 2)
+            compare(marker.width, view.dp(2))
+            compare(marker.color, view.tintColor)
+        }
+
+        function test_a_plain_cell_dims_while_pressed_data() {
+            return [
+                {tag: "plain", selectable: false, pressedOpacity: 0.75},
+                {tag: "selectable", selectable: true, pressedOpacity: 1},
+            ]
+        }
+
+        function test_a_plain_cell_dims_while_pressed(data) {
+            cell.selectable = data.selectable
+            mousePress(cell)
+            compare(cell.opacity, data.pressedOpacity)
+            mouseRelease(cell)
+            compare(cell.opacity, 1)
         }
 
         function test_a_click_data() {

@@ -1,0 +1,172 @@
+import QtQuick
+
+// One chat message: a rounded bubble on the right for the local user's own messages and
+// on the left for the partner's, a date and time line above it, a spinner beside it until
+// the server has the message, and optional action buttons inside it.
+Item {
+    id: messageBubble
+
+    property alias text: messageText.text
+    // "me" for the local user's messages, else the partner's user id.
+    property var author
+    property bool sender: author === "me"
+    // Entries {name, backgroundColor (optional), type, param}; the first button stands rightmost.
+    property var actions: []
+    // The buttons made for actions, in the order made: the last entry first.
+    property var actionButtons
+    property bool approved: false
+    property string date
+    property string time
+
+    // A button was clicked; actionModel is its entry of actions.
+    signal pressed(var actionModel)
+
+    function bubbleHeight() {
+        const top = dp(4) + messageText.height
+        if (actionButtons && actionButtons.length > 0)
+            return top + dp(4) + actionButtons[0].height
+        return top + dp(4)
+    }
+
+    function reanchorMessageBubble() {
+        if (!parent)
+            return
+        if (sender) {
+            anchors.left = undefined
+            anchors.right = parent.right
+        } else {
+            anchors.right = undefined
+            anchors.left = parent.left
+        }
+    }
+
+    function rebuildActionButtons() {
+        for (const button of actionButtons || [])
+            button.destroy()
+        const created = []
+        if (actions !== undefined && actions !== null) {
+            if (!Array.isArray(actions)) {
+                console.warn("MessageBubble: actions is no array, no buttons shown:", actions)
+            } else {
+                for (let i = actions.length - 1; i >= 0; --i)
+                    created.push(createActionButton(actions[i], i === 0))
+            }
+        }
+        actionButtons = created
+    }
+
+    function createActionButton(entry, first) {
+        const fallbackColor = first ? tintColor : "grey"
+        const button = actionButtonComponent.createObject(buttonRow, {
+            "text": entry && entry.name !== undefined ? entry.name : "",
+            "backgroundColor": entry && entry.backgroundColor ? entry.backgroundColor : fallbackColor,
+            "paddingVertical": dp(4),
+            "textSize": sp(16),
+            "radius": 2
+        })
+        button.clicked.connect(() => {
+            console.log("Action button pressed " + JSON.stringify(entry) + " " + JSON.stringify(entry ? entry.param : undefined))
+            messageBubble.pressed(entry)
+        })
+        return button
+    }
+
+    width: shadow.width
+    height: shadow.height + (timeLine.visible ? timeLine.height + 2 * dp(7) : 0)
+
+    onSenderChanged: reanchorMessageBubble()
+    onActionsChanged: rebuildActionButtons()
+    Component.onCompleted: {
+        reanchorMessageBubble()
+        if (actionButtons === undefined)
+            rebuildActionButtons()
+    }
+
+    Component {
+        id: actionButtonComponent
+
+        ActionButton {}
+    }
+
+    Text {
+        id: timeLine
+
+        anchors.bottom: shadow.top
+        anchors.bottomMargin: dp(7)
+        // Centred on the message column, whichever side the bubble stands on.
+        x: messageBubble.parent ? messageBubble.parent.width / 2 - messageBubble.x - width / 2 : 0
+        visible: messageBubble.date !== "" || messageBubble.time !== ""
+        text: messageBubble.date !== "" ? messageBubble.date + ", " + messageBubble.time : messageBubble.time
+        textFormat: Text.PlainText
+        font.pixelSize: sp(10)
+        font.bold: true
+        color: bodyColor
+    }
+
+    Rectangle {
+        id: shadow
+
+        anchors.bottom: parent.bottom
+        width: bubble.width + dp(1)
+        height: bubble.height + dp(1)
+        radius: bubble.radius * width / Math.max(bubble.width, 1)
+        color: messageBubble.sender ? tintColor : bodyColor
+        opacity: messageBubble.sender ? 0.5 : 0.25
+    }
+
+    Rectangle {
+        id: bubble
+
+        anchors.top: shadow.top
+        width: messageText.width + dp(20)
+        height: messageBubble.bubbleHeight()
+        radius: dp(8)
+        color: messageBubble.sender ? tintUltraLightColor : "white"
+
+        Text {
+            id: messageText
+
+            readonly property real maximumWidth: messageBubble.parent ? 0.75 * messageBubble.parent.width : implicitWidth
+
+            x: dp(10)
+            y: dp(4)
+            width: Math.min(implicitWidth, maximumWidth)
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            textFormat: Text.PlainText
+            font.pixelSize: sp(14)
+            color: bodyColor
+        }
+
+        Row {
+            id: buttonRow
+
+            anchors.right: parent.right
+            anchors.rightMargin: dp(10)
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: dp(4)
+            spacing: dp(4)
+        }
+    }
+
+    Text {
+        id: spinner
+
+        anchors.right: shadow.left
+        anchors.rightMargin: dp(4)
+        anchors.bottom: shadow.bottom
+        anchors.bottomMargin: dp(1)
+        visible: !messageBubble.approved
+        text: "\uf110"
+        font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
+        font.pixelSize: dp(10)
+        color: tintColor
+
+        RotationAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+            running: spinner.visible
+        }
+    }
+}

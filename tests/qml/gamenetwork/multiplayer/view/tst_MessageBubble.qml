@@ -1,0 +1,182 @@
+import QtQuick
+import QtTest
+import DaxumTest
+import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
+
+// A chat message bubble: its side and colours by author, the date and time line, the
+// spinner of an unconfirmed message, and its action buttons with their press.
+ScopeRoot {
+    id: root
+
+    Column {
+        id: column
+
+        width: 400
+    }
+
+    Component {
+        id: bubbleComponent
+
+        // As the chat screens declare it: anchored right whatever the author.
+        MessageBubble {
+            anchors.right: parent ? parent.right : undefined
+            text: "Hi"
+            approved: true
+        }
+    }
+
+    TestCase {
+        name: "MessageBubble"
+        when: windowShown
+
+        function initTestCase() {
+            AnimationClock.install()
+        }
+
+        function create(properties) {
+            return createTemporaryObject(bubbleComponent, column, properties)
+        }
+
+        function partByColor(bubble, property, value) {
+            return Array.prototype.find.call(bubble.children, child => child.color !== undefined
+                                             && child[property] === value)
+        }
+
+        function bubbleRect(bubble) {
+            return Array.prototype.find.call(bubble.children, child => child.radius === root.dp(8))
+        }
+
+        function shadowRect(bubble) {
+            return Array.prototype.find.call(bubble.children, child => child.radius !== undefined
+                                             && child !== bubbleRect(bubble))
+        }
+
+        function textByContent(bubble, content) {
+            return Array.prototype.find.call(bubble.children, child => child.text === content
+                                             && child.font !== undefined)
+        }
+
+        function test_side_and_colours_by_author_data() {
+            return [
+                {tag: "me", author: "me", right: true, fill: root.tintUltraLightColor, edge: root.tintColor, edgeOpacity: 0.5},
+                {tag: "number", author: 17, right: false, fill: Qt.color("white"), edge: root.bodyColor, edgeOpacity: 0.25},
+                {tag: "string id", author: "17", right: false, fill: Qt.color("white"), edge: root.bodyColor, edgeOpacity: 0.25},
+            ]
+        }
+
+        function test_side_and_colours_by_author(row) {
+            const bubble = create({"author": row.author})
+            compare(bubble.sender, row.right)
+            if (row.right)
+                compare(bubble.x + bubble.width, column.width)
+            else
+                compare(bubble.x, 0)
+            compare(bubbleRect(bubble).color, row.fill)
+            compare(shadowRect(bubble).color, row.edge)
+            compare(shadowRect(bubble).opacity, row.edgeOpacity)
+            compare(shadowRect(bubble).width, bubbleRect(bubble).width + root.dp(1))
+            compare(bubble.width, shadowRect(bubble).width)
+        }
+
+        function test_a_new_author_moves_the_bubble() {
+            const bubble = create({"author": "me"})
+            bubble.author = 5
+            compare(bubble.x, 0)
+            bubble.author = "me"
+            compare(bubble.x + bubble.width, column.width)
+        }
+
+        function test_the_date_and_time_line_data() {
+            return [
+                {tag: "both", date: "Yesterday", time: "15:37", line: "Yesterday, 15:37"},
+                {tag: "time only", date: "", time: "15:37", line: "15:37"},
+                {tag: "none", date: "", time: "", line: ""},
+            ]
+        }
+
+        function test_the_date_and_time_line(row) {
+            const plain = create({"author": 3})
+            const bubble = create({"author": 3, "date": row.date, "time": row.time})
+            const line = Array.prototype.find.call(bubble.children, child => child.font !== undefined
+                                                   && child.font.bold)
+            compare(line.text, row.line)
+            compare(line.visible, row.line !== "")
+            const extra = row.line === "" ? 0 : line.height + 2 * root.dp(7)
+            compare(bubble.height, plain.height + extra)
+            if (row.line !== "") {
+                compare(line.font.pixelSize, root.sp(10))
+                fuzzyCompare(bubble.mapToItem(column, line.x + line.width / 2, 0).x, column.width / 2, 0.5)
+                compare(line.y + line.height + root.dp(7), shadowRect(bubble).y)
+            }
+        }
+
+        function test_a_spinner_turns_until_approved() {
+            const bubble = create({"author": "me", "approved": false})
+            const spinner = textByContent(bubble, "\uf110")
+            verify(spinner.visible)
+            compare(spinner.x + spinner.width + root.dp(4), shadowRect(bubble).x)
+            AnimationClock.advance(250)
+            fuzzyCompare(spinner.rotation, 90, 1)
+            bubble.approved = true
+            verify(!spinner.visible)
+        }
+
+        function test_a_long_text_wraps_at_three_quarters_of_the_column() {
+            const brief = create({"author": "me"})
+            const wrapped = create({"author": "me", "text": "word ".repeat(80)})
+            compare(wrapped.width, 0.75 * column.width + root.dp(20) + root.dp(1))
+            verify(brief.width < 0.25 * column.width)
+        }
+
+        function test_message_text_shows_plainly() {
+            const bubble = create({"author": 3, "text": "<b>bold</b>"})
+            const message = Array.prototype.find.call(bubbleRect(bubble).children, child => child.text === "<b>bold</b>")
+            compare(message.textFormat, Text.PlainText)
+        }
+
+        function test_action_buttons_first_rightmost() {
+            const play = {"name": "Play", "type": "play", "param": {"room": "r1"}}
+            const accept = {"name": "Accept", "type": "confirm", "param": 42}
+            const bubble = create({"author": 3, "actions": [play, accept]})
+            // Created from the last entry to the first.
+            const buttons = bubble.actionButtons.slice().reverse()
+            compare(buttons.map(button => button.text), ["Play", "Accept"])
+            verify(buttons[0].x > buttons[1].x)
+            compare(buttons[0].color, root.tintColor)
+            compare(buttons[1].color, Qt.color("grey"))
+            compare(buttons[0].radius, 2)
+            compare(buttons[0].paddingVertical, root.dp(4))
+            compare(buttons[0].textSize, root.sp(16))
+            const bubbleItem = bubbleRect(bubble)
+            compare(buttons[0].mapToItem(bubbleItem, buttons[0].width, 0).x, bubbleItem.width - root.dp(10))
+            compare(bubbleItem.height, bubble.bubbleHeight())
+
+            const received = []
+            bubble.pressed.connect(model => received.push(model))
+            mouseClick(buttons[1])
+            compare(received.length, 1)
+            verify(received[0] === bubble.actions[1])
+            compare(received[0].type, "confirm")
+            compare(received[0].param, 42)
+        }
+
+        function test_an_own_colour_wins() {
+            const bubble = create({"author": 3, "actions": [{"name": "Play", "backgroundColor": "#00ff00"}]})
+            compare(bubble.actionButtons[0].color, Qt.color("#00ff00"))
+        }
+
+        function test_no_actions_drop_the_buttons_and_their_height() {
+            const plain = create({"author": 3})
+            const bubble = create({"author": 3, "actions": [{"name": "Play"}]})
+            const button = bubble.actionButtons[0]
+            compare(bubble.height, plain.height + button.height)
+            bubble.actions = undefined
+            compare(bubble.actionButtons, [])
+            compare(bubble.height, plain.height)
+            LogMessages.clear()
+            bubble.actions = {"name": "Play"}
+            compare(bubble.actionButtons, [])
+            compare(LogMessages.texts.filter(text => text.includes("no array")).length, 1)
+        }
+    }
+}
