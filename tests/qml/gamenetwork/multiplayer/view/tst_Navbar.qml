@@ -19,6 +19,17 @@ ScopeRoot {
         id: navbar
 
         z: 10
+        onBackAction: view.calls.push("default back")
+    }
+
+    // A holder state that replaces the reaction to going back while it is active.
+    states: State {
+        name: "chat"
+
+        PropertyChanges {
+            target: navbar
+            onBackAction: view.calls.push("inbox")
+        }
     }
 
     Component {
@@ -43,6 +54,7 @@ ScopeRoot {
             navbar.actions = undefined
             navbar.loading = false
             view.calls = []
+            view.state = ""
             backSpy.clear()
         }
 
@@ -94,6 +106,16 @@ ScopeRoot {
             compare(backSpy.count, 1)
             mouseClick(navbar, navbar.width / 2, navbar.height / 2)
             compare(backSpy.count, 2)
+        }
+
+        function test_a_holder_state_replaces_going_back_while_active() {
+            mouseClick(navbar, 8, navbar.height / 2)
+            view.state = "chat"
+            mouseClick(navbar, 8, navbar.height / 2)
+            mouseClick(navbar, navbar.width / 2, navbar.height / 2)
+            view.state = ""
+            mouseClick(navbar, navbar.width / 2, navbar.height / 2)
+            compare(view.calls, ["default back", "inbox", "inbox", "default back"])
         }
 
         function test_a_held_press_lights_the_arrow_and_the_title_data() {
