@@ -35,6 +35,22 @@ GameNetworkViewHost {
         width: 300
     }
 
+    Flickable {
+        id: list
+
+        x: 320
+        width: 150
+        height: 300
+        contentHeight: 900
+
+        Cell {
+            id: cellInList
+
+            width: 150
+            text: "Bob"
+        }
+    }
+
     Component {
         id: cellComponent
 
@@ -171,6 +187,16 @@ GameNetworkViewHost {
                 {tag: "plain", selectable: false, pressedOpacity: 0.75},
                 {tag: "selectable", selectable: true, pressedOpacity: 1},
             ]
+        }
+
+        function test_a_list_taking_the_press_over_undims_the_cell() {
+            mousePress(cellInList, 20, 10)
+            compare(cellInList.opacity, 0.75)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(cellInList, 20, 10 + 20 * step)
+            compare(cellInList.opacity, 1)
+            mouseRelease(cellInList, 20, 210)
+            list.contentY = 0
         }
 
         function test_a_plain_cell_dims_while_pressed(data) {
