@@ -1,0 +1,180 @@
+// 500 chat message bubbles with one action button each against 500 delegates of a
+// Rectangle and a Text with one button of the same two types, in the same run:
+// creation time (median of the rounds) and the growth of peak memory over a child process
+// that builds nothing (one child process each).
+#include "benchsupport.h"
+#include "runtime/daxumapplication.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int kMessages = 500;
+
+// The names a bubble reads from its view, and both kinds of list; `kind` picks the one built.
+const char* const kDocument = R"(
+import QtQuick
+import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
+
+Item {
+    id: root
+
+    property color tintColor: "#f05352"
+    property color tintUltraLightColor: "#fcd2d1"
+    property color bodyColor: "#484848"
+    property string iconFontName: "FontAwesome"
+    property string kind
+    readonly property var play: [{"name": "Play", "type": "play", "param": 1}]
+
+    function dp(value) { return value }
+    function sp(value) { return value }
+
+    width: 480
+    height: 800
+
+    Column {
+        width: root.width
+
+        Repeater {
+            model: root.kind === "bubbles" ? %1 : 0
+
+            MessageBubble {
+                required property int index
+
+                text: "Message number " + index
+                author: index % 2 ? "me" : 7
+                approved: true
+                time: "15:37"
+                actions: root.play
+            }
+        }
+
+        Repeater {
+            model: root.kind === "plain" ? %1 : 0
+
+            Rectangle {
+                required property int index
+
+                width: label.width + 20
+                height: label.height + button.height + 12
+                radius: 8
+                color: index % 2 ? root.tintUltraLightColor : "white"
+
+                Text {
+                    id: label
+
+                    x: 10
+                    y: 4
+                    text: "Message number " + index
+                    color: root.bodyColor
+                }
+
+                Rectangle {
+                    id: button
+
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: buttonLabel.width + 32
+                    height: buttonLabel.height + 8
+                    color: root.tintColor
+
+                    Text {
+                        id: buttonLabel
+
+                        anchors.centerIn: parent
+                        text: root.play[0].name
+                        color: "white"
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
+// Milliseconds to build the list of `kind`; the list is taken down again afterwards.
+double build(QObject* root, const char* kind)
+{
+    QElapsedTimer timer;
+    timer.start();
+    root->setProperty("kind", QString::fromLatin1(kind));
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    root->setProperty("kind", QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+
+// Runs this program again to build only one kind of list; its peak memory in KiB.
+long peakMemoryOfChild(const char* kind)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), QString::fromLatin1(kind)});
+    child.waitForFinished(-1);
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    return lines.last().toLong();
+}
+
+QString ratio(double value, double baseline)
+{
+    return QStringLiteral("x%1").arg(baseline > 0 ? value / baseline : 0.0, 0, 'f', 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    bench::enterPrivateHome(home);
+    bench::silenceDebugLines();
+    QGuiApplication application(argc, argv);
+    DaxumApplication daxum;
+    QQmlEngine engine;
+    daxum.initialize(&engine);
+    QQmlComponent component(&engine);
+    component.setData(QString::fromUtf8(kDocument).arg(kMessages).toUtf8(), QUrl(QStringLiteral("file:///bench.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--memory")) {
+        root->setProperty("kind", arguments.at(2));
+        std::printf("%ld\n", bench::peakResidentKb());
+        return 0;
+    }
+
+    // One round of each warms the caches of both; the next rounds are measured.
+    build(root.get(), "plain");
+    build(root.get(), "bubbles");
+    const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 5);
+    std::vector<double> plain, bubbles;
+    for (int round = 0; round < rounds; ++round) {
+        plain.push_back(build(root.get(), "plain"));
+        bubbles.push_back(build(root.get(), "bubbles"));
+    }
+
+    const QString what = QStringLiteral("%1 MessageBubbles with one action, ").arg(kMessages);
+    const double plainMs = bench::median(plain);
+    const double bubblesMs = bench::median(bubbles);
+    bench::printRow(what + QStringLiteral("creation (median of %1)").arg(rounds),
+                    QStringLiteral("%1 ms").arg(bubblesMs, 0, 'f', 1),
+                    QStringLiteral("%1 ms Rectangle and Text").arg(plainMs, 0, 'f', 1), ratio(bubblesMs, plainMs));
+    const long baseKb = peakMemoryOfChild("");
+    const double plainMiB = (peakMemoryOfChild("plain") - baseKb) / 1024.0;
+    const double bubblesMiB = (peakMemoryOfChild("bubbles") - baseKb) / 1024.0;
+    bench::printRow(what + QStringLiteral("peak memory over an empty document (one process each)"),
+                    QStringLiteral("%1 MiB").arg(bubblesMiB, 0, 'f', 1),
+                    QStringLiteral("%1 MiB Rectangle and Text").arg(plainMiB, 0, 'f', 1), ratio(bubblesMiB, plainMiB));
+    return 0;
+}
