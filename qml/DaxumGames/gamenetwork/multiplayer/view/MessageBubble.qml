@@ -148,25 +148,28 @@ Item {
         }
     }
 
-    Text {
-        id: spinner
-
+    // Made only for a message the server has not confirmed yet: most messages never need it.
+    Loader {
         anchors.right: shadow.left
         anchors.rightMargin: dp(4)
         anchors.bottom: shadow.bottom
         anchors.bottomMargin: dp(1)
-        visible: !messageBubble.approved
-        text: "\uf110"
-        font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
-        font.pixelSize: dp(10)
-        color: tintColor
+        active: !messageBubble.approved
 
-        RotationAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-            running: spinner.visible
+        sourceComponent: Text {
+            id: spinner
+
+            text: "\uf110"
+            font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
+            font.pixelSize: dp(10)
+            color: tintColor
+
+            RotationAnimation on rotation {
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+            }
         }
     }
 }

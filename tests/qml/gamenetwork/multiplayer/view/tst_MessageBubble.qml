@@ -112,13 +112,16 @@ ScopeRoot {
 
         function test_a_spinner_turns_until_approved() {
             const bubble = create({"author": "me", "approved": false})
-            const spinner = textByContent(bubble, "\uf110")
-            verify(spinner.visible)
-            compare(spinner.x + spinner.width + root.dp(4), shadowRect(bubble).x)
+            const holder = Array.prototype.find.call(bubble.children, child => child.sourceComponent !== undefined)
+            const spinner = holder.item
+            compare(spinner.text, "\uf110")
+            compare(spinner.font.pixelSize, root.dp(10))
+            compare(holder.x + holder.width + root.dp(4), shadowRect(bubble).x)
+            compare(holder.y + holder.height + root.dp(1), shadowRect(bubble).y + shadowRect(bubble).height)
             AnimationClock.advance(250)
             fuzzyCompare(spinner.rotation, 90, 1)
             bubble.approved = true
-            verify(!spinner.visible)
+            compare(holder.item, null)
         }
 
         function test_a_long_text_wraps_at_three_quarters_of_the_column() {
