@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // A row of a user list: what it shows of its entry, its action button and which action
 // wins, the clicks it reports, and dimming while pressed, also when a list scrolls.
-ScopeRoot {
+MultiplayerScope {
     id: root
 
     property var entries: []

@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // The multiplayer view's back button: a chevron and a tinted label on a transparent
 // background, as high as its parent.
-ScopeRoot {
+MultiplayerScope {
     id: root
 
     Item {

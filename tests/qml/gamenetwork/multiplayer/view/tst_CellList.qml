@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import DaxumTest
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // A stack of cells made from records: what each cell takes from its record, the order of
 // a press's events, the selection of records sharing a value, and the selection setter.
-ScopeRoot {
+MultiplayerScope {
     id: root
 
     property var events: []

@@ -1,9 +1,10 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // The italic one-line hint: centred over its parent, its height following its text.
-ScopeRoot {
+MultiplayerScope {
     id: root
 
     Item {

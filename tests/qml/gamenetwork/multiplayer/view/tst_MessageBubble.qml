@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import DaxumTest
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // A chat message bubble: its side and colours by author, the date and time line, the
 // spinner of an unconfirmed message, and its action buttons with their press.
-ScopeRoot {
+MultiplayerScope {
     id: root
 
     Column {

@@ -1,12 +1,13 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import DaxumTest
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // The navigation bar heading a view: its place and size, the back signal from the arrow
 // and the title, the action buttons from the right edge leftwards with their colours and
 // functions, the entries it refuses, and the loading line.
-ScopeRoot {
+MultiplayerScope {
     id: view
 
     property var calls: []
@@ -125,17 +126,18 @@ ScopeRoot {
             ]
         }
 
+        // Colours compare by name: a derived colour may be held in another colour model.
         function test_a_held_press_lights_the_arrow_and_the_title(row) {
-            compare(chevron().color, view.tintColor)
-            compare(titleLabel().color, view.tintColor)
+            compare(chevron().color.toString(), view.tintColor.toString())
+            compare(titleLabel().color.toString(), view.tintColor.toString())
             mouseMove(navbar, row.x, navbar.height / 2)
-            compare(chevron().color, view.tintColor)
+            compare(chevron().color.toString(), view.tintColor.toString())
             mousePress(navbar, row.x, navbar.height / 2)
-            compare(chevron().color, view.tintLightColor)
-            compare(titleLabel().color, view.tintLightColor)
+            compare(chevron().color.toString(), view.tintLightColor.toString())
+            compare(titleLabel().color.toString(), view.tintLightColor.toString())
             mouseRelease(navbar, row.x, navbar.height / 2)
-            compare(chevron().color, view.tintColor)
-            compare(titleLabel().color, view.tintColor)
+            compare(chevron().color.toString(), view.tintColor.toString())
+            compare(titleLabel().color.toString(), view.tintColor.toString())
         }
 
         function test_the_title_reads_title_until_set() {

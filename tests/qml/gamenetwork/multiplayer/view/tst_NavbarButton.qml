@@ -1,9 +1,10 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // The navigation bar's button: an action button on the view's transparent tint.
-ScopeRoot {
+MultiplayerScope {
     id: root
 
     NavbarButton {

@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import "../../../fixture/gamenetwork"
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
 // The content of a user row: picture size and place, the name over its subtext, the name
 // alone when there is none, eliding, and the margins it keeps.
-ScopeRoot {
+MultiplayerScope {
     id: root
 
     Rectangle {
