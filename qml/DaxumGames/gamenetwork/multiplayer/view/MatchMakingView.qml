@@ -149,6 +149,8 @@ Item {
         anchors.rightMargin: 30
         color: tintColor
         radius: 3
+        paddingHorizontal: 8
+        paddingVertical: 8
         textSize: 14
     }
 }

@@ -282,6 +282,7 @@ MultiplayerScope {
             compare(friends.x, 30)
             compare(create.textSize, 14)
             compare(create.radius, 3)
+            compare([create.paddingHorizontal, create.paddingVertical, friends.paddingVertical], [8, 8, 8])
             compare(create.color, scope.tintColor)
             compare(friends.color, scope.tintLightColor)
         }
