@@ -3,7 +3,8 @@
 // GAMENETWORK_SECRET for the game network server
 // (tools/gamenetwork-emulator/gamenetwork_emulator.py --port 8090 --demo), and
 // MULTIPLAYER_SERVER_ADDRESS for the room server
-// (tools/realtime-emulator/realtime_emulator.py --port 9090).
+// (tools/realtime-emulator/realtime_emulator.py --port 9090). MATCHMAKING_STAGE=debug
+// runs it in the debug stage, which prints the states as they change.
 #include "runtime/daxumapplication.h"
 #include "runtime/system.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     DaxumApplication daxumApplication;
+    if (qEnvironmentVariableIsSet("MATCHMAKING_STAGE"))
+        System::setConfigValue(QStringLiteral("stage"), qEnvironmentVariable("MATCHMAKING_STAGE"));
 
     QQmlApplicationEngine engine;
     daxumApplication.initialize(&engine);

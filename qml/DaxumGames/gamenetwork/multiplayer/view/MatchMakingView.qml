@@ -56,6 +56,8 @@ Item {
         id: statusLine
 
         objectName: "statusLine"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: 50
         y: slotRow.y / 2 - height / 2 + 5
         textFormat: Text.PlainText

@@ -73,6 +73,8 @@ NotificationBar {
         id: titleText
 
         objectName: "title"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: dp(8)
         y: dp(8)
         textFormat: Text.PlainText
@@ -85,6 +87,8 @@ NotificationBar {
         id: messageText
 
         objectName: "message"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: dp(8)
         anchors.top: titleText.bottom
         textFormat: Text.PlainText

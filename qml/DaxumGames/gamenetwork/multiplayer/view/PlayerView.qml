@@ -79,6 +79,8 @@ Item {
 
         Text {
             objectName: "name"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -92,6 +94,8 @@ Item {
 
         Text {
             objectName: "status"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 9
             color: playerView.player && playerView.player.connected ? tintContrastColor : tintLightColor
@@ -108,6 +112,8 @@ Item {
     }
 
     component Badge: Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.margins: -5
         font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
         font.pixelSize: 15

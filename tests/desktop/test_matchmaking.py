@@ -1,0 +1,125 @@
+"""The example examples/matchmaking/, built as build/bin/matchmaking, run twice against the game network emulator
+and the room server emulator: both players join a quick match, the host sees the other player connected and starts
+the game, and both reach the game state; a greeting from the other player shows in the notification bar, and a click
+on the bar opens the chat. The program prints the states of its multiplayer item and its screens."""
+import hashlib
+import json
+import os
+import sqlite3
+import subprocess
+import sys
+import urllib.request
+
+from desktop import SOURCE, DesktopTestCase, Wexa, end_with_test, poll, stop_process
+from test_gamenetwork_view import GameNetworkEmulator
+
+MATCHMAKING_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "matchmaking")
+# The badge of a connected player who is not the host.
+BOLT = "\uf0e7"
+
+
+class RoomServer:
+    """The room server emulator and what it knows of its rooms."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(SOURCE, "tools", "realtime-emulator", "realtime_emulator.py"), "--port", "0"],
+            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
+        self.values = {}
+        for line in self.process.stdout:
+            name, _, value = line.strip().partition(": ")
+            self.values[name] = value
+            if name == "Ready":
+                break
+        self.address = self.values["Address"]
+
+    def rooms(self):
+        with urllib.request.urlopen(self.values["Control"] + "rooms") as reply:
+            return json.loads(reply.read())
+
+    def stop(self):
+        stop_process(self.process)
+        self.process.stdout.close()
+
+
+class MatchmakingTest(DesktopTestCase):
+    jira_emulator = False
+
+    def setUp(self):
+        super().setUp()
+        network = GameNetworkEmulator()
+        self.addCleanup(network.stop)
+        self.room_server = RoomServer()
+        self.addCleanup(self.room_server.stop)
+        self.desktop.env.update(GAMENETWORK_ADDRESS=network.address,
+                                GAMENETWORK_GAME_ID=network.values["Demo game id"],
+                                GAMENETWORK_SECRET=network.values["Demo game secret"],
+                                MULTIPLAYER_SERVER_ADDRESS=self.room_server.address, MATCHMAKING_STAGE="debug",
+                                QT_MESSAGE_PATTERN="%{type}: %{message}")
+
+    def start_player(self, name):
+        """One run of the program with a home of its own. Both runs share this computer's device id, by which the
+        game network knows its user; a device id of the player's own, stored as the game network client keeps its
+        user's data, makes each a user of its own, as on two devices."""
+        home = os.path.join(self.home, name)
+        databases = os.path.join(home, "data", "Matchmaking", "QML", "OfflineStorage", "Databases")
+        os.makedirs(databases)
+        database = os.path.join(databases, hashlib.md5(b"net.daxum.matchmaking-zmgn").hexdigest())
+        with open(database + ".ini", "w") as description:
+            description.write("[General]\nDescription=StorageDatabase\nDriver=QSQLITE\nEstimatedSize=100000\n"
+                              "Name=net.daxum.matchmaking-zmgn\nVersion=1.0\n")
+        with sqlite3.connect(database + ".sqlite") as connection:
+            connection.execute("CREATE TABLE settings(setting TEXT UNIQUE, value TEXT)")
+            connection.execute("INSERT INTO settings VALUES ('userData', ?)",
+                                (json.dumps({"deviceId": "matchmaking-test-" + name}),))
+        connection.close()
+        player = Wexa(self.desktop, home, MATCHMAKING_BINARY)
+        self.addCleanup(player.stop)
+        return player
+
+    def printed_states(self, player):
+        return [line.split("Multiplayer state: ", 1)[1].strip() for line in player.output().splitlines()
+                if "Multiplayer state: " in line]
+
+    def wait_for_state(self, player, state):
+        self.assertTrue(poll(lambda: self.printed_states(player)[-1:] == [state], 30),
+                        "states: %s\n%s" % (self.printed_states(player), player.output()))
+
+    def join(self, player):
+        player.activate()
+        player.click(player.wait_for(name="Join Game", role="push button", timeout=60))
+        self.wait_for_state(player, "5")
+
+    def test_two_players_meet_start_and_greet(self):
+        host = self.start_player("host")
+        guest = self.start_player("guest")
+
+        self.join(host)
+        host.wait_for(name="Start Game", role="push button")
+        self.join(guest)
+        guest.wait_for(contains="Waiting for the host", role="label")
+        guest.wait_until_gone(name="Start Game", role="push button")
+        host.wait_for(name=BOLT, role="label", what="the bolt of the connected guest")
+        rooms = self.room_server.rooms()
+        self.assertEqual([len(room["actors"]) for room in rooms], [2], rooms)
+
+        host.activate()
+        host.click(host.wait_for(name="Start Game", role="push button"))
+        for player in (host, guest):
+            self.wait_for_state(player, "2")
+            self.assertEqual(self.printed_states(player), ["0", "1", "3", "5", "2"])
+        self.assertFalse(self.room_server.rooms()[0]["isOpen"])
+
+        guest.activate()
+        guest.click(guest.wait_for(name="Say Hello", role="push button"))
+        host.wait_for(name="Hello!", role="label", what="the greeting in the notification bar")
+        host.activate()
+        host.click(host.wait_for(name="Hello!", role="label"))
+        self.assertTrue(poll(lambda: "Screen: chat" in host.output(), 30), host.output())
+        host.wait_until_gone(name="Hello!", role="label")
+
+        # No warning but the debug stage's notice that it is not the publish stage.
+        for player in (host, guest):
+            self.assertEqual([line for line in player.output().splitlines()
+                              if line.startswith(("warning:", "critical:", "fatal:")) and "[INFO]" not in line],
+                             [], player.output())
