@@ -100,6 +100,13 @@ GameNetworkViewHost {
             fuzzyCompare(label().y + label().height / 2, 12.5, 0.5)
         }
 
+        function test_accessibility_tools_see_a_button_named_by_its_label() {
+            compare(button.Accessible.role, Accessible.Button)
+            compare(button.Accessible.name, "Login")
+            button.text = "Join Game"
+            compare(button.Accessible.name, "Join Game")
+        }
+
         function test_colours() {
             compare(button.color, Qt.color("transparent"))
             button.backgroundColor = "#88ff0000"

@@ -87,6 +87,11 @@ MultiplayerScope {
             const status = findChild(view, "status")
             compare(status.text, data.status)
             compare(status.color.toString(), data.statusColor.toString())
+            // What accessibility tools read: the same texts and glyphs.
+            compare(status.Accessible.name, data.status)
+            for (const badge of ["friendBadge", "hostBadge", "connectedBadge"])
+                compare(findChild(view, badge).Accessible.name, findChild(view, badge).text, badge)
+            compare(findChild(view, "name").Accessible.name, findChild(view, "name").text)
         }
 
         function test_badge_colours_and_corner() {
