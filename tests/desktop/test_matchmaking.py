@@ -92,10 +92,10 @@ class MatchmakingTest(DesktopTestCase):
 
     def test_two_players_meet_start_and_greet(self):
         host = self.start_player("host")
-        guest = self.start_player("guest")
-
         self.join(host)
         host.wait_for(name="Start Game", role="push button")
+        # Started once the host's click is done, so that its window does not come up under the pointer.
+        guest = self.start_player("guest")
         self.join(guest)
         guest.wait_for(contains="Waiting for the host", role="label")
         guest.wait_until_gone(name="Start Game", role="push button")
