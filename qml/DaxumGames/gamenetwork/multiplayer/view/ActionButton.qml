@@ -20,8 +20,6 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
-    implicitWidth: label.implicitWidth + 2 * dp(16)
-    implicitHeight: label.implicitHeight + 2 * dp(8)
     radius: 3
     color: "transparent"
     opacity: mouseArea.pressed ? 0.6 : 1
