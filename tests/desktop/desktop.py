@@ -210,13 +210,13 @@ def stored_value(home, key):
     return None if value is None else json.loads(value)
 
 
-class JiraEmulator:
-    """The Jira Server emulator with its demo data, with the same password for every run of the test."""
+class EmulatorProcess:
+    """One of the emulators in tools/, on a free port, with the values it prints before "Ready" (its address
+    among them); it ends with the test."""
 
-    def __init__(self, password="desktop-test-secret"):
+    def __init__(self, script, *arguments):
         self.process = subprocess.Popen(
-            [sys.executable, os.path.join(SOURCE, "tools", "jira-emulator", "jira_emulator.py"), "--port", "0",
-             "--mode", "server", "--demo", "--demo-password", password],
+            [sys.executable, os.path.join(SOURCE, "tools", script), "--port", "0", *arguments],
             stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
         self.values = {}
         for line in self.process.stdout:
@@ -225,6 +225,18 @@ class JiraEmulator:
             if name == "Ready":
                 break
         self.address = self.values["Address"]
+
+    def stop(self):
+        stop_process(self.process)
+        self.process.stdout.close()
+
+
+class JiraEmulator(EmulatorProcess):
+    """The Jira Server emulator with its demo data, with the same password for every run of the test."""
+
+    def __init__(self, password="desktop-test-secret"):
+        super().__init__(os.path.join("jira-emulator", "jira_emulator.py"), "--mode", "server", "--demo",
+                         "--demo-password", password)
         self.user = self.values["Demo user"]
         self.password = self.values["Demo password"]
 
@@ -281,10 +293,6 @@ class JiraEmulator:
         ids = [entry["worklogId"] for entry in updated]
         worklogs = self.rest("/rest/api/2/worklog/list", {"ids": ids}) if ids else []
         return [worklog for worklog in worklogs if worklog["author"]["name"] == self.user]
-
-    def stop(self):
-        stop_process(self.process)
-        self.process.stdout.close()
 
 
 class Element(dict):

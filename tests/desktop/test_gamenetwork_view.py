@@ -4,32 +4,20 @@ icon opens the achievements and the option row the profile, each screen asking t
 button returns to the menu as it was."""
 import json
 import os
-import subprocess
-import sys
 import urllib.request
 
-from desktop import SOURCE, DesktopTestCase, end_with_test, poll, stop_process
+from desktop import DesktopTestCase, EmulatorProcess, poll
 
 GAMENETWORK_VIEW_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "gamenetwork-view")
 # The scores of the demo game's players on the default leaderboard.
 DEMO_SCORES = [100, 200, 300, 400, 500, 600]
 
 
-class GameNetworkEmulator:
+class GameNetworkEmulator(EmulatorProcess):
     """The game network emulator with its demo game, and its log of decrypted requests."""
 
     def __init__(self):
-        self.process = subprocess.Popen(
-            [sys.executable, os.path.join(SOURCE, "tools", "gamenetwork-emulator", "gamenetwork_emulator.py"),
-             "--port", "0", "--demo"],
-            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
-        self.values = {}
-        for line in self.process.stdout:
-            name, _, value = line.strip().partition(": ")
-            self.values[name] = value
-            if name == "Ready":
-                break
-        self.address = self.values["Address"]
+        super().__init__(os.path.join("gamenetwork-emulator", "gamenetwork_emulator.py"), "--demo")
 
     def requests(self):
         """The requests the game sent since the last `forget()`, decrypted."""
@@ -42,10 +30,6 @@ class GameNetworkEmulator:
 
     def sent(self, action):
         return [request for request in self.requests() if request.get("action") == action]
-
-    def stop(self):
-        stop_process(self.process)
-        self.process.stdout.close()
 
 
 class GameNetworkViewTest(DesktopTestCase):

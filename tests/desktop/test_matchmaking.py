@@ -6,11 +6,9 @@ import hashlib
 import json
 import os
 import sqlite3
-import subprocess
-import sys
 import urllib.request
 
-from desktop import SOURCE, DesktopTestCase, Wexa, end_with_test, poll, stop_process
+from desktop import DesktopTestCase, EmulatorProcess, Wexa, poll
 from test_gamenetwork_view import GameNetworkEmulator
 
 MATCHMAKING_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "matchmaking")
@@ -18,28 +16,15 @@ MATCHMAKING_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "m
 BOLT = "\uf0e7"
 
 
-class RoomServer:
+class RoomServer(EmulatorProcess):
     """The room server emulator and what it knows of its rooms."""
 
     def __init__(self):
-        self.process = subprocess.Popen(
-            [sys.executable, os.path.join(SOURCE, "tools", "realtime-emulator", "realtime_emulator.py"), "--port", "0"],
-            stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
-        self.values = {}
-        for line in self.process.stdout:
-            name, _, value = line.strip().partition(": ")
-            self.values[name] = value
-            if name == "Ready":
-                break
-        self.address = self.values["Address"]
+        super().__init__(os.path.join("realtime-emulator", "realtime_emulator.py"))
 
     def rooms(self):
         with urllib.request.urlopen(self.values["Control"] + "rooms") as reply:
             return json.loads(reply.read())
-
-    def stop(self):
-        stop_process(self.process)
-        self.process.stdout.close()
 
 
 class MatchmakingTest(DesktopTestCase):
