@@ -97,8 +97,9 @@ class MatchmakingTest(DesktopTestCase):
 
         guest.activate()
         guest.click(guest.wait_for(name="Say Hello", role="push button"))
-        host.wait_for(name="Hello!", role="label", what="the greeting in the notification bar")
+        # In front before the greeting comes: the bar shows it for a few seconds only.
         host.activate()
+        host.wait_for(name="Hello!", role="label", what="the greeting in the notification bar")
         host.click(host.wait_for(name="Hello!", role="label"))
         self.assertTrue(poll(lambda: "Screen: chat" in host.output(), 30), host.output())
         host.wait_until_gone(name="Hello!", role="label")

@@ -67,5 +67,13 @@ GameWindow {
                     }, true)
             }
         }
+
+        // A greeting stays long enough to be tapped.
+        Binding {
+            target: multiplayer.notificationBar
+            property: "duration"
+            value: 8000
+            when: !!multiplayer.notificationBar
+        }
     }
 }
