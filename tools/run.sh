@@ -56,7 +56,7 @@ stop_emulator() {
 }
 trap stop_emulator EXIT
 
-emulator_arguments=(--mode "$mode" --demo --demo-password "$demo_password")
+emulator_arguments=(--mode "$mode" --demo "--demo-password=$demo_password")
 if [ "$mode" = cloud ]; then
     run_dir=$(mktemp -d "${TMPDIR:-/tmp}/wexa-cloud.XXXXXX")
     client_secret=$(python3 -c 'import secrets; print(secrets.token_urlsafe(48))')
