@@ -206,10 +206,11 @@ Item {
 
         function test_invalid_timestamps_give_empty_section_texts(row) {
             const list = loaded(makeChat(), [message(1, "text", {"timestamp": row.timestamp, "data": {"text": "a"}}),
-                                             message(2, "text", {"timestamp": at(10, 0), "data": {"text": "b"}})])
-            compare([list[0].date, list[0].time], ["", ""])
-            // The next valid message still opens the first section.
-            compare([list[1].date, list[1].time], ["Today", "10:00"])
+                                             message(2, "text", {"timestamp": at(10, 0), "data": {"text": "b"}}),
+                                             message(3, "text", {"timestamp": row.timestamp, "data": {"text": "c"}}),
+                                             message(4, "text", {"timestamp": at(10, 30), "data": {"text": "d"}})])
+            // They open no section: the first valid message opens the first, the next stays in it.
+            compare(list.map(entry => [entry.date, entry.time]), [["", ""], ["Today", "10:00"], ["", ""], ["", ""]])
         }
 
         function test_types_not_shown_still_open_sections() {
