@@ -75,20 +75,38 @@ function senderName(chat, message) {
     return name ? text(chat.displayName(String(name))) : ""
 }
 
+// The first instant within the last week by the date texts' rule: midnight UTC six days
+// before the current UTC day.
+function weekStart(chat) {
+    var msPerDay = 24 * 60 * 60 * 1000
+    return (Math.floor(now(chat) / msPerDay) - 6) * msPerDay
+}
+
+// Whether a message at time (ms) has the date text of the latest section: the same local
+// day, on the same side of the week's start. Saves the date texts' local time reads.
+function sameDateText(chat, latest, time) {
+    var week = weekStart(chat)
+    return time < latest.dayEnd && (time < week) === (latest.date < week)
+}
+
 function sectionData(chat, userId, utcDateStr) {
     var empty = {"time": "", "date": ""}
     var moment = utcDateStr instanceof Date ? utcDateStr : new Date(utcDateStr)
     if (utcDateStr === undefined || utcDateStr === null || utcDateStr === "" || isNaN(moment.getTime()))
         return empty
-    var pretty = chat.prettyDate(utcDateStr)
+    var time = moment.getTime()
     var latest = chat.state.get(userId, "lastSectionData")
-    var opens = !latest || moment.getTime() - new Date(latest.date).getTime() > sectionLength
-            || pretty.date !== latest.dateText
+    if (latest && time - latest.date <= sectionLength && sameDateText(chat, latest, time))
+        return empty
+    var pretty = chat.prettyDate(utcDateStr)
+    var opens = !latest || time - latest.date > sectionLength || pretty.date !== latest.dateText
     if (!opens)
         return empty
     var showDate = !latest || pretty.date !== qsTranslate(chat.context, "Today") || latest.dateText !== pretty.date
-    chat.state.set(userId, "lastSectionData", {"date": moment.getTime(), "dateText": pretty.date,
-                                               "timeText": pretty.time})
+    var dayEnd = new Date(time)
+    dayEnd.setHours(24, 0, 0, 0)
+    chat.state.set(userId, "lastSectionData", {"date": time, "dateText": pretty.date, "timeText": pretty.time,
+                                               "dayEnd": dayEnd.getTime()})
     return {"time": pretty.time, "date": showDate ? pretty.date : ""}
 }
 
@@ -241,8 +259,20 @@ function shownList(chat, userId) {
     return (chat.state.get(user, "cachedMessages") || []).concat(chat.state.get(user, "tempMessages") || [])
 }
 
+function sameEntry(a, b) {
+    return a.id === b.id && a.author === b.author && a.approved === b.approved && a.text === b.text
+            && a.date === b.date && a.time === b.time && a.pendingKey === b.pendingKey
+            && (a.actions === b.actions || JSON.stringify(a.actions) === JSON.stringify(b.actions))
+}
+
 function sameList(a, b) {
-    return JSON.stringify(a) === JSON.stringify(b)
+    if (a.length !== b.length)
+        return false
+    for (var i = 0; i < a.length; ++i) {
+        if (!sameEntry(a[i], b[i]))
+            return false
+    }
+    return true
 }
 
 // The names an entry goes by: its pending key while it is pending, its id once the service gave one.

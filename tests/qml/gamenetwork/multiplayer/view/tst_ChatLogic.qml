@@ -235,7 +235,23 @@ Item {
                  sections: [["Yesterday", "20:00"], ["Today", "08:30"]]},
                 {tag: "earlier days show their date", times: [at(9, 0, 3), at(11, 0, 3)],
                  sections: [["Monday", "09:00"], ["Monday", "11:00"]]},
+                {tag: "midnight within the hour", times: [at(23, 30, 1), at(0, 10)],
+                 sections: [["Yesterday", "23:30"], ["Today", "00:10"]]},
+                {tag: "within the hour, on one day", times: [at(23, 0, 1), at(23, 59, 1)],
+                 sections: [["Yesterday", "23:00"], ["", ""]]},
             ]
+        }
+
+        // The start of the last week is a UTC midnight, which west of UTC lies inside a local day.
+        function test_a_section_ends_at_the_start_of_the_week() {
+            const msPerDay = 24 * 3600000
+            const weekStart = (Math.floor(clock / msPerDay) - 6) * msPerDay
+            const times = [weekStart - 20 * 60000, weekStart + 20 * 60000].map(time => new Date(time).toISOString())
+            const expected = times.map(time => PrettyDate.prettyDateAndTime(time, new Date(clock), "MultiplayerView"))
+            verify(expected[0].date !== expected[1].date)
+            const list = loaded(makeChat(), times.map((time, index) =>
+                message(index + 1, "text", {"timestamp": time, "data": {"text": "m" + index}})))
+            compare(list.map(entry => [entry.date, entry.time]), expected.map(texts => [texts.date, texts.time]))
         }
 
         function test_sections(row) {
