@@ -205,4 +205,147 @@ Warte auf andere Spieler oder wähle &quot;Spiel starten&quot; um zu beginnen.</
         <translation>Eingeladen</translation>
     </message>
 </context>
+<context>
+    <name>ProfileAccountSections</name>
+    <message>
+        <source>Connect with Facebook</source>
+        <translation>Facebook verbinden</translation>
+    </message>
+    <message>
+        <source>Connecting with Facebook allows you to see your friends scores and to challenge them!
+You can also sync your app state between multiple devices.</source>
+        <translation>Facebook-Verbindung ermöglicht es, die Highscores deiner Freunde zu sehen und sie herauszufordern!
+Du kannst außerdem deinen Fortschritt zwischen mehreren Devices synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Disconnect Facebook</source>
+        <translation>Facebook abmelden</translation>
+    </message>
+    <message>
+        <source>By disconnecting from Facebook you cannot see your friends scores any more and cannot challenge them.
+You also cannot sync your app state between multiple devices.
+However, if you give your device to somebody else, you then should disconnect so other Facebook users can play with this device.</source>
+        <translation>Wenn du Facebook abmeldest kannst du die Highscores deiner Freunde nicht mehr sehen und sie nicht mehr herausfordern.
+Du kannst außerdem deinen Fortschritt nicht mehr zwischen mehreren Devices synchronisieren.
+Du solltest jedoch Facebook abmelden, wenn ein anderer Spieler dein Device verwenden soll.</translation>
+    </message>
+    <message>
+        <source>Allow Facebook Friendlist</source>
+        <translation>Facebook Freundesliste freigeben</translation>
+    </message>
+    <message>
+        <source>By allowing to access your friends, you can compare your highscore with your friends and can challenge them.</source>
+        <translation>Wenn du deine Facebook Freundesliste freigibst, kannst du deine Highscores mit deinen Freunden vergleichen und sie herausfordern.</translation>
+    </message>
+    <message>
+        <source>Allow Facebook Successes</source>
+        <translation>Facebook Erfolge erlauben</translation>
+    </message>
+    <message>
+        <source>By allowing to publish your achievements and highscore successes to Facebook, you can see which achievements you have unlocked and which of your friends highscores you have beaten.</source>
+        <translation>Wenn du deine Erfolge und Highscore Erfolge auf Facebook veröffentlichst, kannst du sehen, welche Achievements du freigeschaltet hast und welche Highscores deiner Freunde du geschlagen hast.</translation>
+    </message>
+    <message>
+        <source>Facebook Connection</source>
+        <translation>Facebook Verbindung</translation>
+    </message>
+    <message>
+        <source>Connecting with Facebook is only possible on iOS or Android. You can sync your game data across platforms and devices on these supported platforms.</source>
+        <translation>Verbindung mit Facebook ist nur auf iOS oder Android möglich. Du kannst deine Spieldaten auf den unterstützten Plattformen plattform- und device-übergreifend synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Disconnect Facebook Confirmation</source>
+        <translation>Bestätige Facebook Abmeldung</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect this device from your Facebook account?
+
+If you disconnect, your app state like highscores and achievements will not be available any more on this device, until you connect with the same Facebook account again.</source>
+        <translation>Bist du sicher, dass du dieses Device von deinem Facebook Account trennen möchtest?
+
+Wenn du die Verbindung trennst, wird dein Fortschritt, Highscores und Achievements nicht mehr auf diesem Device verfügbar sein, bis du deinen Facebook Account wieder verbindest.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Syncs your app state, highscores, achievements and challenges between devices.</source>
+        <translation>Synchronisiert deinen Fortschritt, Highscores, Achievements und Challenges zwischen Devices.</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Account Löschen</translation>
+    </message>
+    <message>
+        <source>Really Delete Account?</source>
+        <translation>Account wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Warning: This can't be undone!</source>
+        <translation>Warnung: Kann nicht rückgängig gemacht werden!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Logout of all social services and delete data associated with that account. Warning: This can't be undone!</source>
+        <translation>Melde alle Dienste ab und lösche sämtliche Daten zu diesem Account. Warnung: Kann nicht rückgängig gemacht werden!</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCountrySection</name>
+    <message>
+        <source>Your country%1 is shown in the leaderboard.</source>
+        <translation>Dein Land%1 ist im Leaderboard angezeigt.</translation>
+    </message>
+    <message>
+        <source>Disable Auto Country</source>
+        <translation>Auto-Region deaktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Auto Country</source>
+        <translation>Auto-Region aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>SocialProfilePage</name>
+    <message>
+        <source>You are friends</source>
+        <translation>Ihr seid Freunde</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>Name ändern</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Send Friend Request</source>
+        <translation>Freundschaftsanfrage senden</translation>
+    </message>
+    <message>
+        <source>Introduce yourself and why you want to become friends:</source>
+        <translation>Stelle dich vor, um befreundet zu werden:</translation>
+    </message>
+    <message>
+        <source>The friend request could not be sent.</source>
+        <translation>Die Freundschaftsanfrage konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>You entered an invalid username, please try a different one. The username must not start with a number or contain any swearwords.</source>
+        <translation>Du hast einen ungültigen Benutzernamen eingegeben, bitte versuche einen anderen. Der Benutzername darf nicht mit einer Zahl beginnen und keine Schimpfwörter enthalten.</translation>
+    </message>
+    <message>
+        <source>Profile Image</source>
+        <translation>Profilbild</translation>
+    </message>
+    <message>
+        <source>About Daxum Game Network</source>
+        <translation>Über das Daxum Game Network</translation>
+    </message>
+</context>
 </TS>
