@@ -61,13 +61,12 @@ AppTestCase {
         GameNetworkUser {}
     }
 
+    // A game's own profile content.
     Component {
         id: customContentComponent
 
-        Rectangle {
-            property var gameNetworkUser
-
-            width: 100
+        SocialUserDelegate {
+            socialViewItem: testCase.host.socialView
             height: 20
         }
     }
@@ -456,12 +455,30 @@ AppTestCase {
     }
 
     function test_custom_content_follows_the_shown_user() {
-        const page = push({"profilePageDelegate": customContentComponent})
+        const shownFirst = user({"userId": 12})
+        const page = push({"gameNetworkUser": shownFirst, "profilePageDelegate": customContentComponent})
         const content = part(page, "customContent").item
-        page.initializeSocialUserDelegate(content)
-        compare(content.gameNetworkUser, host.gameNetwork.user)
-        const other = user({"userId": 12})
-        page.gameNetworkUser = other
-        compare(content.gameNetworkUser, other)
+        compare(content.gameNetworkUser, shownFirst)
+        const shownNext = user({"userId": 13})
+        page.gameNetworkUser = shownNext
+        compare(content.gameNetworkUser, shownNext)
+    }
+
+    function test_line_under_custom_content_data() {
+        return [
+            {"tag": "none", "content": false, "height": 0, "lines": 0},
+            {"tag": "shown", "content": true, "height": 20, "lines": 1},
+            {"tag": "no height", "content": true, "height": 0, "lines": 0},
+        ]
+    }
+
+    function test_line_under_custom_content(data) {
+        const page = push(data.content ? {"profilePageDelegate": customContentComponent} : {})
+        const loader = part(page, "customContent")
+        if (data.content)
+            loader.item.height = data.height
+        const column = loader.parent
+        const index = Array.from(column.children).indexOf(loader)
+        compare(column.children[index + 1].visible ? 1 : 0, data.lines)
     }
 }
