@@ -63,6 +63,24 @@
     </message>
 </context>
 <context>
+    <name>LeaderboardHeader</name>
+    <message>
+        <source>Friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>All Users</source>
+        <translation>Alle User</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardLoadMore</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Mehr anzeigen...</translation>
+    </message>
+</context>
+<context>
     <name>MatchMakingView</name>
     <message>
         <source>Please select the Players you want to play with.</source>

@@ -63,6 +63,24 @@
     </message>
 </context>
 <context>
+    <name>LeaderboardHeader</name>
+    <message>
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>All Users</source>
+        <translation>All Users</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardLoadMore</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Show more...</translation>
+    </message>
+</context>
+<context>
     <name>MatchMakingView</name>
     <message>
         <source>Please select the Players you want to play with.</source>

@@ -2,6 +2,7 @@ import QtQuick
 import Daxum
 import "../multiplayer/view/PrettyDate.js" as PrettyDate
 import "../multiplayer/view/ChatLogic.js" as ChatLogic
+import "delegates"
 import "pages"
 
 // The social screens of a game as a navigation stack. It holds the page and row
@@ -38,8 +39,18 @@ NavigationStack {
     property string iconFontName: iconFont && iconFont.status === FontLoader.Ready ? iconFont.name : "FontAwesome"
     property FontLoader iconFont: null
 
-    property Component leaderboardUserDelegate: null
-    property Component leaderboardPage: null
+    property Component leaderboardUserDelegate: Component {
+        LeaderboardUserDelegate {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component leaderboardPage: Component {
+        SocialLeaderboardPage {
+            socialViewItem: socialViewInstance
+            handleScoreSelected: socialViewInstance.leaderboardProfileEnabled
+            showFriends: socialViewInstance.leaderboardShowFriends
+        }
+    }
     property Component profilePage: null
     property Component inboxPage: null
     property Component newMessagePage: null
