@@ -253,6 +253,18 @@ AppTestCase {
         compare(host.shownNotifications.length, 1)
     }
 
+    function test_date_texts_in_the_views_own_catalogue_context() {
+        const view = createHost().socialView
+        const now = new Date()
+        const yesterday = new Date(now.getTime() - 24 * 3600 * 1000)
+        translation.selectLanguage("de_DE")
+        const texts = [view.getPrettyDateAndTimeFromUtc(now.toISOString()).date,
+                       view.getPrettyDateAndTimeFromUtc(yesterday.toISOString()).date]
+        translation.selectLanguage("en_EN")
+        compare(texts, ["Heute", "Gestern"])
+        compare(view.getPrettyDateAndTimeFromUtc("no date"), {"time": "", "date": ""})
+    }
+
     function test_fonts_data() {
         return [
             {"tag": "default files", "sources": {}, "header": "Dosis", "body": "Lato", "icon": "FontAwesome"},
