@@ -63,6 +63,24 @@
     </message>
 </context>
 <context>
+    <name>LeaderboardHeader</name>
+    <message>
+        <source>Friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>All Users</source>
+        <translation>Alle User</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardLoadMore</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Mehr anzeigen...</translation>
+    </message>
+</context>
+<context>
     <name>MatchMakingView</name>
     <message>
         <source>Please select the Players you want to play with.</source>
@@ -188,6 +206,154 @@ Warte auf andere Spieler oder wähle &quot;Spiel starten&quot; um zu beginnen.</
     <message>
         <source>Yesterday</source>
         <translation>Gestern</translation>
+    </message>
+</context>
+<context>
+    <name>SocialChatPage</name>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Please add me as a friend.</source>
+        <translation>Bitte füge mich als Freund hinzu.</translation>
+    </message>
+    <message>
+        <source>Friend request to %1 sent:
+%2</source>
+        <translation>Freundschaftsanfrage an %1 gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 sent a friend request:
+%2</source>
+        <translation>%1 hat dir eine Freundschaftsanfrage gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>Friend request from %1 accepted.</source>
+        <translation>Freundschaftsanfrage von %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 accepted your friend request.</source>
+        <translation>%1 hat deine Freundschaftsanfrage angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>SocialFacebookButton</name>
+    <message>
+        <source>See who of your friends is also playing:</source>
+        <translation>Finde heraus welche deiner Freunde auch spielen:</translation>
+    </message>
+    <message>
+        <source>Allow Facebook Friendlist</source>
+        <translation>Facebook Freundesliste freigeben</translation>
+    </message>
+    <message>
+        <source>Connect with Facebook</source>
+        <translation>Facebook verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Jänner</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+</context>
+<context>
+    <name>UserSearchUserDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
     </message>
 </context>
 <context>

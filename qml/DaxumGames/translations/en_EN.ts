@@ -63,6 +63,24 @@
     </message>
 </context>
 <context>
+    <name>LeaderboardHeader</name>
+    <message>
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>All Users</source>
+        <translation>All Users</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardLoadMore</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Show more...</translation>
+    </message>
+</context>
+<context>
     <name>MatchMakingView</name>
     <message>
         <source>Please select the Players you want to play with.</source>
@@ -188,6 +206,154 @@ Wait for other players or press &quot;Start Game&quot; to begin.</translation>
     <message>
         <source>Yesterday</source>
         <translation>Yesterday</translation>
+    </message>
+</context>
+<context>
+    <name>SocialChatPage</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Please add me as a friend.</source>
+        <translation>Please add me as a friend.</translation>
+    </message>
+    <message>
+        <source>Friend request to %1 sent:
+%2</source>
+        <translation>Friend request to %1 sent:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 sent a friend request:
+%2</source>
+        <translation>%1 sent a friend request:
+%2</translation>
+    </message>
+    <message>
+        <source>Friend request from %1 accepted.</source>
+        <translation>Friend request from %1 accepted.</translation>
+    </message>
+    <message>
+        <source>%1 accepted your friend request.</source>
+        <translation>%1 accepted your friend request.</translation>
+    </message>
+</context>
+<context>
+    <name>SocialFacebookButton</name>
+    <message>
+        <source>See who of your friends is also playing:</source>
+        <translation>See who of your friends is also playing:</translation>
+    </message>
+    <message>
+        <source>Allow Facebook Friendlist</source>
+        <translation>Allow Facebook Friendlist</translation>
+    </message>
+    <message>
+        <source>Connect with Facebook</source>
+        <translation>Connect with Facebook</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+</context>
+<context>
+    <name>UserSearchUserDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 import QtQuick
 import Daxum
 import "../multiplayer/view/PrettyDate.js" as PrettyDate
+import "../multiplayer/view/ChatLogic.js" as ChatLogic
+import "delegates"
 import "pages"
 
 // The social screens of a game as a navigation stack. It holds the page and row
@@ -37,8 +39,21 @@ NavigationStack {
     property string iconFontName: iconFont && iconFont.status === FontLoader.Ready ? iconFont.name : "FontAwesome"
     property FontLoader iconFont: null
 
-    property Component leaderboardUserDelegate: null
-    property Component leaderboardPage: null
+    property Component leaderboardUserDelegate: Component {
+        LeaderboardUserDelegate {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component leaderboardPage: Component {
+        SocialLeaderboardPage {
+            socialViewItem: socialViewInstance
+            handleScoreSelected: socialViewInstance.leaderboardProfileEnabled
+            showFriends: socialViewInstance.leaderboardShowFriends
+        }
+    }
+    property Component profilePage: null
+    property Component inboxPage: null
+    property Component newMessagePage: null
     property Component chatPage: Component {
         SocialChatPage {
             id: chatPageInstance
@@ -86,6 +101,21 @@ NavigationStack {
     function canHandlePush(data) {
         const page = _private.visibleChatPage
         return !!page && String(page.userId) === String(data.sender)
+    }
+
+    // Without a user the page shows the signed-in user, also after another one signs in.
+    function pushProfilePage(user, navigationStack, properties) {
+        const options = properties || Object.create(null)
+        options.gameNetworkUser = user ? user : Qt.binding(() => gameNetworkItem.user)
+        _private.pushOnto(navigationStack, profilePage, options)
+    }
+
+    function pushInboxPage(navigationStack, properties) {
+        _private.pushOnto(navigationStack, inboxPage, properties || Object.create(null))
+    }
+
+    function pushNewMessagePage(navigationStack, properties) {
+        _private.pushOnto(navigationStack, newMessagePage, properties || Object.create(null))
     }
 
     // timeFrame: hours back from now; empty, missing or 0 is all time.
@@ -138,10 +168,12 @@ NavigationStack {
 
         function onError(errorData) {
             _private.requestEnded()
+            ChatLogic.requestEnded(_private.chatCache, errorData ? errorData.serverRequest : undefined)
         }
 
         function onRequestDropped(request) {
             _private.requestEnded()
+            ChatLogic.requestEnded(_private.chatCache, request)
         }
     }
 
@@ -164,6 +196,13 @@ NavigationStack {
         property int pendingRequests: 0
         // The chat page that takes push notifications now, or none.
         property var visibleChatPage
+        // The chats' per-user values in the cache, as the chat rules read and write them.
+        readonly property var chatCache: ({
+            "state": {
+                "get": (userId, name) => socialViewInstance.readCacheProperty(socialViewInstance.getChatCacheKey(userId), name),
+                "set": (userId, name, value) => socialViewInstance.storeCacheProperty(socialViewInstance.getChatCacheKey(userId), name, value)
+            }
+        })
 
         function requestEnded() {
             pendingRequests = Math.max(0, pendingRequests - 1)

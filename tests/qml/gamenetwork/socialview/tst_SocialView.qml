@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import "../../fixture"
+import "../../fixture/gamenetwork"
 
 // The social view's core: what it caches, its push functions, its count of pending
 // requests, and which push notifications it leaves to the open chat page.
@@ -31,10 +32,25 @@ AppTestCase {
         SocialView {}
     }
 
+    // Stands for the profile, inbox and new-message pages.
+    Component {
+        id: userPageComponent
+
+        SocialPage {
+            property var gameNetworkUser
+        }
+    }
+
     Component {
         id: stackComponent
 
         NavigationStack {}
+    }
+
+    Component {
+        id: gameNetworkComponent
+
+        FakeGameNetwork {}
     }
 
     Component {
@@ -130,6 +146,40 @@ AppTestCase {
         compare(otherStack.currentPage.userId, "7")
     }
 
+    function test_a_profile_without_a_user_follows_the_signed_in_user() {
+        const host = createHost()
+        const view = host.socialView
+        view.profilePage = userPageComponent
+        view.pushProfilePage()
+        compare(view.currentPage.gameNetworkUser, host.gameNetwork.user)
+        const other = user(8)
+        view.pushProfilePage(other, undefined, {"title": "Kim"})
+        compare(view.currentPage.gameNetworkUser, other)
+        compare(view.currentPage.title, "Kim")
+        view.pop()
+        const otherClient = createTemporaryObject(gameNetworkComponent, testCase)
+        view.gameNetworkItem = otherClient
+        compare(view.currentPage.gameNetworkUser, otherClient.user)
+    }
+
+    function test_inbox_and_new_message_pages_data() {
+        return [
+            {"tag": "inbox", "component": "inboxPage", "push": "pushInboxPage"},
+            {"tag": "new message", "component": "newMessagePage", "push": "pushNewMessagePage"},
+        ]
+    }
+
+    function test_inbox_and_new_message_pages(data) {
+        const view = createHost().socialView
+        view[data.component] = userPageComponent
+        const otherStack = createTemporaryObject(stackComponent, app.contentItem)
+        view[data.push](otherStack, {"title": data.tag})
+        compare(otherStack.depth, 1)
+        compare(otherStack.currentPage.title, data.tag)
+        view[data.push]()
+        compare(view.depth, 1)
+    }
+
     function test_loading_while_requests_are_pending() {
         const host = createHost()
         const api = host.gameNetwork.api
@@ -201,6 +251,18 @@ AppTestCase {
         verify(!view.canHandlePush({"sender": 42}), "popped")
         host.multiplayer.notificationReceived("Hi", {"sender": 42}, true)
         compare(host.shownNotifications.length, 1)
+    }
+
+    function test_date_texts_in_the_views_own_catalogue_context() {
+        const view = createHost().socialView
+        const now = new Date()
+        const yesterday = new Date(now.getTime() - 24 * 3600 * 1000)
+        translation.selectLanguage("de_DE")
+        const texts = [view.getPrettyDateAndTimeFromUtc(now.toISOString()).date,
+                       view.getPrettyDateAndTimeFromUtc(yesterday.toISOString()).date]
+        translation.selectLanguage("en_EN")
+        compare(texts, ["Heute", "Gestern"])
+        compare(view.getPrettyDateAndTimeFromUtc("no date"), {"time": "", "date": ""})
     }
 
     function test_fonts_data() {

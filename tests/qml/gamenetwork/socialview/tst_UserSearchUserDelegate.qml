@@ -47,6 +47,10 @@ AppTestCase {
         defaultAction = undefined
     }
 
+    function cleanup() {
+        translation.selectLanguage("en_EN")
+    }
+
     // A page listing the entries, inside the game's content and gone with it.
     function showEntries(entries) {
         const page = createTemporaryObject(pageComponent, host, {"view": host.socialView})
@@ -91,10 +95,14 @@ AppTestCase {
             {"tag": "other type, same label", "action": {"text": "Accept", "type": "invite"}, "accepts": false},
             {"tag": "other label", "action": {"text": "Add as Friend", "backgroundColor": "#00ff00"}, "accepts": false,
              "color": "#00ff00"},
+            {"tag": "German label in German", "action": {"text": "Annehmen"}, "german": true, "accepts": true},
+            {"tag": "English label in German", "action": {"text": "Accept"}, "german": true, "accepts": false},
         ]
     }
 
     function test_which_actions_accept(data) {
+        if (data.german)
+            translation.selectLanguage("de_DE")
         const page = showEntries([{"text": "Sam", "value": 12, "action": data.action}])
         const button = row(page).actionButton
         compare(button.text, data.action.text)
