@@ -139,6 +139,7 @@ AppTestCase {
         compare(part(page, "name").text, data.own ? "Me Myself" : "Bo")
         compare(shown(page, "changeNameButton"), data.own)
         compare(part(page, "picture").editable, data.own)
+        compare(part(page, "picture").placeholderFontFamily, host.socialView.iconFontName)
         compare(shown(page, "countrySection"), data.own)
         compare(shown(page, "syncSection"), data.own)
         compare(shown(page, "otherUserSection"), !data.own && data.multiplayer)

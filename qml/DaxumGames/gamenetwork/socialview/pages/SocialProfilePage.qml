@@ -1,7 +1,6 @@
 import QtQuick
 import Daxum 4.0
 import "../common"
-import "../../gnView" as GnView
 import "../../SupportIds.js" as SupportIds
 
 // The profile of one game network user, by default the signed-in one. The signed-in
@@ -187,7 +186,7 @@ SocialPage {
                 x: profilePage.indent
                 spacing: profilePage.indent
 
-                GnView.UserImage {
+                SocialUserImage {
                     id: picture
 
                     objectName: "picture"
