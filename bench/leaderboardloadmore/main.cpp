@@ -7,6 +7,7 @@
 // same run, to a ListView of the same rows with a Text delegate beside it: the time from
 // handing the reply over until the frame that shows it. Medians of 5 rounds.
 #include "benchsupport.h"
+#include "frametime.h"
 #include "runtime/daxumapplication.h"
 #include "gamenetworkemulator.h"
 
@@ -183,27 +184,6 @@ bool waitForQuiet(QObject* client)
     }, 30000);
 }
 
-// Milliseconds from calling `function` on the root until the window swapped the frame
-// that shows its change; -1 when no frame came. Starts after a frame, so that none is
-// under way.
-double untilShown(QQuickWindow& window, QObject* root, const char* function)
-{
-    int swapped = 0;
-    const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
-                                                              [&swapped] { ++swapped; });
-    window.update();
-    bool shown = bench::waitUntil([&swapped] { return swapped > 0; }, 10000);
-    QElapsedTimer timer;
-    timer.start();
-    const int settled = swapped;
-    QMetaObject::invokeMethod(root, function);
-    window.update();
-    shown = shown && bench::waitUntil([&swapped, settled] { return swapped > settled; }, 10000);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    QObject::disconnect(counting);
-    return shown ? ms : -1;
-}
-
 // kPlayers players, each with one score on the leaderboard "bench".
 bool seedPlayers(GameNetworkEmulator& emulator)
 {
@@ -280,8 +260,8 @@ int main(int argc, char** argv)
         int step = 0;
         const double done = runSteps(root.get(), "screenPages", [&] {
             const int rows = call(root.get(), "lastRows");
-            const double screenMs = untilShown(window, root.get(), "showInScreen");
-            const double plainMs = untilShown(window, root.get(), "showInPlainList");
+            const double screenMs = bench::untilShown(window, root.get(), "showInScreen");
+            const double plainMs = bench::untilShown(window, root.get(), "showInPlainList");
             const bool shown = call(root.get(), "screenRows") == rows && rows == kFirstScreenPage + kPageSize * step;
             (step == 0 ? screenFirst : screenMore).push_back(screenMs);
             (step == 0 ? plainFirst : plainMore).push_back(plainMs);

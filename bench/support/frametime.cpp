@@ -39,4 +39,22 @@ double millisecondsPerFrame(QQuickWindow& window, int warmUpFrames, int measured
     return result;
 }
 
+double untilShown(QQuickWindow& window, QObject* root, const char* function)
+{
+    int swapped = 0;
+    const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                                              [&swapped] { ++swapped; });
+    window.update();
+    bool shown = bench::waitUntil([&swapped] { return swapped > 0; }, 10000);
+    QElapsedTimer timer;
+    timer.start();
+    const int settled = swapped;
+    QMetaObject::invokeMethod(root, function);
+    window.update();
+    shown = shown && bench::waitUntil([&swapped, settled] { return swapped > settled; }, 10000);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    QObject::disconnect(counting);
+    return shown ? ms : -1;
+}
+
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QQuickWindow;
 
 namespace bench {
@@ -15,5 +16,10 @@ void renderUnthrottled();
 // `warmUpFrames` that are not counted.
 double millisecondsPerFrame(QQuickWindow& window, int warmUpFrames, int measuredFrames, int timeoutMs,
                             const std::function<void()>& beforeFrame = {});
+
+// Milliseconds from calling the invokable `function` on `root` until the window swapped
+// the frame that shows its change; -1 when no frame came. Starts after a frame, so that
+// none is under way.
+double untilShown(QQuickWindow& window, QObject* root, const char* function);
 
 } // namespace bench

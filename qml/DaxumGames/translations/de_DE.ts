@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChatView</name>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Please add me as a friend.</source>
+        <translation>Bitte füge mich als Freund hinzu.</translation>
+    </message>
+    <message>
+        <source>Friend request to %1 sent:
+%2</source>
+        <translation>Freundschaftsanfrage an %1 gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 sent a friend request:
+%2</source>
+        <translation>%1 hat dir eine Freundschaftsanfrage gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>Friend request from %1 accepted.</source>
+        <translation>Freundschaftsanfrage von %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 accepted your friend request.</source>
+        <translation>%1 hat deine Freundschaftsanfrage angenommen.</translation>
+    </message>
+</context>
+<context>
     <name>GameNetworkUser</name>
     <message>
         <source>Me</source>
@@ -17,6 +60,24 @@
     <message>
         <source>Title</source>
         <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardHeader</name>
+    <message>
+        <source>Friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>All Users</source>
+        <translation>Alle User</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardLoadMore</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Mehr anzeigen...</translation>
     </message>
 </context>
 <context>
@@ -148,6 +209,154 @@ Warte auf andere Spieler oder wähle &quot;Spiel starten&quot; um zu beginnen.</
     </message>
 </context>
 <context>
+    <name>SocialChatPage</name>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Please add me as a friend.</source>
+        <translation>Bitte füge mich als Freund hinzu.</translation>
+    </message>
+    <message>
+        <source>Friend request to %1 sent:
+%2</source>
+        <translation>Freundschaftsanfrage an %1 gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 sent a friend request:
+%2</source>
+        <translation>%1 hat dir eine Freundschaftsanfrage gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>Friend request from %1 accepted.</source>
+        <translation>Freundschaftsanfrage von %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 accepted your friend request.</source>
+        <translation>%1 hat deine Freundschaftsanfrage angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>SocialFacebookButton</name>
+    <message>
+        <source>See who of your friends is also playing:</source>
+        <translation>Finde heraus welche deiner Freunde auch spielen:</translation>
+    </message>
+    <message>
+        <source>Allow Facebook Friendlist</source>
+        <translation>Facebook Freundesliste freigeben</translation>
+    </message>
+    <message>
+        <source>Connect with Facebook</source>
+        <translation>Facebook verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Jänner</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+</context>
+<context>
+    <name>UserSearchUserDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
     <name>PlayerView</name>
     <message>
         <source>Game Host</source>
@@ -160,6 +369,149 @@ Warte auf andere Spieler oder wähle &quot;Spiel starten&quot; um zu beginnen.</
     <message>
         <source>Invited</source>
         <translation>Eingeladen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileAccountSections</name>
+    <message>
+        <source>Connect with Facebook</source>
+        <translation>Facebook verbinden</translation>
+    </message>
+    <message>
+        <source>Connecting with Facebook allows you to see your friends scores and to challenge them!
+You can also sync your app state between multiple devices.</source>
+        <translation>Facebook-Verbindung ermöglicht es, die Highscores deiner Freunde zu sehen und sie herauszufordern!
+Du kannst außerdem deinen Fortschritt zwischen mehreren Devices synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Disconnect Facebook</source>
+        <translation>Facebook abmelden</translation>
+    </message>
+    <message>
+        <source>By disconnecting from Facebook you cannot see your friends scores any more and cannot challenge them.
+You also cannot sync your app state between multiple devices.
+However, if you give your device to somebody else, you then should disconnect so other Facebook users can play with this device.</source>
+        <translation>Wenn du Facebook abmeldest kannst du die Highscores deiner Freunde nicht mehr sehen und sie nicht mehr herausfordern.
+Du kannst außerdem deinen Fortschritt nicht mehr zwischen mehreren Devices synchronisieren.
+Du solltest jedoch Facebook abmelden, wenn ein anderer Spieler dein Device verwenden soll.</translation>
+    </message>
+    <message>
+        <source>Allow Facebook Friendlist</source>
+        <translation>Facebook Freundesliste freigeben</translation>
+    </message>
+    <message>
+        <source>By allowing to access your friends, you can compare your highscore with your friends and can challenge them.</source>
+        <translation>Wenn du deine Facebook Freundesliste freigibst, kannst du deine Highscores mit deinen Freunden vergleichen und sie herausfordern.</translation>
+    </message>
+    <message>
+        <source>Allow Facebook Successes</source>
+        <translation>Facebook Erfolge erlauben</translation>
+    </message>
+    <message>
+        <source>By allowing to publish your achievements and highscore successes to Facebook, you can see which achievements you have unlocked and which of your friends highscores you have beaten.</source>
+        <translation>Wenn du deine Erfolge und Highscore Erfolge auf Facebook veröffentlichst, kannst du sehen, welche Achievements du freigeschaltet hast und welche Highscores deiner Freunde du geschlagen hast.</translation>
+    </message>
+    <message>
+        <source>Facebook Connection</source>
+        <translation>Facebook Verbindung</translation>
+    </message>
+    <message>
+        <source>Connecting with Facebook is only possible on iOS or Android. You can sync your game data across platforms and devices on these supported platforms.</source>
+        <translation>Verbindung mit Facebook ist nur auf iOS oder Android möglich. Du kannst deine Spieldaten auf den unterstützten Plattformen plattform- und device-übergreifend synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Disconnect Facebook Confirmation</source>
+        <translation>Bestätige Facebook Abmeldung</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect this device from your Facebook account?
+
+If you disconnect, your app state like highscores and achievements will not be available any more on this device, until you connect with the same Facebook account again.</source>
+        <translation>Bist du sicher, dass du dieses Device von deinem Facebook Account trennen möchtest?
+
+Wenn du die Verbindung trennst, wird dein Fortschritt, Highscores und Achievements nicht mehr auf diesem Device verfügbar sein, bis du deinen Facebook Account wieder verbindest.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Syncs your app state, highscores, achievements and challenges between devices.</source>
+        <translation>Synchronisiert deinen Fortschritt, Highscores, Achievements und Challenges zwischen Devices.</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Account Löschen</translation>
+    </message>
+    <message>
+        <source>Really Delete Account?</source>
+        <translation>Account wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Warning: This can't be undone!</source>
+        <translation>Warnung: Kann nicht rückgängig gemacht werden!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Logout of all social services and delete data associated with that account. Warning: This can't be undone!</source>
+        <translation>Melde alle Dienste ab und lösche sämtliche Daten zu diesem Account. Warnung: Kann nicht rückgängig gemacht werden!</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCountrySection</name>
+    <message>
+        <source>Your country%1 is shown in the leaderboard.</source>
+        <translation>Dein Land%1 ist im Leaderboard angezeigt.</translation>
+    </message>
+    <message>
+        <source>Disable Auto Country</source>
+        <translation>Auto-Region deaktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Auto Country</source>
+        <translation>Auto-Region aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>SocialProfilePage</name>
+    <message>
+        <source>You are friends</source>
+        <translation>Ihr seid Freunde</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>Name ändern</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Send Friend Request</source>
+        <translation>Freundschaftsanfrage senden</translation>
+    </message>
+    <message>
+        <source>Introduce yourself and why you want to become friends:</source>
+        <translation>Stelle dich vor, um befreundet zu werden:</translation>
+    </message>
+    <message>
+        <source>The friend request could not be sent.</source>
+        <translation>Die Freundschaftsanfrage konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>You entered an invalid username, please try a different one. The username must not start with a number or contain any swearwords.</source>
+        <translation>Du hast einen ungültigen Benutzernamen eingegeben, bitte versuche einen anderen. Der Benutzername darf nicht mit einer Zahl beginnen und keine Schimpfwörter enthalten.</translation>
+    </message>
+    <message>
+        <source>Profile Image</source>
+        <translation>Profilbild</translation>
+    </message>
+    <message>
+        <source>About Daxum Game Network</source>
+        <translation>Über das Daxum Game Network</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Daxum 4.0
 import "FacebookFriendsConnection.js" as FacebookFriendsConnection
+import "../SupportIds.js" as SupportIds
 
 // The player's account in the game network view: picture, name, country, the Facebook
 // connection and its permissions, synchronisation, account deletion and the about
@@ -32,7 +33,7 @@ Item {
             + qsTr("The Daxum Game Network can be used with games made with Daxum (https://daxum.net), a Qt-based SDK specialized for mobile apps and 2D games.")
             + "\n\n"
             + qsTr("If you experience issues with the game services, please contact the developer of this game and provide these ids: ")
-            + player.deviceId + "(" + player.userId + ")")
+            + SupportIds.of(player))
     }
 
     function showPlayerNameChangeDialog(title, description, placeholder) {

@@ -18,17 +18,26 @@ Item {
     property alias flagImageAnchors: flag.anchors
     property alias displayFlagImage: flag.visible
     property alias flagImageSource: flag.source
+    property string placeholderFontFamily: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
+    // Where the social network hands out profile pictures: the host-name prefix of its
+    // picture delivery network and the host of its graph interface.
+    readonly property string pictureDeliveryPrefix: "fbcdn-profile-"
+    readonly property string graphHost: "graph.facebook.com"
 
     signal editClicked()
 
+    function isSocialNetworkPicture(address) {
+        return ["http://", "https://"].some(scheme => address.startsWith(scheme + pictureDeliveryPrefix)
+                                                      || address.startsWith(scheme + graphHost + "/"))
+    }
+
     // The picture address for the screen's density: a 50-pixel picture of the social
     // network becomes a larger one, a picture of the game network server is asked for in
-    // a size.
+    // a size. The scheme stays as it is.
     function displayedSource(address) {
         let text = address.toString()
         const factor = 1 / internalContentScaleFactorForImages
-        const socialNetworkPicture = /^https?:\/\/(graph\.facebook\.com|fbcdn-profile-a\.akamaihd\.net)\//
-        if (factor > 1 && socialNetworkPicture.test(text)) {
+        if (factor > 1 && isSocialNetworkPicture(text)) {
             const side = factor >= 4 ? "200" : "100"
             text = text.replace("p50x50", "p" + side + "x" + side)
                        .replace("50.50", side + "." + side)
@@ -68,7 +77,7 @@ Item {
                 anchors.centerIn: parent
                 visible: userImage.placeholderImage !== "" && picture.source.toString() === ""
                 text: userImage.placeholderImage
-                font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
+                font.family: userImage.placeholderFontFamily
                 font.pixelSize: 0.75 * parent.width
                 color: "#bbb"
             }

@@ -259,17 +259,21 @@ Scene {
             compare(refusals.length, data.refusal ? 1 : 0)
         }
 
+        // The device id signs the device in: the message shows its fingerprint only.
         function test_about_option_shows_the_ids() {
+            const signedInDevice = gameNetwork.user.deviceId
+            gameNetwork.user.deviceId = "abc"
             NativeDialogAnswers.answerNext(true)
             const header = findChild(view, "header")
             header.showMoreOptions()
             tryCompare(header.subMoreNav, "y", header.subMoreNav.height)
             click(findChild(header, "option0"))
+            gameNetwork.user.deviceId = signedInDevice
             compare(shownDialogs.length, 1)
             compare(shownDialogs[0].text, "About Daxum Game Network")
-            const ids = gameNetwork.user.deviceId + "(" + gameNetwork.user.userId + ")"
             verify(gameNetwork.user.userId > 0)
-            verify(shownDialogs[0].informativeText.endsWith(ids), shownDialogs[0].informativeText)
+            const text = shownDialogs[0].informativeText
+            verify(text.endsWith("provide these ids: 90015098(" + gameNetwork.user.userId + ")"), text)
         }
     }
 }

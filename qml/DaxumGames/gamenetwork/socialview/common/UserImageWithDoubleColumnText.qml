@@ -1,0 +1,129 @@
+import QtQuick
+import Daxum
+
+// The content of a social user row: the user's round picture with its flag, and beside
+// it the name, an optional detail line, an optional flowing line of icon-and-text
+// details and an optional subtext. The row grows with its text; the picture keeps its size.
+Item {
+    id: row
+
+    property alias text: nameText.text
+    property alias subtext: subtextText.text
+    property alias detailText: detailLine.text
+    property alias userImageSource: userImage.source
+    property alias locale: userImage.locale
+    readonly property alias textItem: nameText
+    readonly property alias subtextItem: subtextText
+    property real spacing: dp(15)
+    // Entries {text, icon}, icon a glyph of IconType.
+    property var details
+    // The social view of the row's delegate, where one can be reached.
+    readonly property var view: typeof socialViewItem !== "undefined" && socialViewItem ? socialViewItem : null
+
+    x: dp(16)
+    width: parent ? parent.width - 2 * x : 0
+    height: Math.max(column.height, dp(40))
+
+    Item {
+        id: pictureBox
+
+        anchors.verticalCenter: parent.verticalCenter
+        width: userImage.width
+        height: dp(40)
+
+        SocialUserImage {
+            id: userImage
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: height
+            height: 0.66 * pictureBox.height
+        }
+    }
+
+    Column {
+        id: column
+
+        anchors.left: pictureBox.right
+        anchors.leftMargin: row.spacing
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: dp(3)
+
+        Text {
+            id: nameText
+
+            width: parent.width
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.pixelSize: sp(14)
+        }
+
+        Item {
+            width: 1
+            height: 1
+            visible: detailLine.visible
+        }
+
+        Text {
+            id: detailLine
+
+            width: parent.width
+            visible: text !== ""
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.pixelSize: sp(12)
+        }
+
+        Flow {
+            objectName: "details"
+            width: parent.width
+            spacing: dp(8)
+            visible: detailEntries.count > 0
+
+            Repeater {
+                id: detailEntries
+
+                model: row.details
+
+                Row {
+                    spacing: dp(4)
+
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        iconType: modelData.icon
+                        color: "#999"
+                        size: sp(8)
+                        textItem.width: width
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: sp(10)
+                        font.family: row.view ? row.view.bodyFontName : Qt.application.font.family
+                        color: "#000"
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: 1
+            height: 1
+            visible: detailEntries.count > 0
+        }
+
+        Text {
+            id: subtextText
+
+            width: nameText.width
+            visible: text !== ""
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.pixelSize: Math.round(0.8 * nameText.font.pixelSize)
+            font.family: row.view ? row.view.bodyFontName : Qt.application.font.family
+            color: row.view ? row.view.tintColor : "black"
+        }
+    }
+}

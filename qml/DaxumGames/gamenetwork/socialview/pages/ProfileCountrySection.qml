@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import "../common"
+
+// The signed-in user's country on the profile page: the flag, the country text, the
+// country choice while automatic detection is off, and the switch of that detection.
+// Nothing is sent before the client's first complete sync.
+Row {
+    id: countrySection
+
+    // The profile page: its user, client, view and spacing.
+    property Item page
+    // The width of the box the flag is centred in: the picture's above it.
+    property real boxWidth
+
+    readonly property var user: page.gameNetworkUser
+    readonly property var client: page.gameNetworkItem
+    readonly property real flagSpacerWidth: Math.max(0, (boxWidth - flag.width) / 2 - page.indent)
+
+    // Only the signed-in user's own object counts, not a copy of it.
+    readonly property bool shown: page.socialViewItem.countryCodeEnabled && !!user && user.isLocalUser === true
+
+    objectName: "countrySection"
+    spacing: page.indent
+    visible: shown
+
+    // The detection switch is read itself: the locale follows it before the box's
+    // visibility does.
+    function choiceShown() {
+        return comboBox.visible && !user.allowAutoLocaleDetection
+    }
+
+    // Found by code, not by name: the names table spells some countries differently.
+    function updateComboBoxIndex() {
+        if (!choiceShown())
+            return
+        const code = client.getCountryCodeFromLocale(user.locale)
+        const position = code ? client.getCountriesArray().findIndex(country => country.code === code) : -1
+        comboBox.currentIndex = position + 1
+    }
+
+    function sendChosenCountry() {
+        if (!page.socialViewItem.countryCodeEnabled || !choiceShown() || !client.userInitiallyInSync)
+            return
+        if (comboBox.currentIndex <= 0) {
+            client.updateUserCountryCode("")
+            return
+        }
+        const country = client.getCountriesArray()[comboBox.currentIndex - 1]
+        console.debug("chosen country:", JSON.stringify(country), ", selected countryCode:", country.code)
+        client.updateUserCountryCode(country.code)
+        client.storeUserData()
+    }
+
+    function toggleAutoCountry() {
+        if (user.allowAutoLocaleDetection)
+            user.allowAutoLocaleDetection = false
+        else
+            user.enableAutoLocaleDetectionAndUpdateLocaleBinding()
+        client.updateUserLocale(user.locale)
+        client.storeUserData()
+    }
+
+    Connections {
+        target: countrySection.client
+
+        function onUserInitiallyInSyncChanged() {
+            console.debug("ProfileView: gameNetworkItem.userInitiallyInSyncChanged to", countrySection.client.userInitiallyInSync)
+            countrySection.updateComboBoxIndex()
+        }
+    }
+
+    Item {
+        width: countrySection.flagSpacerWidth
+        height: 1
+    }
+
+    Image {
+        id: flag
+
+        objectName: "flag"
+        anchors.verticalCenter: parent.verticalCenter
+        height: 0.4 * countrySection.boxWidth
+        fillMode: Image.PreserveAspectFit
+        source: countrySection.user ? countrySection.client.getFlagUrlFromLocale(countrySection.user.locale) : ""
+        onSourceChanged: countrySection.updateComboBoxIndex()
+    }
+
+    Item {
+        width: countrySection.flagSpacerWidth
+        height: 1
+    }
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        width: countrySection.width - flag.width - 2 * countrySection.flagSpacerWidth - 3 * countrySection.page.indent
+        spacing: countrySection.page.topSpacingOfHeader
+
+        Text {
+            readonly property string countryName: countrySection.user
+                ? countrySection.client.getCountryNameFromLocale(countrySection.user.locale) || "" : ""
+
+            objectName: "countryText"
+            width: parent.width
+            text: qsTr("Your country%1 is shown in the leaderboard.").arg(countryName ? ", " + countryName + "," : "")
+                  + translation.language
+            wrapMode: Text.WordWrap
+            font.family: countrySection.page.socialViewItem.bodyFontName
+            font.pixelSize: sp(14)
+            color: countrySection.page.socialViewItem.bodyColor
+        }
+
+        // Drawn at twice the size of the default content scale, so that it occupies
+        // 150 pixels across on every screen.
+        Item {
+            readonly property real comboScale: 2 / contentScaleFactorDefault
+
+            width: comboBox.width * comboScale
+            height: comboBox.height * comboScale
+            visible: !!countrySection.user && !countrySection.user.allowAutoLocaleDetection
+
+            ComboBox {
+                id: comboBox
+
+                objectName: "countryComboBox"
+                anchors.centerIn: parent
+                width: 150 / parent.comboScale
+                scale: parent.comboScale
+                // Taking the first entry when the box is made is no choice.
+                property bool completed: false
+
+                model: countrySection.client ? countrySection.client.getCountriesArrayForComboBox() : []
+                Component.onCompleted: {
+                    completed = true
+                    countrySection.updateComboBoxIndex()
+                }
+                onVisibleChanged: countrySection.updateComboBoxIndex()
+                onCurrentIndexChanged: {
+                    if (completed)
+                        countrySection.sendChosenCountry()
+                }
+            }
+        }
+
+        SocialViewButton {
+            objectName: "autoCountryButton"
+            text: (countrySection.user && countrySection.user.allowAutoLocaleDetection
+                   ? qsTr("Disable Auto Country") : qsTr("Enable Auto Country")) + translation.language
+            onClicked: countrySection.toggleAutoCountry()
+        }
+    }
+}

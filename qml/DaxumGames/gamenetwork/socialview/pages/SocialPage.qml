@@ -1,0 +1,20 @@
+import QtQuick
+import Daxum
+
+// The base of every page of a social view: it reaches the view, the view's game network
+// and multiplayer clients, and spins a busy indicator in the bar while the view waits
+// for replies.
+AppPage {
+    id: socialPage
+
+    property var socialViewItem: typeof socialView !== "undefined" ? socialView : undefined
+    property var gameNetworkItem: socialViewItem ? socialViewItem.gameNetworkItem
+                                                 : typeof gameNetwork !== "undefined" ? gameNetwork : undefined
+    property var multiplayerItem: socialViewItem ? socialViewItem.multiplayerItem
+                                                 : gameNetworkItem ? gameNetworkItem.multiplayerItem : undefined
+
+    rightBarItem: ActivityIndicatorBarItem {
+        animating: !!socialPage.socialViewItem && socialPage.socialViewItem.isLoading
+        visible: animating
+    }
+}

@@ -1,0 +1,116 @@
+"""The example examples/social/, built as build/bin/social, against the game network emulator: after the sign-in
+35 players and the signed-in player are given scores; the game's Highscores button opens the social view's
+leaderboard page, which shows the first 30 players in order and the signed-in player's own row with the position
+below them; "Show more..." asks the server for 60 scores of all players and shows the next ones."""
+import json
+import os
+import time
+import urllib.request
+
+from desktop import DesktopTestCase, poll
+import test_gamenetwork_view
+
+SOCIAL_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "social")
+SEEDED_PLAYERS = 35
+# The demo game's own players have scores too (100 to 600), all below the seeded ones.
+DEMO_PLAYERS = 6
+
+
+class SocialTest(DesktopTestCase):
+    jira_emulator = False
+
+    def setUp(self):
+        super().setUp()
+        self.emulator = test_gamenetwork_view.GameNetworkEmulator()
+        self.addCleanup(self.emulator.stop)
+        self.desktop.env.update(GAMENETWORK_ADDRESS=self.emulator.address,
+                                GAMENETWORK_GAME_ID=self.emulator.values["Demo game id"],
+                                GAMENETWORK_SECRET=self.emulator.values["Demo game secret"])
+
+    def control(self, method, name, body=None):
+        request = urllib.request.Request(self.emulator.values["Control"] + "/_emulator/" + name, method=method,
+                                         data=json.dumps(body).encode() if body is not None else None,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as reply:
+            return json.loads(reply.read())
+
+    def signed_in_user_id(self):
+        """The id the server gave the game's player, once the game has signed in."""
+        for entry in self.control("GET", "requests"):
+            if entry.get("action") == "login" and (entry.get("reply") or {}).get("status") == "success":
+                return entry["reply"]["data"]["user"]["id"]
+        return None
+
+    def seed_scores(self, own_user_id):
+        """Players "Seeded 0", "Seeded 1", ... with falling scores from 1000, and the lowest score for the game's
+        player."""
+        players = [{"ref": "seeded%d" % number, "firstName": "Seeded", "lastName": str(number)}
+                   for number in range(SEEDED_PLAYERS)]
+        scores = [{"user": "seeded%d" % number, "key": "defaultLeaderboard", "value": 1000 - number}
+                  for number in range(SEEDED_PLAYERS)]
+        scores.append({"user": own_user_id, "key": "defaultLeaderboard", "value": 1})
+        self.control("POST", "seed", {"users": players, "scores": scores})
+
+    def test_leaderboard_shows_scores_and_own_row_and_shows_more(self):
+        game = self.start_wexa(SOCIAL_BINARY)
+        game.activate()
+        window = game.wait_for(role="frame")
+        highscores = game.wait_for(name="Highscores", role="push button")
+        user_id = poll(self.signed_in_user_id, 20)
+        self.assertTrue(user_id, "the game did not sign in")
+        self.seed_scores(user_id)
+        self.emulator.forget()
+
+        game.click(highscores)
+        game.wait_for(name="All Users", role="label")
+        first = game.wait_for(name="Seeded 0", role="label")
+        self.assertTrue([label for label in game.find_all(name="1000", role="label") if label["y"] > first["y"]],
+                        "no score 1000 under the first name")
+        self.assertTrue(poll(lambda: sorted(request["friends_only"] for request in self.emulator.sent("get_scores"))
+                             == [False, True], 20), "asked for: %s" % self.emulator.sent("get_scores"))
+
+        # Scrolled down with the wheel until "Show more..." is in the window; the rows seen on the way are the
+        # first 30 players, in order.
+        self.emulator.forget()
+        game.move_to(first)
+        bottom = window["y"] + window["height"]
+        seen = []
+
+        def button_in_window():
+            labels = sorted((label["y"], label["name"]) for label in game.find_all(role="label"))
+            names = [name for _, name in labels if name.startswith("Seeded ")]
+            seen.extend(name for name in names if name not in seen)
+            buttons = game.find_all(name="Show more...", role="push button",
+                                    test=lambda element: window["y"] < element.centre[1] < bottom - 10)
+            if not buttons:
+                self.desktop.xdotool("click", "--repeat", "3", "5")
+            return buttons
+
+        buttons = poll(button_in_window, 60, interval=0.5)
+        self.assertTrue(buttons, "the button did not come into the window")
+        # Once the list stands still, a press on it is a click and does not stop a flick.
+        def standing_button():
+            before = game.wait_for(name="Show more...", role="push button")
+            time.sleep(0.3)
+            after = game.wait_for(name="Show more...", role="push button")
+            return after if after["y"] == before["y"] else None
+
+        button = poll(standing_button, 10)
+        self.assertEqual(seen, ["Seeded %d" % number for number in range(30)])
+        # The own row: the player's name and position between the last row and the button.
+        own_name = "Me (Player %d)" % user_id
+        last_row = game.wait_for(name="Seeded 29", role="label")
+        own = [label for label in game.find_all(name=own_name, role="label")
+               if last_row["y"] < label["y"] < button["y"]]
+        self.assertEqual(len(own), 1, "own rows below the list: %s" % own)
+        position = str(SEEDED_PLAYERS + DEMO_PLAYERS + 1)
+        self.assertTrue([label for label in game.find_all(name=position, role="label")
+                         if abs(label.centre[1] - own[0].centre[1]) < own[0]["height"]],
+                        "no position %s beside the own row" % position)
+        game.click(button)
+        self.assertTrue(poll(lambda: [request for request in self.emulator.sent("get_scores")
+                                      if request.get("per_page") == 60 and not request["friends_only"]], 20),
+                        "asked for: %s" % self.emulator.sent("get_scores"))
+        game.wait_for(name="Seeded 30", role="label")
+
+        self.assertEqual(game.quit(), 0, game.output())
