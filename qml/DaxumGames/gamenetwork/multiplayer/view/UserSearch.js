@@ -10,6 +10,8 @@
 //   takeResult(gn, search, current) when the client's userSearchResult changes; returns
 //                                   {users, pageMetaData}: the private copy and the paging
 //                                   record to show (the current record when none is known)
+//   pagingRecord(gn, current)       the client's record of the user search, or current
+//                                   while the client has no paging records at all
 //   loadMore(gn, search)            next page of the query that produced the shown result,
 //                                   whatever the field holds now
 //   copyOf(value)                   deep copy (JSON), undefined for undefined or null
@@ -45,13 +47,14 @@ function copyOf(value) {
     return value === undefined || value === null ? undefined : JSON.parse(JSON.stringify(value))
 }
 
+function pagingRecord(gn, current) {
+    var paging = gn ? gn.pageForRequestMetaData : undefined
+    return paging !== undefined && paging !== null ? paging[searchAction] : current
+}
+
 function takeResult(gn, search, current) {
     search.shown = search.sent
-    var paging = gn ? gn.pageForRequestMetaData : undefined
-    return {
-        "users": copyOf(gn ? gn.userSearchResult : undefined),
-        "pageMetaData": paging !== undefined && paging !== null ? paging[searchAction] : current
-    }
+    return {"users": copyOf(gn ? gn.userSearchResult : undefined), "pageMetaData": pagingRecord(gn, current)}
 }
 
 // Nothing is asked before a result of this view's own search was shown.
