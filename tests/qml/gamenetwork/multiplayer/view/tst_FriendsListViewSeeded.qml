@@ -72,7 +72,7 @@ MultiplayerScope {
             const me = client.user.userId
             emulator.control("POST", "seed", {
                 "users": [{"ref": "ann", "firstName": "Ann"}, {"ref": "bob", "firstName": "Bob", "lastName": "Ray"},
-                          {"ref": "cai", "screenName": "cai"}],
+                          {"ref": "cai"}],
                 "friends": [{"from": me, "to": "ann", "status": "confirmed"},
                             {"from": "bob", "to": me, "status": "pending"},
                             {"from": me, "to": "cai", "status": "pending"}]})
