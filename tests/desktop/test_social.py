@@ -1,7 +1,8 @@
 """The example examples/social/, built as build/bin/social, against the game network emulator: after the sign-in
 35 players and the signed-in player are given scores; the game's Highscores button opens the social view's
 leaderboard page, which shows the first 30 players in order and the signed-in player's own row with the position
-below them; "Show more..." asks the server for 60 scores of all players and shows the next ones."""
+below them; "Show more..." asks the server for 60 scores of all players and shows the next ones; a pressed row leads
+to the chat with that player, where "hi" is sent to the server."""
 import json
 import os
 import time
@@ -49,9 +50,9 @@ class SocialTest(DesktopTestCase):
         scores = [{"user": "seeded%d" % number, "key": "defaultLeaderboard", "value": 1000 - number}
                   for number in range(SEEDED_PLAYERS)]
         scores.append({"user": own_user_id, "key": "defaultLeaderboard", "value": 1})
-        self.control("POST", "seed", {"users": players, "scores": scores})
+        self.seeded = self.control("POST", "seed", {"users": players, "scores": scores})["users"]
 
-    def test_leaderboard_shows_scores_and_own_row_and_shows_more(self):
+    def test_leaderboard_scores_own_row_show_more_and_a_chat(self):
         game = self.start_wexa(SOCIAL_BINARY)
         game.activate()
         window = game.wait_for(role="frame")
@@ -111,6 +112,18 @@ class SocialTest(DesktopTestCase):
         self.assertTrue(poll(lambda: [request for request in self.emulator.sent("get_scores")
                                       if request.get("per_page") == 60 and not request["friends_only"]], 20),
                         "asked for: %s" % self.emulator.sent("get_scores"))
-        game.wait_for(name="Seeded 30", role="label")
+        # A pressed row opens the game's page for that player, and from there the chat with him.
+        game.click(game.wait_for(name="Seeded 30", role="label"))
+        game.click(game.wait_for(name="Send Message", role="push button"))
+        # The message field (not in the accessibility tree) lies left of the send button, on its line.
+        send = game.wait_for(role="push button", test=lambda element: element["name"] == "\uf1d8",
+                             what="the send button")
+        game.click_at((window["x"] + send["x"]) // 2, send.centre[1])
+        game.type_text("hi")
+        game.click(send)
+        sent = poll(lambda: [request for request in self.emulator.sent("send_message")
+                             if request.get("message", {}).get("text") == "hi"], 20)
+        self.assertTrue(sent, "sent: %s" % self.emulator.sent("send_message"))
+        self.assertEqual(sent[0]["receiver"], [str(self.seeded["seeded30"])])
 
         self.assertEqual(game.quit(), 0, game.output())

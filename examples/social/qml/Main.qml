@@ -3,7 +3,8 @@ import Daxum
 
 // Social view: the game's social pages on a navigation stack of their own over the
 // game's scene. The game opens the highscores of its default leaderboard; a pressed row
-// opens that player's profile. The server, game id and secret are given by main.cpp.
+// opens the game's page for that player, from which a chat with him starts. The server,
+// game id and secret are given by main.cpp.
 GameWindow {
     id: gameWindow
 
@@ -52,5 +53,21 @@ GameWindow {
         visible: depth > 0
         gameNetworkItem: gameNetwork
         multiplayerItem: multiplayer
+        // The game's own page for a pressed score: the player's name and a way to write to him.
+        profilePage: Component {
+            SocialPage {
+                id: playerPage
+
+                property GameNetworkUser gameNetworkUser
+
+                title: gameNetworkUser ? gameNetworkUser.name : ""
+
+                SocialViewButton {
+                    anchors.centerIn: parent
+                    text: qsTr("Send Message")
+                    onClicked: socialView.pushChatPage(playerPage.gameNetworkUser, playerPage.navigationStack)
+                }
+            }
+        }
     }
 }
