@@ -25,7 +25,8 @@
 # requests queued, against its cost with 100 queued.
 # A leaderboard's "load more" through the client, against fetching only the new pages;
 # the leaderboard screen's rebuild per reply (300 rows, then 5 times 30 more) against a
-# ListView of the same rows with a Text delegate.
+# ListView of the same rows with a Text delegate; the social leaderboard list's first reply of
+# 300 rows, the same rows again and "Show more..." against a Repeater of Text rows.
 #
 # Content packages: downloads and extractions of 256 MB (64 MB with --quick), the
 # extraction with its limits against the extraction less their check.
@@ -81,6 +82,7 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_wexaeditor" "$rounds" "${cache_sizes[@]}" 2>>"$log"
     "$bench_dir/bench_gamenetworkofflinequeue" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_leaderboardloadmore" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_socialleaderboard" 2>>"$log"
     "$bench_dir/bench_packages" "$package_megabytes" 2>>"$log"
 } | column -t -s $'\t'
 echo "(requests per endpoint and warnings: $log)"
