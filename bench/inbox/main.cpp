@@ -5,7 +5,6 @@
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -159,18 +158,6 @@ Item {
 }
 )";
 
-// Milliseconds to build the list of `kind`; the list is taken down again afterwards.
-double build(QObject* root, const char* kind)
-{
-    QElapsedTimer timer;
-    timer.start();
-    root->setProperty("kind", QString::fromLatin1(kind));
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    root->setProperty("kind", QString());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return ms;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,14 +179,14 @@ int main(int argc, char** argv)
     }
 
     // One round of each warms the caches of both; the next rounds are measured.
-    build(root.get(), "plain");
-    build(root.get(), "inbox");
+    bench::buildKindMs(root.get(), "plain");
+    bench::buildKindMs(root.get(), "inbox");
     const QStringList arguments = application.arguments();
     const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 15);
     std::vector<double> plain, inbox;
     for (int round = 0; round < rounds; ++round) {
-        plain.push_back(build(root.get(), "plain"));
-        inbox.push_back(build(root.get(), "inbox"));
+        plain.push_back(bench::buildKindMs(root.get(), "plain"));
+        inbox.push_back(bench::buildKindMs(root.get(), "inbox"));
     }
 
     const double plainMs = bench::median(plain);
