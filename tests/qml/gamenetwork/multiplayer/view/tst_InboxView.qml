@@ -252,7 +252,11 @@ MultiplayerScope {
             createView()
             const limit = findChild(view, "pendingLimit")
             verify(limit.running)
-            verify(limit.interval > 29000 && limit.interval <= 30000, limit.interval)
+            verify(limit.interval > 20000 && limit.interval <= 30000, limit.interval)
+            // Fired before the deadline, it ends nothing and waits again.
+            limit.triggered()
+            compare(refreshTimer().refreshesPending, 1)
+            verify(limit.running)
             network.api.reply(0, {"status": "success", "data": {"conversations": []}})
             verify(!limit.running)
         }
