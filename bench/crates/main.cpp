@@ -188,7 +188,7 @@ int main(int argc, char** argv)
         const double game = gameFrame(engine, counts[i], sheet);
         bench::printRow(QStringLiteral("%1 falling crates with atlas sprites, ms per frame").arg(counts[i]),
             QString::number(game, 'f', 3), QString::number(bare[i], 'f', 3),
-            QStringLiteral("%1x").arg(game / bare[i], 0, 'f', 2));
+            bench::ratio(game, bare[i]));
     }
     return 0;
 }

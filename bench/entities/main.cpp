@@ -80,12 +80,6 @@ Item {
 }
 )";
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // Milliseconds of one call of each named function, deferred deletions included.
 double timed(QObject* root, const std::vector<std::pair<const char*, QVariant>>& calls)
 {
@@ -99,7 +93,7 @@ double timed(QObject* root, const std::vector<std::pair<const char*, QVariant>>&
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double result = clock.nsecsElapsed() / 1e6;
-    settle();
+    bench::settle();
     return result;
 }
 
@@ -139,7 +133,7 @@ int main(int argc, char** argv)
             timed(root, { { "createThroughManager", n }, { "removeAll", {} } });
             const double reusedMs = timed(root, { { "createThroughManager", n }, { "removeAll", {} } });
             QMetaObject::invokeMethod(root, "setPooling", Q_ARG(QVariant, false));
-            settle();
+            bench::settle();
             if (round == 0)
                 continue;
             plain.push_back(plainMs);
@@ -151,7 +145,7 @@ int main(int argc, char** argv)
         const double reusedMs = bench::median(reused);
         bench::printRow(QStringLiteral("%1 complex entities created and removed, ms").arg(count),
                         QString::number(createdMs, 'f', 1), QString::number(plainMs, 'f', 1),
-                        QStringLiteral("%1x").arg(createdMs / plainMs, 0, 'f', 2));
+                        bench::ratio(createdMs, plainMs));
         bench::printRow(QStringLiteral("%1 complex entities reused from the pool and pooled, ms").arg(count),
                         QString::number(reusedMs, 'f', 1), QString::number(createdMs, 'f', 1),
                         QStringLiteral("%1x cheaper than creation").arg(createdMs / reusedMs, 0, 'f', 1));
@@ -160,10 +154,10 @@ int main(int argc, char** argv)
     std::vector<double> removeAll, destroyDirectly;
     for (int round = 0; round <= rounds; ++round) {
         QMetaObject::invokeMethod(root, "createThroughManager", Q_ARG(QVariant, 1000));
-        settle();
+        bench::settle();
         const double managerMs = timed(root, { { "removeAll", {} } });
         QMetaObject::invokeMethod(root, "createPlain", Q_ARG(QVariant, 1000));
-        settle();
+        bench::settle();
         const double directMs = timed(root, { { "destroyPlain", {} } });
         if (round == 0)
             continue;
@@ -173,6 +167,6 @@ int main(int argc, char** argv)
     const double managerMs = bench::median(removeAll);
     const double directMs = bench::median(destroyDirectly);
     bench::printRow(QStringLiteral("removeAllEntities() of 1000 entities, ms"), QString::number(managerMs, 'f', 1),
-                    QString::number(directMs, 'f', 1), QStringLiteral("%1x").arg(managerMs / directMs, 0, 'f', 2));
+                    QString::number(directMs, 'f', 1), bench::ratio(managerMs, directMs));
     return 0;
 }

@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         const double cost = writeCost(client, queued, rounds);
         bench::printRow(QStringLiteral("offline write, %L1 queued").arg(queued), milliseconds(cost),
                         milliseconds(baseline) + QStringLiteral(" at 100 queued"),
-                        QString::number(cost / baseline, 'f', 2) + QStringLiteral("x"));
+                        bench::ratio(cost, baseline));
     }
     return 0;
 }

@@ -128,6 +128,6 @@ int main(int argc, char** argv)
     const double baselineMs = bench::median(baseline);
     bench::printRow(QStringLiteral("%1 sequential game network requests, ms").arg(requests),
                     QString::number(transportMs, 'f', 1), QString::number(baselineMs, 'f', 1),
-                    QStringLiteral("%1x").arg(transportMs / baselineMs, 0, 'f', 2));
+                    bench::ratio(transportMs, baselineMs));
     return 0;
 }

@@ -134,12 +134,6 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void call(QObject* root, const char* name, const QVariant& argument = {})
 {
     if (argument.isValid())
@@ -181,12 +175,6 @@ double timedWrite(QObject* root, const char* action, const char* name, double va
     return clock.nsecsElapsed() / 1e6;
 }
 
-void printRatio(const QString& what, double value, double baseline)
-{
-    bench::printRow(what, QString::number(value, 'f', 2), QString::number(baseline, 'f', 2),
-                    QStringLiteral("%1x").arg(value / baseline, 0, 'f', 2));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -208,20 +196,20 @@ int main(int argc, char** argv)
     for (int round = 0; round <= rounds; ++round) {
         const double openMs = openEditor(root, 1);
         call(root, "closeEditor");
-        settle();
+        bench::settle();
         const double start = threadCpuMs();
         call(root, "createSliders");
         const double slidersMs = threadCpuMs() - start;
         call(root, "destroySliders");
-        settle();
+        bench::settle();
 
         if (openEditor(root, kEntities) < 0)
             return 1;
-        settle();
+        bench::settle();
         const double moveMs = timedWrite(root, "moveSlider", "p0", 100 + round);
         const double writeMs = timedWrite(root, "writeDirectly", "p1", 100 + round);
         call(root, "closeEditor");
-        settle();
+        bench::settle();
         if (openMs < 0 || moveMs < 0 || writeMs < 0)
             return 1;
         if (round == 0)
@@ -231,9 +219,9 @@ int main(int argc, char** argv)
         moved.push_back(moveMs);
         written.push_back(writeMs);
     }
-    printRatio(QStringLiteral("item editor opened on %1 number properties until loaded(), CPU ms").arg(kProperties),
+    bench::printRatioRow(QStringLiteral("item editor opened on %1 number properties until loaded(), CPU ms").arg(kProperties),
                bench::median(opened), bench::median(sliders));
-    printRatio(QStringLiteral("one item editor slider move bound to %1 entities, ms").arg(kEntities),
+    bench::printRatioRow(QStringLiteral("one item editor slider move bound to %1 entities, ms").arg(kEntities),
                bench::median(moved), bench::median(written));
     return 0;
 }

@@ -219,11 +219,6 @@ bool seedPlayers(GameNetworkEmulator& emulator)
     return seeded.value(QStringLiteral("users")).toMap().size() == kPlayers;
 }
 
-QString ratio(double value, double baseline)
-{
-    return QStringLiteral("%1x").arg(value / baseline, 0, 'f', 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -303,20 +298,20 @@ int main(int argc, char** argv)
     const double appendedMs = bench::median(appended);
     const QString what = QStringLiteral("leaderboard, load more pressed %1 times: ").arg(kPresses);
     bench::printRow(what + QStringLiteral("rows transferred"), QString::number(grownTransfer.rows),
-                    QString::number(appendedTransfer.rows), ratio(grownTransfer.rows, appendedTransfer.rows));
+                    QString::number(appendedTransfer.rows), bench::ratio(grownTransfer.rows, appendedTransfer.rows));
     bench::printRow(what + QStringLiteral("bytes on the wire"), QString::number(grownTransfer.bytes),
-                    QString::number(appendedTransfer.bytes), ratio(grownTransfer.bytes, appendedTransfer.bytes));
+                    QString::number(appendedTransfer.bytes), bench::ratio(grownTransfer.bytes, appendedTransfer.bytes));
     bench::printRow(what + QStringLiteral("ms until the last page"), QString::number(grownMs, 'f', 1),
-                    QString::number(appendedMs, 'f', 1), ratio(grownMs, appendedMs));
+                    QString::number(appendedMs, 'f', 1), bench::ratio(grownMs, appendedMs));
     const QString screen = QStringLiteral("leaderboard screen vs ListView+Text, ms until shown: ");
     bench::printRow(screen + QStringLiteral("first reply, %1 rows").arg(kFirstScreenPage),
                     QString::number(bench::median(screenFirst), 'f', 1),
                     QString::number(bench::median(plainFirst), 'f', 1),
-                    ratio(bench::median(screenFirst), bench::median(plainFirst)));
+                    bench::ratio(bench::median(screenFirst), bench::median(plainFirst)));
     bench::printRow(screen + QStringLiteral("each \"Show more...\" reply (+%1 rows)").arg(kPageSize),
                     QString::number(bench::median(screenMore), 'f', 1),
                     QString::number(bench::median(plainMore), 'f', 1),
-                    ratio(bench::median(screenMore), bench::median(plainMore)));
+                    bench::ratio(bench::median(screenMore), bench::median(plainMore)));
     emulator.stop();
     return 0;
 }

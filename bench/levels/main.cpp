@@ -111,12 +111,6 @@ Item {
 )";
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // Wall milliseconds of one call of `name`; -1 when it returned a count other than expected.
 double timedCall(QObject* root, const char* name, int expected = -1)
 {
@@ -128,12 +122,6 @@ double timedCall(QObject* root, const char* name, int expected = -1)
     if (expected >= 0 && result.toInt() != expected)
         return -1;
     return elapsed;
-}
-
-void printRatio(const QString& what, double value, double baseline)
-{
-    bench::printRow(what, QString::number(value, 'f', 2), QString::number(baseline, 'f', 2),
-                    QStringLiteral("%1x").arg(value / baseline, 0, 'f', 2));
 }
 
 } // namespace
@@ -156,14 +144,14 @@ int main(int argc, char** argv)
     for (const bool pooling : {false, true}) {
         root->setProperty("pooling", pooling);
         QMetaObject::invokeMethod(root, "prepare");
-        settle();
+        bench::settle();
         std::vector<double> loaded, plainLoaded, saved, plainSaved;
         // The first round warms the caches (and fills the pools).
         for (int round = 0; round <= rounds; ++round) {
             const double loadMs = timedCall(root, "loadLevel", kEntities);
-            settle();
+            bench::settle();
             const double plainLoadMs = timedCall(root, "loadPlain", kEntities);
-            settle();
+            bench::settle();
             const double saveMs = timedCall(root, "saveLevel");
             const double plainSaveMs = timedCall(root, "savePlain");
             if (loadMs < 0 || plainLoadMs < 0)
@@ -176,9 +164,9 @@ int main(int argc, char** argv)
             plainSaved.push_back(plainSaveMs);
         }
         const QString pools = pooling ? QStringLiteral("with pools") : QStringLiteral("without pools");
-        printRatio(QStringLiteral("level of %1 entities loaded %2, ms").arg(kEntities).arg(pools),
+        bench::printRatioRow(QStringLiteral("level of %1 entities loaded %2, ms").arg(kEntities).arg(pools),
                    bench::median(loaded), bench::median(plainLoaded));
-        printRatio(QStringLiteral("level of %1 entities saved %2, ms").arg(kEntities).arg(pools),
+        bench::printRatioRow(QStringLiteral("level of %1 entities saved %2, ms").arg(kEntities).arg(pools),
                    bench::median(saved), bench::median(plainSaved));
     }
     return 0;

@@ -110,11 +110,6 @@ long peakMemoryOfChild(const char* kind)
     return lines.last().toLong();
 }
 
-QString ratio(double value, double baseline)
-{
-    return QStringLiteral("x%1").arg(baseline > 0 ? value / baseline : 0.0, 0, 'f', 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,12 +151,12 @@ int main(int argc, char** argv)
     const double bubblesMs = bench::median(bubbles);
     bench::printRow(what + QStringLiteral("creation (median of %1)").arg(rounds),
                     QStringLiteral("%1 ms").arg(bubblesMs, 0, 'f', 1),
-                    QStringLiteral("%1 ms Rectangle and Text").arg(plainMs, 0, 'f', 1), ratio(bubblesMs, plainMs));
+                    QStringLiteral("%1 ms Rectangle and Text").arg(plainMs, 0, 'f', 1), bench::ratio(bubblesMs, plainMs));
     const long baseKb = peakMemoryOfChild("");
     const double plainMiB = (peakMemoryOfChild("plain") - baseKb) / 1024.0;
     const double bubblesMiB = (peakMemoryOfChild("bubbles") - baseKb) / 1024.0;
     bench::printRow(what + QStringLiteral("peak memory over an empty document (one process each)"),
                     QStringLiteral("%1 MiB").arg(bubblesMiB, 0, 'f', 1),
-                    QStringLiteral("%1 MiB Rectangle and Text").arg(plainMiB, 0, 'f', 1), ratio(bubblesMiB, plainMiB));
+                    QStringLiteral("%1 MiB Rectangle and Text").arg(plainMiB, 0, 'f', 1), bench::ratio(bubblesMiB, plainMiB));
     return 0;
 }

@@ -133,7 +133,7 @@ int main(int argc, char** argv)
         const double layer = bench::median(layerRounds);
         const double bare = bench::median(bareRounds);
         bench::printRow(QStringLiteral("%1 falling boxes, ms per step").arg(count), QString::number(layer, 'f', 4),
-                        QString::number(bare, 'f', 4), QStringLiteral("%1x").arg(layer / bare, 0, 'f', 2));
+                        QString::number(bare, 'f', 4), bench::ratio(layer, bare));
 
         if (count != 100)
             continue;
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
         world->world().SetDebugDraw(nullptr);
         bench::printRow(QStringLiteral("debug view of %1 bodies, ms per rebuild").arg(count),
                         QString::number(rebuild, 'f', 4), QString::number(draw, 'f', 4),
-                        QStringLiteral("%1x").arg(rebuild / draw, 0, 'f', 2));
+                        bench::ratio(rebuild, draw));
     }
     return 0;
 }

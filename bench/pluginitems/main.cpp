@@ -108,6 +108,6 @@ int main(int argc, char** argv)
     const double plainMs = bench::median(plainTimes);
     bench::printRow(QStringLiteral("%1 plug-in objects until all loaded").arg(objectCount),
                     QStringLiteral("%1 ms").arg(pluginMs, 0, 'f', 2), QStringLiteral("%1 ms").arg(plainMs, 0, 'f', 2),
-                    QStringLiteral("%1x").arg(plainMs > 0 ? pluginMs / plainMs : 0, 0, 'f', 2));
+                    bench::ratio(pluginMs, plainMs));
     return 0;
 }

@@ -65,6 +65,22 @@ void enterPrivateHome(const QTemporaryDir& home)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+QString ratio(double value, double baseline)
+{
+    return QStringLiteral("%1x").arg(baseline > 0 ? value / baseline : 0.0, 0, 'f', 2);
+}
+
+void printRatioRow(const QString& what, double value, double baseline)
+{
+    printRow(what, QString::number(value, 'f', 2), QString::number(baseline, 'f', 2), ratio(value, baseline));
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

@@ -30,6 +30,17 @@ void enterPrivateHome(const QTemporaryDir& home);
 // code under test logs per request or frame is not what is measured.
 void silenceDebugLines();
 
+// value / baseline as the table's ratio column, e.g. "1.25x".
+QString ratio(double value, double baseline);
+
+// A table row of a measured value against its baseline, both with two decimals, and
+// their ratio.
+void printRatioRow(const QString& what, double value, double baseline);
+
+// Deletes what was handed to deleteLater() and runs the events that are waiting, so the
+// next measurement starts without the previous one's clean-up.
+void settle();
+
 // Runs the event loop until `done` holds or `timeoutMs` passed; whether it holds.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 

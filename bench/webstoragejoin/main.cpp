@@ -156,7 +156,7 @@ int main(int argc, char** argv)
                         QStringLiteral("with write-backs: %1").arg(2 * count + 2));
         bench::printRow(QStringLiteral("new device joins %1 keys: ms until initiallyInServerSync").arg(count),
                         QString::number(joinMs, 'f', 1), QString::number(plainMs, 'f', 1),
-                        QStringLiteral("%1x").arg(joinMs / plainMs, 0, 'f', 2));
+                        bench::ratio(joinMs, plainMs));
     }
     emulator.stop();
     return 0;

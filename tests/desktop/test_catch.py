@@ -23,9 +23,17 @@ class CatchTest(DesktopTestCase):
         game.wait_for(contains="Score: ", role="label")
         game.wait_for(contains="Best: ", role="label")
 
-        # Crates appear at the top and fall.
-        top = game.wait_for(name="Crate", what="a crate")["y"]
-        fallen = poll(lambda: [crate for crate in game.find_all(name="Crate") if crate["y"] > top + 100], 30)
+        # Crates appear at the top and fall. The first crate read may already be near the ground, where it
+        # falls no further, so a fall is measured from the highest place any crate was seen at.
+        game.wait_for(name="Crate", what="a crate")
+        highest = [float("inf")]
+
+        def crate_fell():
+            heights = [crate["y"] for crate in game.find_all(name="Crate")]
+            highest[0] = min(heights + highest)
+            return [y for y in heights if y > highest[0] + 100]
+
+        fallen = poll(crate_fell, 30)
         self.assertTrue(fallen, "no crate fell:\n" + game.output())
 
         # Holding Right moves the catcher right, holding Left moves it back; how far it went in a known time

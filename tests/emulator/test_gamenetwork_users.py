@@ -109,6 +109,8 @@ class AccountTest(GameNetworkCase):
         other = self.sign_in(device="device-2")["user"]["id"]
         users = self.ok("get_users", query="%d,%d,999" % (me, other))
         self.assertEqual([u["id"] for u in users], [me, other])
+        # Others see a player by the screen name chosen; one who chose none has no name.
+        self.assertEqual([u["name"] for u in users], ["Ann", None])
         self.assertApiError(self.call("update_user", ranking="high"), 102)
         self.assertApiError(self.call("get_users"), 101, "parameter query missing")
 

@@ -5,7 +5,7 @@
 #include "fakebluetoothbackend.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QBluetoothAddress>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestQtBluetoothBackend : public QObject
 {

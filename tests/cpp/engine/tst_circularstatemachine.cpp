@@ -1,7 +1,7 @@
 #include "engine/circularstatemachine.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

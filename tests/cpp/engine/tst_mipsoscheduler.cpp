@@ -2,7 +2,7 @@
 #include "engine/mipsoscheduler.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

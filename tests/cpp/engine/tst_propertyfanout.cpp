@@ -1,7 +1,7 @@
 #include "engine/propertyfanout.h"
 
 #include <QColor>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "engine/mipsoscheduler.h"
 #include "engine/zmstepdriver.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

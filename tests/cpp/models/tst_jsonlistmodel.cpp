@@ -3,7 +3,8 @@
 #include <QAbstractItemModelTester>
 #include <QJSEngine>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using QSyncable::QSJsonListModel;
 

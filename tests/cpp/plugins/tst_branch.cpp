@@ -4,7 +4,7 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -6,7 +6,8 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QSysInfo>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "plugins/firebasestorageitem.h"
 
 #include <QQmlApplicationEngine>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

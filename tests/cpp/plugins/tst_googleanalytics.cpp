@@ -6,7 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QNetworkReply>
 #include <QQmlComponent>
-#include <QtTest>
+#include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>

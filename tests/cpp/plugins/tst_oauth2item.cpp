@@ -1,7 +1,7 @@
 #include "plugins/oauth2item.h"
 
 #include <QQmlApplicationEngine>
-#include <QtTest>
+#include <QTest>
 
 // The pure helpers of the OAuth 2.0 client.
 class TestOAuth2Item : public QObject

@@ -5,7 +5,7 @@
 
 #include <QDateTime>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // What the vendor items do themselves on this platform: their tables, the
 // profile, and the platform part's hooks.

@@ -1,7 +1,7 @@
 #include "plugins/storeitem.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -75,16 +75,17 @@ WexaTestCase {
 
     function test_totalsCountEveryCachedWorklog() {
         const now = Date.now()
+        const today = startOfDay(new Date()).getTime()
         const many = []
+        // Started today also just after midnight, when ten minutes ago was yesterday.
         for (let i = 0; i < 110; ++i)
-            many.push({ issue: "DEMO-3", author: "anna", started: now - 10 * 60000 - i * 1000, timeSpentSeconds: 60,
-                        updated: now - hour })
+            many.push({ issue: "DEMO-3", author: "anna", started: Math.max(today + i * 1000, now - 10 * 60000 - i * 1000),
+                        timeSpentSeconds: 60, updated: now - hour })
         // Last week's work counts in neither total.
         many.push({ issue: "DEMO-3", author: "anna", started: now - 8 * 24 * hour, timeSpentSeconds: 7200,
                     updated: now - hour })
         seed({ worklogs: many })
         const ours = baseData().worklogs.filter(worklog => worklog.author === "anna").concat(many)
-        const today = startOfDay(new Date()).getTime()
         const week = startOfWeek(new Date()).getTime()
         const sum = from => ours.filter(worklog => worklog.started >= from)
                                 .reduce((total, worklog) => total + worklog.timeSpentSeconds, 0)

@@ -29,8 +29,6 @@ def _view(call, level):
     view["user"] = {k: v for k, v in (user_view(call, owner) or {}).items()
                     if k in ("id", "name", "picture_id", "facebook_id", "first_name", "last_name",
                              "profile_picture", "platform")}
-    if view["user"] and not view["user"]["name"]:
-        view["user"]["name"] = owner["screen_name"] or None
     rating = call.game.ratings.get((level["id"], me))
     if rating is not None:
         view["rating"] = dict(rating)

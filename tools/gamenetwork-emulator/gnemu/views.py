@@ -24,16 +24,22 @@ def picture_url(call, picture_id):
     return "%s/pictures/%s" % (call.root, key) if key else ""
 
 
+def display_name(user):
+    """The name others see: the social network's name, else the full name, else the screen name; None for a
+    player who has none of them."""
+    full_name = " ".join(part for part in (user["first_name"], user["last_name"]) if part)
+    return user["name"] or full_name or user["screen_name"] or None
+
+
 def user_view(call, user, viewer_id=None):
     if user is None:
         return None
-    full_name = " ".join(part for part in (user["first_name"], user["last_name"]) if part)
     return {
         "id": user["id"], "screen_name": user["screen_name"] or None,
         "profile_picture": picture_url(call, user["picture_id"]) if user["picture_id"] else None,
         "picture_id": user["picture_id"], "platform": user["platform"] or None,
         "facebook_id": user["facebook_id"] or None, "first_name": user["first_name"] or None,
-        "last_name": user["last_name"] or None, "name": user["name"] or full_name or None,
+        "last_name": user["last_name"] or None, "name": display_name(user),
         "data": user["data"] or None, "ranking": user["ranking"],
         "status": friendship_status(call.game, viewer_id, user["id"]), "gender": user["gender"] or None,
         "blocked": user["blocked"], "locale": user["locale"] or None,
