@@ -194,6 +194,6 @@ int main(int argc, char** argv)
     bench::printRow(QStringLiteral("InboxView of %1 conversations, creation (median of %2)").arg(kConversations).arg(rounds),
                     QStringLiteral("%1 ms").arg(inboxMs, 0, 'f', 1),
                     QStringLiteral("%1 ms plain rows").arg(plainMs, 0, 'f', 1),
-                    QStringLiteral("x%1").arg(plainMs > 0 ? inboxMs / plainMs : 0.0, 0, 'f', 2));
+                    bench::ratio(inboxMs, plainMs));
     return 0;
 }
