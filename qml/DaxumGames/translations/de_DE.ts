@@ -624,4 +624,35 @@ Wenn du die Verbindung trennst, wird dein Fortschritt, Highscores und Achievemen
         <translation>Suchen</translation>
     </message>
 </context>
+<context>
+    <name>InboxItemDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n ungelesen</numerusform>
+            <numerusform>
+%n ungelesen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InviteListHeaderDelegate</name>
+    <message>
+        <source>Your Invitations</source>
+        <translation>Deine Einladungen</translation>
+    </message>
+</context>
+<context>
+    <name>InviteListItemDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
 </TS>
