@@ -12,6 +12,8 @@
 # 50, 200 and 1,000 falling crates with atlas sprites against bare Qt Quick and Box2D;
 # 500 atlas sprites and 500 GameSprites against 500 AnimatedSprites in the same run;
 # 500 chat message bubbles with one action against Rectangle-and-Text delegates;
+# a chat of 1,000 messages from reply to list shown against a Repeater of Text, and its
+# unchanged refresh against a full one;
 # then a physics World's step with 100 and 1,000 boxes against the bare library;
 # movement: MovementAnimations against NumberAnimations, 500 PathMovements against
 # Qt's PathAnimation; a converted skeleton's bounding box with 50 and 200 images,
@@ -62,6 +64,7 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_crates" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_sprites" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_messagebubbles" "$rounds" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_chatview" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_itemeditor" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_levels" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChatView</name>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Please add me as a friend.</source>
+        <translation>Bitte füge mich als Freund hinzu.</translation>
+    </message>
+    <message>
+        <source>Friend request to %1 sent:
+%2</source>
+        <translation>Freundschaftsanfrage an %1 gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 sent a friend request:
+%2</source>
+        <translation>%1 hat dir eine Freundschaftsanfrage gesendet:
+%2</translation>
+    </message>
+    <message>
+        <source>Friend request from %1 accepted.</source>
+        <translation>Freundschaftsanfrage von %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 accepted your friend request.</source>
+        <translation>%1 hat deine Freundschaftsanfrage angenommen.</translation>
+    </message>
+</context>
+<context>
     <name>GameNetworkUser</name>
     <message>
         <source>Me</source>

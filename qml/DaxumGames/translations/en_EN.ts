@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_EN">
 <context>
+    <name>ChatView</name>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Please add me as a friend.</source>
+        <translation>Please add me as a friend.</translation>
+    </message>
+    <message>
+        <source>Friend request to %1 sent:
+%2</source>
+        <translation>Friend request to %1 sent:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 sent a friend request:
+%2</source>
+        <translation>%1 sent a friend request:
+%2</translation>
+    </message>
+    <message>
+        <source>Friend request from %1 accepted.</source>
+        <translation>Friend request from %1 accepted.</translation>
+    </message>
+    <message>
+        <source>%1 accepted your friend request.</source>
+        <translation>%1 accepted your friend request.</translation>
+    </message>
+</context>
+<context>
     <name>GameNetworkUser</name>
     <message>
         <source>Me</source>

@@ -1,0 +1,353 @@
+import QtQuick
+import QtTest
+import Daxum 4.0
+import "../../../fixture/gamenetwork"
+import DaxumTest
+import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
+import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view/PrettyDate.js" as PrettyDate
+
+// The chat screen over the fake clients: sending from its input, its action buttons,
+// what a refresh does to the shown list and its scroll position, the transport's signals
+// that end a request, and a switch of user while a reply is out; then over the real
+// client against the game network emulator.
+MultiplayerScope {
+    id: root
+
+    function getPrettyDateAndTimeFromUtc(utcDateStr) {
+        return PrettyDate.prettyDateAndTime(utcDateStr, new Date(), "MultiplayerView")
+    }
+
+    FakeMultiplayer {
+        id: multiplayer
+    }
+
+    FakeGameNetwork {
+        id: network
+
+        multiplayerItem: multiplayer
+    }
+
+    Component {
+        id: chatComponent
+
+        ChatView {
+            anchors.fill: parent
+            gameNetworkItem: network
+            visible: false
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "ChatView"
+        when: windowShown
+
+        property ChatView chat
+        property var api: network.api
+        property var pressed: []
+
+        function init() {
+            translation.selectLanguage("en_EN")
+            root.system.desktopPlatform = false
+            multiplayer.enableLateJoin = false
+            network.api.calls = []
+            pressed = []
+            chat = createTemporaryObject(chatComponent, root)
+            chat.actionPressed.connect((action, data) => { testCase.pressed = testCase.pressed.concat([[action, data]]) })
+        }
+
+        function findAll(item, predicate) {
+            let found = predicate(item) ? [item] : []
+            for (let index = 0; index < item.children.length; ++index)
+                found = found.concat(findAll(item.children[index], predicate))
+            return found
+        }
+
+        function bubbles() {
+            return findAll(chat, item => item.approved !== undefined && item.author !== undefined)
+        }
+
+        function flickable() {
+            return findAll(chat, item => item.contentY !== undefined && item.flickableDirection !== undefined)[0]
+        }
+
+        function input() {
+            return findAll(chat, item => item.displayText !== undefined && item.acceptableInput !== undefined)[0]
+        }
+
+        function button(label) {
+            return findAll(chat, item => item.text === label && item.paddingHorizontal !== undefined)[0]
+        }
+
+        function text(id, body, fields) {
+            return Object.assign({"id": id, "type": "text", "status": "read", "sent_by_me": false,
+                                  "timestamp": new Date(2015, 4, 21, 9, 0).toISOString(),
+                                  "user": {"id": 7, "name": "Bob"}, "data": {"text": body}}, fields || {})
+        }
+
+        function reply(oldestFirst) {
+            return {"status": "success", "data": {"messages": oldestFirst.slice().reverse()}}
+        }
+
+        function lastCallOf(fn) {
+            for (let index = api.calls.length - 1; index >= 0; --index) {
+                if (api.calls[index].fn === fn)
+                    return index
+            }
+            return -1
+        }
+
+        // Opens the chat with user 7 and answers its request.
+        function open(oldestFirst) {
+            chat.userId = "7"
+            chat.visible = true
+            api.reply(lastCallOf("getMessagesWithUser"), reply(oldestFirst))
+        }
+
+        function many(count, extra) {
+            const list = []
+            for (let index = 1; index <= count; ++index)
+                list.push(text(index, "message " + index))
+            return list.concat(extra || [])
+        }
+
+        function test_a_send_empties_the_input_data() {
+            return [{tag: "button"}, {tag: "enter", enter: true}]
+        }
+
+        function test_a_send_empties_the_input(row) {
+            open([])
+            input().text = "hello"
+            if (row.enter) {
+                input().forceActiveFocus()
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(button("Send"))
+            }
+            compare(api.callsOf("sendTextMessage").map(call => call.args.slice(0, 2)), [["7", "hello"]])
+            compare(input().text, "")
+            tryCompare(bubbles()[0], "text", "hello")
+            verify(!bubbles()[0].approved)
+            // A text typed before the send reply stays.
+            input().text = "next"
+            api.reply(lastCallOf("sendTextMessage"), {"status": "success", "data": {"id": 3}})
+            compare(input().text, "next")
+            tryCompare(bubbles()[0], "approved", true)
+        }
+
+        function test_a_blank_input_is_not_sent() {
+            open([])
+            input().text = "  \t "
+            mouseClick(button("Send"))
+            compare(api.callsOf("sendTextMessage").length, 0)
+            compare(input().text, "  \t ")
+        }
+
+        function test_actions_are_told_apart_by_their_type() {
+            translation.selectLanguage("de_DE")
+            const invite = {"room": "r1", "closed": false, "inviteText": "Komm"}
+            open([text(1, "", {"type": "invite", "data": invite}),
+                  text(2, "", {"type": "friend_request", "data": {"state": "requested"}})])
+            tryCompare(bubbles(), "length", 2)
+            compare(bubbles()[1].text, "Bob hat dir eine Freundschaftsanfrage gesendet:\nBitte füge mich als Freund hinzu.")
+            // Each button scrolled into view before its press.
+            const area = flickable()
+            tryVerify(() => area.contentHeight > area.height)
+            area.contentY = 0
+            waitForRendering(chat)
+            mouseClick(button("Spielen"))
+            area.contentY = area.contentHeight - area.height
+            waitForRendering(chat)
+            mouseClick(button("Annehmen"))
+            compare(pressed, [["play", invite], ["confirm", 7]])
+            // The first press refreshes; the second finds that request still out.
+            compare(api.callsOf("getMessagesWithUser").length, 2)
+        }
+
+        function test_an_unchanged_refresh_leaves_the_list_alone() {
+            open(many(3))
+            tryCompare(bubbles(), "length", 3)
+            const shown = chat.shownMessages
+            const before = bubbles()
+            chat.refreshMessages()
+            api.reply(lastCallOf("getMessagesWithUser"), reply(many(3)))
+            verify(chat.shownMessages === shown)
+            compare(bubbles(), before)
+        }
+
+        // Scrolled up or at the bottom, a refresh that changes the list keeps the reader's place
+        // unless it brings new messages.
+        function test_scrolling_on_refresh_data() {
+            const request = text(41, "", {"type": "friend_request", "data": {"state": "requested"}})
+            const answered = text(41, "", {"type": "friend_request", "data": {"state": "accepted"}})
+            return [
+                {tag: "scrolled up, changed", scrolledUp: true, next: many(40, [answered]), bottom: false},
+                {tag: "scrolled up, new message", scrolledUp: true, next: many(40, [request, text(42, "new")]),
+                 bottom: true},
+                {tag: "at the bottom, changed", scrolledUp: false, next: many(40, [answered]), bottom: true},
+            ]
+        }
+
+        function test_scrolling_on_refresh(row) {
+            open(many(40, [text(41, "", {"type": "friend_request", "data": {"state": "requested"}})]))
+            const area = flickable()
+            const bottom = () => Math.max(0, area.contentHeight - area.height)
+            tryVerify(() => bubbles().length === 41 && area.contentHeight > 3 * area.height)
+            tryVerify(() => Math.abs(area.contentY - bottom()) < 1)
+            if (row.scrolledUp) {
+                area.flick(0, 4000)
+                tryVerify(() => !area.moving)
+                verify(area.contentY < bottom() - area.height)
+            }
+            const place = area.contentY
+            chat.refreshMessages()
+            api.reply(lastCallOf("getMessagesWithUser"), reply(row.next))
+            tryVerify(() => bubbles().length === row.next.length)
+            waitForRendering(chat)
+            if (row.bottom)
+                tryVerify(() => Math.abs(area.contentY - bottom()) < 1)
+            else
+                compare(area.contentY, place)
+        }
+
+        function test_the_transport_ends_a_lost_request_data() {
+            return [{tag: "dropped", end: index => api.drop(index)}, {tag: "connection error", end: index => api.fail(index)}]
+        }
+
+        function test_the_transport_ends_a_lost_request(row) {
+            open([text(1, "kept")])
+            chat.refreshMessages()
+            chat.refreshMessages()
+            compare(api.callsOf("getMessagesWithUser").length, 2)
+            row.end(lastCallOf("getMessagesWithUser"))
+            chat.refreshMessages()
+            compare(api.callsOf("getMessagesWithUser").length, 3)
+            compare(bubbles().map(bubble => bubble.text), ["kept"])
+        }
+
+        function test_a_reply_for_the_previous_user_fills_only_its_cache() {
+            chat.userId = "7"
+            chat.visible = true
+            const forSeven = lastCallOf("getMessagesWithUser")
+            chat.userId = "8"
+            api.reply(lastCallOf("getMessagesWithUser"), reply([text(5, "from eight", {"user": {"id": 8, "name": "Al"}})]))
+            api.reply(forSeven, reply([text(1, "from seven")]))
+            tryCompare(bubbles(), "length", 1)
+            compare(bubbles()[0].text, "from eight")
+            compare(api.callsOf("getMessagesWithUser").map(call => call.args[0]), ["7", "8"])
+            // Back to 7: its list shows at once, before its own reply.
+            chat.userId = "7"
+            compare(chat.shownMessages.map(entry => entry.text), ["from seven"])
+        }
+
+        function test_hidden_it_shows_nothing_and_its_timer_asks_nothing() {
+            open([text(1, "a")])
+            chat.visible = false
+            compare(chat.shownMessages, [])
+            // The refresh timer starts with its first tick.
+            root.system.desktopPlatform = true
+            compare(api.callsOf("getMessagesWithUser").length, 1)
+            chat.visible = true
+            compare(chat.shownMessages.map(entry => entry.text), ["a"])
+            compare(api.callsOf("getMessagesWithUser").length, 2)
+        }
+
+        function test_header_without_inbox_entry_data() {
+            return [{tag: "none", userData: undefined}, {tag: "no user", userData: {}},
+                    {tag: "no picture", userData: {"user": {"id": 7}}}]
+        }
+
+        function test_header_without_inbox_entry(row) {
+            chat.userName = "Bob"
+            chat.userData = row.userData
+            const image = findAll(chat, item => item.locale !== undefined && item.editable !== undefined)[0]
+            compare(String(image.source), "")
+            compare(image.locale, "")
+            verify(findAll(chat, item => item.text === "Bob" && item.font !== undefined).length === 1)
+        }
+    }
+
+    GameNetworkEmulator {
+        id: emulator
+    }
+
+    Component {
+        id: networkComponent
+
+        DaxumGameNetwork {}
+    }
+
+    Storage {
+        id: userStore
+
+        databaseName: "zmgn"
+    }
+
+    TestCase {
+        name: "ChatViewAgainstTheEmulator"
+        when: windowShown
+
+        property var client
+        property var ids
+        property ChatView chat
+
+        function init() {
+            translation.selectLanguage("en_EN")
+            root.system.desktopPlatform = false
+            verify(emulator.start(false, true))
+            userStore.clearAll()
+            NativeUtils.clearKeychainValue("zmgn_authenticationToken")
+            client = createTemporaryObject(networkComponent, root, {
+                "gameId": emulator.demoGameId, "secret": emulator.demoSecret,
+                "hostingUrl": emulator.address + "/api/"})
+            tryVerify(() => client.authenticated && !client.waitingForResponse, 10000)
+            ids = emulator.control("POST", "seed", {
+                "users": [{"ref": "bob", "screenName": "Bob"}, {"ref": "eve", "screenName": "Eve"}],
+                "messages": [{"from": "bob", "to": [client.user.userId], "type": "text",
+                              "message": {"text": "hello"}}]}).users
+            chat = createTemporaryObject(chatComponent, root, {"gameNetworkItem": client})
+        }
+
+        function cleanup() {
+            emulator.stop()
+        }
+
+        function texts() {
+            return chat.shownMessages.map(entry => entry.text + (entry.approved ? "" : " (pending)"))
+        }
+
+        function test_a_sent_text_is_stored_for_its_receiver() {
+            chat.userId = String(ids.bob)
+            chat.visible = true
+            tryVerify(() => texts().length === 1, 10000)
+            compare(texts(), ["hello"])
+            chat.sendMessage("gg")
+            tryCompare(chat.tempMessages[String(ids.bob)], "length", 1)
+            tryVerify(() => !client.waitingForResponse && chat.tempMessages[String(ids.bob)][0].approved, 10000)
+            chat.refreshMessages()
+            tryVerify(() => chat.tempMessages[String(ids.bob)].length === 0, 10000)
+            compare(texts(), ["hello", "gg"])
+            const sends = emulator.control("GET", "requests").filter(entry => entry.action === "send_message")
+            compare(sends.length, 1)
+            compare(sends[0].request.message, {"text": "gg"})
+            compare(sends[0].reply.data.receiver, [ids.bob])
+            // Not in the conversation with anybody else.
+            chat.userId = String(ids.eve)
+            tryVerify(() => chat.lastValidMessageId[String(ids.eve)] !== undefined, 10000)
+            compare(texts(), [])
+        }
+
+        function test_a_server_error_frees_the_chat_for_the_next_refresh() {
+            emulator.control("POST", "faults", {"action": "get_messages", "fault": "status", "status": 500})
+            chat.userId = String(ids.bob)
+            chat.visible = true
+            tryVerify(() => emulator.control("GET", "requests").some(entry => entry.action === "get_messages"), 10000)
+            tryVerify(() => !client.waitingForResponse, 10000)
+            compare(texts(), [])
+            chat.refreshMessages()
+            tryVerify(() => texts().length === 1, 10000)
+            compare(texts(), ["hello"])
+        }
+    }
+}
