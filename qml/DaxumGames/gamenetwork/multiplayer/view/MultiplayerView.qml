@@ -327,26 +327,4 @@ Item {
     component AddFriendsView: Item {
         property var gameNetworkItem
     }
-    component InboxView: Item {
-        property var gameNetworkItem
-        signal inboxItemPressed(var data)
-        function refreshConversations() {
-            gameNetworkItem.api.inbox()
-        }
-    }
-    component ChatView: Item {
-        property var gameNetworkItem
-        property string userId
-        property string userName
-        property var userData
-        signal actionPressed(var action, var data)
-        function refreshMessages() {
-            gameNetworkItem.api.getMessagesWithUser(userId)
-        }
-    }
-    component InvitesView: Item {
-        property var gameNetworkItem
-        signal acceptInviteClicked(var inviteData)
-        signal inviteClicked(var inviteData)
-    }
 }

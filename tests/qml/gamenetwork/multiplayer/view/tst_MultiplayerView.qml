@@ -159,6 +159,14 @@ Item {
             return null
         }
 
+        // The screens load on showing; a refresh waits for the answer of the last one.
+        function answerRequests() {
+            const answers = { "getMessagesWithUser": { "messages": [] }, "inbox": { "conversations": [] } }
+            const calls = network.api.calls
+            calls.forEach((call, index) => network.api.reply(index, { "status": "success",
+                                                                       "data": answers[call.fn] || {} }))
+        }
+
         function visibleScreens() {
             return Object.values(screenIds).filter((id, index, ids) => ids.indexOf(id) === index && view[id].visible)
         }
@@ -462,6 +470,7 @@ Item {
             } else if (data.state) {
                 view.show(data.state)
             }
+            answerRequests()
             client.calls = []
             network.api.calls = []
             client.notificationReceived("hello", { "sender": data.sender, "sender_name": "ada", "title": "Ada" }, true)
