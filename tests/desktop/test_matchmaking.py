@@ -1,7 +1,8 @@
 """The example examples/matchmaking/, built as build/bin/matchmaking, run twice against the game network emulator
 and the room server emulator: both players join a quick match, the host sees the other player connected and starts
 the game, and both reach the game state; a greeting from the other player shows in the notification bar, and a click
-on the bar opens the chat. The program prints the states of its multiplayer item and its screens."""
+on the bar opens the chat. A text sent in a chat shows in the partner's inbox, unread. The program prints the states
+of its multiplayer item and its screens."""
 import hashlib
 import json
 import os
@@ -32,7 +33,7 @@ class MatchmakingTest(DesktopTestCase):
 
     def setUp(self):
         super().setUp()
-        network = GameNetworkEmulator()
+        self.network = network = GameNetworkEmulator()
         self.addCleanup(network.stop)
         self.room_server = RoomServer()
         self.addCleanup(self.room_server.stop)
@@ -61,6 +62,43 @@ class MatchmakingTest(DesktopTestCase):
         player = Wexa(self.desktop, home, MATCHMAKING_BINARY)
         self.addCleanup(player.stop)
         return player
+
+    def seed(self, data):
+        """Adds users, friendships and messages to the game network; answers the users' ids by their "ref"."""
+        request = urllib.request.Request(self.network.values["Control"] + "/_emulator/seed", method="POST",
+                                         data=json.dumps(data).encode(), headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as reply:
+            return json.loads(reply.read())["users"]
+
+    def open_from_menu(self, player, entry):
+        """Back from the matchmaking screen before a game leads to the menu; there the entry opens its screen."""
+        player.activate()
+        player.click(player.wait_for(name="Back", role="push button", timeout=60))
+        player.click(player.wait_for(name=entry, role="push button"))
+
+    def inbox_replies(self, partner):
+        """The game network's replies to inbox requests that list a conversation with the partner (a name), oldest
+        first."""
+        with urllib.request.urlopen(self.network.values["Control"] + "/_emulator/requests") as reply:
+            entries = json.loads(reply.read())
+        return [entry["reply"] for entry in entries if entry.get("action") == "inbox" and entry.get("reply")
+                and partner in [conversation["user"]["name"]
+                                for conversation in entry["reply"]["data"].get("conversations", [])]]
+
+    def first_row(self, player):
+        """Where the first row of a list below the title bar is: the bar is 54 pixels high, a row 48."""
+        back = player.wait_for(name="Back", role="push button")
+        return back["x"] + 200, back.centre[1] + 27 + 24
+
+    def assert_no_warnings(self, *players):
+        """No warning but the debug stage's notice that it is not the publish stage."""
+        for player in players:
+            self.assertEqual([line for line in player.output().splitlines()
+                              if line.startswith(("warning:", "critical:", "fatal:")) and "[INFO]" not in line],
+                             [], player.output())
+
+    def printed_screens(self, player):
+        return [line.split("Screen: ", 1)[1].strip() for line in player.output().splitlines() if "Screen: " in line]
 
     def printed_states(self, player):
         return [line.split("Multiplayer state: ", 1)[1].strip() for line in player.output().splitlines()
@@ -104,8 +142,36 @@ class MatchmakingTest(DesktopTestCase):
         self.assertTrue(poll(lambda: "Screen: chat" in host.output(), 30), host.output())
         host.wait_until_gone(name="Hello!", role="label")
 
-        # No warning but the debug stage's notice that it is not the publish stage.
-        for player in (host, guest):
-            self.assertEqual([line for line in player.output().splitlines()
-                              if line.startswith(("warning:", "critical:", "fatal:")) and "[INFO]" not in line],
-                             [], player.output())
+        self.assert_no_warnings(host, guest)
+
+    def test_a_chat_text_shows_in_the_partners_inbox(self):
+        users = self.seed({
+            "users": [{"ref": ref, "deviceIds": ["matchmaking-test-" + ref], "firstName": name}
+                      for ref, name in (("host", "Hugo"), ("guest", "Gina"))],
+            "friends": [{"from": "host", "to": "guest", "status": "confirmed"}],
+            "messages": [{"from": "host", "to": ["guest"], "type": "text", "message": {"text": "Shall we?"},
+                          "read": True}]})
+        guest = self.start_player("guest")
+        self.open_from_menu(guest, "Inbox")
+        self.assertTrue(poll(lambda: self.inbox_replies("Hugo"), 30), guest.output())
+        # The rows' texts are not in the accessibility tree: the one conversation is the first row.
+        guest.click_at(*self.first_row(guest))
+        self.assertTrue(poll(lambda: self.printed_screens(guest)[-1:] == ["chat"], 30), guest.output())
+        send = guest.wait_for(name="Send", role="push button")
+        guest.click_at(send["x"] - 100, send.centre[1])
+        guest.type_text("gg")
+        guest.key("Return")
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("send_message")
+                                      if request.get("message") == {"text": "gg"}
+                                      and [str(receiver) for receiver in request.get("receiver", [])]
+                                      == [str(users["host"])]], 30),
+                        self.network.sent("send_message"))
+
+        host = self.start_player("host")
+        self.open_from_menu(host, "Inbox")
+        self.assertTrue(poll(lambda: self.inbox_replies("Gina"), 30), host.output())
+        conversations = self.inbox_replies("Gina")[-1]["data"]["conversations"]
+        self.assertEqual([(entry["user"]["name"], entry["last_message"]["data"], entry["unread_count"])
+                          for entry in conversations], [("Gina", {"text": "gg"}, 1)])
+        self.assertEqual(self.printed_screens(host)[-1:], ["inbox"])
+        self.assert_no_warnings(host, guest)
