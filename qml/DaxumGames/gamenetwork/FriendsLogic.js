@@ -41,8 +41,9 @@ function reportingHandler(warning, callback) {
     }
 }
 
+// Missing ids, 0, negative ones and texts that are no number name nobody.
 function sendFriendRequest(gn, userId, text, callback) {
-    if (!userId || userId <= 0) {
+    if (!(Number(userId) > 0)) {
         console.debug("Invalid userId given:", userId)
         if (typeof callback === "function")
             callback(false)

@@ -268,4 +268,114 @@ Warte auf andere Spieler oder wähle &quot;Spiel starten&quot; um zu beginnen.</
         <translation>Eingeladen</translation>
     </message>
 </context>
+<context>
+    <name>AddFriendsView</name>
+    <message>
+        <source>Send Friend Request</source>
+        <translation>Freundschaftsanfrage senden</translation>
+    </message>
+    <message>
+        <source>Introduce yourself and why you want to become friends:</source>
+        <translation>Stelle dich vor, um befreundet zu werden:</translation>
+    </message>
+</context>
+<context>
+    <name>FriendRows</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Add as Friend</source>
+        <translation>Als Freund hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unfriend</source>
+        <translation>Als Freund entfernen</translation>
+    </message>
+    <message>
+        <source>Already Requested</source>
+        <translation>Anfrage bereits gesendet</translation>
+    </message>
+    <message>
+        <source>Already Friends</source>
+        <translation>Bereits befreundet</translation>
+    </message>
+    <message>
+        <source>This is you</source>
+        <translation>Das bist du selbst</translation>
+    </message>
+    <message>
+        <source>You are friends!</source>
+        <translation>Ihr seid befreundet!</translation>
+    </message>
+    <message>
+        <source>Waiting for friendship confirmation</source>
+        <translation>Warte auf Annahme der Anfrage</translation>
+    </message>
+    <message>
+        <source>Friendship already requested</source>
+        <translation>Anfrage bereits gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>FriendsLoadMoreDelegate</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Mehr anzeigen...</translation>
+    </message>
+</context>
+<context>
+    <name>FriendsSelectorView</name>
+    <message numerus="yes">
+        <source>Invite up to %n players to play with you.</source>
+        <translation>
+            <numerusform>Lade bis zu einen Spieler ein, mit dir zu spielen.</numerusform>
+            <numerusform>Lade bis zu %n Spieler ein, mit dir zu spielen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Invite a player to play with you.</source>
+        <translation>Lade einen Spieler ein, um mit dir zu spielen.</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>No players selected. Click on a friend to invite for this match.</source>
+        <translation>Keine Spieler ausgewählt. Klicke auf einen Freund zum Einladen.</translation>
+    </message>
+    <message>
+        <source>No players selected. Search for players above or use the auto matching.</source>
+        <translation>Keine Spieler ausgewählt. Suche oben nach Spielern oder verwende die automatische Suche.</translation>
+    </message>
+    <message>
+        <source>No players selected. Click on a player to invite for this match.</source>
+        <translation>Keine Spieler ausgewählt. Klicke auf einen Spieler zum Einladen.</translation>
+    </message>
+    <message>
+        <source>Send Friend Request</source>
+        <translation>Freundschaftsanfrage senden</translation>
+    </message>
+    <message>
+        <source>Introduce yourself and why you want to become friends:</source>
+        <translation>Stelle dich vor, um befreundet zu werden:</translation>
+    </message>
+</context>
+<context>
+    <name>UserSelectorView</name>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
 </TS>

@@ -268,4 +268,114 @@ Wait for other players or press &quot;Start Game&quot; to begin.</translation>
         <translation>Invited</translation>
     </message>
 </context>
+<context>
+    <name>AddFriendsView</name>
+    <message>
+        <source>Send Friend Request</source>
+        <translation>Send Friend Request</translation>
+    </message>
+    <message>
+        <source>Introduce yourself and why you want to become friends:</source>
+        <translation>Introduce yourself and why you want to become friends:</translation>
+    </message>
+</context>
+<context>
+    <name>FriendRows</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Add as Friend</source>
+        <translation>Add as Friend</translation>
+    </message>
+    <message>
+        <source>Unfriend</source>
+        <translation>Unfriend</translation>
+    </message>
+    <message>
+        <source>Already Requested</source>
+        <translation>Already Requested</translation>
+    </message>
+    <message>
+        <source>Already Friends</source>
+        <translation>Already Friends</translation>
+    </message>
+    <message>
+        <source>This is you</source>
+        <translation>This is you</translation>
+    </message>
+    <message>
+        <source>You are friends!</source>
+        <translation>You are friends!</translation>
+    </message>
+    <message>
+        <source>Waiting for friendship confirmation</source>
+        <translation>Waiting for friendship confirmation</translation>
+    </message>
+    <message>
+        <source>Friendship already requested</source>
+        <translation>Friendship already requested</translation>
+    </message>
+</context>
+<context>
+    <name>FriendsLoadMoreDelegate</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Show more...</translation>
+    </message>
+</context>
+<context>
+    <name>FriendsSelectorView</name>
+    <message numerus="yes">
+        <source>Invite up to %n players to play with you.</source>
+        <translation>
+            <numerusform>Invite up to %n players to play with you.</numerusform>
+            <numerusform>Invite up to %n players to play with you.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Invite a player to play with you.</source>
+        <translation>Invite a player to play with you.</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>No players selected. Click on a friend to invite for this match.</source>
+        <translation>No players selected. Click on a friend to invite for this match.</translation>
+    </message>
+    <message>
+        <source>No players selected. Search for players above or use the auto matching.</source>
+        <translation>No players selected. Search for players above or use the auto matching.</translation>
+    </message>
+    <message>
+        <source>No players selected. Click on a player to invite for this match.</source>
+        <translation>No players selected. Click on a player to invite for this match.</translation>
+    </message>
+    <message>
+        <source>Send Friend Request</source>
+        <translation>Send Friend Request</translation>
+    </message>
+    <message>
+        <source>Introduce yourself and why you want to become friends:</source>
+        <translation>Introduce yourself and why you want to become friends:</translation>
+    </message>
+</context>
+<context>
+    <name>UserSelectorView</name>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
 </TS>

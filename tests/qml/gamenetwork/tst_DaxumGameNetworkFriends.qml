@@ -180,7 +180,9 @@ TestCase {
 
     function test_friend_request_with_an_invalid_id_sends_nothing_data() {
         return [{"tag": "zero", "userId": 0}, {"tag": "negative", "userId": -3},
-                {"tag": "missing", "userId": undefined}, {"tag": "null", "userId": null}]
+                {"tag": "missing", "userId": undefined}, {"tag": "null", "userId": null},
+                {"tag": "empty text", "userId": ""}, {"tag": "zero text", "userId": "0"},
+                {"tag": "letters", "userId": "abc"}]
     }
 
     function test_friend_request_with_an_invalid_id_sends_nothing(data) {
@@ -191,6 +193,23 @@ TestCase {
         verify(LogMessages.texts.some(text => text.indexOf("Invalid userId given:") >= 0))
         settle()
         compare(sentWith("send_message"), [])
+    }
+
+    function test_friend_request_text_goes_unchanged_data() {
+        return [{"tag": "empty", "text": ""},
+                {"tag": "long", "text": "Let us play. ".repeat(800)},
+                {"tag": "scripts", "text": "Привет! 你好 مرحبا שלום 👋🏽"},
+                {"tag": "quotes and lines", "text": " \"Hi\" \\ {x}\n\t<b>me</b> & you "}]
+    }
+
+    function test_friend_request_text_goes_unchanged(data) {
+        signIn()
+        seed({"users": players(["bob"])})
+        const answers = []
+        client.sendFriendRequest(ids.bob, data.text, success => answers.push(success))
+        tryCompare(answers, "length", 1, 10000)
+        compare(answers, [true])
+        compare(sentWith("send_message").pop().message, {"text": data.text})
     }
 
     function test_friendship_is_asked_answered_and_ended() {
