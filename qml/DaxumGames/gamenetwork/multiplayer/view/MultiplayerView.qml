@@ -311,20 +311,4 @@ Item {
         }
         onAcceptInviteClicked: inviteData => multiplayerView.joinInvitedGame(inviteData.data)
     }
-
-    // Stand-ins of the screens not merged yet: only the members this view wires.
-    component FriendsSelectorView: Item {
-        property var gameNetworkItem
-        property var fullList: []
-        signal cellSelected(var cell)
-        function getSelected() {
-            return fullList.map(entry => ({ "name": entry.name, "userId": entry.id }))
-        }
-    }
-    component FriendsListView: Item {
-        property var gameNetworkItem
-    }
-    component AddFriendsView: Item {
-        property var gameNetworkItem
-    }
 }

@@ -19,8 +19,17 @@ Item {
     width: 400
     height: 300
 
+    // The game window's: its settings give the search fields their style.
+    property QtObject settings: QtObject {
+        property var style: gameStyle
+    }
+
     function dp(value) { return value }
     function sp(value) { return value }
+
+    Shipped.GameStyle {
+        id: gameStyle
+    }
 
     FakeGameNetwork {
         id: network
@@ -287,8 +296,8 @@ Item {
 
         function test_back_from_the_friends_selector_invites_the_picks_data() {
             return [
-                { tag: "two picks", picks: [{ id: 42, name: "ada" }, { id: 7, name: "bo" }],
-                  invitees: [{ name: "ada", userId: 42 }, { name: "bo", userId: 7 }] },
+                { tag: "two picks", picks: [{ id: 42, name: "ada" }, { id: 7, name: "7" }],
+                  invitees: [{ name: "ada", userId: 42 }, { name: "Player 7", userId: 7 }] },
                 // Withdraws every open invitation.
                 { tag: "none", picks: [], invitees: [] }
             ]
