@@ -230,16 +230,6 @@ Item {
             compare(titleLabel().color, view.tintColor)
         }
 
-        // As shipped, the fonts come from the resources.
-        function test_the_shipped_view_loads_its_fonts() {
-            const shipped = createTemporaryObject(shippedComponent, root)
-            tryCompare(shipped.headerFont, "status", FontLoader.Ready)
-            tryCompare(shipped.iconFont, "status", FontLoader.Ready)
-            verify(shipped.iconFont.name !== "")
-            compare(shipped.iconFontName, shipped.iconFont.name)
-            compare(findText(shipped.navbar, shipped.navbar.titleText).font.family, shipped.headerFont.name)
-        }
-
         function test_a_game_with_its_own_icon_font_loads_none() {
             const ownFont = createTemporaryObject(viewComponent, root, { iconFontSource: "" })
             compare(ownFont.iconFont, null)
@@ -561,6 +551,21 @@ Item {
             multiplayer.leaveGame()
             roomServer.stop()
             networkEmulator.stop()
+        }
+    }
+
+    // As shipped, the fonts come from the resources. Without a client the screens warn.
+    TestCase {
+        name: "MultiplayerViewShipped"
+        when: windowShown
+
+        function test_the_shipped_view_loads_its_fonts() {
+            const shipped = createTemporaryObject(shippedComponent, root)
+            tryCompare(shipped.headerFont, "status", FontLoader.Ready)
+            tryCompare(shipped.iconFont, "status", FontLoader.Ready)
+            verify(shipped.iconFont.name !== "")
+            compare(shipped.iconFontName, shipped.iconFont.name)
+            compare(testCase.findText(shipped.navbar, shipped.navbar.titleText).font.family, shipped.headerFont.name)
         }
     }
 }
