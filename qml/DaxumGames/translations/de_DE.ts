@@ -207,6 +207,38 @@ Warte auf andere Spieler oder wähle &quot;Spiel starten&quot; um zu beginnen.</
         <source>Yesterday</source>
         <translation>Gestern</translation>
     </message>
+    <message>
+        <source>Matchmaking</source>
+        <translation>Matchmaking</translation>
+    </message>
+    <message>
+        <source>Select Players to Invite</source>
+        <translation>Spieler einladen</translation>
+    </message>
+    <message>
+        <source>Invites</source>
+        <translation>Einladungen</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>Add Friends</source>
+        <translation>Freunde hinzufügen</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>SocialChatPage</name>

@@ -207,6 +207,38 @@ Wait for other players or press &quot;Start Game&quot; to begin.</translation>
         <source>Yesterday</source>
         <translation>Yesterday</translation>
     </message>
+    <message>
+        <source>Matchmaking</source>
+        <translation>Matchmaking</translation>
+    </message>
+    <message>
+        <source>Select Players to Invite</source>
+        <translation>Select Players to Invite</translation>
+    </message>
+    <message>
+        <source>Invites</source>
+        <translation>Invites</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>Add Friends</source>
+        <translation>Add Friends</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>SocialChatPage</name>

@@ -129,19 +129,7 @@ MultiplayerScope {
         id: screensComponent
 
         MultiplayerView {
-            id: screens
-
-            property alias invites: realInvitesView
-
             anchors.fill: parent
-
-            InvitesView {
-                id: realInvitesView
-
-                anchors.fill: parent
-                gameNetworkItem: screens.gameNetworkItem
-                onAcceptInviteClicked: inviteData => screens.acceptInvite(inviteData)
-            }
         }
     }
 
@@ -176,10 +164,11 @@ MultiplayerScope {
             const multiplayer = createTemporaryObject(multiplayerComponent, root, {gameNetworkItem: network,
                                                                                  multiplayerView: screens})
             screens.multiplayerItem = multiplayer
+            screens.show("invites")
             network.api.getInvites()
             tryVerify(() => network.invites !== undefined && network.invites.length === 1, 10000)
 
-            const list = screens.invites.invitesList.column
+            const list = screens.invitesView.invitesList.column
             waitForItemPolished(list)
             const row = Array.from(list.children).find(child => child.visible && child.subtextItem === undefined
                                             && Array.from(child.children).some(part => part.subtextItem))
