@@ -169,14 +169,10 @@ int main(int argc, char** argv)
     DaxumApplication daxum;
     QQmlEngine engine;
     daxum.initialize(&engine);
-    QQmlComponent component(&engine);
-    component.setData(QString::fromUtf8(kDocument).arg(kConversations).toUtf8(),
-                      QUrl(QStringLiteral("file:///bench.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> root
+        = bench::createFromDocument(engine, QString::fromUtf8(kDocument).arg(kConversations).toUtf8());
+    if (!root)
         return 1;
-    }
 
     // One round of each warms the caches of both; the next rounds are measured.
     bench::buildKindMs(root.get(), "plain");

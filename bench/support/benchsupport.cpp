@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -79,6 +81,16 @@ void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+std::unique_ptr<QObject> createFromDocument(QQmlEngine& engine, const QByteArray& document)
+{
+    QQmlComponent component(&engine);
+    component.setData(document, QUrl(QStringLiteral("file:///bench.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root)
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return root;
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)

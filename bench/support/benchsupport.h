@@ -8,9 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QObject;
+class QQmlEngine;
 class QTemporaryDir;
 
 namespace bench {
@@ -40,6 +42,10 @@ void printRatioRow(const QString& what, double value, double baseline);
 // Deletes what was handed to deleteLater() and runs the events that are waiting, so the
 // next measurement starts without the previous one's clean-up.
 void settle();
+
+// The root object of a QML document made in `engine`; null, with the errors printed, when
+// it does not load.
+std::unique_ptr<QObject> createFromDocument(QQmlEngine& engine, const QByteArray& document);
 
 // Runs the event loop until `done` holds or `timeoutMs` passed; whether it holds.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);
