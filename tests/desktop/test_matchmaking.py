@@ -15,13 +15,6 @@ from test_gamenetwork_view import GameNetworkEmulator
 MATCHMAKING_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "matchmaking")
 # The badge of a connected player who is not the host.
 BOLT = "\uf0e7"
-# The rows' texts are not in the accessibility tree: a click goes to the middle of a screen's first row, this many
-# pixels below the top of the title bar (54 high); a row is 48 high. The inbox's list starts at the bar; the search
-# field, its margins and the list's heading come first in the add-friends screen, and also the hint and the bar of
-# picked players in the screen that picks the players to invite.
-INBOX_ROW = 54 + 24
-ADD_FRIENDS_ROW = 182
-SELECTOR_ROW = 254
 
 
 class RoomServer(EmulatorProcess):
@@ -96,11 +89,9 @@ class MatchmakingTest(DesktopTestCase):
                 and partner in [conversation["user"]["name"]
                                 for conversation in entry["reply"]["data"].get("conversations", [])]]
 
-    def first_row(self, player, below_bar):
-        """Where the first row of a screen's list is, `below_bar` pixels below the top of the title bar, whose top
-        the back button shares."""
-        back = player.wait_for(name="Back", role="push button")
-        return back["x"] + 200, back["y"] + below_bar
+    def row(self, player, name):
+        """The row of a user list or inbox that shows the user's name."""
+        return player.wait_for(name=name, role="list item")
 
     def assert_no_warnings(self, *players):
         """No warning but the debug stage's notice that it is not the publish stage."""
@@ -121,7 +112,7 @@ class MatchmakingTest(DesktopTestCase):
                                       and [str(user) for user in request.get("receiver", [])] == [str(receiver)]],
                              30), self.network.sent("send_message"))
 
-    def assert_unread_in_inbox(self, partner, text):
+    def assert_unread_in_inbox(self, player, partner, text):
         """An inbox the game network sends, now or on a later refresh, shows the text from the partner as the one
         unread message of their conversation."""
         def newest():
@@ -131,6 +122,10 @@ class MatchmakingTest(DesktopTestCase):
         conversations = self.inbox_replies(partner)[-1]["data"]["conversations"]
         self.assertEqual([(entry["user"]["name"], entry["last_message"]["data"], entry["unread_count"])
                           for entry in conversations], [(partner, {"text": text}, 1)])
+        # And the player sees it: the partner's row with the text and the unread count.
+        player.wait_for(name=partner, role="list item",
+                        test=lambda element: element["description"].startswith(text + "\n")
+                        and element["description"].endswith("\n1 unread"), what="the row with the unread text")
 
     def printed_screens(self, player):
         return [line.split("Screen: ", 1)[1].strip() for line in player.output().splitlines() if "Screen: " in line]
@@ -189,12 +184,12 @@ class MatchmakingTest(DesktopTestCase):
         guest = self.start_player("guest")
         self.open_from_menu(guest, "Inbox")
         self.assertTrue(poll(lambda: self.inbox_replies("Hugo"), 30), guest.output())
-        guest.click_at(*self.first_row(guest, INBOX_ROW))
+        guest.click(self.row(guest, "Hugo"))
         self.send_chat_text(guest, "gg", users["host"])
 
         host = self.start_player("host")
         self.open_from_menu(host, "Inbox")
-        self.assert_unread_in_inbox("Gina", "gg")
+        self.assert_unread_in_inbox(host, "Gina", "gg")
         self.assertEqual(self.printed_screens(host)[-1:], ["inbox"])
         self.assert_no_warnings(host, guest)
 
@@ -212,7 +207,7 @@ class MatchmakingTest(DesktopTestCase):
         host.key("Return")
         self.assertTrue(poll(lambda: [request for request in self.network.sent("search_user")
                                       if request.get("query") == "Gina"], 30))
-        host.click_at(*self.first_row(host, ADD_FRIENDS_ROW))
+        host.click(self.row(host, "Gina"))
         host.dialog()
         host.type_text("Hi Gina")
         host.answer("OK")
@@ -233,7 +228,7 @@ class MatchmakingTest(DesktopTestCase):
         host.click(host.wait_for(name="Players", role="push button"))
         host.wait_for(name="Select Players to Invite", role="label")
         self.assertTrue(poll(lambda: self.network.sent("get_friends"), 30))
-        host.click_at(*self.first_row(host, SELECTOR_ROW))
+        host.click(self.row(host, "Gina"))
         host.click(host.wait_for(name="Back", role="push button"))
         host.click(host.wait_for(name="Create Game", role="push button"))
         self.wait_for_state(host, "5")
@@ -255,13 +250,13 @@ class MatchmakingTest(DesktopTestCase):
             self.wait_for_state(player, "0")
         self.open_from_menu(host, "Inbox")
         self.assertTrue(poll(lambda: self.inbox_replies("Gina"), 30), host.output())
-        host.click_at(*self.first_row(host, INBOX_ROW))
+        host.click(self.row(host, "Gina"))
         self.assertTrue(poll(lambda: self.network.sent("mark_messages_read"), 30), host.output())
         host.click(host.wait_for(name="Back", role="push button"))
         self.assertTrue(poll(lambda: self.printed_screens(host)[-1:] == ["inbox"], 30), host.output())
         self.open_from_menu(guest, "Inbox")
         self.assertTrue(poll(lambda: self.inbox_replies("Hugo"), 30), guest.output())
-        guest.click_at(*self.first_row(guest, INBOX_ROW))
+        guest.click(self.row(guest, "Hugo"))
         self.send_chat_text(guest, "gg", users["host"])
-        self.assert_unread_in_inbox("Gina", "gg")
+        self.assert_unread_in_inbox(host, "Gina", "gg")
         self.assert_no_warnings(host, guest)

@@ -23,6 +23,18 @@ Rectangle {
     signal pressed()
     signal clicked()
 
+    // A click on the row, by pointer or by an assistive tool.
+    function click() {
+        if (selectable && toggleChecked)
+            selected = !selected
+        clicked()
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+    Accessible.description: subtext + "\n" + suffixText
+    Accessible.onPressAction: click()
+
     height: dp(48)
     color: selected && selectable ? tintTransparentColor : "#ffffffff"
 
@@ -70,11 +82,7 @@ Rectangle {
         }
         onReleased: row.opacity = 1
         onCanceled: row.opacity = 1
-        onClicked: {
-            if (row.selectable && row.toggleChecked)
-                row.selected = !row.selected
-            row.clicked()
-        }
+        onClicked: row.click()
     }
 
     Rectangle {
