@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -111,6 +112,17 @@ void printRow(const QString& what, const QString& value, const QString& baseline
     std::printf("%s\t%s\t%s\t%s\n", cell(what).constData(), cell(value).constData(), cell(baseline).constData(),
                 cell(note).constData());
     std::fflush(stdout);
+}
+
+double buildKindMs(QObject* root, const char* kind)
+{
+    QElapsedTimer timer;
+    timer.start();
+    root->setProperty("kind", QString::fromLatin1(kind));
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    root->setProperty("kind", QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
 }
 
 JiraEmulator::~JiraEmulator()

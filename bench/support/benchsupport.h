@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QObject;
 class QTemporaryDir;
 
 namespace bench {
@@ -50,6 +51,10 @@ QList<QByteArray> firstLineOf(QProcess& child, int timeoutMs);
 // One row of the benchmark table, tab separated: what, measured value, baseline,
 // ratio or note. tools/bench.sh lines the rows of all benchmarks up.
 void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note);
+
+// Milliseconds for a document to build what its property "kind" names; it is taken down
+// again afterwards (an empty kind, deferred deletions run).
+double buildKindMs(QObject* root, const char* kind);
 
 // The Jira emulator of tools/jira-emulator as a child process on 127.0.0.1.
 class JiraEmulator

@@ -63,6 +63,37 @@
     </message>
 </context>
 <context>
+    <name>InboxItemDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n ungelesen</numerusform>
+            <numerusform>
+%n ungelesen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InviteListHeaderDelegate</name>
+    <message>
+        <source>Your Invitations</source>
+        <translation>Deine Einladungen</translation>
+    </message>
+</context>
+<context>
+    <name>InviteListItemDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
     <name>LeaderboardHeader</name>
     <message>
         <source>Friends</source>

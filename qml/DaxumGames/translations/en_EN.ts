@@ -63,6 +63,37 @@
     </message>
 </context>
 <context>
+    <name>InboxItemDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n unread</numerusform>
+            <numerusform>
+%n unread</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InviteListHeaderDelegate</name>
+    <message>
+        <source>Your Invitations</source>
+        <translation>Your Invitations</translation>
+    </message>
+</context>
+<context>
+    <name>InviteListItemDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
     <name>LeaderboardHeader</name>
     <message>
         <source>Friends</source>
