@@ -80,6 +80,23 @@
     </message>
 </context>
 <context>
+    <name>InboxUserDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n unread</numerusform>
+            <numerusform>
+%n unread</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InviteListHeaderDelegate</name>
     <message>
         <source>Your Invitations</source>

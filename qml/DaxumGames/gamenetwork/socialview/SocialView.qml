@@ -52,7 +52,16 @@ NavigationStack {
         }
     }
     property Component profilePage: null
-    property Component inboxPage: null
+    property Component inboxUserDelegate: Component {
+        InboxUserDelegate {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component inboxPage: Component {
+        SocialInboxPage {
+            socialViewItem: socialViewInstance
+        }
+    }
     property Component newMessagePage: null
     property Component chatPage: Component {
         SocialChatPage {
