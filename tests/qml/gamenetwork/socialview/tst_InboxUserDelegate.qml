@@ -28,6 +28,10 @@ AppTestCase {
         host = createTemporaryObject(hostComponent, testCase)
     }
 
+    function cleanup() {
+        translation.selectLanguage("en_EN")
+    }
+
     // Today or some days back at 15:38 local time, as the service writes it.
     function stamp(daysBack) {
         const day = new Date()
@@ -62,10 +66,15 @@ AppTestCase {
             {"tag": "yesterday, 2 unread", "daysBack": 1, "unread": 2, "suffix": "Yesterday\n2 unread", "marked": true},
             {"tag": "today, 1 unread", "daysBack": 0, "unread": 1, "suffix": "15:38\n1 unread", "marked": true},
             {"tag": "today, read", "daysBack": 0, "unread": 0, "suffix": "15:38", "marked": false},
+            {"tag": "German, yesterday", "daysBack": 1, "unread": 2, "suffix": "Gestern\n2 ungelesen", "marked": true,
+             "language": "de_DE"},
+            {"tag": "German, today", "daysBack": 0, "unread": 1, "suffix": "15:38\n1 ungelesen", "marked": true,
+             "language": "de_DE"},
         ]
     }
 
     function test_texts(data) {
+        translation.selectLanguage(data.language || "en_EN")
         const row = rowsFor([conversation(data.daysBack, data.unread, "See you")])[0]
         const userRow = findChild(row, "userRow")
         compare(userRow.text, "Ann")
