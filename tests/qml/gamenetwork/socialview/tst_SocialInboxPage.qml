@@ -101,6 +101,25 @@ AppTestCase {
         compare(inboxRequests(), whileCovered + 2, "shown: a push refreshes the inbox")
     }
 
+    function test_a_request_out_ends_with_its_reply_drop_or_error_data() {
+        return [{"tag": "reply", "end": "reply"}, {"tag": "dropped", "end": "drop"}, {"tag": "connection error", "end": "fail"}]
+    }
+
+    // The count that holds the desktop timer back falls when the page's own request ends, however.
+    function test_a_request_out_ends_with_its_reply_drop_or_error(data) {
+        const timer = findChild(openInbox(), "refreshTimer")
+        const request = api.calls.length - 1
+        compare(timer.refreshesPending, 1)
+        api.getInvites(() => {})
+        api.drop(api.calls.length - 1)
+        compare(timer.refreshesPending, 1, "another request's end ends none of the page's")
+        if (data.end === "reply")
+            api.reply(request, {"status": "success", "data": []})
+        else
+            api[data.end](request)
+        compare(timer.refreshesPending, 0)
+    }
+
     function test_the_plus_button_pushes_onto_the_page_stack_data() {
         return [{"tag": "the view", "foreign": false}, {"tag": "another stack", "foreign": true}]
     }

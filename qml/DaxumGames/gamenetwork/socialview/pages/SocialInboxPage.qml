@@ -93,6 +93,8 @@ SocialPage {
     Timer {
         id: timer
 
+        objectName: "refreshTimer"
+
         // The inbox requests of this page that have not ended.
         property int refreshesPending: 0
 
