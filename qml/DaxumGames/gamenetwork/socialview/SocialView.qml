@@ -39,6 +39,8 @@ NavigationStack {
     property string iconFontName: iconFont && iconFont.status === FontLoader.Ready ? iconFont.name : "FontAwesome"
     property FontLoader iconFont: null
 
+    // Extra content of every profile page, a SocialUserDelegate; none by default.
+    property Component profileUserDelegate: null
     property Component leaderboardUserDelegate: Component {
         LeaderboardUserDelegate {
             socialViewItem: socialViewInstance
@@ -51,7 +53,11 @@ NavigationStack {
             showFriends: socialViewInstance.leaderboardShowFriends
         }
     }
-    property Component profilePage: null
+    property Component profilePage: Component {
+        SocialProfilePage {
+            socialViewItem: socialViewInstance
+        }
+    }
     property Component inboxUserDelegate: Component {
         InboxUserDelegate {
             socialViewItem: socialViewInstance
@@ -79,6 +85,8 @@ NavigationStack {
     // Map without prototype, so that no key is there before a page stores it.
     readonly property var viewDataCache: Object.create(null)
 
+    // The signed-in user's profile; the page follows a change of that user.
+    initialPage: profilePage
     anchors.fill: parent && parent.gameWindowAnchorItem ? parent.gameWindowAnchorItem : parent
 
     function getLeaderboardCacheKey(leaderboardName, timeFrame, friendsOnly) {
