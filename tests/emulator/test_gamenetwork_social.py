@@ -1,4 +1,5 @@
 """The game network emulator's friends, user search and messages."""
+import json
 import unittest
 
 from gamenetwork_fixture import GAME, GameNetworkCase
@@ -37,6 +38,20 @@ class FriendsTest(GameNetworkCase):
         self.assertEqual({p["total_count"] for p in pages}, {65})
         self.assertEqual([u["pos"] for u in pages[2]["friends"]], list(range(60, 65)))
         self.assertEqual(self.ok("search_user", query="NR 07")["friends"][0]["screen_name"], "Player Nr 07")
+
+    def test_a_filter_query_matches_names_and_custom_data(self):
+        seeded = self.control("POST", "seed", {"users": [{"game": GAME, "ref": "ann", "screenName": "Ann \"abc\""},
+                                                          {"game": GAME, "ref": "cai", "screenName": "Cai"}]})["users"]
+        self.ok("update_user", data='{"clan":"abc"}')
+
+        def found(text):
+            query = json.dumps(json.dumps({"filter": text}))
+            return [u["id"] for u in self.as_bob("search_user", query=query)["friends"]]
+
+        self.assertEqual(found("ABC"), [self.me, seeded["ann"]])
+        self.assertEqual(found('ann "abc"'), [seeded["ann"]])
+        self.assertEqual(found(":"), [self.me])
+        self.assertEqual(found(str(seeded["cai"])), [], "a filter does not match ids")
 
     def test_messages_inbox_and_read_marks(self):
         invite = self.ok("send_message", type="invite", receiver=[self.bob], message={"inviteText": "Play?"})

@@ -687,4 +687,47 @@ Wenn du die Verbindung trennst, wird dein Fortschritt, Highscores und Achievemen
         <translation>Annehmen</translation>
     </message>
 </context>
+<context>
+    <name>InboxUserDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n ungelesen</numerusform>
+            <numerusform>
+%n ungelesen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FriendsLoadMore</name>
+    <message>
+        <source>Show more...</source>
+        <translation>Mehr anzeigen...</translation>
+    </message>
+</context>
+<context>
+    <name>SocialUserSearchPage</name>
+    <message>
+        <source>You sent a friend request</source>
+        <translation>Freundschaftsanfrage gesendet</translation>
+    </message>
+    <message>
+        <source>You are friends</source>
+        <translation>Ihr seid befreundet</translation>
+    </message>
+    <message>
+        <source>Waiting for friend approval</source>
+        <translation>Warte auf Bestätigung</translation>
+    </message>
+    <message>
+        <source>This is you</source>
+        <translation>Das bist du selbst</translation>
+    </message>
+</context>
 </TS>

@@ -687,4 +687,21 @@ If you disconnect, your app state like highscores and achievements will not be a
         <translation>Accept</translation>
     </message>
 </context>
+<context>
+    <name>InboxUserDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n unread</numerusform>
+            <numerusform>
+%n unread</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 """Friends, user search and messages: "get_friend_count", "get_friends", "search_user", "send_message",
 "inbox", "get_messages" and "mark_messages_read". Friendship is made of messages."""
+import json
 import secrets
 
 from .errors import ApiError
@@ -28,15 +29,29 @@ def get_friends(call):
     return listing("friends", _friends(call, me, call.params.flag("include_unconfirmed")), page, per_page)
 
 
+def _filter_of(query):
+    """The text of a filter query (a JSON object text {"filter": text}, sent as a JSON string), else None."""
+    try:
+        inner = json.loads(query)
+        wanted = json.loads(inner) if isinstance(inner, str) else None
+    except ValueError:
+        return None
+    return wanted.get("filter") if isinstance(wanted, dict) and isinstance(wanted.get("filter"), str) else None
+
+
 def search_user(call):
+    """A plain query matches names and ids; a filter query matches names and custom data."""
     p = call.params
     me = call.require_user()["id"]
-    query = p.text("query", required=True).strip().lower()
+    raw = p.text("query", required=True)
+    wanted = _filter_of(raw)
+    query = (raw if wanted is None else wanted).strip().lower()
     page, per_page = p.page(SEARCH_PER_PAGE)
     found = [u for u in sorted(call.game.users.values(), key=lambda u: u["id"])
              if u["id"] != me and not u["blocked"] and query
-             and (query in (u["screen_name"] or "").lower() or query == str(u["id"])
-                  or query in ("%s %s" % (u["first_name"], u["last_name"])).lower())]
+             and (query in (u["screen_name"] or "").lower()
+                  or query in ("%s %s" % (u["first_name"], u["last_name"])).lower()
+                  or (query == str(u["id"]) if wanted is None else query in (u.get("data") or "").lower()))]
     views = []
     for pos, user in enumerate(found):
         view = user_view(call, user, me)

@@ -39,6 +39,8 @@ NavigationStack {
     property string iconFontName: iconFont && iconFont.status === FontLoader.Ready ? iconFont.name : "FontAwesome"
     property FontLoader iconFont: null
 
+    // Extra content of every profile page, a SocialUserDelegate; none by default.
+    property Component profileUserDelegate: null
     property Component leaderboardUserDelegate: Component {
         LeaderboardUserDelegate {
             socialViewItem: socialViewInstance
@@ -51,9 +53,35 @@ NavigationStack {
             showFriends: socialViewInstance.leaderboardShowFriends
         }
     }
-    property Component profilePage: null
-    property Component inboxPage: null
-    property Component newMessagePage: null
+    property Component profilePage: Component {
+        SocialProfilePage {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component inboxUserDelegate: Component {
+        InboxUserDelegate {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component inboxPage: Component {
+        SocialInboxPage {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component newMessageUserDelegate: Component {
+        UserSearchUserDelegate {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component newMessagePage: Component {
+        SocialUserSearchPage {
+            id: newMessagePageInstance
+
+            socialViewItem: socialViewInstance
+            title: "New Message"
+            onUserSelected: (gameNetworkUser, modelData) => _private.writeTo(newMessagePageInstance, gameNetworkUser, modelData)
+        }
+    }
     property Component chatPage: Component {
         SocialChatPage {
             id: chatPageInstance
@@ -70,6 +98,8 @@ NavigationStack {
     // Map without prototype, so that no key is there before a page stores it.
     readonly property var viewDataCache: Object.create(null)
 
+    // The signed-in user's profile; the page follows a change of that user.
+    initialPage: profilePage
     anchors.fill: parent && parent.gameWindowAnchorItem ? parent.gameWindowAnchorItem : parent
 
     function getLeaderboardCacheKey(leaderboardName, timeFrame, friendsOnly) {
@@ -206,6 +236,14 @@ NavigationStack {
 
         function requestEnded() {
             pendingRequests = Math.max(0, pendingRequests - 1)
+        }
+
+        // A user chosen on the new-message page: the signed-in user gets the own profile.
+        function writeTo(searchPage, user, modelData) {
+            if (user.userId === socialViewInstance.gameNetworkItem.user.userId)
+                socialViewInstance.pushProfilePage(user, searchPage.navigationStack, {"friendStatus": modelData.friendStatus})
+            else
+                socialViewInstance.pushChatPage(user, searchPage.navigationStack)
         }
 
         function trackChatPage(page) {

@@ -43,10 +43,13 @@ AppTestCase {
         }
     }
 
+    // The page under test alone on the view's stack: the view opens on no page of its own.
     Component {
         id: hostComponent
 
-        SocialViewHost {}
+        SocialViewHost {
+            socialView.initialPage: null
+        }
     }
 
     Component {

@@ -4,8 +4,9 @@ import Daxum
 import "../../fixture"
 import "../../fixture/gamenetwork"
 
-// The social view's core: what it caches, its push functions, its count of pending
-// requests, and which push notifications it leaves to the open chat page.
+// The social view's core: the profile it opens on, what it caches, its push functions,
+// its count of pending requests, and which push notifications it leaves to the open chat
+// page.
 AppTestCase {
     id: testCase
     name: "SocialView"
@@ -41,6 +42,29 @@ AppTestCase {
         }
     }
 
+    // A game's own profile page, which the view opens on.
+    Component {
+        id: customViewComponent
+
+        SocialView {
+            profilePage: Component {
+                SocialPage {
+                    title: "Own profile"
+                }
+            }
+        }
+    }
+
+    // A game's content for every profile page.
+    Component {
+        id: profileRowComponent
+
+        SocialUserDelegate {
+            objectName: "extraProfileContent"
+            height: 20
+        }
+    }
+
     Component {
         id: stackComponent
 
@@ -65,6 +89,35 @@ AppTestCase {
 
     function user(id) {
         return createTemporaryObject(userComponent, testCase, {"userId": id})
+    }
+
+    function test_opens_on_the_signed_in_users_profile_and_follows_a_change_of_that_user() {
+        const host = createHost()
+        const view = host.socialView
+        compare(view.depth, 1)
+        const profile = view.currentPage
+        compare(profile.title, "User Profile")
+        compare(profile.socialViewItem, view)
+        compare(profile.gameNetworkUser, host.gameNetwork.user)
+        verify(profile.isLocalUser)
+        const otherClient = createTemporaryObject(gameNetworkComponent, testCase)
+        view.gameNetworkItem = otherClient
+        compare(view.currentPage, profile)
+        compare(profile.gameNetworkUser, otherClient.user)
+    }
+
+    function test_replaced_profile_components() {
+        const host = createHost()
+        const customView = createTemporaryObject(customViewComponent, host)
+        compare(customView.depth, 1)
+        compare(customView.currentPage.title, "Own profile")
+        const view = host.socialView
+        view.profileUserDelegate = profileRowComponent
+        view.pushProfilePage(user(8))
+        compare(view.currentPage.gameNetworkUser.userId, 8)
+        const extra = findChild(view.currentPage, "extraProfileContent")
+        verify(extra, "the profile page shows the view's profile row")
+        compare(extra.gameNetworkUser.userId, 8)
     }
 
     function test_a_scores_reply_is_cached_by_leaderboard_time_frame_and_friends() {
@@ -107,9 +160,9 @@ AppTestCase {
         const view = createHost().socialView
         ignoreWarning("No GameNetworkUser for chat page specified, please pass a user object as parameter for pushChatPage().")
         view.pushChatPage()
-        compare(view.depth, 0)
-        view.pushChatPage(user(42))
         compare(view.depth, 1)
+        view.pushChatPage(user(42))
+        compare(view.depth, 2)
         compare(view.currentPage.userId, "42")
         compare(view.currentPage.socialViewItem, view)
     }
@@ -127,7 +180,7 @@ AppTestCase {
         const view = createHost().socialView
         view.leaderboardPage = leaderboardPageComponent
         view.pushLeaderboardPage.apply(view, data.args)
-        compare(view.depth, 1)
+        compare(view.depth, 2)
         compare(view.currentPage.currentActiveLeaderboardName, data.name)
         compare(view.currentPage.timeFrame, data.timeFrame)
     }
@@ -137,7 +190,7 @@ AppTestCase {
         view.leaderboardPage = leaderboardPageComponent
         const otherStack = createTemporaryObject(stackComponent, app.contentItem)
         view.pushLeaderboardPage("weekly", 168, otherStack, {"title": "Best of the week"})
-        compare(view.depth, 0)
+        compare(view.depth, 1)
         compare(otherStack.depth, 1)
         compare(otherStack.currentPage.title, "Best of the week")
         compare(otherStack.currentPage.currentActiveLeaderboardName, "weekly")
@@ -177,7 +230,7 @@ AppTestCase {
         compare(otherStack.depth, 1)
         compare(otherStack.currentPage.title, data.tag)
         view[data.push]()
-        compare(view.depth, 1)
+        compare(view.depth, 2)
     }
 
     function test_loading_while_requests_are_pending() {

@@ -1,0 +1,97 @@
+import QtQuick
+import QtTest
+import Daxum
+import DaxumTest
+import "../../fixture"
+
+// The user search page in a social view over the real game network client, signed in to
+// the game network emulator: the queries of the first search and of a typed "abc" as
+// they reach the service.
+AppTestCase {
+    id: testCase
+    name: "UserSearchViewOnService"
+
+    property var host
+
+    GameNetworkEmulator {
+        id: emulator
+    }
+
+    // The client's user store, cleared so that the client starts as a new install.
+    Storage {
+        id: userStore
+
+        databaseName: "zmgn"
+    }
+
+    Component {
+        id: hostComponent
+
+        Item {
+            property alias gameNetwork: client
+            property alias socialView: view
+
+            anchors.fill: parent
+
+            DaxumGameNetwork {
+                id: client
+
+                gameId: emulator.demoGameId
+                secret: emulator.demoSecret
+                hostingUrl: emulator.address + "/api/"
+            }
+
+            SocialView {
+                id: view
+
+                gameNetworkItem: client
+            }
+        }
+    }
+
+    Component {
+        id: searchPageComponent
+
+        SocialUserSearchPage {}
+    }
+
+    // The queries of the user searches the service received, oldest first.
+    function searchQueries() {
+        return emulator.control("GET", "requests").map(entry => entry.request)
+                       .filter(request => request && request.action === "search_user")
+                       .map(request => request.query)
+    }
+
+    function init() {
+        Theme.stackViewTransitionDuration = 10
+        userStore.clearAll()
+        NativeUtils.clearKeychainValue("zmgn_authenticationToken")
+        verify(emulator.start(false, true))
+        // In the test's own window, which has the keyboard focus.
+        host = createTemporaryObject(hostComponent, testCase)
+        tryVerify(() => host.gameNetwork.authenticated && !host.gameNetwork.waitingForResponse, 10000)
+    }
+
+    function cleanup() {
+        host.destroy()
+        host = null
+        emulator.stop()
+    }
+
+    function test_queries_as_they_arrive() {
+        const view = host.socialView
+        view.push(searchPageComponent, {"socialViewItem": view})
+        tryCompare(view, "transitioning", false)
+        tryVerify(() => searchQueries().length === 1, 10000)
+        compare(searchQueries(), [" "])
+
+        const field = findChild(view.currentPage, "query")
+        mouseClick(field)
+        typeText("abc")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => searchQueries().length === 2, 10000)
+        const query = searchQueries()[1]
+        compare(query, "\"{\\\"filter\\\":\\\"abc\\\"}\"")
+        compare(query.length, 22)
+    }
+}
