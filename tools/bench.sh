@@ -14,6 +14,7 @@
 # 500 chat message bubbles with one action against Rectangle-and-Text delegates;
 # a chat of 1,000 messages from reply to list shown against a Repeater of Text, and its
 # unchanged refresh against a full one;
+# an inbox of 200 conversations against plain rows showing the same;
 # then a physics World's step with 100 and 1,000 boxes against the bare library;
 # movement: MovementAnimations against NumberAnimations, 500 PathMovements against
 # Qt's PathAnimation; a converted skeleton's bounding box with 50 and 200 images,
@@ -66,6 +67,7 @@ log="$bench_dir/bench.log"
     "${run[@]}" "$bench_dir/bench_sprites" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_messagebubbles" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_chatview" "$rounds" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_inbox" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_itemeditor" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_levels" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_lists" "$list_rounds" 2>>"$log"

@@ -144,11 +144,6 @@ double plainList(QObject* root)
     return ms;
 }
 
-QString ratio(double value, double baseline)
-{
-    return QStringLiteral("x%1").arg(baseline > 0 ? value / baseline : 0.0, 0, 'f', 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,13 +155,10 @@ int main(int argc, char** argv)
     DaxumApplication daxum;
     QQmlEngine engine;
     daxum.initialize(&engine);
-    QQmlComponent component(&engine);
-    component.setData(QString::fromUtf8(kDocument).arg(kMessages).toUtf8(), QUrl(QStringLiteral("file:///bench.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> root
+        = bench::createFromDocument(engine, QString::fromUtf8(kDocument).arg(kMessages).toUtf8());
+    if (!root)
         return 1;
-    }
 
     const QStringList arguments = application.arguments();
     const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 5);
@@ -193,9 +185,9 @@ int main(int argc, char** argv)
     const double unchangedMs = bench::median(unchanged);
     bench::printRow(what + QStringLiteral("reply to list shown (median of %1)").arg(rounds),
                     QStringLiteral("%1 ms").arg(fullMs, 0, 'f', 1),
-                    QStringLiteral("%1 ms Repeater of Text").arg(plainMs, 0, 'f', 1), ratio(fullMs, plainMs));
+                    QStringLiteral("%1 ms Repeater of Text").arg(plainMs, 0, 'f', 1), bench::ratio(fullMs, plainMs));
     bench::printRow(what + QStringLiteral("unchanged refresh (median of %1)").arg(rounds),
                     QStringLiteral("%1 ms").arg(unchangedMs, 0, 'f', 1),
-                    QStringLiteral("%1 ms full reply").arg(fullMs, 0, 'f', 1), ratio(unchangedMs, fullMs));
+                    QStringLiteral("%1 ms full reply").arg(fullMs, 0, 'f', 1), bench::ratio(unchangedMs, fullMs));
     return 0;
 }

@@ -217,14 +217,10 @@ int main(int argc, char** argv)
     QQmlEngine engine;
     engine.setOfflineStoragePath(home.filePath(QStringLiteral("storage")));
     daxum.initialize(&engine);
-    QQmlComponent component(&engine);
-    component.setData(QString::fromUtf8(kDocument).arg(kPageSize).arg(kFirstScreenPage).toUtf8(),
-                      QUrl(QStringLiteral("file:///bench.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) {
-        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> root
+        = bench::createFromDocument(engine, QString::fromUtf8(kDocument).arg(kPageSize).arg(kFirstScreenPage).toUtf8());
+    if (!root)
         return 1;
-    }
     // Shown, so that each reply is measured until its frame.
     QQuickWindow window;
     window.resize(960, 800);

@@ -5,7 +5,6 @@
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
@@ -101,18 +100,6 @@ Item {
 }
 )";
 
-// Milliseconds to build the list of `kind`; the list is taken down again afterwards.
-double build(QObject* root, const char* kind)
-{
-    QElapsedTimer timer;
-    timer.start();
-    root->setProperty("kind", QString::fromLatin1(kind));
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    root->setProperty("kind", QString());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return ms;
-}
-
 // Runs this program again to build only one kind of list; its peak memory in KiB.
 long peakMemoryOfChild(const char* kind)
 {
@@ -134,13 +121,10 @@ int main(int argc, char** argv)
     DaxumApplication daxum;
     QQmlEngine engine;
     daxum.initialize(&engine);
-    QQmlComponent component(&engine);
-    component.setData(QString::fromUtf8(kDocument).arg(kMessages).toUtf8(), QUrl(QStringLiteral("file:///bench.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> root
+        = bench::createFromDocument(engine, QString::fromUtf8(kDocument).arg(kMessages).toUtf8());
+    if (!root)
         return 1;
-    }
 
     const QStringList arguments = application.arguments();
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--memory")) {
@@ -150,13 +134,13 @@ int main(int argc, char** argv)
     }
 
     // One round of each warms the caches of both; the next rounds are measured.
-    build(root.get(), "plain");
-    build(root.get(), "bubbles");
+    bench::buildKindMs(root.get(), "plain");
+    bench::buildKindMs(root.get(), "bubbles");
     const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 5);
     std::vector<double> plain, bubbles;
     for (int round = 0; round < rounds; ++round) {
-        plain.push_back(build(root.get(), "plain"));
-        bubbles.push_back(build(root.get(), "bubbles"));
+        plain.push_back(bench::buildKindMs(root.get(), "plain"));
+        bubbles.push_back(bench::buildKindMs(root.get(), "bubbles"));
     }
 
     const QString what = QStringLiteral("%1 MessageBubbles with one action, ").arg(kMessages);

@@ -142,13 +142,9 @@ int main(int argc, char** argv)
     QQmlEngine engine;
     engine.setOfflineStoragePath(home.filePath(QStringLiteral("storage")));
     daxum.initialize(&engine);
-    QQmlComponent component(&engine);
-    component.setData(kDocument, QUrl(QStringLiteral("file:///bench.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) {
-        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> root = bench::createFromDocument(engine, kDocument);
+    if (!root)
         return 1;
-    }
     QQuickWindow window;
     window.resize(960, 800);
     qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -10,6 +11,8 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -80,6 +83,16 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+std::unique_ptr<QObject> createFromDocument(QQmlEngine& engine, const QByteArray& document)
+{
+    QQmlComponent component(&engine);
+    component.setData(document, QUrl(QStringLiteral("file:///bench.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root)
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return root;
+}
+
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -111,6 +124,17 @@ void printRow(const QString& what, const QString& value, const QString& baseline
     std::printf("%s\t%s\t%s\t%s\n", cell(what).constData(), cell(value).constData(), cell(baseline).constData(),
                 cell(note).constData());
     std::fflush(stdout);
+}
+
+double buildKindMs(QObject* root, const char* kind)
+{
+    QElapsedTimer timer;
+    timer.start();
+    root->setProperty("kind", QString::fromLatin1(kind));
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    root->setProperty("kind", QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
 }
 
 JiraEmulator::~JiraEmulator()

@@ -8,8 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QObject;
+class QQmlEngine;
 class QTemporaryDir;
 
 namespace bench {
@@ -40,6 +43,10 @@ void printRatioRow(const QString& what, double value, double baseline);
 // next measurement starts without the previous one's clean-up.
 void settle();
 
+// The root object of a QML document made in `engine`; null, with the errors printed, when
+// it does not load.
+std::unique_ptr<QObject> createFromDocument(QQmlEngine& engine, const QByteArray& document);
+
 // Runs the event loop until `done` holds or `timeoutMs` passed; whether it holds.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
@@ -50,6 +57,10 @@ QList<QByteArray> firstLineOf(QProcess& child, int timeoutMs);
 // One row of the benchmark table, tab separated: what, measured value, baseline,
 // ratio or note. tools/bench.sh lines the rows of all benchmarks up.
 void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note);
+
+// Milliseconds for a document to build what its property "kind" names; it is taken down
+// again afterwards (an empty kind, deferred deletions run).
+double buildKindMs(QObject* root, const char* kind);
 
 // The Jira emulator of tools/jira-emulator as a child process on 127.0.0.1.
 class JiraEmulator

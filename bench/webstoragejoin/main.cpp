@@ -120,14 +120,10 @@ int main(int argc, char** argv)
     QQmlEngine engine;
     engine.setOfflineStoragePath(home.filePath(QStringLiteral("storage")));
     daxum.initialize(&engine);
-    QQmlComponent component(&engine);
-    component.setData(QString::fromUtf8(kDocument).arg(QStringLiteral(DAXUM_SOURCE_DIR)).toUtf8(),
-                      QUrl(QStringLiteral("file:///bench.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) {
-        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> root
+        = bench::createFromDocument(engine, QString::fromUtf8(kDocument).arg(QStringLiteral(DAXUM_SOURCE_DIR)).toUtf8());
+    if (!root)
         return 1;
-    }
     QObject* client = root->property("client").value<QObject*>();
     QMetaObject::invokeMethod(client, "connectTo", Q_ARG(QVariant, QVariant::fromValue<QObject*>(&emulator)));
     QMetaObject::invokeMethod(client, "signIn", Q_ARG(QVariant, QStringLiteral("d")));

@@ -1,7 +1,8 @@
 """The example examples/matchmaking/, built as build/bin/matchmaking, run twice against the game network emulator
 and the room server emulator: both players join a quick match, the host sees the other player connected and starts
 the game, and both reach the game state; a greeting from the other player shows in the notification bar, and a click
-on the bar opens the chat. The program prints the states of its multiplayer item and its screens."""
+on the bar opens the chat. A text sent in a chat shows in the partner's inbox, unread. The program prints the states
+of its multiplayer item and its screens."""
 import hashlib
 import json
 import os
@@ -32,7 +33,7 @@ class MatchmakingTest(DesktopTestCase):
 
     def setUp(self):
         super().setUp()
-        network = GameNetworkEmulator()
+        self.network = network = GameNetworkEmulator()
         self.addCleanup(network.stop)
         self.room_server = RoomServer()
         self.addCleanup(self.room_server.stop)
@@ -61,6 +62,73 @@ class MatchmakingTest(DesktopTestCase):
         player = Wexa(self.desktop, home, MATCHMAKING_BINARY)
         self.addCleanup(player.stop)
         return player
+
+    def seed(self, data):
+        """Adds users, friendships and messages to the game network; answers the users' ids by their "ref"."""
+        request = urllib.request.Request(self.network.values["Control"] + "/_emulator/seed", method="POST",
+                                         data=json.dumps(data).encode(), headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as reply:
+            return json.loads(reply.read())["users"]
+
+    def open_from_menu(self, player, entry):
+        """Back from the matchmaking screen before a game leads to the menu; there the entry opens its screen."""
+        player.activate()
+        player.click(player.wait_for(name="Back", role="push button", timeout=60))
+        player.click(player.wait_for(name=entry, role="push button"))
+
+    def sent_messages(self, kind):
+        """The messages of that type the game network was asked to send, oldest first."""
+        return [request for request in self.network.sent("send_message") if request.get("type") == kind]
+
+    def inbox_replies(self, partner):
+        """The game network's replies to inbox requests that list a conversation with the partner (a name), oldest
+        first."""
+        with urllib.request.urlopen(self.network.values["Control"] + "/_emulator/requests") as reply:
+            entries = json.loads(reply.read())
+        return [entry["reply"] for entry in entries if entry.get("action") == "inbox" and entry.get("reply")
+                and partner in [conversation["user"]["name"]
+                                for conversation in entry["reply"]["data"].get("conversations", [])]]
+
+    def row(self, player, name):
+        """The row of a user list or inbox that shows the user's name."""
+        return player.wait_for(name=name, role="list item")
+
+    def assert_no_warnings(self, *players):
+        """No warning but the debug stage's notice that it is not the publish stage."""
+        for player in players:
+            self.assertEqual([line for line in player.output().splitlines()
+                              if line.startswith(("warning:", "critical:", "fatal:")) and "[INFO]" not in line],
+                             [], player.output())
+
+    def send_chat_text(self, player, text, receiver):
+        """In the chat the player opened, types the text and sends it with Return; the game network gets it."""
+        self.assertTrue(poll(lambda: self.printed_screens(player)[-1:] == ["chat"], 30), player.output())
+        send = player.wait_for(name="Send", role="push button")
+        player.click_at(send["x"] - 100, send.centre[1])
+        player.type_text(text)
+        player.key("Return")
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("send_message")
+                                      if request.get("message") == {"text": text}
+                                      and [str(user) for user in request.get("receiver", [])] == [str(receiver)]],
+                             30), self.network.sent("send_message"))
+
+    def assert_unread_in_inbox(self, player, partner, text):
+        """An inbox the game network sends, now or on a later refresh, shows the text from the partner as the one
+        unread message of their conversation."""
+        def newest():
+            replies = self.inbox_replies(partner)
+            return replies and replies[-1]["data"]["conversations"][0]["last_message"]["data"] == {"text": text}
+        self.assertTrue(poll(newest, 30), self.inbox_replies(partner)[-1:])
+        conversations = self.inbox_replies(partner)[-1]["data"]["conversations"]
+        self.assertEqual([(entry["user"]["name"], entry["last_message"]["data"], entry["unread_count"])
+                          for entry in conversations], [(partner, {"text": text}, 1)])
+        # And the player sees it: the partner's row with the text and the unread count.
+        player.wait_for(name=partner, role="list item",
+                        test=lambda element: element["description"].startswith(text + "\n")
+                        and element["description"].endswith("\n1 unread"), what="the row with the unread text")
+
+    def printed_screens(self, player):
+        return [line.split("Screen: ", 1)[1].strip() for line in player.output().splitlines() if "Screen: " in line]
 
     def printed_states(self, player):
         return [line.split("Multiplayer state: ", 1)[1].strip() for line in player.output().splitlines()
@@ -104,8 +172,91 @@ class MatchmakingTest(DesktopTestCase):
         self.assertTrue(poll(lambda: "Screen: chat" in host.output(), 30), host.output())
         host.wait_until_gone(name="Hello!", role="label")
 
-        # No warning but the debug stage's notice that it is not the publish stage.
-        for player in (host, guest):
-            self.assertEqual([line for line in player.output().splitlines()
-                              if line.startswith(("warning:", "critical:", "fatal:")) and "[INFO]" not in line],
-                             [], player.output())
+        self.assert_no_warnings(host, guest)
+
+    def test_a_chat_text_shows_in_the_partners_inbox(self):
+        users = self.seed({
+            "users": [{"ref": ref, "deviceIds": ["matchmaking-test-" + ref], "firstName": name}
+                      for ref, name in (("host", "Hugo"), ("guest", "Gina"))],
+            "friends": [{"from": "host", "to": "guest", "status": "confirmed"}],
+            "messages": [{"from": "host", "to": ["guest"], "type": "text", "message": {"text": "Shall we?"},
+                          "read": True}]})
+        guest = self.start_player("guest")
+        self.open_from_menu(guest, "Inbox")
+        self.assertTrue(poll(lambda: self.inbox_replies("Hugo"), 30), guest.output())
+        guest.click(self.row(guest, "Hugo"))
+        self.send_chat_text(guest, "gg", users["host"])
+
+        host = self.start_player("host")
+        self.open_from_menu(host, "Inbox")
+        self.assert_unread_in_inbox(host, "Gina", "gg")
+        self.assertEqual(self.printed_screens(host)[-1:], ["inbox"])
+        self.assert_no_warnings(host, guest)
+
+    def test_friends_invite_each_other_and_chat(self):
+        users = self.seed({"users": [{"ref": ref, "deviceIds": ["matchmaking-test-" + ref], "firstName": name}
+                                     for ref, name in (("host", "Hugo"), ("guest", "Gina"))]})
+        host = self.start_player("host")
+        guest = self.start_player("guest")
+
+        # The host finds the guest by name and asks for friendship.
+        self.open_from_menu(host, "Friends")
+        host.click(host.wait_for(name="+", role="push button"))
+        host.click(host.wait_for(role="text", description="Search..."))
+        host.type_text("Gina")
+        host.key("Return")
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("search_user")
+                                      if request.get("query") == "Gina"], 30))
+        host.click(self.row(host, "Gina"))
+        host.dialog()
+        host.type_text("Hi Gina")
+        host.answer("OK")
+        self.assertTrue(poll(lambda: self.sent_messages("friend_request"), 30))
+        self.assertEqual([(request["receiver"], request["message"])
+                          for request in self.sent_messages("friend_request")], [([users["guest"]], {"text": "Hi Gina"})])
+
+        # The guest accepts among the friends.
+        self.open_from_menu(guest, "Friends")
+        guest.click(guest.wait_for(name="Accept", role="push button", what="Accept on the host's request"))
+        self.assertTrue(poll(lambda: self.sent_messages("friend_response"), 30))
+
+        # The host picks the new friend among the players to invite and creates the game.
+        host.activate()
+        host.click(host.wait_for(name="Back", role="push button"))
+        host.wait_for(name="Friends", role="label")
+        self.open_from_menu(host, "Matchmaking")
+        host.click(host.wait_for(name="Players", role="push button"))
+        host.wait_for(name="Select Players to Invite", role="label")
+        self.assertTrue(poll(lambda: self.network.sent("get_friends"), 30))
+        host.click(self.row(host, "Gina"))
+        host.click(host.wait_for(name="Back", role="push button"))
+        host.click(host.wait_for(name="Create Game", role="push button"))
+        self.wait_for_state(host, "5")
+        self.assertTrue(poll(lambda: self.sent_messages("invite"), 30))
+        self.assertEqual([request["receiver"] for request in self.sent_messages("invite")], [[users["guest"]]])
+
+        # The guest accepts the invitation and joins the host's room.
+        self.open_from_menu(guest, "Invites")
+        guest.click(guest.wait_for(name="Accept", role="push button", what="Accept on the host's invitation"))
+        self.wait_for_state(guest, "5")
+        rooms = self.room_server.rooms()
+        self.assertEqual([len(room["actors"]) for room in rooms], [2], rooms)
+
+        # After the game the host has read the conversation and waits in the inbox; the guest writes in it, and
+        # the host's inbox shows the text unread.
+        for player in (guest, host):
+            player.activate()
+            player.click(player.wait_for(name="Back", role="push button"))
+            self.wait_for_state(player, "0")
+        self.open_from_menu(host, "Inbox")
+        self.assertTrue(poll(lambda: self.inbox_replies("Gina"), 30), host.output())
+        host.click(self.row(host, "Gina"))
+        self.assertTrue(poll(lambda: self.network.sent("mark_messages_read"), 30), host.output())
+        host.click(host.wait_for(name="Back", role="push button"))
+        self.assertTrue(poll(lambda: self.printed_screens(host)[-1:] == ["inbox"], 30), host.output())
+        self.open_from_menu(guest, "Inbox")
+        self.assertTrue(poll(lambda: self.inbox_replies("Hugo"), 30), guest.output())
+        guest.click(self.row(guest, "Hugo"))
+        self.send_chat_text(guest, "gg", users["host"])
+        self.assert_unread_in_inbox(host, "Gina", "gg")
+        self.assert_no_warnings(host, guest)

@@ -68,8 +68,13 @@ class FriendsTest(GameNetworkCase):
                          [("r-1", True, False), (invite["data"]["room"], False, False)])
         with_bob = self.ok("get_messages", user=str(self.bob), include_sent=True)["messages"]
         self.assertEqual([m["sent_by_me"] for m in with_bob], [False, True, True])
+        # A message is "unread" for its receiver until marked, "read" for its sender; the inbox says so too.
+        self.assertEqual([m["status"] for m in with_bob], ["unread", "read", "read"])
+        self.assertEqual(inbox[0]["last_message"]["status"], "unread")
         self.assertEqual(self.ok("mark_messages_read", sender_id=str(self.bob)), {"marked": 1})
         self.assertEqual(self.ok("inbox")["conversations"][0]["unread_count"], 0)
+        marked = self.ok("get_messages", user=str(self.bob), include_sent=True)["messages"]
+        self.assertEqual([m["status"] for m in marked], ["read"] * 3)
 
     def test_inbox_lists_conversations_by_partner_not_by_time(self):
         cai, _ = self.other_player("cai")

@@ -1,11 +1,14 @@
 import QtQuick
 import Daxum
 
-// Matchmaking: the player joins a quick match with Join Game; the host (the first to
-// join) sees the others connect and starts the game with Start Game. In the game each
-// player can greet the others; a greeting shows in the notification bar, and a tap on
-// the bar opens the chat with its sender. The servers are given by main.cpp. The states
-// of the multiplayer item and the screens are printed as they change.
+// Matchmaking: the player joins a quick match with Join Game, or invites friends picked
+// with Players and then Create Game; an invited friend accepts under Invites. The host
+// sees the others connect and starts the game with Start Game. In the game each player
+// can greet the others; a greeting shows in the notification bar, and a tap on the bar
+// opens the chat with its sender. Back before a game leads to a menu of the multiplayer
+// screens: friends (found by name under "+"), invitations and the inbox with its chats.
+// The servers are given by main.cpp. The states of the multiplayer item and the screens
+// are printed as they change.
 GameWindow {
     id: gameWindow
 
@@ -33,11 +36,12 @@ GameWindow {
             color: "white"
         }
 
-        MatchmakingScreen {
+        MultiplayerView {
             id: multiplayerView
 
-            anchors.fill: scene.gameWindowAnchorItem
             onStateChanged: console.info("Screen:", state)
+            onShowCalled: visible = true
+            onBackClicked: visible = false
 
             SimpleButton {
                 anchors.centerIn: parent
@@ -48,6 +52,29 @@ GameWindow {
                     "sender": multiplayer.localPlayer.userId,
                     "senderName": multiplayer.localPlayer.name
                 })
+            }
+        }
+
+        // Back from the screens before a game leads here.
+        Column {
+            anchors.centerIn: parent
+            spacing: 10
+            visible: !multiplayerView.visible
+
+            Repeater {
+                model: [
+                    { "text": qsTr("Matchmaking"), "open": () => multiplayer.showMatchmaking() },
+                    { "text": qsTr("Friends"), "open": () => multiplayer.showFriends() },
+                    { "text": qsTr("Invites"), "open": () => multiplayer.showInvitesList() },
+                    { "text": qsTr("Inbox"), "open": () => multiplayer.showInbox() }
+                ]
+
+                SimpleButton {
+                    required property var modelData
+
+                    text: modelData.text
+                    onClicked: modelData.open()
+                }
             }
         }
 

@@ -207,6 +207,38 @@ Warte auf andere Spieler oder wähle &quot;Spiel starten&quot; um zu beginnen.</
         <source>Yesterday</source>
         <translation>Gestern</translation>
     </message>
+    <message>
+        <source>Matchmaking</source>
+        <translation>Matchmaking</translation>
+    </message>
+    <message>
+        <source>Select Players to Invite</source>
+        <translation>Spieler einladen</translation>
+    </message>
+    <message>
+        <source>Invites</source>
+        <translation>Einladungen</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>Add Friends</source>
+        <translation>Freunde hinzufügen</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>SocialChatPage</name>
@@ -622,6 +654,54 @@ Wenn du die Verbindung trennst, wird dein Fortschritt, Highscores und Achievemen
     <message>
         <source>Search</source>
         <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>InboxItemDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n ungelesen</numerusform>
+            <numerusform>
+%n ungelesen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InviteListHeaderDelegate</name>
+    <message>
+        <source>Your Invitations</source>
+        <translation>Deine Einladungen</translation>
+    </message>
+</context>
+<context>
+    <name>InviteListItemDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
+    <name>InboxUserDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n ungelesen</numerusform>
+            <numerusform>
+%n ungelesen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,38 @@ Wait for other players or press &quot;Start Game&quot; to begin.</translation>
         <source>Yesterday</source>
         <translation>Yesterday</translation>
     </message>
+    <message>
+        <source>Matchmaking</source>
+        <translation>Matchmaking</translation>
+    </message>
+    <message>
+        <source>Select Players to Invite</source>
+        <translation>Select Players to Invite</translation>
+    </message>
+    <message>
+        <source>Invites</source>
+        <translation>Invites</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>Add Friends</source>
+        <translation>Add Friends</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
 </context>
 <context>
     <name>SocialChatPage</name>
@@ -622,6 +654,54 @@ If you disconnect, your app state like highscores and achievements will not be a
     <message>
         <source>Search</source>
         <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>InboxItemDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n unread</numerusform>
+            <numerusform>
+%n unread</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InviteListHeaderDelegate</name>
+    <message>
+        <source>Your Invitations</source>
+        <translation>Your Invitations</translation>
+    </message>
+</context>
+<context>
+    <name>InviteListItemDelegate</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
+    <name>InboxUserDelegate</name>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+%n unread</source>
+        <translation>
+            <numerusform>
+%n unread</numerusform>
+            <numerusform>
+%n unread</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

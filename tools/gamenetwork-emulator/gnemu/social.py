@@ -62,9 +62,10 @@ def search_user(call):
 
 def _message_view(call, message, me):
     other = message["sender"] if message["sender"] != me else (message["receivers"] or [None])[0]
+    read = me in message["read_by"] or message["sender"] == me
     return {"id": message["id"], "type": message["type"], "sent_by_me": message["sender"] == me,
             "user": user_view(call, call.game.users.get(other), me) if other else None,
-            "data": message["data"], "read": me in message["read_by"] or message["sender"] == me,
+            "data": message["data"], "read": read, "status": "read" if read else "unread",
             "timestamp": time_text(message["created_at"])}
 
 

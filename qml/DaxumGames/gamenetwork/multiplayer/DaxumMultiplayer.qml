@@ -356,6 +356,30 @@ Item {
         Logic.showChat(userId, username)
     }
 
+    // The screens' loading line also runs while a game network request is out; a request
+    // the transport drops without a reply ends as well.
+    Connections {
+        target: multiplayer.gameNetworkItem && multiplayer.gameNetworkItem.api
+                ? multiplayer.gameNetworkItem.api : null
+        ignoreUnknownSignals: true
+
+        function onRequestStarted() {
+            Logic.countLoading(1)
+        }
+
+        function onResponseFinished() {
+            Logic.countLoading(-1)
+        }
+
+        function onError() {
+            Logic.countLoading(-1)
+        }
+
+        function onRequestDropped() {
+            Logic.countLoading(-1)
+        }
+    }
+
     // --- internal ------------------------------------------------------------------------------
 
     // Variance of the ranking window for random join attempt `tryNumber`; below 0 ends them.

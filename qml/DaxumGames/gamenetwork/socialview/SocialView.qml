@@ -58,8 +58,30 @@ NavigationStack {
             socialViewItem: socialViewInstance
         }
     }
-    property Component inboxPage: null
-    property Component newMessagePage: null
+    property Component inboxUserDelegate: Component {
+        InboxUserDelegate {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component inboxPage: Component {
+        SocialInboxPage {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component newMessageUserDelegate: Component {
+        UserSearchUserDelegate {
+            socialViewItem: socialViewInstance
+        }
+    }
+    property Component newMessagePage: Component {
+        SocialUserSearchPage {
+            id: newMessagePageInstance
+
+            socialViewItem: socialViewInstance
+            title: "New Message"
+            onUserSelected: (gameNetworkUser, modelData) => _private.writeTo(newMessagePageInstance, gameNetworkUser, modelData)
+        }
+    }
     property Component chatPage: Component {
         SocialChatPage {
             id: chatPageInstance
@@ -214,6 +236,14 @@ NavigationStack {
 
         function requestEnded() {
             pendingRequests = Math.max(0, pendingRequests - 1)
+        }
+
+        // A user chosen on the new-message page: the signed-in user gets the own profile.
+        function writeTo(searchPage, user, modelData) {
+            if (user.userId === socialViewInstance.gameNetworkItem.user.userId)
+                socialViewInstance.pushProfilePage(user, searchPage.navigationStack, {"friendStatus": modelData.friendStatus})
+            else
+                socialViewInstance.pushChatPage(user, searchPage.navigationStack)
         }
 
         function trackChatPage(page) {

@@ -21,6 +21,11 @@ Rectangle {
     signal clicked()
     signal actionClicked(var action)
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+    Accessible.description: subtext
+    Accessible.onPressAction: clicked()
+
     color: "#ffffffff"
     height: dp(54)
     opacity: mouseArea.pressed ? 0.75 : 1

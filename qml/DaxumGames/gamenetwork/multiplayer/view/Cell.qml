@@ -22,6 +22,18 @@ Rectangle {
     signal pressed()
     signal clicked()
 
+    // A click on the cell, by pointer or by an assistive tool.
+    function click() {
+        if (selectable && toggleChecked)
+            selected = !selected
+        clicked()
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+    Accessible.description: suffixText
+    Accessible.onPressAction: click()
+
     implicitHeight: title.implicitHeight + dp(16)
     // Views without a transparent tint (the game network view) get the tint at half strength.
     color: selected && selectable
@@ -89,11 +101,7 @@ Rectangle {
         }
         onReleased: cell.opacity = 1
         onCanceled: cell.opacity = 1
-        onClicked: {
-            if (cell.selectable && cell.toggleChecked)
-                cell.selected = !cell.selected
-            cell.clicked()
-        }
+        onClicked: cell.click()
     }
 
     Rectangle {

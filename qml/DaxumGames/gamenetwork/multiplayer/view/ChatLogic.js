@@ -8,8 +8,8 @@
 //   state            {get(userId, name), set(userId, name, value)}: the per-user values
 //                    "cachedMessages" (list of the last reply), "tempMessages" (pending records in
 //                    send order), "lastValidMessageId", "currentlyLoading" (the time the request went
-//                    out), "lastSectionData" (the latest section). get yields undefined when absent;
-//                    false, 0 and "" may read back as absent.
+//                    out), "lastSectionData" (the latest section: {date, dateText, timeText, dayEnd}).
+//                    get yields undefined when absent; false, 0 and "" may read back as absent.
 //   api              the transport: getMessagesWithUser, markMessagesRead, sendTextMessage.
 //   context          the translation context of the texts ("Play", "Accept", the message texts, "Today").
 //   prettyDate(utcDateStr) -> {time, date}: the screen's date and time texts.
@@ -25,8 +25,8 @@
 // "confirm")}.
 //
 // refresh(chat, userId, scroll)  asks for the conversation; false when no request went out.
-// requestEnded(chat, request)    for the transport's requestDropped and error: clears the loading
-//                                mark of a dropped get_messages request.
+// requestEnded(chat, request)    for the transport's requestDropped and error (its serverRequest):
+//                                clears the loading mark of a chat's get_messages request.
 // send(chat, userId, text)       sends a text; false when nothing was sent.
 // shownList(chat, userId)        the cached list followed by the pending messages.
 // sectionData(chat, userId, utcDateStr) -> {time, date}, opening a section where due.

@@ -126,6 +126,8 @@ Item {
         Text {
             id: messageText
 
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             readonly property real maximumWidth: messageBubble.parent ? 0.75 * messageBubble.parent.width : implicitWidth
 
             x: dp(10)

@@ -1,0 +1,195 @@
+// An inbox of 200 conversations (InboxView with its rows) against 200 plain rows that
+// show the same: a background, a round placeholder picture with its glyph, the name, the
+// last message, the time with the unread count, the unread marker and the line below,
+// and take presses; in the same run: creation time of the list, median of the rounds.
+#include "benchsupport.h"
+#include "runtime/daxumapplication.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int kConversations = 200;
+
+// The names the inbox reads from its container and client, and both kinds of list;
+// `kind` picks the one built.
+const char* const kDocument = R"(
+import QtQuick
+import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
+import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view/PrettyDate.js" as PrettyDate
+
+Item {
+    id: multiplayerView
+
+    property color tintColor: "#f05352"
+    property color tintTransparentColor: "#80f05352"
+    property color bodyColor: "#484848"
+    property color separatorColor: "#f4f4f4"
+    property string iconFontName: iconFont.name
+    property string kind
+    readonly property var conversations: {
+        const list = []
+        const now = Date.now()
+        for (let index = 0; index < %1; ++index)
+            list.push({"user": {"id": index + 1, "name": index % 3 ? "Player name " + index : String(index + 1),
+                                "profile_picture": null, "locale": ""},
+                       "last_message": {"id": index, "type": "text", "status": "unread",
+                                        "timestamp": new Date(now - index * 3600000).toISOString(),
+                                        "data": {"text": "The last message number " + index}},
+                       "unread_count": index % 4})
+        return list
+    }
+
+    function dp(value) { return value }
+    function sp(value) { return value }
+
+    function getPrettyDateAndTimeFromUtc(utcDateStr) {
+        return PrettyDate.prettyDateAndTime(utcDateStr, new Date(), "MultiplayerView")
+    }
+
+    width: 480
+    height: 800
+
+    FontLoader {
+        id: iconFont
+
+        source: "qrc:/qml/Daxum/resources/fa.ttf"
+    }
+
+    QtObject {
+        id: client
+
+        readonly property var inboxEntries: multiplayerView.kind === "inbox" ? multiplayerView.conversations
+                                                                             : undefined
+        readonly property QtObject api: QtObject {
+            signal requestDropped(var request)
+            signal error(var errorData)
+
+            function inbox(handler) {}
+        }
+
+        function getDisplayNameFromUserName(userName) {
+            return /^[0-9\s]/.test(userName) ? "Player " + userName : userName
+        }
+    }
+
+    InboxView {
+        anchors.fill: parent
+        gameNetworkItem: client
+    }
+
+    Column {
+        width: multiplayerView.width
+        spacing: 2
+
+        Repeater {
+            model: multiplayerView.kind === "plain" ? multiplayerView.conversations : 0
+
+            Rectangle {
+                required property var modelData
+
+                width: multiplayerView.width
+                height: 48
+
+                Rectangle {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    radius: 16
+                    color: "#eee"
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: "\uf007"
+                        font.family: multiplayerView.iconFontName
+                        color: "#bbb"
+                    }
+                }
+
+                Column {
+                    x: 63
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Text {
+                        text: modelData.user.name
+                    }
+
+                    Text {
+                        text: modelData.last_message.data.text
+                    }
+                }
+
+                Text {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.last_message.timestamp.substring(11, 16) + "\n" + modelData.unread_count + " unread"
+                }
+
+                Rectangle {
+                    x: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 2
+                    height: 16
+                    color: multiplayerView.tintColor
+                    opacity: modelData.unread_count ? 1 : 0
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: multiplayerView.separatorColor
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                }
+            }
+        }
+    }
+}
+)";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    bench::enterPrivateHome(home);
+    bench::silenceDebugLines();
+    QGuiApplication application(argc, argv);
+    DaxumApplication daxum;
+    QQmlEngine engine;
+    daxum.initialize(&engine);
+    const std::unique_ptr<QObject> root
+        = bench::createFromDocument(engine, QString::fromUtf8(kDocument).arg(kConversations).toUtf8());
+    if (!root)
+        return 1;
+
+    // One round of each warms the caches of both; the next rounds are measured.
+    bench::buildKindMs(root.get(), "plain");
+    bench::buildKindMs(root.get(), "inbox");
+    const QStringList arguments = application.arguments();
+    const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 15);
+    std::vector<double> plain, inbox;
+    for (int round = 0; round < rounds; ++round) {
+        plain.push_back(bench::buildKindMs(root.get(), "plain"));
+        inbox.push_back(bench::buildKindMs(root.get(), "inbox"));
+    }
+
+    const double plainMs = bench::median(plain);
+    const double inboxMs = bench::median(inbox);
+    bench::printRow(QStringLiteral("InboxView of %1 conversations, creation (median of %2)").arg(kConversations).arg(rounds),
+                    QStringLiteral("%1 ms").arg(inboxMs, 0, 'f', 1),
+                    QStringLiteral("%1 ms plain rows").arg(plainMs, 0, 'f', 1),
+                    bench::ratio(inboxMs, plainMs));
+    return 0;
+}
