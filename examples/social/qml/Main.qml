@@ -1,6 +1,5 @@
 import QtQuick
 import Daxum
-import "qrc:/qml/DaxumGames/gamenetwork/socialview/delegates"
 
 // Social view: the game's social pages over the game's scene, opening on the player's own
 // profile, where the player changes name and country. From there the game opens the
@@ -67,26 +66,10 @@ GameWindow {
 
                     SocialViewButton {
                         text: qsTr("Find Players")
-                        onClicked: gameButtons.parentPage.navigationStack.push(searchPage)
+                        onClicked: socialView.pushNewMessagePage(gameButtons.parentPage.navigationStack)
                     }
                 }
             }
-        }
-    }
-
-    Component {
-        id: searchPage
-
-        SocialUserSearchPage {
-            id: searchPageInstance
-
-            socialViewItem: socialView
-            userSearchUserDelegate: Component {
-                UserSearchUserDelegate {
-                    socialViewItem: socialView
-                }
-            }
-            onUserSelected: gameNetworkUser => socialView.pushChatPage(gameNetworkUser, searchPageInstance.navigationStack)
         }
     }
 }
