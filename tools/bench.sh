@@ -85,6 +85,7 @@ log="$bench_dir/bench.log"
     "$bench_dir/bench_gamenetworkofflinequeue" "$rounds" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_leaderboardloadmore" 2>>"$log"
     "${run[@]}" "$bench_dir/bench_socialleaderboard" 2>>"$log"
+    "${run[@]}" "$bench_dir/bench_socialsearch" 2>>"$log"
     "$bench_dir/bench_packages" "$package_megabytes" 2>>"$log"
 } | column -t -s $'\t'
 echo "(requests per endpoint and warnings: $log)"

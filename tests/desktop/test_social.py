@@ -2,7 +2,8 @@
 35 players and the signed-in player are given scores; the game's Highscores button opens the social view's
 leaderboard page, which shows the first 30 players in order and the signed-in player's own row with the position
 below them; "Show more..." asks the server for 60 scores of all players and shows the next ones; a pressed row leads
-to the chat with that player, where "hi" is sent to the server."""
+to the chat with that player, where "hi" is sent to the server. The game opens on the player's own profile, where a name change and a country
+choice reach the server, and its search for players finds a seeded player by name and opens the chat with him."""
 import json
 import os
 import time
@@ -51,6 +52,63 @@ class SocialTest(DesktopTestCase):
                   for number in range(SEEDED_PLAYERS)]
         scores.append({"user": own_user_id, "key": "defaultLeaderboard", "value": 1})
         self.seeded = self.control("POST", "seed", {"users": players, "scores": scores})["users"]
+
+    def updates(self):
+        """The profile changes the game sent since the last `forget()`."""
+        return self.emulator.sent("update_user")
+
+    def search_replies(self):
+        """The replies to the user searches the game sent since the last `forget()`."""
+        return [(entry.get("reply") or {}).get("data") or {} for entry in self.control("GET", "requests")
+                if (entry.get("request") or {}).get("action") == "search_user"]
+
+    def test_profile_name_and_country_and_a_search_that_opens_a_chat(self):
+        game = self.start_wexa(SOCIAL_BINARY)
+        game.activate()
+        window = game.wait_for(role="frame")
+        change_name = game.wait_for(name="Change Name", role="push button")
+        user_id = poll(self.signed_in_user_id, 20)
+        self.assertTrue(user_id, "the game did not sign in")
+        seeker = self.control("POST", "seed", {"users": [{"ref": "quinn", "firstName": "Quinn",
+                                                          "lastName": "Seeker"}]})["users"]["quinn"]
+        self.emulator.forget()
+
+        game.click(change_name)
+        game.dialog()
+        game.type_text("Skyrunner")
+        game.answer("OK")
+        self.assertTrue(poll(lambda: [update for update in self.updates() if update.get("screen_name") == "Skyrunner"],
+                             20), "sent: %s" % self.updates())
+
+        # The country is chosen once automatic detection is off. Closed again after opening, the box keeps the
+        # focus; "z" chooses the first country with Z.
+        game.click(game.wait_for(name="Disable Auto Country", role="push button"))
+        game.click(game.wait_for(role="combo box"))
+        game.key("Escape")
+        game.key("z")
+        self.assertTrue(poll(lambda: [update for update in self.updates() if update.get("locale", "").endswith("_ZM")],
+                             20), "sent: %s" % self.updates())
+
+        game.click(game.wait_for(name="Find Players", role="push button"))
+        search = game.wait_for(role="push button", test=lambda element: element["name"] == "\uf002",
+                               what="the search button")
+        self.assertTrue(poll(lambda: self.emulator.sent("search_user"), 20), "no first search")
+        # The search field (not in the accessibility tree) lies left of the search button, on its line.
+        game.click_at((window["x"] + search["x"]) // 2, search.centre[1])
+        game.type_text("quinn")
+        game.key("Return")
+        query = json.dumps(json.dumps({"filter": "quinn"}, separators=(",", ":")))
+        self.assertTrue(poll(lambda: query in [request["query"] for request in self.emulator.sent("search_user")], 20),
+                        "searched: %s" % self.emulator.sent("search_user"))
+        # The only player found, in the first row (its texts are not in the accessibility tree), under the search row.
+        self.assertTrue(poll(lambda: [reply for reply in self.search_replies() if reply.get("total_count") == 1], 20),
+                        "found: %s" % self.search_replies())
+        time.sleep(0.5)
+        game.click_at(window["x"] + window["width"] // 2, search["y"] + search["height"] + 20)
+        self.assertTrue(poll(lambda: [request for request in self.emulator.sent("get_messages")
+                                      if str(request.get("user")) == str(seeker)], 20),
+                        "asked for: %s" % self.emulator.sent("get_messages"))
+        self.assertEqual(game.quit(), 0, game.output())
 
     def test_leaderboard_scores_own_row_show_more_and_a_chat(self):
         game = self.start_wexa(SOCIAL_BINARY)
@@ -112,7 +170,7 @@ class SocialTest(DesktopTestCase):
         self.assertTrue(poll(lambda: [request for request in self.emulator.sent("get_scores")
                                       if request.get("per_page") == 60 and not request["friends_only"]], 20),
                         "asked for: %s" % self.emulator.sent("get_scores"))
-        # A pressed row opens the game's page for that player, and from there the chat with him.
+        # A pressed row opens the player's profile, and from there the chat with him.
         game.click(game.wait_for(name="Seeded 30", role="label"))
         game.click(game.wait_for(name="Send Message", role="push button"))
         # The message field (not in the accessibility tree) lies left of the send button, on its line.

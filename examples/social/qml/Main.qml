@@ -1,10 +1,11 @@
 import QtQuick
 import Daxum
 
-// Social view: the game's social pages on a navigation stack of their own over the
-// game's scene. The game opens the highscores of its default leaderboard; a pressed row
-// opens the game's page for that player, from which a chat with him starts. The server,
-// game id and secret are given by main.cpp.
+// Social view: the game's social pages over the game's scene, opening on the player's own
+// profile, where the player changes name and country. From there the game opens the
+// highscores of its default leaderboard, where a pressed row opens that player's profile
+// with a way to write to him, and a search for players, where a found player opens the
+// chat with him. The server, game id and secret are given by main.cpp.
 GameWindow {
     id: gameWindow
 
@@ -37,35 +38,36 @@ GameWindow {
             anchors.fill: scene.gameWindowAnchorItem
             color: "#263238"
         }
-
-        SimpleButton {
-            anchors.centerIn: parent
-            text: qsTr("Highscores")
-            visible: socialView.depth === 0
-            onClicked: socialView.pushLeaderboardPage()
-        }
     }
 
     // Beside the scene, at the window's own scale, as a game's menus are.
     SocialView {
         id: socialView
 
-        visible: depth > 0
         gameNetworkItem: gameNetwork
         multiplayerItem: multiplayer
-        // The game's own page for a pressed score: the player's name and a way to write to him.
-        profilePage: Component {
-            SocialPage {
-                id: playerPage
+        // The game's own ways on from the player's own profile.
+        profileUserDelegate: Component {
+            SocialUserDelegate {
+                id: gameButtons
 
-                property GameNetworkUser gameNetworkUser
+                visible: !!gameNetworkUser && gameNetworkUser.userId === gameNetwork.user.userId
+                height: visible ? buttons.height : 0
 
-                title: gameNetworkUser ? gameNetworkUser.name : ""
+                Column {
+                    id: buttons
 
-                SocialViewButton {
-                    anchors.centerIn: parent
-                    text: qsTr("Send Message")
-                    onClicked: socialView.pushChatPage(playerPage.gameNetworkUser, playerPage.navigationStack)
+                    x: dp(Theme.navigationBar.defaultBarItemPadding)
+
+                    SocialViewButton {
+                        text: qsTr("Highscores")
+                        onClicked: socialView.pushLeaderboardPage(undefined, undefined, gameButtons.parentPage.navigationStack)
+                    }
+
+                    SocialViewButton {
+                        text: qsTr("Find Players")
+                        onClicked: socialView.pushNewMessagePage(gameButtons.parentPage.navigationStack)
+                    }
                 }
             }
         }

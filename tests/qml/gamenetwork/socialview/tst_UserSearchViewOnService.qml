@@ -3,10 +3,11 @@ import QtTest
 import Daxum
 import DaxumTest
 import "../../fixture"
+import "qrc:/qml/DaxumGames/gamenetwork/socialview/delegates"
 
 // The user search page in a social view over the real game network client, signed in to
 // the game network emulator: the queries of the first search and of a typed "abc" as
-// they reach the service.
+// they reach the service, and a seeded player found by name.
 AppTestCase {
     id: testCase
     name: "UserSearchViewOnService"
@@ -52,7 +53,15 @@ AppTestCase {
     Component {
         id: searchPageComponent
 
-        SocialUserSearchPage {}
+        SocialUserSearchPage {
+            id: searchPage
+
+            userSearchUserDelegate: Component {
+                UserSearchUserDelegate {
+                    socialViewItem: searchPage.socialViewItem
+                }
+            }
+        }
     }
 
     // The queries of the user searches the service received, oldest first.
@@ -93,5 +102,14 @@ AppTestCase {
         const query = searchQueries()[1]
         compare(query, "\"{\\\"filter\\\":\\\"abc\\\"}\"")
         compare(query.length, 22)
+
+        emulator.control("POST", "seed", {"users": [{"ref": "quinn", "firstName": "Quinn", "lastName": "Seeker"}]})
+        field.text = "quinn"
+        view.currentPage.searchUsers()
+        const list = findChild(view.currentPage, "userListView")
+        tryVerify(() => list.count === 1, 10000)
+        list.forceLayout()
+        const row = Array.from(list.contentItem.children).find(item => item.text !== undefined)
+        compare(row.text, "Quinn Seeker")
     }
 }
