@@ -97,6 +97,8 @@ AppTestCase {
         const annId = row.value
         compare(chat.userId, String(annId))
 
+        // The chat sends only once the conversation has come.
+        tryVerify(() => view.readCacheProperty("chat;" + annId, "lastValidMessageId") !== undefined, 10000)
         chat.sendMessage("hi")
         tryVerify(() => sentMessages().length === 1, 10000)
         const sent = sentMessages()[0]
