@@ -406,6 +406,23 @@ AppTestCase {
         compare(callsOf("storeUserData").length, data.stored)
     }
 
+    // Two own profiles on the stack: the choice on the top one is sent once; the page under
+    // it, shown again, follows the locale without sending it again.
+    function test_a_covered_own_profile_sends_nothing() {
+        host.gameNetwork.user.locale = "fr_FR"
+        const covered = push()
+        const page = push()
+        host.gameNetwork.calls = []
+        const comboBox = part(page, "countryComboBox")
+        comboBox.currentIndex = comboBox.find("Vietnam")
+        // The client's locale follows the sent country.
+        host.gameNetwork.user.locale = "vi_VN"
+        host.socialView.pop()
+        tryCompare(host.socialView, "transitioning", false)
+        compare(part(covered, "countryComboBox").currentText, "Vietnam")
+        compare(callsOf("updateUserCountryCode"), [["VN"]])
+    }
+
     // The names table calls it "Viet Nam": the entry is found by its code.
     function test_vietnam_stays_chosen() {
         const page = push()

@@ -30,13 +30,23 @@ Row {
         return comboBox.visible && !user.allowAutoLocaleDetection
     }
 
-    // Found by code, not by name: the names table spells some countries differently.
-    function updateComboBoxIndex() {
+    // While the box follows the locale, its change is no choice of the player's.
+    property bool _following: false
+
+    // Sets the box to the locale's country, found by code, not by name: the names table
+    // spells some countries differently. Only the first sync sends what the box then shows.
+    function updateComboBoxIndex(sendChange) {
         if (!choiceShown())
             return
         const code = client.getCountryCodeFromLocale(user.locale)
         const position = code ? client.getCountriesArray().findIndex(country => country.code === code) : -1
+        if (comboBox.currentIndex === position + 1)
+            return
+        _following = true
         comboBox.currentIndex = position + 1
+        _following = false
+        if (sendChange)
+            sendChosenCountry()
     }
 
     function sendChosenCountry() {
@@ -66,7 +76,7 @@ Row {
 
         function onUserInitiallyInSyncChanged() {
             console.debug("ProfileView: gameNetworkItem.userInitiallyInSyncChanged to", countrySection.client.userInitiallyInSync)
-            countrySection.updateComboBoxIndex()
+            countrySection.updateComboBoxIndex(true)
         }
     }
 
@@ -136,7 +146,7 @@ Row {
                 }
                 onVisibleChanged: countrySection.updateComboBoxIndex()
                 onCurrentIndexChanged: {
-                    if (completed)
+                    if (completed && !countrySection._following)
                         countrySection.sendChosenCountry()
                 }
             }
