@@ -110,6 +110,27 @@ class SocialTest(DesktopTestCase):
                         "asked for: %s" % self.emulator.sent("get_messages"))
         self.assertEqual(game.quit(), 0, game.output())
 
+    def test_the_inbox_opens_a_seeded_conversation(self):
+        game = self.start_wexa(SOCIAL_BINARY)
+        game.activate()
+        inbox = game.wait_for(name="Inbox", role="push button")
+        user_id = poll(self.signed_in_user_id, 20)
+        self.assertTrue(user_id, "the game did not sign in")
+        ann = self.control("POST", "seed", {"users": [{"ref": "ann", "screenName": "Ann"}]})["users"]["ann"]
+        self.control("POST", "seed", {"messages": [{"from": ann, "to": [user_id], "type": "text",
+                                                    "message": {"text": "Fancy a match?"}}]})
+        self.emulator.forget()
+
+        game.click(inbox)
+        row = game.wait_for(name="Ann", role="list item", what="Ann's conversation in the inbox")
+        self.assertTrue(row["description"].startswith("Fancy a match?\n"), row)
+        self.assertTrue(row["description"].endswith("\n1 unread"), row)
+        game.click(row)
+        self.assertTrue(poll(lambda: [request for request in self.emulator.sent("get_messages")
+                                      if str(request.get("user")) == str(ann)], 20),
+                        "asked for: %s" % self.emulator.sent("get_messages"))
+        self.assertEqual(game.quit(), 0, game.output())
+
     def test_leaderboard_scores_own_row_show_more_and_a_chat(self):
         game = self.start_wexa(SOCIAL_BINARY)
         game.activate()

@@ -65,6 +65,11 @@ GameWindow {
                     }
 
                     SocialViewButton {
+                        text: qsTr("Inbox")
+                        onClicked: socialView.pushInboxPage(gameButtons.parentPage.navigationStack)
+                    }
+
+                    SocialViewButton {
                         text: qsTr("Find Players")
                         onClicked: socialView.pushNewMessagePage(gameButtons.parentPage.navigationStack)
                     }

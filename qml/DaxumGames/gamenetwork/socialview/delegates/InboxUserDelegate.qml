@@ -19,6 +19,18 @@ SocialUserDelegate {
     property var prettyDateTime: socialViewItem.getPrettyDateAndTimeFromUtc(
                                      modelData && modelData.last_message ? modelData.last_message.timestamp : "")
 
+    // A click on the row, by pointer or by an assistive tool.
+    function click() {
+        if (selectable && toggleChecked)
+            selected = !selected
+        parentPage.inboxItemPressed(gameNetworkUser, modelData)
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: userRow.text
+    Accessible.description: userRow.subtext + "\n" + suffix.text
+    Accessible.onPressAction: click()
+
     height: dp(48)
 
     onSelectableChanged: {
@@ -79,11 +91,7 @@ SocialUserDelegate {
         }
         onReleased: row.opacity = 1
         onCanceled: row.opacity = 1
-        onClicked: {
-            if (row.selectable && row.toggleChecked)
-                row.selected = !row.selected
-            row.parentPage.inboxItemPressed(row.gameNetworkUser, modelData)
-        }
+        onClicked: row.click()
     }
 
     Rectangle {
