@@ -100,11 +100,10 @@ class SocialTest(DesktopTestCase):
         query = json.dumps(json.dumps({"filter": "quinn"}, separators=(",", ":")))
         self.assertTrue(poll(lambda: query in [request["query"] for request in self.emulator.sent("search_user")], 20),
                         "searched: %s" % self.emulator.sent("search_user"))
-        # The only player found, in the first row (its texts are not in the accessibility tree), under the search row.
+        # The only player found.
         self.assertTrue(poll(lambda: [reply for reply in self.search_replies() if reply.get("total_count") == 1], 20),
                         "found: %s" % self.search_replies())
-        time.sleep(0.5)
-        game.click_at(window["x"] + window["width"] // 2, search["y"] + search["height"] + 20)
+        game.click(game.wait_for(name="Quinn Seeker", role="list item"))
         self.assertTrue(poll(lambda: [request for request in self.emulator.sent("get_messages")
                                       if str(request.get("user")) == str(seeker)], 20),
                         "asked for: %s" % self.emulator.sent("get_messages"))

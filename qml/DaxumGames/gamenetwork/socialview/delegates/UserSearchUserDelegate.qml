@@ -18,8 +18,19 @@ SocialUserDelegate {
     property alias locale: userRow.locale
     property var userCustomData: _private.parsedCustomData(_private.entry.customData)
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+    Accessible.description: subtext
+    Accessible.onPressAction: select()
+
     height: userRow.height + dp(16)
     opacity: pressArea.pressed ? 0.75 : 1
+
+    // Hands the row's user to the page, on a click or from an assistive tool.
+    function select() {
+        if (parentPage && typeof parentPage.userSelected === "function")
+            parentPage.userSelected(gameNetworkUser, _private.entry)
+    }
 
     // The value of the field in the user's custom data; "" where it is missing or false.
     function getCustomDataString(fieldName) {
@@ -51,10 +62,7 @@ SocialUserDelegate {
 
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: {
-            if (cell.parentPage && typeof cell.parentPage.userSelected === "function")
-                cell.parentPage.userSelected(cell.gameNetworkUser, _private.entry)
-        }
+        onClicked: cell.select()
     }
 
     SocialActionButton {
