@@ -95,7 +95,8 @@ class Desktop:
     def _start_bus(self):
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        with bus.stdout:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
 
     # Without an unlocked keyring, the secret store that the bus would start on demand asks for a password
     # that nobody types; a desktop session has one unlocked at login.
@@ -513,18 +514,41 @@ class Wexa:
             timeout = 2
 
     def quit(self):
-        """Closes the window through the window manager (Alt+F4) and waits for the process to end."""
+        """Closes the window through the window manager (Alt+F4) and waits for the process to end. A window
+        still shown after 10 s gets the keys once more, which stderr tells: on a loaded machine the window manager
+        has been seen to miss them."""
         self.activate()
         self.key("alt+F4")
-        return self.exit_status(timeout=30)
+        try:
+            return self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            if not self.window_shown():
+                return self.exit_status(timeout=20)
+        print("the window was still shown 10 s after Alt+F4; pressed again", file=sys.stderr)
+        self.activate()
+        self.key("alt+F4")
+        return self.exit_status(timeout=20)
+
+    def window_shown(self):
+        try:
+            return self.window in self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
+        except subprocess.CalledProcessError:
+            return False
 
     def exit_status(self, timeout=60):
         """The status with which the process ends by itself; fails the test when it still runs after `timeout`
-        seconds."""
+        seconds, with the application's output and the stacks of its threads."""
         try:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the application did not end:\n" + self.output())
+            raise AssertionError("the application did not end:\n%s\nIts threads:\n%s" % (self.output(), self.stacks()))
+
+    def stacks(self):
+        try:
+            return subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt"],
+                                  capture_output=True, text=True, timeout=120).stdout
+        except (OSError, subprocess.TimeoutExpired) as error:
+            return "(no stacks: %s)" % error
 
     def stop(self):
         stop_process(self.process, signal.SIGKILL)
