@@ -145,7 +145,9 @@ ApplicationWindow {
         _setWindowColor()
     }
 
-    onMenuBarDaxumEnabledChanged: _updateMenuBar()
+    // The first menu bar is built on completion; a value given at creation changes nothing before.
+    onMenuBarDaxumEnabledChanged: if (isCompleted)
+                                      _updateMenuBar()
     onWidthChanged: _scheduleSizeStore()
     onHeightChanged: _scheduleSizeStore()
     onXChanged: if (storeWindowGeometry) Qt.callLater(_storeX)

@@ -20,6 +20,8 @@ TestCase {
             id: window
             property alias scene: scene
             onInitTheme: testCase.startLog.push("initTheme app=" + (Theme.app === window))
+            onMenuBarChanged: if (menuBar)
+                                  testCase.startLog.push("menu bar")
 
             Scene {
                 id: scene
@@ -106,7 +108,7 @@ TestCase {
     function test_firstStartStoresGeometry() {
         startLog = []
         const window = createWindow({ title: "GameCoreFirst" })
-        compare(startLog, ["initTheme app=true"])
+        compare(startLog, ["menu bar", "initTheme app=true"])
         verify(window.themeInitialized)
         compare(Theme.colors.statusBarStyle, Theme.colors.statusBarStyleHidden)
         verify(window.isCompleted)
@@ -129,7 +131,7 @@ TestCase {
         window.y = 42
         tryVerify(() => record(window, "GameCoreFirst").x === 31 && record(window, "GameCoreFirst").y === 42)
         Theme.reset()
-        compare(startLog.length, 2, "a theme reset runs initTheme again")
+        compare(startLog, ["menu bar", "initTheme app=true", "initTheme app=true"], "a theme reset runs initTheme again")
         clearRecords(window, ["GameCoreFirst"])
     }
 
