@@ -23,6 +23,7 @@ Item {
     readonly property bool backButtonItemPressed: backButton.mouseArea.pressed || titleArea.pressed
     readonly property ButtonBarItem backButton: ButtonBarItem {
         id: backButtonInstance
+        Accessible.name: qsTr("Back")
         enabled: content.backButtonVisible
         overridePressedState: titleArea.pressed
         onClicked: content._popStack()

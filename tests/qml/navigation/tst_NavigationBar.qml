@@ -63,6 +63,9 @@ AppTestCase {
         const content = stack.navigationBar._content
         verify(stack.navigationBar.backButtonVisible)
         compare(content.backButton.parent.parent, content, "in the left slot")
+        // A screen reader names the glyph button by what it does.
+        compare(content.backButton.Accessible.name, "Back")
+        compare(content.backButton.Accessible.role, Accessible.Button)
         mouseClick(content.backButton)
         compare(stack.depth, 1)
         verify(!stack.navigationBar.backButtonVisible)

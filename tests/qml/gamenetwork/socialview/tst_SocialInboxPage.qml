@@ -128,6 +128,7 @@ AppTestCase {
         const stack = data.foreign ? createTemporaryObject(stackComponent, testCase, {"width": 480, "height": 800}) : view
         const viewDepth = view.depth
         const page = openInbox(stack)
+        compare(page.rightBarItem.Accessible.name, "New Message", "what a screen reader calls the glyph button")
         mouseClick(page.rightBarItem)
         settle(stack)
         compare(stack.currentPage.title, "New Message")

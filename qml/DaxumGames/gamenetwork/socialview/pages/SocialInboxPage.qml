@@ -41,6 +41,7 @@ SocialPage {
 
     title: "Inbox"
     rightBarItem: IconButtonBarItem {
+        Accessible.name: qsTr("New Message")
         iconType: IconType.plus
         onClicked: inboxPage.socialViewItem.pushNewMessagePage(inboxPage.navigationStack)
     }
