@@ -53,6 +53,7 @@ Item {
     // A request that ended without a reply: a 5xx or other status, an empty or damaged reply.
     signal requestDropped(var request)
 
+    Component.onDestruction: d.lifetime.alive = false
     onHostingUrlChanged: __encryptionDisabled = hostingUrl.indexOf("/api_dev/") !== -1
     on__EncryptionDisabledChanged: {
         EncryptionHandler.encryptionDisabled = __encryptionDisabled
@@ -70,6 +71,8 @@ Item {
         property bool authenticating: false
         // The request in flight while it waits to be stored: {request, fileUrl}.
         property var awaitingStore: null
+        // Read by reply callbacks, which outlive the layer when it is destroyed with a request in flight.
+        readonly property var lifetime: ({"alive": true})
 
         function log(text) {
             if (logging)
@@ -109,7 +112,11 @@ Item {
                 .field("data", EncryptionHandler.encrypt(JSON.stringify(request), api.password))
             if (fileUrl)
                 post = post.attach("content", fileUrl, "image.jpg")
-            post.end(function(err, res) { completed(request, err, res) })
+            const lifetime = d.lifetime
+            post.end(function(err, res) {
+                if (lifetime.alive)
+                    completed(request, err, res)
+            })
             api.requestStarted()
         }
 

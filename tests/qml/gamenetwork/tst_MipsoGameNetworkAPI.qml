@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import DaxumTest
 import "../../../qml/DaxumGames/gamenetwork"
+import "../fixture/warnings.js" as Warnings
 
 // The request layer against the game network emulator: one request in flight, the
 // counter and token the server checks, dropped replies, going offline and the package link.
@@ -219,6 +220,19 @@ TestCase {
         compare(answers.length, damaged ? 2 : 1)
         if (damaged)
             compare(answers[0].code, 2)
+    }
+
+    // A game may drop its client (a page closed, the game quitting) while a reply is on its way.
+    function test_a_reply_after_the_client_is_gone_is_ignored() {
+        signIn()
+        emulator.control("POST", "faults", {"action": "get_friend_count", "fault": "delay", "delayMs": 300})
+        client.api.sendRequest({"action": "get_friend_count"})
+        tryVerify(() => logged().some(request => request.action === "get_friend_count"))
+        failOnWarning(Warnings.unexpected)
+        client.destroy()
+        client = null
+        // The reply leaves the emulator 300 ms after the request came; the warning would come with it.
+        wait(1000)
     }
 
     function test_offline_reports_each_request_once() {
