@@ -144,6 +144,36 @@ MultiplayerScope {
             compare(input().text, "  \t ")
         }
 
+        // A reply whose messages are no list leaves the shown list as it was; entries of the
+        // wrong shape show without "undefined" or "NaN".
+        function test_replies_of_the_wrong_shape_data() {
+            return [
+                {tag: "messages as text", messages: "many", shown: ["kept"]},
+                {tag: "messages as an object", messages: {"0": text(2, "x")}, shown: ["kept"]},
+                {tag: "messages null", messages: null, shown: ["kept"]},
+                {tag: "an entry null", messages: [text(2, "new"), null], shown: ["new"]},
+                {tag: "user null", messages: [text(2, "hi", {"user": null})], shown: ["hi"]},
+                {tag: "friend request, user null", messages: [text(2, "", {"type": "friend_request", "user": null,
+                                                                             "data": {"state": "requested"}})],
+                 shown: [" sent a friend request:\nPlease add me as a friend."]},
+                {tag: "invalid time stamp", messages: [text(2, "late", {"timestamp": "soon"})], shown: ["late"]},
+                {tag: "time stamp as a number", messages: [text(2, "late", {"timestamp": 12})], shown: ["late"]},
+                {tag: "text as a number", messages: [text(2, "", {"data": {"text": 5}})], shown: [""]},
+            ]
+        }
+
+        function test_replies_of_the_wrong_shape(row) {
+            open([text(1, "kept")])
+            chat.refreshMessages()
+            api.reply(lastCallOf("getMessagesWithUser"), {"status": "success", "data": {"messages": row.messages}})
+            compare(chat.shownMessages.map(entry => entry.text), row.shown)
+            const shownBubbles = () => findAll(chat, item => item.approved !== undefined && "author" in item)
+            tryCompare(shownBubbles(), "length", row.shown.length)
+            const shownTexts = findAll(chat, item => typeof item.text === "string" && item.font !== undefined)
+                .map(item => item.text)
+            verify(!shownTexts.some(shown => /undefined|NaN/.test(shown)), JSON.stringify(shownTexts))
+        }
+
         function test_actions_are_told_apart_by_their_type() {
             translation.selectLanguage("de_DE")
             const invite = {"room": "r1", "closed": false, "inviteText": "Komm"}
