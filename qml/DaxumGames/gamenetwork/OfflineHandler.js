@@ -107,9 +107,19 @@ function handleConnectionError(gn, errorData, discardErrorRequest) {
     gn.offlineSendingQueue = queue
 }
 
+// Whether the transport has the stored request on its way already (the probe that is
+// out, or one waiting in its send queue): the same stored row, the same write.
+function isUnderWay(gn, request) {
+    if (request.storedId === undefined)
+        return false
+    return [gn.api.currentlySendingRequest].concat(gn.api.getSendRequestQueue()).some(function(other) {
+        return !!other && other.storedId === request.storedId
+    })
+}
+
 // probe: the request that was tried again while offline and has just been answered;
-// its copy in the queue is not sent a second time. The requests stay stored until
-// they are answered.
+// its copy in the queue is not sent a second time, nor is the copy of a request the
+// transport has on its way. The requests stay stored until they are answered.
 function sendStoredRequests(gn, probe) {
     var queue = gn.offlineSendingQueue
     gn.offlineSendingQueue = []
@@ -118,5 +128,8 @@ function sendStoredRequests(gn, probe) {
         if (index >= 0)
             queue.splice(index, 1)
     }
-    queue.forEach(function(request) { gn.api.sendRequest(request) })
+    queue.forEach(function(request) {
+        if (!isUnderWay(gn, request))
+            gn.api.sendRequest(request)
+    })
 }

@@ -468,6 +468,22 @@ TestCase {
         verify(client.isValidUserInput("Line\nbreak"))
     }
 
+    // A long name or one in other scripts reaches the service whole.
+    function test_user_names_arrive_whole_data() {
+        return [{"tag": "300 characters", "name": "N" + "a".repeat(298) + "z"},
+                {"tag": "right to left and emoji", "name": "\u05E9\u05DC\u05D5\u05DD \u{1F3AE}"}]
+    }
+
+    function test_user_names_arrive_whole(data) {
+        signIn()
+        emulator.control("DELETE", "requests")
+        verify(client.updateUserName(data.name))
+        tryVerify(() => actions().indexOf("update_user") >= 0 && !client.waitingForResponse, 10000)
+        compare(sent().filter(request => request.action === "update_user").map(request => request.screen_name),
+                [data.name])
+        compare(client.userName, data.name)
+    }
+
     function test_country_codes_of_the_user() {
         start({"autoLogin": false, "pauseRequests": true})
         const cases = [["de", "US", "en_US"], ["de_AT", "US", "de_US"], ["de_AT.UTF-8", "CH", "de_CH.UTF-8"],

@@ -212,6 +212,25 @@ TestCase {
         compare(sentWith("send_message").pop().message, {"text": data.text})
     }
 
+    // A friend request made while the service is down reaches it once after it is back.
+    function test_a_friend_request_made_while_down_arrives_once_after_up() {
+        signIn()
+        seed({"users": players(["bob"])})
+        emulator.control("POST", "down")
+        client.sendFriendRequest(ids.bob, "Hi Bob", () => {})
+        tryVerify(() => client.connectionError && client.api.currentlySendingRequest === undefined, 10000)
+        emulator.control("POST", "up")
+        // The next request finds the service back and sends what was kept.
+        client.getUsers([me], () => {})
+        tryVerify(() => sentWith("send_message").length === 1 && !client.waitingForResponse, 10000)
+        settle()
+        const requests = sentWith("send_message")
+        compare(requests.map(request => [request.type, request.receiver, request.message]),
+                [["friend_request", [ids.bob], {"text": "Hi Bob"}]])
+        const stored = emulator.control("GET", "requests").filter(entry => entry.action === "send_message")
+        compare(stored[0].reply.status, "success")
+    }
+
     function test_friendship_is_asked_answered_and_ended() {
         signIn({"gameNetworkView": networkView})
         seed({"users": players(["bob", "cai"]), "friends": [{"from": "cai", "to": me, "status": "pending"}]})

@@ -469,5 +469,7 @@ TestCase {
         tryCompare(inSync, "count", 1, 10000)
         compare(client.userScores["offline"].pos, 0)
         compare(stored.requests(testCase), [])
+        tryVerify(() => !client.waitingForResponse, 10000)
+        compare(sent("submit_score").map(request => [request.key, request.value]), [["offline", 30]])
     }
 }

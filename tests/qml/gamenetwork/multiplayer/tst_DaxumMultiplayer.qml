@@ -53,6 +53,31 @@ TestCase {
         }
     }
 
+    // The host in another process: its own user, no game network of its own.
+    Component {
+        id: otherHostComponent
+        Item {
+            property alias multiplayer: hostMultiplayer
+            property alias user: hostUser
+            QtObject {
+                id: hostNetwork
+                property LocalUser user: LocalUser {
+                    id: hostUser
+                }
+                property QtObject api: QtObject {
+                    function sendGameFinished(room) {}
+                }
+                function fetchUserDetails(slot) {}
+            }
+            DaxumMultiplayer {
+                id: hostMultiplayer
+                appKey: testCase.appKey
+                gameNetworkItem: hostNetwork
+                playerCount: 2
+            }
+        }
+    }
+
     // Stands for the ready-made screens.
     QtObject {
         id: screens
@@ -340,6 +365,49 @@ TestCase {
         compare(multiplayer.amLeader, successor === network.user.userId)
         compare(multiplayer.players.filter(slot => slot.leader).map(slot => slot.userId), [successor])
         tryVerify(() => serverRoom().properties.leader === successor, 5000)
+    }
+
+    // The host's socket drops mid-match: the guest sees the host's slot freed and takes the
+    // lead; the host starts over from matchmaking and gets into a room again.
+    function test_hostSocketDroppedMidMatch() {
+        const other = createTemporaryObject(otherHostComponent, testCase)
+        other.user.userId = users.ann
+        const host = other.multiplayer
+        const hostErrors = []
+        host.error.connect((code, message) => hostErrors.push([code, message]))
+        host.createGame()
+        tryVerify(() => host.state === "5" && host.amLeader, 5000)
+        create({ playerCount: 2, room: host.room })
+        multiplayer.joinGame()
+        tryCompare(multiplayer, "state", "5", 5000)
+        tryVerify(() => multiplayer.connectedPlayers.length === 2 && host.connectedPlayers.length === 2, 5000)
+        host.forceStartGame(false)
+        tryCompare(multiplayer, "state", "2", 5000)
+        compare(multiplayer.leaderPlayer.userId, users.ann)
+        const actors = roomServer.control("GET", "actors")
+        const hostActor = actors.find(actor => actor.properties.zmgn === users.ann)
+        verify(actors.filter(actor => actor.name === hostActor.name).length === 1, "the host's socket alone has its name")
+        compare(roomServer.control("POST", "faults", { type: "drop", name: hostActor.name }).sockets, 1)
+        tryCompare(hostErrors, "length", 1, 5000)
+
+        tryVerify(() => multiplayer.connectedPlayers.length === 1, 5000)
+        tryVerify(() => multiplayer.amLeader, 5000)
+        compare(multiplayer.leaderPlayer, network.user)
+        const freed = multiplayer.players[1]
+        compare(freed.oldUserId, users.ann)
+        verify(!freed.connected)
+        verify(freed.userId < 0)
+        compare(eventsOf("playerLeft").length, 1)
+        tryVerify(() => serverRoom().properties.leader === network.user.userId, 5000)
+        compare(multiplayer.state, "2")
+
+        // The host hears of the lost connection, goes back to matchmaking and tries again.
+        compare(hostErrors.length, 1)
+        host.leaveGame()
+        compare(host.state, "0")
+        host.joinOrCreateGame()
+        tryVerify(() => host.state === "5" && host.amLeader && host.localPlayer.connected, 10000)
+        verify(host.room !== multiplayer.room)
     }
 
     // A room of four slots whose shared state another player wrote: the local player

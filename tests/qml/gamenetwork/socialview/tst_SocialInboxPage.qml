@@ -146,6 +146,49 @@ AppTestCase {
         compare(view.currentPage.gameNetworkUser, row.gameNetworkUser)
     }
 
+    // Conversations the service sends with fields missing or of the wrong type give rows
+    // with empty texts: no script error, no "undefined" or "NaN" on screen.
+    function test_odd_conversations_data() {
+        const row = conversation(7, "Bob")
+        const wrong = (fields) => Object.assign({}, row, fields)
+        return [
+            {"tag": "user null", "entries": [wrong({"user": null})], "name": "", "userId": -1},
+            {"tag": "user without an id", "entries": [wrong({"user": {"name": "Bob"}})], "name": "Bob", "userId": -1},
+            {"tag": "last message null", "entries": [wrong({"last_message": null})], "name": "Bob", "userId": 7},
+            {"tag": "invalid time stamp", "entries": [wrong({"last_message": Object.assign({}, row.last_message,
+                                                                                            {"timestamp": "soon"})})],
+             "name": "Bob", "userId": 7},
+            {"tag": "unread count as text", "entries": [wrong({"unread_count": "3"})], "name": "Bob", "userId": 7},
+        ]
+    }
+
+    function test_odd_conversations(data) {
+        host.gameNetwork.inboxEntries = data.entries
+        const page = openInbox()
+        const shown = rows(page)
+        compare(shown.length, 1)
+        const row = shown[0]
+        compare(findChild(row, "userRow").text, data.name)
+        compare(row.gameNetworkUser.userId, data.userId)
+        const texts = [findChild(row, "userRow").text, findChild(row, "userRow").subtext, row.Accessible.description]
+        verify(texts.every(text => !/undefined|NaN/.test(text)), JSON.stringify(texts))
+    }
+
+    function test_two_thousand_conversations() {
+        const entries = []
+        for (let id = 1; id <= 2000; ++id)
+            entries.push(conversation(id, "Player " + id + "x"))
+        host.gameNetwork.inboxEntries = entries
+        const page = openInbox()
+        const list = findChild(page, "conversations")
+        compare(list.count, 2000)
+        list.positionViewAtEnd()
+        tryVerify(() => rows(page).some(row => row.value === 2000))
+        const last = rows(page).find(row => row.value === 2000)
+        compare(findChild(last, "userRow").text, "Player 2000x")
+        verify(!/undefined|NaN/.test(last.Accessible.description), last.Accessible.description)
+    }
+
     function test_a_reply_after_the_page_is_gone_changes_nothing() {
         view.push(newMessagePageComponent)
         openInbox()

@@ -57,7 +57,7 @@ AppTestCase {
         return Array.from(list.contentItem.children).filter(child => child.prettyDateTime !== undefined)
     }
 
-    function initTestCase() {
+    function init() {
         Theme.stackViewTransitionDuration = 10
         userStore.clearAll()
         NativeUtils.clearKeychainValue("zmgn_authenticationToken")
@@ -75,7 +75,7 @@ AppTestCase {
         tryVerify(() => client.authenticated && client.user.userId === ids.me && !client.waitingForResponse, 10000)
     }
 
-    function cleanupTestCase() {
+    function cleanup() {
         emulator.stop()
     }
 
@@ -105,5 +105,44 @@ AppTestCase {
         compare(sent.request.receiver.map(Number), [annId])
         compare(sent.request.message.text, "hi")
         compare(sent.status, 200)
+    }
+
+    function inboxRequests() {
+        return emulator.control("GET", "requests").filter(entry => entry.request && entry.request.action === "inbox")
+    }
+
+    // The view's loading line runs while an inbox request is out, a slow one too; a failed or
+    // damaged reply stops it and leaves the rows, and the next refresh lists them anew.
+    function test_inbox_faults_data() {
+        return [
+            {"tag": "slow", "fault": {"fault": "delay", "delayMs": 1000}},
+            {"tag": "500", "fault": {"fault": "status", "status": 500}},
+            {"tag": "503", "fault": {"fault": "status", "status": 503}},
+            {"tag": "empty", "fault": {"fault": "empty"}},
+            {"tag": "not JSON", "fault": {"fault": "notJson"}},
+            {"tag": "undecryptable", "fault": {"fault": "undecryptable"}},
+            {"tag": "dropped connection", "fault": {"fault": "drop"}},
+        ]
+    }
+
+    function test_inbox_faults(data) {
+        const view = host.socialView
+        view.pushInboxPage()
+        tryCompare(view, "transitioning", false)
+        const inbox = view.currentPage
+        tryVerify(() => rows(inbox).length === 1 && !view.isLoading, 10000)
+        emulator.control("POST", "faults", Object.assign({"action": "inbox"}, data.fault))
+        emulator.control("DELETE", "requests")
+        inbox.refreshConversations()
+        verify(view.isLoading)
+        tryVerify(() => inboxRequests().length > 0, 10000)
+        if (data.fault.fault === "delay")
+            verify(view.isLoading, "the reply is still held back")
+        tryVerify(() => !view.isLoading, 10000)
+        compare(rows(inbox).map(row => findChild(row, "userRow").text), ["Ann"])
+        emulator.control("DELETE", "requests")
+        inbox.refreshConversations()
+        tryVerify(() => inboxRequests().some(entry => entry.status === 200) && !view.isLoading, 10000)
+        compare(rows(inbox).map(row => findChild(row, "userRow").text), ["Ann"])
     }
 }

@@ -135,6 +135,30 @@ FakeSocialView {
                                                               ["defaultLeaderboard", 0, false]])
         }
 
+        // Score entries with a user of the wrong type give a row without a user: no script
+        // error, no "undefined" or "NaN" on screen.
+        function test_entries_with_odd_users_data() {
+            return [
+                {"tag": "user null", "entry": {"pos": 0, "value": "5", "user": null}, "name": "", "score": "5"},
+                {"tag": "user without an id", "entry": {"pos": 0, "value": 5, "user": {"name": "Al"}}, "name": "Al",
+                 "score": "5"},
+                {"tag": "score not a number", "entry": {"pos": 0, "value": "lots", "user": {"name": "Al"}},
+                 "name": "Al", "score": ""},
+            ]
+        }
+
+        function test_entries_with_odd_users(data) {
+            failOnWarning(/TypeError|ReferenceError/)
+            const page = socialView.pushLeaderboardPageOnNewStack(this)
+            client.updateLeaderboardData({"scores": [data.entry]}, {"key": "defaultLeaderboard", "time_limit": 0,
+                                                                   "friends_only": false})
+            const rows = socialView.rowsOf(findChild(page, "allUsersLeaderboard"))
+            compare(rows.length, 1)
+            compare(rows[0].gameNetworkUser.userId, -1)
+            const texts = [findChild(rows[0], "name").text, findChild(rows[0], "score").text]
+            compare(texts, [data.name, data.score])
+        }
+
         function test_pressed_row_opens_a_profile_only_when_handled_data() {
             return [
                 {"tag": "handled", "handle": true, "pushes": 1},

@@ -112,4 +112,27 @@ AppTestCase {
         const row = Array.from(list.contentItem.children).find(item => item.text !== undefined)
         compare(row.text, "Quinn Seeker")
     }
+
+    // Search texts reach the service as typed, inside the query's JSON text.
+    function test_search_texts_arrive_exactly_data() {
+        return [
+            {"tag": "quotes", "text": "Ann \"The\" O'Neil"},
+            {"tag": "backslashes", "text": "a\\b\\\\c\\"},
+            {"tag": "percent", "text": "100% %20 %s %"},
+            {"tag": "emoji", "text": "\u{1F3AE} gamer \u{1F47E}"},
+        ]
+    }
+
+    function test_search_texts_arrive_exactly(data) {
+        const view = host.socialView
+        view.push(searchPageComponent, {"socialViewItem": view})
+        tryCompare(view, "transitioning", false)
+        tryVerify(() => searchQueries().length === 1, 10000)
+        const field = findChild(view.currentPage, "query")
+        mouseClick(field)
+        field.text = data.text
+        keyClick(Qt.Key_Return)
+        tryVerify(() => searchQueries().length === 2, 10000)
+        compare(JSON.parse(JSON.parse(searchQueries()[1])), {"filter": data.text})
+    }
 }

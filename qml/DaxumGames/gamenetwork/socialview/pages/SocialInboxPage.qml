@@ -17,11 +17,13 @@ SocialPage {
     // user: the row's GameNetworkUser; data: its conversation record.
     signal inboxItemPressed(var user, var data)
 
-    // Fills a new row's user from its conversation record.
+    // Fills a new row's user from its conversation record; a record without a user gives
+    // a row without one.
     function initializeSocialUserDelegate(socialUser, data) {
+        const partner = data && data.user ? data.user : {}
         const user = socialUser.gameNetworkUser
-        user.setFromMap(data.user)
-        user.userId = data.user["id"] ? data.user["id"] : -1
+        user.setFromMap(partner)
+        user.userId = partner.id ? partner.id : -1
     }
 
     function refreshConversations() {

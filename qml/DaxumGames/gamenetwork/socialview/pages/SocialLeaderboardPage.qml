@@ -44,14 +44,16 @@ SocialPage {
         allUsersLeaderboard.scoreArray = undefined
     }
 
-    // Fills a row's user from its score entry; friendship comes from `is_friend`.
+    // Fills a row's user from its score entry; friendship comes from `is_friend`. An entry
+    // without a user gives a row without one.
     function initializeSocialUserDelegate(socialUser, scoreData) {
         if (!scoreData)
             return
+        const player = scoreData.user || {}
         const user = socialUser.gameNetworkUser
-        user.setFromMap(scoreData.user)
-        user.userId = scoreData.user["id"] ? scoreData.user["id"] : -1
-        user.isFriend = scoreData.user["is_friend"] ? true : false
+        user.setFromMap(player)
+        user.userId = player.id ? player.id : -1
+        user.isFriend = player.is_friend ? true : false
     }
 
     function showCachedScores(friendsOnly) {

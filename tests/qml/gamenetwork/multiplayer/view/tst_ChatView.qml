@@ -144,6 +144,36 @@ MultiplayerScope {
             compare(input().text, "  \t ")
         }
 
+        // A reply whose messages are no list leaves the shown list as it was; entries of the
+        // wrong shape show without "undefined" or "NaN".
+        function test_replies_of_the_wrong_shape_data() {
+            return [
+                {tag: "messages as text", messages: "many", shown: ["kept"]},
+                {tag: "messages as an object", messages: {"0": text(2, "x")}, shown: ["kept"]},
+                {tag: "messages null", messages: null, shown: ["kept"]},
+                {tag: "an entry null", messages: [text(2, "new"), null], shown: ["new"]},
+                {tag: "user null", messages: [text(2, "hi", {"user": null})], shown: ["hi"]},
+                {tag: "friend request, user null", messages: [text(2, "", {"type": "friend_request", "user": null,
+                                                                             "data": {"state": "requested"}})],
+                 shown: [" sent a friend request:\nPlease add me as a friend."]},
+                {tag: "invalid time stamp", messages: [text(2, "late", {"timestamp": "soon"})], shown: ["late"]},
+                {tag: "time stamp as a number", messages: [text(2, "late", {"timestamp": 12})], shown: ["late"]},
+                {tag: "text as a number", messages: [text(2, "", {"data": {"text": 5}})], shown: [""]},
+            ]
+        }
+
+        function test_replies_of_the_wrong_shape(row) {
+            open([text(1, "kept")])
+            chat.refreshMessages()
+            api.reply(lastCallOf("getMessagesWithUser"), {"status": "success", "data": {"messages": row.messages}})
+            compare(chat.shownMessages.map(entry => entry.text), row.shown)
+            const shownBubbles = () => findAll(chat, item => item.approved !== undefined && "author" in item)
+            tryCompare(shownBubbles(), "length", row.shown.length)
+            const shownTexts = findAll(chat, item => typeof item.text === "string" && item.font !== undefined)
+                .map(item => item.text)
+            verify(!shownTexts.some(shown => /undefined|NaN/.test(shown)), JSON.stringify(shownTexts))
+        }
+
         function test_actions_are_told_apart_by_their_type() {
             translation.selectLanguage("de_DE")
             const invite = {"room": "r1", "closed": false, "inviteText": "Komm"}
@@ -336,6 +366,119 @@ MultiplayerScope {
             chat.userId = String(ids.eve)
             tryVerify(() => chat.lastValidMessageId[String(ids.eve)] !== undefined, 10000)
             compare(texts(), [])
+        }
+
+        function sends() {
+            return emulator.control("GET", "requests").filter(entry => entry.action === "send_message")
+        }
+
+        function requestsFor(action) {
+            return emulator.control("GET", "requests").filter(entry => entry.action === action)
+        }
+
+        function openBob() {
+            chat.userId = String(ids.bob)
+            chat.visible = true
+            tryVerify(() => texts().length === 1, 10000)
+        }
+
+        function bubbleTexts() {
+            return testCase.findAll(chat, item => item.approved !== undefined && item.author !== undefined)
+                .map(bubble => bubble.text)
+        }
+
+        // What a player types reaches the service and comes back as typed; markup is shown as
+        // text, so that an image in it is never fetched.
+        function test_texts_arrive_exactly_data() {
+            return [
+                {tag: "5,000 characters", text: "0123456789".repeat(499) + "abcdefghi\u00e9"},
+                {tag: "emoji", text: "gg \u{1F389}\u{1F44D}\u{1F3FD} \u{1F468}\u200D\u{1F469}\u200D\u{1F467}"},
+                {tag: "right to left", text: "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 ok"},
+                {tag: "combining", text: "e\u0301 a\u0308 Z\u0335\u0321\u035C"},
+                {tag: "markup with an image", text: "<img src=\"IMAGE\"><b>bold</b> &amp;"},
+            ]
+        }
+
+        function test_texts_arrive_exactly(data) {
+            // An image the service would be asked for, were the markup read.
+            const typed = data.text.replace("IMAGE", emulator.address + "/api/markup.png")
+            openBob()
+            chat.sendMessage(typed)
+            tryVerify(() => !client.waitingForResponse && chat.tempMessages[String(ids.bob)][0].approved, 10000)
+            compare(sends().map(entry => entry.request.message.text), [typed])
+            chat.refreshMessages()
+            tryVerify(() => chat.tempMessages[String(ids.bob)].length === 0, 10000)
+            compare(texts(), ["hello", typed])
+            tryVerify(() => bubbleTexts().length === 2)
+            compare(bubbleTexts()[1], typed)
+            const shown = testCase.findAll(chat, item => item.text === typed && item.textFormat !== undefined)
+            verify(shown.length > 0)
+            verify(shown.every(item => item.textFormat === Text.PlainText))
+            verify(!emulator.control("GET", "requests").some(entry => /markup\.png/.test(entry.path || "")))
+        }
+
+        // Replies that end without messages leave the chat as it was, and the next refresh goes out.
+        function test_a_damaged_reply_frees_the_chat_data() {
+            return [
+                {tag: "503", fault: {"fault": "status", "status": 503}},
+                {tag: "empty", fault: {"fault": "empty"}},
+                {tag: "not JSON", fault: {"fault": "notJson"}},
+                {tag: "undecryptable", fault: {"fault": "undecryptable"}},
+                {tag: "dropped connection", fault: {"fault": "drop"}},
+            ]
+        }
+
+        function test_a_damaged_reply_frees_the_chat(data) {
+            openBob()
+            emulator.control("POST", "faults", Object.assign({"action": "get_messages"}, data.fault))
+            chat.refreshMessages()
+            tryVerify(() => requestsFor("get_messages").length === 2, 10000)
+            tryVerify(() => client.api.currentlySendingRequest === undefined, 10000)
+            compare(texts(), ["hello"])
+            emulator.control("POST", "seed", {"messages": [{"from": ids.bob, "to": [client.user.userId], "type": "text",
+                                                            "message": {"text": "again"}}]})
+            chat.refreshMessages()
+            tryVerify(() => texts().length === 2, 10000)
+            compare(texts(), ["hello", "again"])
+        }
+
+        // While a reply is held back, asking again sends nothing and the input still takes text.
+        function test_a_slow_reply_keeps_one_request_out() {
+            emulator.control("POST", "faults", {"action": "get_messages", "fault": "delay", "delayMs": 1500})
+            chat.userId = String(ids.bob)
+            chat.visible = true
+            tryVerify(() => requestsFor("get_messages").length === 1, 10000)
+            verify(client.waitingForResponse)
+            chat.refreshMessages()
+            const field = testCase.findAll(chat, item => item.displayText !== undefined
+                                           && item.acceptableInput !== undefined)[0]
+            field.forceActiveFocus()
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_K)
+            compare(field.text, "ok")
+            tryVerify(() => texts().length === 1, 10000)
+            compare(texts(), ["hello"])
+            compare(requestsFor("get_messages").length, 1)
+        }
+
+        // A text sent while the service is down keeps its spinner and reaches the service once.
+        function test_a_text_sent_while_the_service_is_down() {
+            openBob()
+            emulator.control("POST", "down")
+            chat.sendMessage("still there?")
+            tryVerify(() => client.api.connectionError && client.api.currentlySendingRequest === undefined, 10000)
+            compare(texts(), ["hello", "still there? (pending)"])
+            tryVerify(() => bubbleTexts().length === 2)
+            const pending = testCase.findAll(chat, item => item.approved !== undefined && item.author !== undefined)[1]
+            verify(!pending.approved)
+            emulator.control("POST", "up")
+            chat.refreshMessages()
+            tryVerify(() => sends().length === 1 && !client.waitingForResponse, 10000)
+            chat.refreshMessages()
+            tryVerify(() => texts().length === 2 && chat.tempMessages[String(ids.bob)].length === 0, 10000)
+            compare(texts(), ["hello", "still there?"])
+            compare(sends().length, 1)
+            compare(sends()[0].request.message, {"text": "still there?"})
         }
 
         function test_a_server_error_frees_the_chat_for_the_next_refresh() {

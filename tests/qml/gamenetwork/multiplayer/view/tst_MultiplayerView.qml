@@ -554,6 +554,60 @@ Item {
         }
     }
 
+    // The room server refuses to let the player in: the matchmaking screen gives the reason
+    // with the buttons to try again, and back leaves the screens without a room.
+    TestCase {
+        name: "MultiplayerViewRefusedByTheRoomServer"
+        when: windowShown
+
+        function test_a_refused_join_shows_the_reason_and_back_leaves_data() {
+            return [
+                { tag: "new game", operation: "createRoom", start: multiplayer => multiplayer.createGame() },
+                { tag: "invited room", operation: "joinRoom", start: multiplayer => {
+                    multiplayer.room = "room of the host"
+                    multiplayer.joinGame()
+                } },
+            ]
+        }
+
+        function test_a_refused_join_shows_the_reason_and_back_leaves(data) {
+            verify(networkEmulator.start(false, true))
+            verify(roomServer.start())
+            const network = createTemporaryObject(networkComponent, root, {
+                gameId: networkEmulator.demoGameId, secret: networkEmulator.demoSecret,
+                hostingUrl: networkEmulator.address + "/api/" })
+            tryVerify(() => network.authenticated && !network.waitingForResponse, 10000)
+            const host = roomServer.control("POST", "actors", { appId: "app-view", appVersion: "1.0.0", region: "eu",
+                                                                name: "host", properties: { zmgn: 99 } })
+            compare(roomServer.control("POST", "actors/" + host.id, {
+                op: "createRoom", name: "room of the host", maxPlayers: 2, lobbyName: "LOBBY",
+                customGameProperties: { leader: 99, allPlayerIdsIncludingAutoOnServer: [99, -2],
+                                        playersEnabledOnServer: [true, true] } }).errorCode, 0)
+            const view = createTemporaryObject(viewComponent, root, { gameNetworkItem: network })
+            const multiplayer = createTemporaryObject(multiplayerComponent, root, { gameNetworkItem: network,
+                                                                                    multiplayerView: view })
+            network.multiplayerItem = multiplayer
+            compare(view.matchmakingView.multiplayerItem, multiplayer)
+            backSpy.target = view
+            backSpy.clear()
+            roomServer.control("POST", "faults", { type: "refuse", operation: data.operation, code: 32765, count: 1 })
+            view.visible = true
+            view.show("match")
+            data.start(multiplayer)
+            tryCompare(multiplayer, "state", "4", 5000)
+            const status = findChild(view.matchmakingView, "statusLine")
+            compare(status.text, "Failed to make match, please try again later")
+            verify(findChild(view.matchmakingView, "createButton").visible)
+            tryCompare(view, "loadingCounter", 0, 5000)
+            mouseClick(view.navbar, 8, view.navbar.height / 2)
+            compare(backSpy.count, 1)
+            const rooms = roomServer.control("GET", "rooms")
+            compare(rooms.map(room => room.actors.length), [1], "only the host's room, with the host alone")
+            roomServer.stop()
+            networkEmulator.stop()
+        }
+    }
+
     // As shipped, the fonts come from the resources. Without a client the screens warn.
     TestCase {
         name: "MultiplayerViewShipped"
