@@ -1,6 +1,7 @@
 // A chat of 1,000 messages: from a get_messages reply to the list shown in ChatView against
 // a plain Repeater of Text over the same texts, and a refresh whose reply is unchanged
-// against the full one (medians of the rounds; bubbles made, not laid out).
+// against the full one (medians of the rounds; bubbles made, not laid out). Aims: 2x at
+// most; an unchanged refresh under 5% of a full one.
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 
@@ -183,11 +184,9 @@ int main(int argc, char** argv)
     const double plainMs = bench::median(plain);
     const double fullMs = bench::median(full);
     const double unchangedMs = bench::median(unchanged);
-    bench::printRow(what + QStringLiteral("reply to list shown (median of %1)").arg(rounds),
-                    QStringLiteral("%1 ms").arg(fullMs, 0, 'f', 1),
-                    QStringLiteral("%1 ms Repeater of Text").arg(plainMs, 0, 'f', 1), bench::ratio(fullMs, plainMs));
-    bench::printRow(what + QStringLiteral("unchanged refresh (median of %1)").arg(rounds),
-                    QStringLiteral("%1 ms").arg(unchangedMs, 0, 'f', 1),
-                    QStringLiteral("%1 ms full reply").arg(fullMs, 0, 'f', 1), bench::ratio(unchangedMs, fullMs));
+    bench::printRatioRow(what + QStringLiteral("reply to list shown (median of %1), ms").arg(rounds), fullMs, plainMs,
+                         1, 2, QStringLiteral("baseline: Repeater of Text"));
+    bench::printRatioRow(what + QStringLiteral("unchanged refresh (median of %1), ms").arg(rounds), unchangedMs, fullMs,
+                         1, 0.05, QStringLiteral("baseline: full reply"));
     return 0;
 }

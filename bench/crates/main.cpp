@@ -186,9 +186,8 @@ int main(int argc, char** argv)
     daxum.initialize(&engine);
     for (size_t i = 0; i < counts.size(); ++i) {
         const double game = gameFrame(engine, counts[i], sheet);
-        bench::printRow(QStringLiteral("%1 falling crates with atlas sprites, ms per frame").arg(counts[i]),
-            QString::number(game, 'f', 3), QString::number(bare[i], 'f', 3),
-            bench::ratio(game, bare[i]));
+        bench::printRatioRow(QStringLiteral("%1 falling crates with atlas sprites, ms per frame").arg(counts[i]), game,
+                             bare[i], 3);
     }
     return 0;
 }

@@ -143,12 +143,10 @@ int main(int argc, char** argv)
         const double plainMs = bench::median(plain);
         const double createdMs = bench::median(created);
         const double reusedMs = bench::median(reused);
-        bench::printRow(QStringLiteral("%1 complex entities created and removed, ms").arg(count),
-                        QString::number(createdMs, 'f', 1), QString::number(plainMs, 'f', 1),
-                        bench::ratio(createdMs, plainMs));
-        bench::printRow(QStringLiteral("%1 complex entities reused from the pool and pooled, ms").arg(count),
-                        QString::number(reusedMs, 'f', 1), QString::number(createdMs, 'f', 1),
-                        QStringLiteral("%1x cheaper than creation").arg(createdMs / reusedMs, 0, 'f', 1));
+        bench::printRatioRow(QStringLiteral("%1 complex entities created and removed, ms").arg(count), createdMs,
+                             plainMs, 1);
+        bench::printRatioRow(QStringLiteral("%1 complex entities reused from the pool and pooled, ms").arg(count),
+                             reusedMs, createdMs, 1, 0, QStringLiteral("baseline: created and removed"));
     }
 
     std::vector<double> removeAll, destroyDirectly;
@@ -166,7 +164,6 @@ int main(int argc, char** argv)
     }
     const double managerMs = bench::median(removeAll);
     const double directMs = bench::median(destroyDirectly);
-    bench::printRow(QStringLiteral("removeAllEntities() of 1000 entities, ms"), QString::number(managerMs, 'f', 1),
-                    QString::number(directMs, 'f', 1), bench::ratio(managerMs, directMs));
+    bench::printRatioRow(QStringLiteral("removeAllEntities() of 1000 entities, ms"), managerMs, directMs, 1);
     return 0;
 }

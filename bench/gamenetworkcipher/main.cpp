@@ -74,8 +74,7 @@ double medianMs(const std::function<void()>& call, int callsPerRound)
 
 void compare(const QString& what, double measured, double baseline)
 {
-    bench::printRow(what, QString::number(measured, 'f', 3) + " ms", QString::number(baseline, 'f', 3) + " ms",
-                    QString::number(measured / baseline, 'f', 2) + "x");
+    bench::printRatioRow(what + QStringLiteral(", ms"), measured, baseline, 3);
 }
 
 } // namespace

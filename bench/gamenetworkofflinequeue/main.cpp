@@ -70,11 +70,6 @@ double writeCost(QObject* client, int queued, int rounds)
     return bench::median(costs);
 }
 
-QString milliseconds(double value)
-{
-    return QString::number(value, 'f', 3) + QStringLiteral(" ms");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,9 +92,8 @@ int main(int argc, char** argv)
     const double baseline = writeCost(client, 100, rounds);
     for (const int queued : { 1000, 10000, 50000 }) {
         const double cost = writeCost(client, queued, rounds);
-        bench::printRow(QStringLiteral("offline write, %L1 queued").arg(queued), milliseconds(cost),
-                        milliseconds(baseline) + QStringLiteral(" at 100 queued"),
-                        bench::ratio(cost, baseline));
+        bench::printRatioRow(QStringLiteral("offline write, %L1 queued, ms").arg(queued), cost, baseline, 3, 0,
+                             QStringLiteral("baseline: 100 queued"));
     }
     return 0;
 }

@@ -126,8 +126,7 @@ int main(int argc, char** argv)
     }
     const double transportMs = bench::median(transport);
     const double baselineMs = bench::median(baseline);
-    bench::printRow(QStringLiteral("%1 sequential game network requests, ms").arg(requests),
-                    QString::number(transportMs, 'f', 1), QString::number(baselineMs, 'f', 1),
-                    bench::ratio(transportMs, baselineMs));
+    bench::printRatioRow(QStringLiteral("%1 sequential game network requests, ms").arg(requests), transportMs,
+                         baselineMs, 1);
     return 0;
 }

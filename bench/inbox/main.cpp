@@ -1,7 +1,8 @@
 // An inbox of 200 conversations (InboxView with its rows) against 200 plain rows that
 // show the same: a background, a round placeholder picture with its glyph, the name, the
 // last message, the time with the unread count, the unread marker and the line below,
-// and take presses; in the same run: creation time of the list, median of the rounds.
+// and take presses; in the same run: creation time of the list, median of the rounds
+// (aim: 2x at most).
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 
@@ -187,9 +188,8 @@ int main(int argc, char** argv)
 
     const double plainMs = bench::median(plain);
     const double inboxMs = bench::median(inbox);
-    bench::printRow(QStringLiteral("InboxView of %1 conversations, creation (median of %2)").arg(kConversations).arg(rounds),
-                    QStringLiteral("%1 ms").arg(inboxMs, 0, 'f', 1),
-                    QStringLiteral("%1 ms plain rows").arg(plainMs, 0, 'f', 1),
-                    bench::ratio(inboxMs, plainMs));
+    bench::printRatioRow(
+        QStringLiteral("InboxView of %1 conversations, creation (median of %2), ms").arg(kConversations).arg(rounds),
+        inboxMs, plainMs, 1, 2, QStringLiteral("baseline: plain rows"));
     return 0;
 }

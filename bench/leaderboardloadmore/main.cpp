@@ -5,7 +5,7 @@
 // until the last page arrived. Then the leaderboard screen: a first page of 300 rows and
 // five presses of "Show more...", each reply handed to the screen's list and, in the
 // same run, to a ListView of the same rows with a Text delegate beside it: the time from
-// handing the reply over until the frame that shows it. Medians of 5 rounds.
+// handing the reply over until the frame that shows it (aim: 2x at most). Medians of 5 rounds.
 #include "benchsupport.h"
 #include "frametime.h"
 #include "runtime/daxumapplication.h"
@@ -273,21 +273,14 @@ int main(int argc, char** argv)
     const double grownMs = bench::median(grown);
     const double appendedMs = bench::median(appended);
     const QString what = QStringLiteral("leaderboard, load more pressed %1 times: ").arg(kPresses);
-    bench::printRow(what + QStringLiteral("rows transferred"), QString::number(grownTransfer.rows),
-                    QString::number(appendedTransfer.rows), bench::ratio(grownTransfer.rows, appendedTransfer.rows));
-    bench::printRow(what + QStringLiteral("bytes on the wire"), QString::number(grownTransfer.bytes),
-                    QString::number(appendedTransfer.bytes), bench::ratio(grownTransfer.bytes, appendedTransfer.bytes));
-    bench::printRow(what + QStringLiteral("ms until the last page"), QString::number(grownMs, 'f', 1),
-                    QString::number(appendedMs, 'f', 1), bench::ratio(grownMs, appendedMs));
+    bench::printRatioRow(what + QStringLiteral("rows transferred"), grownTransfer.rows, appendedTransfer.rows, 0);
+    bench::printRatioRow(what + QStringLiteral("bytes on the wire"), grownTransfer.bytes, appendedTransfer.bytes, 0);
+    bench::printRatioRow(what + QStringLiteral("ms until the last page"), grownMs, appendedMs, 1);
     const QString screen = QStringLiteral("leaderboard screen vs ListView+Text, ms until shown: ");
-    bench::printRow(screen + QStringLiteral("first reply, %1 rows").arg(kFirstScreenPage),
-                    QString::number(bench::median(screenFirst), 'f', 1),
-                    QString::number(bench::median(plainFirst), 'f', 1),
-                    bench::ratio(bench::median(screenFirst), bench::median(plainFirst)));
-    bench::printRow(screen + QStringLiteral("each \"Show more...\" reply (+%1 rows)").arg(kPageSize),
-                    QString::number(bench::median(screenMore), 'f', 1),
-                    QString::number(bench::median(plainMore), 'f', 1),
-                    bench::ratio(bench::median(screenMore), bench::median(plainMore)));
+    bench::printRatioRow(screen + QStringLiteral("first reply, %1 rows").arg(kFirstScreenPage),
+                         bench::median(screenFirst), bench::median(plainFirst), 1, 2);
+    bench::printRatioRow(screen + QStringLiteral("each \"Show more...\" reply (+%1 rows)").arg(kPageSize),
+                         bench::median(screenMore), bench::median(plainMore), 1, 2);
     emulator.stop();
     return 0;
 }

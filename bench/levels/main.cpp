@@ -2,7 +2,7 @@
 // level of 500 entities (each with stored properties), without and with entity pools,
 // against JSON.parse of the same records and createObject of each; and the editor
 // saving that level, against one Storage write of the same record. Prints the medians
-// of 5 rounds and their ratios.
+// of 5 rounds and their ratios (aim: 2x at most).
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 
@@ -165,9 +165,9 @@ int main(int argc, char** argv)
         }
         const QString pools = pooling ? QStringLiteral("with pools") : QStringLiteral("without pools");
         bench::printRatioRow(QStringLiteral("level of %1 entities loaded %2, ms").arg(kEntities).arg(pools),
-                   bench::median(loaded), bench::median(plainLoaded));
+                   bench::median(loaded), bench::median(plainLoaded), 2, 2);
         bench::printRatioRow(QStringLiteral("level of %1 entities saved %2, ms").arg(kEntities).arg(pools),
-                   bench::median(saved), bench::median(plainSaved));
+                   bench::median(saved), bench::median(plainSaved), 2, 2);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // 500 chat message bubbles with one action button each against 500 delegates of a
 // Rectangle and a Text with one button of the same two types, in the same run:
 // creation time (median of the rounds) and the growth of peak memory over a child process
-// that builds nothing (one child process each).
+// that builds nothing (one child process each). Aim: 2x at most.
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 
@@ -146,14 +146,12 @@ int main(int argc, char** argv)
     const QString what = QStringLiteral("%1 MessageBubbles with one action, ").arg(kMessages);
     const double plainMs = bench::median(plain);
     const double bubblesMs = bench::median(bubbles);
-    bench::printRow(what + QStringLiteral("creation (median of %1)").arg(rounds),
-                    QStringLiteral("%1 ms").arg(bubblesMs, 0, 'f', 1),
-                    QStringLiteral("%1 ms Rectangle and Text").arg(plainMs, 0, 'f', 1), bench::ratio(bubblesMs, plainMs));
+    bench::printRatioRow(what + QStringLiteral("creation (median of %1), ms").arg(rounds), bubblesMs, plainMs, 1, 2,
+                         QStringLiteral("baseline: Rectangle and Text"));
     const long baseKb = peakMemoryOfChild("");
     const double plainMiB = (peakMemoryOfChild("plain") - baseKb) / 1024.0;
     const double bubblesMiB = (peakMemoryOfChild("bubbles") - baseKb) / 1024.0;
-    bench::printRow(what + QStringLiteral("peak memory over an empty document (one process each)"),
-                    QStringLiteral("%1 MiB").arg(bubblesMiB, 0, 'f', 1),
-                    QStringLiteral("%1 MiB Rectangle and Text").arg(plainMiB, 0, 'f', 1), bench::ratio(bubblesMiB, plainMiB));
+    bench::printRatioRow(what + QStringLiteral("peak memory over an empty document (one process each), MiB"),
+                         bubblesMiB, plainMiB, 1, 2, QStringLiteral("baseline: Rectangle and Text"));
     return 0;
 }

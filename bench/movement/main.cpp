@@ -3,7 +3,7 @@
 // end, once with PathMovement and once with Qt's PathAnimation: time per frame
 // while a manual animation driver advances all by 16 ms per frame, so that waiting
 // for the next frame does not count. Prints each measure and its ratio to the
-// plain animations.
+// plain animations (PathMovements aim at 1.5x at most).
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 #include "engine/mipsoscheduler.h"
@@ -135,10 +135,8 @@ int main(int argc, char** argv)
         qreal movedPlainly = 0;
         const double movement = timePerFrame(driver, count, true, &movedByGameLoop);
         const double plain = timePerFrame(driver, count, false, &movedPlainly);
-        bench::printRow(QStringLiteral("%1 MovementAnimations on x, ms per frame").arg(count),
-            QString::number(movement, 'f', 4), QString::number(plain, 'f', 4),
-            QStringLiteral("%1x (moved %2 / %3 px)").arg(movement / plain, 0, 'f', 2)
-                .arg(movedByGameLoop, 0, 'f', 0).arg(movedPlainly, 0, 'f', 0));
+        bench::printRatioRow(QStringLiteral("%1 MovementAnimations on x, ms per frame").arg(count), movement, plain, 4, 0,
+            QStringLiteral("moved %1 / %2 px").arg(movedByGameLoop, 0, 'f', 0).arg(movedPlainly, 0, 'f', 0));
     }
 
     bench::silenceDebugLines();
@@ -149,9 +147,8 @@ int main(int argc, char** argv)
     qreal walkedByPathAnimation = 0;
     const double pathMovement = walkTimePerFrame(driver, engine, true, &walkedByPathMovement);
     const double pathAnimation = walkTimePerFrame(driver, engine, false, &walkedByPathAnimation);
-    bench::printRow(QStringLiteral("%1 PathMovements on a square, ms per frame").arg(Walkers),
-        QString::number(pathMovement, 'f', 4), QString::number(pathAnimation, 'f', 4),
-        QStringLiteral("%1x (PathAnimation; first walker at x + y = %2 / %3)").arg(pathMovement / pathAnimation, 0, 'f', 2)
+    bench::printRatioRow(QStringLiteral("%1 PathMovements on a square vs PathAnimation, ms per frame").arg(Walkers),
+        pathMovement, pathAnimation, 4, 1.5, QStringLiteral("first walker at x + y = %1 / %2")
             .arg(walkedByPathMovement, 0, 'f', 0).arg(walkedByPathAnimation, 0, 'f', 0));
     return 0;
 }

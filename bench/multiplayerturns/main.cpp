@@ -304,13 +304,6 @@ double bareTurnsPerSecond(std::vector<std::unique_ptr<BareClient>>& clients)
     return perSecond;
 }
 
-void printRatio(const QString& what, double value, double baseline, const QString& unit, bool higherIsBetter)
-{
-    const double ratio = higherIsBetter ? baseline / value : value / baseline;
-    bench::printRow(what, QString::number(value, 'f', 1) + unit, QString::number(baseline, 'f', 1) + unit,
-                    QString::number(ratio, 'f', 2) + QStringLiteral("x"));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -359,9 +352,10 @@ int main(int argc, char** argv)
             bareTurns.clear();
         }
     }
-    printRatio(QStringLiteral("multiplayer: 4 clients from joinOrCreateGame() to initFinished"), bench::median(joins),
-               bench::median(bareJoins), QStringLiteral(" ms"), false);
-    printRatio(QStringLiteral("multiplayer: turn round trips (128 -> 127) per second"), bench::median(turns),
-               bench::median(bareTurns), QStringLiteral("/s"), true);
+    bench::printRatioRow(QStringLiteral("multiplayer: 4 clients from joinOrCreateGame() to initFinished, ms"),
+                         bench::median(joins), bench::median(bareJoins), 1);
+    // Per round trip, so that lower is better as in every row.
+    bench::printRatioRow(QStringLiteral("multiplayer: turn round trip (128 -> 127), ms"), 1000 / bench::median(turns),
+                         1000 / bench::median(bareTurns), 3);
     return 0;
 }

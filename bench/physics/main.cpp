@@ -132,8 +132,7 @@ int main(int argc, char** argv)
         }
         const double layer = bench::median(layerRounds);
         const double bare = bench::median(bareRounds);
-        bench::printRow(QStringLiteral("%1 falling boxes, ms per step").arg(count), QString::number(layer, 'f', 4),
-                        QString::number(bare, 'f', 4), bench::ratio(layer, bare));
+        bench::printRatioRow(QStringLiteral("%1 falling boxes, ms per step").arg(count), layer, bare, 4);
 
         if (count != 100)
             continue;
@@ -148,9 +147,7 @@ int main(int argc, char** argv)
         world->world().SetDebugDraw(&nothing);
         const double draw = millisecondsPerStep([world] { world->world().DebugDraw(); });
         world->world().SetDebugDraw(nullptr);
-        bench::printRow(QStringLiteral("debug view of %1 bodies, ms per rebuild").arg(count),
-                        QString::number(rebuild, 'f', 4), QString::number(draw, 'f', 4),
-                        bench::ratio(rebuild, draw));
+        bench::printRatioRow(QStringLiteral("debug view of %1 bodies, ms per rebuild").arg(count), rebuild, draw, 4);
     }
     return 0;
 }

@@ -186,8 +186,7 @@ void compare(const QString& what, const Percentiles& measured, const Percentiles
 {
     for (const auto& [name, value, base] : {std::tuple{"p50", measured.p50, baseline.p50},
                                             std::tuple{"p99", measured.p99, baseline.p99}}) {
-        bench::printRow(what + " " + name, QString::number(value, 'f', 3) + " ms",
-                        QString::number(base, 'f', 3) + " ms", QString::number(value / base, 'f', 2) + "x");
+        bench::printRatioRow(what + " " + name + ", ms", value, base, 3);
     }
 }
 

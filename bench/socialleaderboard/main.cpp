@@ -2,7 +2,7 @@
 // Text rows in the same window and run: a first reply of 300 score rows, the same 300 rows again
 // (a refresh) and 330 rows ("Show more..."), each reply handed to the page and then to
 // the Repeater; the time from handing it over until the frame that shows it. Medians
-// of 5 rounds, both lists emptied between rounds.
+// of 5 rounds, both lists emptied between rounds; aim: 2x at most.
 #include "benchsupport.h"
 #include "frametime.h"
 #include "runtime/daxumapplication.h"
@@ -170,10 +170,9 @@ int main(int argc, char** argv)
     for (const Step& step : steps) {
         const double pageMs = bench::median(step.page);
         const double plainMs = bench::median(step.plain);
-        bench::printRow(QStringLiteral("social leaderboard vs Repeater+Text, ms until shown: %1, %2 rows")
-                            .arg(QString::fromUtf8(step.what)).arg(step.rows),
-                        QString::number(pageMs, 'f', 1), QString::number(plainMs, 'f', 1),
-                        QStringLiteral("%1x").arg(pageMs / plainMs, 0, 'f', 2));
+        bench::printRatioRow(QStringLiteral("social leaderboard vs Repeater+Text, ms until shown: %1, %2 rows")
+                                 .arg(QString::fromUtf8(step.what)).arg(step.rows),
+                             pageMs, plainMs, 1, 2);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // The social view against plain Qt Quick in the same window and run: creating a SocialView
 // until its first page, the signed-in user's profile, is shown, against a NavigationStack
 // with an AppPage; and a user search result of 300 users handed to the social user search
-// page until its rows are shown, against an AppListView of Text rows. Medians of 5 rounds.
+// page until its rows are shown, against an AppListView of Text rows. Medians of 5 rounds;
+// aims: 1.5x and 2x at most.
 #include "benchsupport.h"
 #include "frametime.h"
 #include "runtime/daxumapplication.h"
@@ -227,15 +228,10 @@ int main(int argc, char** argv)
         QMetaObject::invokeMethod(root.get(), "clear");
         QMetaObject::invokeMethod(root.get(), "destroyStacks");
     }
-    const auto row = [](const QString& what, const std::vector<double>& value, const std::vector<double>& baseline) {
-        const double valueMs = bench::median(value);
-        const double baselineMs = bench::median(baseline);
-        bench::printRow(what, QString::number(valueMs, 'f', 1), QString::number(baselineMs, 'f', 1),
-                        QStringLiteral("%1x").arg(valueMs / baselineMs, 0, 'f', 2));
-    };
-    row(QStringLiteral("SocialView vs NavigationStack+AppPage, ms from creation until the profile is shown"),
-        viewMs, stackMs);
-    row(QStringLiteral("social user search vs AppListView+Text, ms until %1 found users are shown").arg(kUsers),
-        rowsMs, listMs);
+    bench::printRatioRow(QStringLiteral("SocialView vs NavigationStack+AppPage, ms from creation until the profile is shown"),
+                         bench::median(viewMs), bench::median(stackMs), 1, 1.5);
+    bench::printRatioRow(
+        QStringLiteral("social user search vs AppListView+Text, ms until %1 found users are shown").arg(kUsers),
+        bench::median(rowsMs), bench::median(listMs), 1, 2);
     return 0;
 }

@@ -113,11 +113,9 @@ int main(int argc, char** argv)
         QRectF scriptBox;
         const double native = timePerBox(skeleton.get(), "nativeBox", &nativeBox);
         const double script = timePerBox(skeleton.get(), "scriptBox", &scriptBox);
-        bench::printRow(QStringLiteral("skeleton bounding box, %1 images, ms per tick").arg(count),
-            QString::number(native, 'f', 4), QString::number(script, 'f', 4),
-            QStringLiteral("%1x, %2% of a tick%3").arg(native / script, 0, 'f', 3)
-                .arg(100 * native / TickMs, 0, 'f', 2)
-                .arg(nativeBox == scriptBox ? QString() : QStringLiteral(" (boxes differ)")));
+        bench::printRatioRow(QStringLiteral("skeleton bounding box, %1 images, ms per tick").arg(count), native, script,
+            4, 0, QStringLiteral("%1% of a tick%2").arg(100 * native / TickMs, 0, 'f', 2)
+                      .arg(nativeBox == scriptBox ? QString() : QStringLiteral(" (boxes differ)")));
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // 500 sprites cut from one sheet (the tests' colour sheet), all animating in one
 // window, against 500 Qt Quick AnimatedSprites of the same sheet: time per rendered
-// frame (swap interval 0) and its ratio. Two rows: texture-atlas sprites, with the
+// frame (swap interval 0) and its ratio (GameSprites aim at 1.5x at most). Two rows: texture-atlas sprites, with the
 // textures and atlas records they made, and GameSprites (each in a sequence of its
 // own) of the SDK's QML module. Run it in a real window (Xvfb with OpenGL); these
 // sprites never batch.
@@ -72,10 +72,9 @@ double timePerFrame(QQmlEngine& engine, const QString& folder, SpriteKind kind, 
     return result;
 }
 
-QString ratioNote(double value, double baseline, bool drawn, bool baselineDrawn)
+QString drawnNote(bool drawn, bool baselineDrawn)
 {
-    return QStringLiteral("%1x (drawn %2 / %3)").arg(value / baseline, 0, 'f', 2)
-        .arg(drawn ? "yes" : "no", baselineDrawn ? "yes" : "no");
+    return QStringLiteral("drawn %1 / %2").arg(drawn ? "yes" : "no", baselineDrawn ? "yes" : "no");
 }
 
 } // namespace
@@ -96,11 +95,9 @@ int main(int argc, char** argv)
         QQmlEngine engine;
         const double atlas = timePerFrame(engine, folder.path(), SpriteKind::Atlas, &atlasDrawn);
         const double plain = timePerFrame(engine, folder.path(), SpriteKind::Animated, &plainDrawn);
-        bench::printRow(QStringLiteral("%1 atlas sprites of one sheet, ms per frame").arg(Sprites),
-            QString::number(atlas, 'f', 3), QString::number(plain, 'f', 3),
-            ratioNote(atlas, plain, atlasDrawn, plainDrawn)
-                + QStringLiteral(" textures %1, atlases read %2").arg(TestSprite::s_textures.size())
-                      .arg(TestSprite::s_fileInfo.size()));
+        bench::printRatioRow(QStringLiteral("%1 atlas sprites of one sheet, ms per frame").arg(Sprites), atlas, plain, 3,
+            0, drawnNote(atlasDrawn, plainDrawn) + QStringLiteral(", textures %1, atlases read %2")
+                   .arg(TestSprite::s_textures.size()).arg(TestSprite::s_fileInfo.size()));
     }
 
     // GameSprites and their baseline in the same engine, prepared as a game's.
@@ -110,8 +107,7 @@ int main(int argc, char** argv)
     bool gameDrawn = false;
     const double game = timePerFrame(engine, folder.path(), SpriteKind::Game, &gameDrawn);
     const double plain = timePerFrame(engine, folder.path(), SpriteKind::Animated, &plainDrawn);
-    bench::printRow(QStringLiteral("%1 GameSprites of one sheet, ms per frame").arg(Sprites),
-        QString::number(game, 'f', 3), QString::number(plain, 'f', 3),
-        ratioNote(game, plain, gameDrawn, plainDrawn));
+    bench::printRatioRow(QStringLiteral("%1 GameSprites of one sheet, ms per frame").arg(Sprites), game, plain, 3, 1.5,
+                         drawnNote(gameDrawn, plainDrawn));
     return 0;
 }

@@ -67,14 +67,35 @@ void enterPrivateHome(const QTemporaryDir& home)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+namespace {
+
+// One tab-separated line of a table; tools/bench.sh lines the rows up.
+void printCells(const QStringList& cells)
+{
+    QByteArrayList line;
+    // An empty cell would vanish when the columns are lined up.
+    for (const QString& cell : cells)
+        line.append(cell.isEmpty() ? QByteArray("-") : cell.toUtf8());
+    std::printf("%s\n", line.join('\t').constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
 QString ratio(double value, double baseline)
 {
     return QStringLiteral("%1x").arg(baseline > 0 ? value / baseline : 0.0, 0, 'f', 2);
 }
 
-void printRatioRow(const QString& what, double value, double baseline)
+void printRatioRow(const QString& what, double value, double baseline, int decimals, double aim, const QString& note)
 {
-    printRow(what, QString::number(value, 'f', 2), QString::number(baseline, 'f', 2), ratio(value, baseline));
+    QString aimed;
+    if (aim > 0) {
+        const bool met = baseline > 0 && value / baseline <= aim;
+        aimed = QStringLiteral("<= %1x (%2)").arg(aim).arg(met ? QStringLiteral("met") : QStringLiteral("missed"));
+    }
+    printCells({ what, QString::number(value, 'f', decimals), QString::number(baseline, 'f', decimals),
+                 ratio(value, baseline), aimed, note });
 }
 
 void settle()
@@ -119,11 +140,7 @@ QList<QByteArray> firstLineOf(QProcess& child, int timeoutMs)
 
 void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note)
 {
-    // An empty cell would vanish when the columns are lined up.
-    const auto cell = [](const QString& text) { return text.isEmpty() ? QByteArray("-") : text.toUtf8(); };
-    std::printf("%s\t%s\t%s\t%s\n", cell(what).constData(), cell(value).constData(), cell(baseline).constData(),
-                cell(note).constData());
-    std::fflush(stdout);
+    printCells({ what, value, baseline, note });
 }
 
 double buildKindMs(QObject* root, const char* kind)

@@ -35,9 +35,12 @@ void silenceDebugLines();
 // value / baseline as the table's ratio column, e.g. "1.25x".
 QString ratio(double value, double baseline);
 
-// A table row of a measured value against its baseline, both with two decimals, and
-// their ratio.
-void printRatioRow(const QString& what, double value, double baseline);
+// A row of the game half's table (tools/bench.sh prints its header): what was measured,
+// with its unit, the value and its baseline of the same run with `decimals` decimals,
+// their ratio (lower is better), the aim for that ratio where the bench has one (0: none)
+// and a note.
+void printRatioRow(const QString& what, double value, double baseline, int decimals = 2, double aim = 0,
+                   const QString& note = {});
 
 // Deletes what was handed to deleteLater() and runs the events that are waiting, so the
 // next measurement starts without the previous one's clean-up.
@@ -54,7 +57,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 // child killed) when none came within timeoutMs.
 QList<QByteArray> firstLineOf(QProcess& child, int timeoutMs);
 
-// One row of the benchmark table, tab separated: what, measured value, baseline,
+// One row of the time tracker's table, tab separated: what, measured value, baseline,
 // ratio or note. tools/bench.sh lines the rows of all benchmarks up.
 void printRow(const QString& what, const QString& value, const QString& baseline, const QString& note);
 

@@ -2,7 +2,9 @@
 // keys: the requests and the time from the sign-in notice until initiallyInServerSync,
 // against the fewest requests that fetch the same data through the same transport in
 // the same run: the index read followed by one read of all K keys. A store that wrote
-// back every value it read would send 2K + 2 requests. Median of 3 rounds.
+// back every value it read would send 2K + 2 requests. Median of the rounds.
+//
+//   bench_webstoragejoin [rounds, default 3]
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 #include "gamenetworkemulator.h"
@@ -131,7 +133,7 @@ int main(int argc, char** argv)
     if (!bench::waitUntil([api] { return api->property("authenticated").toBool(); }, 10000))
         return 1;
 
-    const int rounds = 3;
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
     for (int count : {10, 100, 1000}) {
         std::vector<double> joined, plain;
         int joinRequests = 0;
@@ -147,12 +149,10 @@ int main(int argc, char** argv)
         }
         const double joinMs = bench::median(joined);
         const double plainMs = bench::median(plain);
-        bench::printRow(QStringLiteral("new device joins %1 keys: requests").arg(count), QString::number(joinRequests),
-                        QString::number(plainRequests),
-                        QStringLiteral("with write-backs: %1").arg(2 * count + 2));
-        bench::printRow(QStringLiteral("new device joins %1 keys: ms until initiallyInServerSync").arg(count),
-                        QString::number(joinMs, 'f', 1), QString::number(plainMs, 'f', 1),
-                        bench::ratio(joinMs, plainMs));
+        bench::printRatioRow(QStringLiteral("new device joins %1 keys: requests").arg(count), joinRequests,
+                             plainRequests, 0, 0, QStringLiteral("with write-backs: %1").arg(2 * count + 2));
+        bench::printRatioRow(QStringLiteral("new device joins %1 keys: ms until initiallyInServerSync").arg(count),
+                             joinMs, plainMs, 1);
     }
     emulator.stop();
     return 0;
