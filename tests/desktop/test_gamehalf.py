@@ -1,18 +1,21 @@
 """The example game examples/catch/, built as build/bin/catch, played online by two players (a host and a guest,
 each in a home of their own) against the game network emulator and the room server emulator: a match of 20 seconds
-with each player's catches shown to the other and both scores reported, friends found by name, and the highscores,
-a chat and the inbox. The game prints its screens, the state of its multiplayer item and the match."""
+with each player's catches shown to the other and both scores reported, friends found by name, the highscores, a
+chat and the inbox, and the best score that follows its player to another home. The game prints its screens, the state of its multiplayer item and the match."""
 import itertools
 import os
 import re
 
-from desktop import DesktopTestCase, poll
+from desktop import DesktopTestCase, poll, stored_value
 from test_catch import CATCH_BINARY, catcher_speed, steer
 from test_matchmaking import BOLT, GameNetworkPlayers
 
 # A match lasts this long; the leader ends it.
 MATCH_SECONDS = 20
 PLAYERS = (("host", "Hugo"), ("guest", "Gina"))
+# Reached on one home before another home of the same player starts, which is not likely to catch as many crates
+# itself while it syncs.
+BEST_SCORE = 3
 
 
 class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
@@ -196,3 +199,44 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
                                       if str(request.get("user")) == str(users["guest"])], 30),
                         self.network.sent("get_messages"))
         self.assert_no_warnings(host, guest)
+
+    def test_the_best_score_follows_the_player_to_another_home(self):
+        self.seed({"users": [{"ref": "player", "firstName": "Pia",
+                              "deviceIds": [self.device_id("phone"), self.device_id("tablet")]}]})
+        phone = self.start_player("phone")
+        phone.activate()
+        speed = catcher_speed(phone)
+
+        def score_and_best(game):
+            window = game.tree()[0]
+            return [int(game.find_all(role="label", contains=prefix, within=window)[0]["name"].split(": ")[1])
+                    for prefix in ("Score: ", "Best: ")], window
+
+        def steer_until_best(target):
+            (_, shown), window = score_and_best(phone)
+            if shown >= target:
+                return shown
+            steer(phone, window, speed)
+            return None
+
+        reached = poll(lambda: steer_until_best(BEST_SCORE), 120, interval=0)
+        self.assertTrue(reached, "the phone did not reach a best of %d:\n%s" % (BEST_SCORE, phone.output()))
+        self.assertEqual(phone.quit(), 0, phone.output())
+        # More crates may have fallen into the basket before the end: the best as the phone keeps it.
+        best = stored_value(os.path.join(self.home, "phone"), "catch_bestScore")["data"]
+        self.assertGreaterEqual(best, reached)
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("set_user_data")
+                                      if request["key"] == "catch_bestScore" and request["value"] == str(best)], 30),
+                        self.network.sent("set_user_data"))
+
+        # The other home starts with nothing of its own; its sync brings the best before it could have scored as
+        # much itself.
+        tablet = self.start_player("tablet")
+        tablet.wait_for(contains="Best: ", role="label", timeout=60)
+
+        def synced():
+            (score, shown), _ = score_and_best(tablet)
+            return shown == best and score < best
+
+        self.assertTrue(poll(synced, 20), "score and best: %s\n%s" % (score_and_best(tablet)[0], tablet.output()))
+        self.assert_no_warnings(phone, tablet)
