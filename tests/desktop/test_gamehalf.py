@@ -87,7 +87,8 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
         for player in (host, guest):
             self.wait_for_state(player, "2")
             self.assertTrue(poll(lambda: "Match started" in player.output(), 30), player.output())
-            player.wait_for(name="Opponent: 0", role="label")
+            # The other player may have caught a crate already.
+            player.wait_for(contains="Opponent: ", role="label")
 
         # Both play, in turns at the keyboard, until the host ends the match.
         speed = catcher_speed(host)
@@ -115,8 +116,7 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
         self.assertTrue(poll(lambda: reported() == sorted((host_score, guest_score)), 30), reported())
         for player in (host, guest):
             self.wait_for_state(player, "0")
-            player.wait_until_gone(name="Opponent: %d" % (guest_score if player is host else host_score),
-                                   role="label")
+            player.wait_until_gone(contains="Opponent: ", role="label")
         self.assert_no_warnings(host, guest)
 
     def test_friends_found_by_name(self):

@@ -92,8 +92,10 @@ GameWindow {
             anchors.fill: parent
         }
 
+        // Over the crates, which the entity manager adds to the scene as they fall.
         ScoreBoard {
             id: scoreBoard
+            z: 1
             x: 8
             y: 8
             gameNetworkItem: gameNetwork
@@ -101,6 +103,7 @@ GameWindow {
         }
 
         GameMenu {
+            z: 1
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 8
@@ -132,6 +135,7 @@ GameWindow {
 
         MultiplayerView {
             id: multiplayerView
+            z: 2
 
             visible: false
             onStateChanged: console.info("Screen:", state)
