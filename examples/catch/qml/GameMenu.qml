@@ -6,7 +6,7 @@ import Daxum
 Column {
     id: menu
 
-    required property var multiplayer
+    required property DaxumMultiplayer multiplayer
 
     signal highscoresClicked()
 

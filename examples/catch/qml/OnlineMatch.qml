@@ -1,4 +1,5 @@
 import QtQuick
+import Daxum
 
 // A match of two players: both catch crates for a while; each catch is sent to the other
 // player, whose catches show as the opponent's score. When the time is up the leader
@@ -6,8 +7,8 @@ import QtQuick
 Item {
     id: match
 
-    required property var multiplayer
-    required property var gameNetwork
+    required property DaxumMultiplayer multiplayer
+    required property DaxumGameNetwork gameNetwork
     // The game's own message code, below the codes the multiplayer item keeps for itself.
     readonly property int catchCode: 1
     // Seconds.

@@ -8,7 +8,7 @@ Column {
 
     property int score: 0
     property int bestScore: 0
-    property var gameNetworkItem
+    property DaxumGameNetwork gameNetworkItem
     property OnlineMatch match
 
     function keepBest(value) {
