@@ -7,14 +7,40 @@ from desktop import DesktopTestCase, poll, stored_value
 CATCH_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "catch")
 
 
+def catcher_centre(game):
+    return game.wait_for(name="Catcher").centre[0]
+
+
+def hold(game, key, seconds):
+    game.desktop.xdotool("keydown", key, "sleep", seconds, "keyup", key)
+
+
+def catcher_speed(game):
+    """Holding Right moves the catcher right, holding Left moves it back (checked); how far it went in a known
+    time gives its speed in pixels per second."""
+    start = catcher_centre(game)
+    hold(game, "Right", 0.3)
+    right = catcher_centre(game)
+    assert right > start, "Right did not move the catcher: %s, then %s" % (start, right)
+    hold(game, "Left", 0.3)
+    left = catcher_centre(game)
+    assert left < right, "Left did not move the catcher back: %s, then %s" % (right, left)
+    return (right - start) / 0.3
+
+
+def steer(game, window, speed):
+    """Moves the catcher of the game's window (an element of its tree) under the lowest crate above it, at `speed`
+    pixels per second."""
+    catcher = game.find_all(name="Catcher", within=window)[0]
+    crates = [crate for crate in game.find_all(name="Crate", within=window) if crate["y"] < catcher["y"]]
+    if crates:
+        distance = max(crates, key=lambda crate: crate["y"]).centre[0] - catcher.centre[0]
+        if abs(distance) > catcher["width"] / 4:
+            hold(game, "Right" if distance > 0 else "Left", abs(distance) / speed)
+
+
 class CatchTest(DesktopTestCase):
     jira_emulator = False
-
-    def catcher_centre(self, game):
-        return game.wait_for(name="Catcher").centre[0]
-
-    def hold(self, game, key, seconds):
-        game.desktop.xdotool("keydown", key, "sleep", seconds, "keyup", key)
 
     def test_the_arrow_keys_move_the_catcher_and_a_caught_crate_scores(self):
         game = self.start_wexa(CATCH_BINARY)
@@ -36,30 +62,17 @@ class CatchTest(DesktopTestCase):
         fallen = poll(crate_fell, 30)
         self.assertTrue(fallen, "no crate fell:\n" + game.output())
 
-        # Holding Right moves the catcher right, holding Left moves it back; how far it went in a known time
-        # gives its speed, with which the catcher is steered under the lowest crate.
-        start = self.catcher_centre(game)
-        self.hold(game, "Right", 0.3)
-        right = self.catcher_centre(game)
-        self.assertGreater(right, start)
-        self.hold(game, "Left", 0.3)
-        self.assertLess(self.catcher_centre(game), right)
-        speed = (right - start) / 0.3
+        speed = catcher_speed(game)
 
-        def steer():
+        def steer_until_caught():
             window = game.tree()[0]
             score = game.find_all(role="label", contains="Score: ", within=window)
             if score and score[0]["name"] != "Score: 0":
                 return score[0]["name"]
-            catcher = game.find_all(name="Catcher", within=window)[0]
-            crates = [crate for crate in game.find_all(name="Crate", within=window) if crate["y"] < catcher["y"]]
-            if crates:
-                distance = max(crates, key=lambda crate: crate["y"]).centre[0] - catcher.centre[0]
-                if abs(distance) > catcher["width"] / 4:
-                    self.hold(game, "Right" if distance > 0 else "Left", abs(distance) / speed)
+            steer(game, window, speed)
             return None
 
-        score = poll(steer, 120, interval=0)
+        score = poll(steer_until_caught, 120, interval=0)
         self.assertTrue(score, "no crate was caught:\n" + game.output())
         caught = int(score.split(": ")[1])
         # More crates may land in the basket meanwhile: the best score follows, never behind.
@@ -67,8 +80,8 @@ class CatchTest(DesktopTestCase):
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
 
-        # The best score stays for the next start.
-        self.assertGreaterEqual(stored_value(self.home, "bestScore"), caught)
+        # The best score stays for the next start, kept with what the game network store knows of it.
+        self.assertGreaterEqual(stored_value(self.home, "catch_bestScore")["data"], caught)
         again = self.start_wexa(CATCH_BINARY)
         again.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
         self.assertEqual(again.output(), "")

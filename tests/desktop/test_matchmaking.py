@@ -28,8 +28,16 @@ class RoomServer(EmulatorProcess):
             return json.loads(reply.read())
 
 
-class MatchmakingTest(DesktopTestCase):
+class GameNetworkPlayers:
+    """For the tests of a game program (`binary`, named `title` and `identifier` in its config.json) run by two
+    players against both emulators: the emulators started, the program's environment names them and asks for the
+    debug stage (`stage_variable`), the players started each in a home of their own, and the helpers that read what
+    the program printed and what the game network was asked. Mixed into a `DesktopTestCase`."""
     jira_emulator = False
+    binary = MATCHMAKING_BINARY
+    title = "Matchmaking"
+    identifier = "net.daxum.matchmaking"
+    stage_variable = "MATCHMAKING_STAGE"
 
     def setUp(self):
         super().setUp()
@@ -40,26 +48,32 @@ class MatchmakingTest(DesktopTestCase):
         self.desktop.env.update(GAMENETWORK_ADDRESS=network.address,
                                 GAMENETWORK_GAME_ID=network.values["Demo game id"],
                                 GAMENETWORK_SECRET=network.values["Demo game secret"],
-                                MULTIPLAYER_SERVER_ADDRESS=self.room_server.address, MATCHMAKING_STAGE="debug",
+                                MULTIPLAYER_SERVER_ADDRESS=self.room_server.address,
                                 QT_MESSAGE_PATTERN="%{type}: %{message}")
+        self.desktop.env[self.stage_variable] = "debug"
+
+    def device_id(self, name):
+        """The device id by which the game network knows the player of that name (see `start_player`)."""
+        return "%s-test-%s" % (os.path.basename(self.binary), name)
 
     def start_player(self, name):
         """One run of the program with a home of its own. Both runs share this computer's device id, by which the
         game network knows its user; a device id of the player's own, stored as the game network client keeps its
         user's data, makes each a user of its own, as on two devices."""
         home = os.path.join(self.home, name)
-        databases = os.path.join(home, "data", "Matchmaking", "QML", "OfflineStorage", "Databases")
+        databases = os.path.join(home, "data", self.title, "QML", "OfflineStorage", "Databases")
         os.makedirs(databases)
-        database = os.path.join(databases, hashlib.md5(b"net.daxum.matchmaking-zmgn").hexdigest())
+        name_of_database = self.identifier + "-zmgn"
+        database = os.path.join(databases, hashlib.md5(name_of_database.encode()).hexdigest())
         with open(database + ".ini", "w") as description:
             description.write("[General]\nDescription=StorageDatabase\nDriver=QSQLITE\nEstimatedSize=100000\n"
-                              "Name=net.daxum.matchmaking-zmgn\nVersion=1.0\n")
+                              "Name=%s\nVersion=1.0\n" % name_of_database)
         with sqlite3.connect(database + ".sqlite") as connection:
             connection.execute("CREATE TABLE settings(setting TEXT UNIQUE, value TEXT)")
             connection.execute("INSERT INTO settings VALUES ('userData', ?)",
-                                (json.dumps({"deviceId": "matchmaking-test-" + name}),))
+                                (json.dumps({"deviceId": self.device_id(name)}),))
         connection.close()
-        player = Wexa(self.desktop, home, MATCHMAKING_BINARY)
+        player = Wexa(self.desktop, home, self.binary)
         self.addCleanup(player.stop)
         return player
 
@@ -69,12 +83,6 @@ class MatchmakingTest(DesktopTestCase):
                                          data=json.dumps(data).encode(), headers={"Content-Type": "application/json"})
         with urllib.request.urlopen(request) as reply:
             return json.loads(reply.read())["users"]
-
-    def open_from_menu(self, player, entry):
-        """Back from the matchmaking screen before a game leads to the menu; there the entry opens its screen."""
-        player.activate()
-        player.click(player.wait_for(name="Back", role="push button", timeout=60))
-        player.click(player.wait_for(name=entry, role="push button"))
 
     def sent_messages(self, kind):
         """The messages of that type the game network was asked to send, oldest first."""
@@ -138,6 +146,14 @@ class MatchmakingTest(DesktopTestCase):
         self.assertTrue(poll(lambda: self.printed_states(player)[-1:] == [state], 30),
                         "states: %s\n%s" % (self.printed_states(player), player.output()))
 
+
+class MatchmakingTest(GameNetworkPlayers, DesktopTestCase):
+    def open_from_menu(self, player, entry):
+        """Back from the matchmaking screen before a game leads to the menu; there the entry opens its screen."""
+        player.activate()
+        player.click(player.wait_for(name="Back", role="push button", timeout=60))
+        player.click(player.wait_for(name=entry, role="push button"))
+
     def join(self, player):
         player.activate()
         player.click(player.wait_for(name="Join Game", role="push button", timeout=60))
@@ -176,7 +192,7 @@ class MatchmakingTest(DesktopTestCase):
 
     def test_a_chat_text_shows_in_the_partners_inbox(self):
         users = self.seed({
-            "users": [{"ref": ref, "deviceIds": ["matchmaking-test-" + ref], "firstName": name}
+            "users": [{"ref": ref, "deviceIds": [self.device_id(ref)], "firstName": name}
                       for ref, name in (("host", "Hugo"), ("guest", "Gina"))],
             "friends": [{"from": "host", "to": "guest", "status": "confirmed"}],
             "messages": [{"from": "host", "to": ["guest"], "type": "text", "message": {"text": "Shall we?"},
@@ -194,7 +210,7 @@ class MatchmakingTest(DesktopTestCase):
         self.assert_no_warnings(host, guest)
 
     def test_friends_invite_each_other_and_chat(self):
-        users = self.seed({"users": [{"ref": ref, "deviceIds": ["matchmaking-test-" + ref], "firstName": name}
+        users = self.seed({"users": [{"ref": ref, "deviceIds": [self.device_id(ref)], "firstName": name}
                                      for ref, name in (("host", "Hugo"), ("guest", "Gina"))]})
         host = self.start_player("host")
         guest = self.start_player("guest")

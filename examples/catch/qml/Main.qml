@@ -2,9 +2,48 @@ import QtQuick
 import Daxum
 
 // Catch: crates fall from the sky; move the basket with the arrow keys and catch as
-// many as you can. A crate that reaches the ground is lost.
+// many as you can. A crate that reaches the ground is lost. The best score is kept on
+// the game network too, so it follows the player to another device.
+//
+// Online, two players catch crates for 20 seconds: each sees the other's score, the
+// host ends the match and both report their scores to the leaderboard. The menu opens
+// the matchmaking, friends, invitations and inbox screens and the highscores. The
+// servers are given by main.cpp; the screens, the multiplayer state and the match are
+// printed as they change.
 GameWindow {
+    id: gameWindow
+
+    property string gameNetworkAddress
+    property int gameNetworkGameId
+    property string gameNetworkSecret
+
     activeScene: scene
+
+    DaxumGameNetwork {
+        id: gameNetwork
+
+        gameId: gameWindow.gameNetworkGameId
+        secret: gameWindow.gameNetworkSecret
+        hostingUrl: gameWindow.gameNetworkAddress + "/api/"
+        multiplayerItem: multiplayer
+    }
+
+    DaxumMultiplayer {
+        id: multiplayer
+
+        appKey: "catch"
+        playerCount: 2
+        gameNetworkItem: gameNetwork
+        multiplayerView: multiplayerView
+        onStateChanged: console.info("Multiplayer state:", state)
+        onGameStarted: {
+            multiplayerView.visible = false
+            scene.forceActiveFocus()
+            match.start()
+        }
+        onGameEnded: match.end()
+        onMessageReceived: (player, code, message) => match.receive(code, message)
+    }
 
     EntityManager {
         id: entityManager
@@ -43,6 +82,7 @@ GameWindow {
             maximumX: scene.width - width
             onCrateCaught: crate => {
                 scoreBoard.score++
+                match.reportCatch(scoreBoard.score)
                 catchBurst.burstAt(crate.x + crate.width / 2, crate.y + crate.height / 2)
             }
         }
@@ -52,10 +92,24 @@ GameWindow {
             anchors.fill: parent
         }
 
+        // Over the crates, which the entity manager adds to the scene as they fall.
         ScoreBoard {
             id: scoreBoard
+            z: 1
             x: 8
             y: 8
+            gameNetworkItem: gameNetwork
+            match: match
+        }
+
+        GameMenu {
+            z: 1
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            visible: !match.running && !multiplayerView.visible && !socialView.visible
+            multiplayer: multiplayer
+            onHighscoresClicked: socialView.visible = true
         }
 
         Timer {
@@ -69,5 +123,33 @@ GameWindow {
                 width: crateSize, height: crateSize
             })
         }
+
+        OnlineMatch {
+            id: match
+
+            multiplayer: multiplayer
+            gameNetwork: gameNetwork
+            onStarted: scoreBoard.score = 0
+            onEnded: multiplayer.leaveGame()
+        }
+
+        MultiplayerView {
+            id: multiplayerView
+            z: 2
+
+            visible: false
+            onStateChanged: console.info("Screen:", state)
+            onShowCalled: visible = true
+            onBackClicked: visible = false
+        }
+    }
+
+    // Beside the scene, at the window's own scale, as a game's menus are.
+    HighscoresView {
+        id: socialView
+
+        visible: false
+        gameNetworkItem: gameNetwork
+        multiplayerItem: multiplayer
     }
 }

@@ -1,0 +1,242 @@
+"""The example game examples/catch/, built as build/bin/catch, played online by two players (a host and a guest,
+each in a home of their own) against the game network emulator and the room server emulator: a match of 20 seconds
+with each player's catches shown to the other and both scores reported, friends found by name, the highscores, a
+chat and the inbox, and the best score that follows its player to another home. The game prints its screens, the state of its multiplayer item and the match."""
+import itertools
+import os
+import re
+
+from desktop import DesktopTestCase, poll, stored_value
+from test_catch import CATCH_BINARY, catcher_speed, steer
+from test_matchmaking import BOLT, GameNetworkPlayers
+
+# A match lasts this long; the leader ends it.
+MATCH_SECONDS = 20
+PLAYERS = (("host", "Hugo"), ("guest", "Gina"))
+# Reached on one home before another home of the same player starts, which is not likely to catch as many crates
+# itself while it syncs.
+BEST_SCORE = 3
+
+
+class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
+    binary = CATCH_BINARY
+    title = "Catch"
+    identifier = "net.daxum.catch"
+    stage_variable = "CATCH_STAGE"
+
+    def seed_players(self, **more):
+        """Hugo (the host) and Gina (the guest) as users of the game network, with more seed data that names them
+        by "host" and "guest"; answers their ids."""
+        return self.seed(dict(users=[{"ref": ref, "deviceIds": [self.device_id(ref)], "firstName": name}
+                                     for ref, name in PLAYERS], **more))
+
+    def start_players(self):
+        """The host and the guest, each window shown before anything is clicked: a window that comes up later
+        would take the click meant for the other."""
+        players = []
+        for name, _ in PLAYERS:
+            player = self.start_player(name)
+            player.wait_for(name="Play Online", role="push button", timeout=60)
+            players.append(player)
+        return players
+
+    def open_from_menu(self, player, entry):
+        """The game's menu lies over the game while no screen is shown."""
+        player.activate()
+        player.click(player.wait_for(name=entry, role="push button", timeout=60))
+
+    def back_to_menu(self, player):
+        """Back from a multiplayer screen, as often as it takes (a chat leads to the inbox first)."""
+        player.activate()
+        for _ in range(2):
+            player.click(player.wait_for(name="Back", role="push button"))
+            if poll(lambda: player.find_all(name="Play Online", role="push button"), 5):
+                return
+        player.wait_for(name="Play Online", role="push button")
+
+    def match_results(self, player):
+        """(own score, opponent's score) as the player's game printed them at the match's end; None before."""
+        found = re.search(r"Match ended, score: (\d+) opponent: (\d+)", player.output())
+        return found and (int(found.group(1)), int(found.group(2)))
+
+    def printed_opponent_scores(self, player):
+        return [int(score) for score in re.findall(r"Opponent score: (\d+)", player.output())]
+
+    def test_a_match_of_invited_friends(self):
+        users = self.seed_players(friends=[{"from": "host", "to": "guest", "status": "confirmed"}])
+        host, guest = self.start_players()
+
+        # The host picks the friend among the players to invite and creates the game.
+        self.open_from_menu(host, "Play Online")
+        host.click(host.wait_for(name="Players", role="push button"))
+        host.wait_for(name="Select Players to Invite", role="label")
+        host.click(self.row(host, "Gina"))
+        host.click(host.wait_for(name="Back", role="push button"))
+        host.click(host.wait_for(name="Create Game", role="push button"))
+        self.wait_for_state(host, "5")
+        self.assertTrue(poll(lambda: self.sent_messages("invite"), 30))
+        self.assertEqual([request["receiver"] for request in self.sent_messages("invite")], [[users["guest"]]])
+
+        # The guest accepts the invitation; the host sees the guest connected and starts the game.
+        self.open_from_menu(guest, "Invites")
+        guest.click(guest.wait_for(name="Accept", role="push button", what="Accept on the host's invitation"))
+        self.wait_for_state(guest, "5")
+        host.activate()
+        host.wait_for(name=BOLT, role="label", what="the bolt of the connected guest")
+        host.click(host.wait_for(name="Start Game", role="push button"))
+        for player in (host, guest):
+            self.wait_for_state(player, "2")
+            self.assertTrue(poll(lambda: "Match started" in player.output(), 30), player.output())
+            # The other player may have caught a crate already.
+            player.wait_for(contains="Opponent: ", role="label")
+
+        # Both play, in turns at the keyboard, until the host ends the match.
+        speed = catcher_speed(host)
+        turns = itertools.cycle((host, guest))
+
+        def play():
+            player = next(turns)
+            if player.running() and not self.match_results(player):
+                player.activate()
+                steer(player, player.tree()[0], speed)
+            return self.match_results(host) and self.match_results(guest)
+
+        self.assertTrue(poll(play, MATCH_SECONDS + 40, interval=0), host.output() + guest.output())
+        (host_score, host_sees), (guest_score, guest_sees) = self.match_results(host), self.match_results(guest)
+        self.assertEqual((host_sees, guest_sees), (guest_score, host_score))
+        # Each catch came as a message of its own, and each game printed the other's.
+        self.assertEqual(self.printed_opponent_scores(host), list(range(1, guest_score + 1)))
+        self.assertEqual(self.printed_opponent_scores(guest), list(range(1, host_score + 1)))
+        self.assertGreater(host_score + guest_score, 0, "nobody caught a crate")
+
+        # Both scores reach the game network's default leaderboard; both games leave the room.
+        def reported():
+            return sorted(request["value"] for request in self.network.sent("submit_score")
+                          if request.get("key") == "defaultLeaderboard")
+        self.assertTrue(poll(lambda: reported() == sorted((host_score, guest_score)), 30), reported())
+        for player in (host, guest):
+            self.wait_for_state(player, "0")
+            player.wait_until_gone(contains="Opponent: ", role="label")
+        self.assert_no_warnings(host, guest)
+
+    def test_friends_found_by_name(self):
+        users = self.seed_players()
+        host, guest = self.start_players()
+
+        # The host finds the guest by name and asks for friendship.
+        self.open_from_menu(host, "Friends")
+        host.click(host.wait_for(name="+", role="push button"))
+        host.click(host.wait_for(role="text", description="Search..."))
+        host.type_text("Gina")
+        host.key("Return")
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("search_user")
+                                      if request.get("query") == "Gina"], 30))
+        host.click(self.row(host, "Gina"))
+        host.dialog()
+        host.type_text("Hi Gina")
+        host.answer("OK")
+        self.assertTrue(poll(lambda: self.sent_messages("friend_request"), 30))
+        self.assertEqual([request["receiver"] for request in self.sent_messages("friend_request")],
+                         [[users["guest"]]])
+
+        # The guest accepts in its friends screen.
+        self.open_from_menu(guest, "Friends")
+        guest.click(guest.wait_for(name="Accept", role="push button", what="Accept on the host's request"))
+        self.assertTrue(poll(lambda: self.sent_messages("friend_response"), 30))
+
+        # Both see each other as friends among the players to invite.
+        for player, friend in ((host, "Gina"), (guest, "Hugo")):
+            self.back_to_menu(player)
+            self.open_from_menu(player, "Play Online")
+            player.click(player.wait_for(name="Players", role="push button"))
+            player.wait_for(name="Select Players to Invite", role="label")
+            player.wait_for(name=friend, role="list item", description="You are friends!",
+                            what="the friend's row telling that they are friends")
+        self.assert_no_warnings(host, guest)
+
+    def test_highscores_a_chat_and_the_inbox(self):
+        users = self.seed_players(friends=[{"from": "host", "to": "guest", "status": "confirmed"}],
+                                  scores=[{"user": "host", "key": "defaultLeaderboard", "value": 900},
+                                          {"user": "guest", "key": "defaultLeaderboard", "value": 800}])
+        host, guest = self.start_players()
+
+        # Both players are on the highscores, each at the own position and the other at the other's.
+        for player, me, other, positions in ((host, "Me (Hugo)", "Gina", ("1", "2")),
+                                             (guest, "Me (Gina)", "Hugo", ("2", "1"))):
+            self.open_from_menu(player, "Highscores")
+            player.wait_for(name="All Users", role="label")
+            for name, position in zip((me, other), positions):
+                row = player.wait_for(name=name, role="label", test=lambda label: label["y"] > 0)
+                player.wait_for(name=position, role="label",
+                                test=lambda label: abs(label.centre[1] - row.centre[1]) < row["height"],
+                                what="position %s beside %s" % (position, name))
+
+        # The guest opens the host's profile from the highscores and writes to him.
+        guest.activate()
+        window = guest.wait_for(role="frame")
+        guest.click(guest.wait_for(name="Hugo", role="label"))
+        guest.click(guest.wait_for(name="Send Message", role="push button"))
+        send = guest.wait_for(role="push button", test=lambda element: element["name"] == "\uf1d8",
+                              what="the send button")
+        guest.click_at((window["x"] + send["x"]) // 2, send.centre[1])
+        guest.type_text("gg")
+        guest.click(send)
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("send_message")
+                                      if request.get("message") == {"text": "gg"}], 30),
+                        self.network.sent("send_message"))
+        self.assertEqual([request["receiver"] for request in self.network.sent("send_message")
+                          if request.get("message") == {"text": "gg"}], [[str(users["host"])]])
+
+        # The host closes the highscores; its inbox shows the text unread, and a click opens the chat.
+        host.activate()
+        host.click(host.wait_for(name="Close", role="push button"))
+        self.open_from_menu(host, "Inbox")
+        self.assert_unread_in_inbox(host, "Gina", "gg")
+        self.network.forget()
+        host.click(self.row(host, "Gina"))
+        self.assertTrue(poll(lambda: self.printed_screens(host)[-1:] == ["chat"], 30), host.output())
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("get_messages")
+                                      if str(request.get("user")) == str(users["guest"])], 30),
+                        self.network.sent("get_messages"))
+        self.assert_no_warnings(host, guest)
+
+    def test_the_best_score_follows_the_player_to_another_home(self):
+        self.seed({"users": [{"ref": "player", "firstName": "Pia",
+                              "deviceIds": [self.device_id("phone"), self.device_id("tablet")]}]})
+        phone = self.start_player("phone")
+        phone.activate()
+        speed = catcher_speed(phone)
+
+        def score_and_best(game):
+            window = game.tree()[0]
+            return [int(game.find_all(role="label", contains=prefix, within=window)[0]["name"].split(": ")[1])
+                    for prefix in ("Score: ", "Best: ")], window
+
+        def steer_until_best(target):
+            (_, shown), window = score_and_best(phone)
+            if shown >= target:
+                return shown
+            steer(phone, window, speed)
+            return None
+
+        reached = poll(lambda: steer_until_best(BEST_SCORE), 120, interval=0)
+        self.assertTrue(reached, "the phone did not reach a best of %d:\n%s" % (BEST_SCORE, phone.output()))
+        self.assertEqual(phone.quit(), 0, phone.output())
+        # More crates may have fallen into the basket before the end: the best as the phone keeps it.
+        best = stored_value(os.path.join(self.home, "phone"), "catch_bestScore")["data"]
+        self.assertGreaterEqual(best, reached)
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("set_user_data")
+                                      if request["key"] == "catch_bestScore" and request["value"] == str(best)], 30),
+                        self.network.sent("set_user_data"))
+
+        # The other home starts with nothing of its own; its sync brings the best before it could have scored as
+        # much itself.
+        tablet = self.start_player("tablet")
+        tablet.wait_for(contains="Best: ", role="label", timeout=60)
+
+        def synced():
+            (score, shown), _ = score_and_best(tablet)
+            return shown == best and score < best
+
+        self.assertTrue(poll(synced, 20), "score and best: %s\n%s" % (score_and_best(tablet)[0], tablet.output()))
+        self.assert_no_warnings(phone, tablet)
