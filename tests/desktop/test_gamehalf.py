@@ -6,7 +6,7 @@ import itertools
 import os
 import re
 
-from desktop import DesktopTestCase, poll, stored_value
+from desktop import DesktopTestCase, Wexa, poll, stored_value
 from test_catch import CATCH_BINARY, catcher_speed, steer
 from test_matchmaking import BOLT, GameNetworkPlayers
 
@@ -240,3 +240,31 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
 
         self.assertTrue(poll(synced, 20), "score and best: %s\n%s" % (score_and_best(tablet)[0], tablet.output()))
         self.assert_no_warnings(phone, tablet)
+
+    def test_a_restart_while_the_game_network_is_down_shows_what_the_home_keeps(self):
+        """The player's best and sign-in stay on the home: a restart while the game network cannot be reached shows
+        the best at once, and the game goes on with the stored session once the network is back. (Leaderboards and
+        chats are kept while the social view lives, not across a restart.)"""
+        self.seed({"users": [{"ref": "player", "firstName": "Pia", "deviceIds": [self.device_id("phone")]}],
+                   "records": [{"user": "player", "key": "catch_bestScore", "value": "7"}],
+                   "scores": [{"user": "player", "key": "defaultLeaderboard", "value": 7}]})
+        phone = self.start_player("phone")
+        phone.wait_for(name="Best: 7", role="label", timeout=60)
+        self.assertEqual(phone.quit(), 0, phone.output())
+
+        self.network.control("POST", "down")
+        self.network.forget()
+        again = Wexa(self.desktop, os.path.join(self.home, "phone"), self.binary)
+        self.addCleanup(again.stop)
+        again.wait_for(name="Best: 7", role="label", timeout=60)
+        self.assertEqual(self.network.requests(), [], "nothing reached the network while it was down")
+
+        # The client finds the network back with its next request.
+        self.network.control("POST", "up")
+        self.open_from_menu(again, "Highscores")
+        self.assertTrue(poll(lambda: self.network.sent("get_scores"), 60), "asked: %s" % self.network.requests())
+        self.assertNotIn("login", [request.get("action") for request in self.network.requests()],
+                         "the stored session goes on")
+        again.wait_for(name="Me (Pia)", role="label", test=lambda label: label["y"] > 0)
+        self.assertEqual(again.quit(), 0, again.output())
+        self.assert_no_warnings(again)

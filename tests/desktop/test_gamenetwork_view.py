@@ -31,6 +31,14 @@ class GameNetworkEmulator(EmulatorProcess):
     def sent(self, action):
         return [request for request in self.requests() if request.get("action") == action]
 
+    def control(self, method, name, body=None):
+        """A call of the emulator's control interface ("seed", "faults", "down", ...); answers its JSON."""
+        request = urllib.request.Request(self.values["Control"] + "/_emulator/" + name, method=method,
+                                         data=json.dumps(body).encode() if body is not None else None,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request) as reply:
+            return json.loads(reply.read())
+
 
 class GameNetworkViewTest(DesktopTestCase):
     jira_emulator = False

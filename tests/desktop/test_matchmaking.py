@@ -79,10 +79,7 @@ class GameNetworkPlayers:
 
     def seed(self, data):
         """Adds users, friendships and messages to the game network; answers the users' ids by their "ref"."""
-        request = urllib.request.Request(self.network.values["Control"] + "/_emulator/seed", method="POST",
-                                         data=json.dumps(data).encode(), headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request) as reply:
-            return json.loads(reply.read())["users"]
+        return self.network.control("POST", "seed", data)["users"]
 
     def sent_messages(self, kind):
         """The messages of that type the game network was asked to send, oldest first."""

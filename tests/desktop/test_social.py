@@ -7,7 +7,6 @@ choice reach the server, and its search for players finds a seeded player by nam
 import json
 import os
 import time
-import urllib.request
 
 from desktop import DesktopTestCase, poll
 import test_gamenetwork_view
@@ -29,16 +28,9 @@ class SocialTest(DesktopTestCase):
                                 GAMENETWORK_GAME_ID=self.emulator.values["Demo game id"],
                                 GAMENETWORK_SECRET=self.emulator.values["Demo game secret"])
 
-    def control(self, method, name, body=None):
-        request = urllib.request.Request(self.emulator.values["Control"] + "/_emulator/" + name, method=method,
-                                         data=json.dumps(body).encode() if body is not None else None,
-                                         headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request) as reply:
-            return json.loads(reply.read())
-
     def signed_in_user_id(self):
         """The id the server gave the game's player, once the game has signed in."""
-        for entry in self.control("GET", "requests"):
+        for entry in self.emulator.control("GET", "requests"):
             if entry.get("action") == "login" and (entry.get("reply") or {}).get("status") == "success":
                 return entry["reply"]["data"]["user"]["id"]
         return None
@@ -51,7 +43,7 @@ class SocialTest(DesktopTestCase):
         scores = [{"user": "seeded%d" % number, "key": "defaultLeaderboard", "value": 1000 - number}
                   for number in range(SEEDED_PLAYERS)]
         scores.append({"user": own_user_id, "key": "defaultLeaderboard", "value": 1})
-        self.seeded = self.control("POST", "seed", {"users": players, "scores": scores})["users"]
+        self.seeded = self.emulator.control("POST", "seed", {"users": players, "scores": scores})["users"]
 
     def updates(self):
         """The profile changes the game sent since the last `forget()`."""
@@ -59,7 +51,7 @@ class SocialTest(DesktopTestCase):
 
     def search_replies(self):
         """The replies to the user searches the game sent since the last `forget()`."""
-        return [(entry.get("reply") or {}).get("data") or {} for entry in self.control("GET", "requests")
+        return [(entry.get("reply") or {}).get("data") or {} for entry in self.emulator.control("GET", "requests")
                 if (entry.get("request") or {}).get("action") == "search_user"]
 
     def test_profile_name_and_country_and_a_search_that_opens_a_chat(self):
@@ -69,7 +61,7 @@ class SocialTest(DesktopTestCase):
         change_name = game.wait_for(name="Change Name", role="push button")
         user_id = poll(self.signed_in_user_id, 20)
         self.assertTrue(user_id, "the game did not sign in")
-        seeker = self.control("POST", "seed", {"users": [{"ref": "quinn", "firstName": "Quinn",
+        seeker = self.emulator.control("POST", "seed", {"users": [{"ref": "quinn", "firstName": "Quinn",
                                                           "lastName": "Seeker"}]})["users"]["quinn"]
         self.emulator.forget()
 
@@ -115,8 +107,8 @@ class SocialTest(DesktopTestCase):
         inbox = game.wait_for(name="Inbox", role="push button")
         user_id = poll(self.signed_in_user_id, 20)
         self.assertTrue(user_id, "the game did not sign in")
-        ann = self.control("POST", "seed", {"users": [{"ref": "ann", "screenName": "Ann"}]})["users"]["ann"]
-        self.control("POST", "seed", {"messages": [{"from": ann, "to": [user_id], "type": "text",
+        ann = self.emulator.control("POST", "seed", {"users": [{"ref": "ann", "screenName": "Ann"}]})["users"]["ann"]
+        self.emulator.control("POST", "seed", {"messages": [{"from": ann, "to": [user_id], "type": "text",
                                                     "message": {"text": "Fancy a match?"}}]})
         self.emulator.forget()
 
