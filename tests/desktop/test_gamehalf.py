@@ -3,6 +3,7 @@ each in a home of their own) against the game network emulator and the room serv
 with each player's catches shown to the other and both scores reported, friends found by name, the highscores, a
 chat and the inbox, and the best score that follows its player to another home. The game prints its screens, the state of its multiplayer item and the match."""
 import itertools
+import json
 import os
 import re
 
@@ -200,27 +201,33 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
                         self.network.sent("get_messages"))
         self.assert_no_warnings(host, guest)
 
+    def score_and_best(self, game):
+        """(score, best) as the game's board shows them, and its window."""
+        window = game.tree()[0]
+        return [int(game.find_all(role="label", contains=prefix, within=window)[0]["name"].split(": ")[1])
+                for prefix in ("Score: ", "Best: ")], window
+
+    def reach_best(self, game, target):
+        """Steers the catcher until the board shows a best of at least `target`; answers that best."""
+        speed = catcher_speed(game)
+
+        def steer_until_best():
+            (_, shown), window = self.score_and_best(game)
+            if shown >= target:
+                return shown
+            steer(game, window, speed)
+            return None
+
+        reached = poll(steer_until_best, 120, interval=0)
+        self.assertTrue(reached, "no best of %d:\n%s" % (target, game.output()))
+        return reached
+
     def test_the_best_score_follows_the_player_to_another_home(self):
         self.seed({"users": [{"ref": "player", "firstName": "Pia",
                               "deviceIds": [self.device_id("phone"), self.device_id("tablet")]}]})
         phone = self.start_player("phone")
         phone.activate()
-        speed = catcher_speed(phone)
-
-        def score_and_best(game):
-            window = game.tree()[0]
-            return [int(game.find_all(role="label", contains=prefix, within=window)[0]["name"].split(": ")[1])
-                    for prefix in ("Score: ", "Best: ")], window
-
-        def steer_until_best(target):
-            (_, shown), window = score_and_best(phone)
-            if shown >= target:
-                return shown
-            steer(phone, window, speed)
-            return None
-
-        reached = poll(lambda: steer_until_best(BEST_SCORE), 120, interval=0)
-        self.assertTrue(reached, "the phone did not reach a best of %d:\n%s" % (BEST_SCORE, phone.output()))
+        reached = self.reach_best(phone, BEST_SCORE)
         self.assertEqual(phone.quit(), 0, phone.output())
         # More crates may have fallen into the basket before the end: the best as the phone keeps it.
         best = stored_value(os.path.join(self.home, "phone"), "catch_bestScore")["data"]
@@ -235,10 +242,34 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
         tablet.wait_for(contains="Best: ", role="label", timeout=60)
 
         def synced():
-            (score, shown), _ = score_and_best(tablet)
+            (score, shown), _ = self.score_and_best(tablet)
             return shown == best and score < best
 
-        self.assertTrue(poll(synced, 20), "score and best: %s\n%s" % (score_and_best(tablet)[0], tablet.output()))
+        self.assertTrue(poll(synced, 20), "score and best: %s\n%s" % (self.score_and_best(tablet)[0], tablet.output()))
+        self.assert_no_warnings(phone, tablet)
+
+    def test_a_best_reached_offline_meets_a_better_one_from_another_home(self):
+        """The phone reaches a best while the game network is down; meanwhile the tablet stored a better one. When
+        the network is back the phone's write conflicts; the game keeps the better best, and both homes show it."""
+        player = self.seed({"users": [{"ref": "player", "firstName": "Pia",
+                                       "deviceIds": [self.device_id("phone"), self.device_id("tablet")]}]})["player"]
+        phone = self.start_player("phone")
+        phone.activate()
+        self.assertTrue(poll(lambda: self.network.sent("get_user_data"), 60), "the phone's store did not sync")
+        self.network.control("POST", "down")
+        offline_best = self.reach_best(phone, 1)
+        better = offline_best + 50
+        self.network.control("POST", "seed", {"records": [
+            {"user": player, "key": "catch_bestScore", "value": str(better), "updatedAt": "2030-01-01T10:00:00Z"},
+            {"user": player, "key": "catch____allKeys", "updatedAt": "2030-01-01T10:00:00Z",
+             "value": json.dumps({"catch_bestScore": {"updatedAt": "2030-01-01T10:00:00Z"}})}]})
+        self.network.control("POST", "up")
+        phone.wait_for(name="Best: %d" % better, role="label", timeout=90)
+
+        tablet = self.start_player("tablet")
+        tablet.wait_for(name="Best: %d" % better, role="label", timeout=60)
+        self.assertEqual(phone.quit(), 0, phone.output())
+        self.assertEqual(stored_value(os.path.join(self.home, "phone"), "catch_bestScore")["data"], better)
         self.assert_no_warnings(phone, tablet)
 
     def test_a_restart_while_the_game_network_is_down_shows_what_the_home_keeps(self):

@@ -64,5 +64,13 @@ Column {
             if (initiallyInServerSync)
                 scoreBoard.keepBest(getValue("bestScore") || 0)
         }
+        // Another device stored a best while this one was offline: the better of the two
+        // stays, here and on the game network.
+        onWriteConflict: conflict => {
+            const best = Math.max(scoreBoard.bestScore, Number(conflict.serverValue) || 0)
+            scoreBoard.bestScore = best
+            if (Number(conflict.value) !== best)
+                setValue("bestScore", best)
+        }
     }
 }
