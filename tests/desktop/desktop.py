@@ -28,6 +28,7 @@ import tempfile
 import time
 import unittest
 import urllib.request
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.abspath(os.path.join(HERE, "..", ".."))
@@ -179,6 +180,23 @@ class Screenshot:
         header_size, self.width, self.height = fields[0], fields[4], fields[5]
         self.bytes_per_pixel, self.bytes_per_line, colours = fields[11] // 8, fields[12], fields[19]
         self.pixels = dump[header_size + 12 * colours:]
+
+    def png(self):
+        """The picture as PNG bytes (the dump's pixels are blue, green, red and a spare byte)."""
+        rows = []
+        for row in range(self.height):
+            pixels = self.pixels[row * self.bytes_per_line:row * self.bytes_per_line + self.width * self.bytes_per_pixel]
+            rgb = bytearray(self.width * 3)
+            for channel, offset in enumerate((2, 1, 0)):
+                rgb[channel::3] = pixels[offset::self.bytes_per_pixel]
+            rows.append(b"\0" + bytes(rgb))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 6))
+                + chunk(b"IEND", b""))
 
     def region(self, x, y, width, height):
         """The bytes of a rectangle, clipped to the picture: equal regions show the same."""
@@ -572,6 +590,24 @@ class DesktopTestCase(unittest.TestCase):
         self.home = os.path.join(self.folder, "app")
         for name in ("home", "config", "data", "cache"):
             os.makedirs(os.path.join(self.home, name))
+
+    def tearDown(self):
+        # Before the cleanups stop the programs: the screen as the failure left it.
+        result = self._outcome.result
+        failed = any(test is self for test, _ in result.failures + result.errors)
+        if failed and os.environ.get("DAXUM_TEST_ARTIFACT_DIR"):
+            self.keep_screenshot(os.path.join(os.environ["DAXUM_TEST_ARTIFACT_DIR"], self.id() + ".png"))
+
+    def keep_screenshot(self, path):
+        try:
+            picture = self.desktop.screenshot()
+        except (OSError, subprocess.CalledProcessError) as error:
+            print("no screenshot: %s" % error, file=sys.stderr)
+            return
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as file:
+            file.write(picture.png())
+        print("screenshot: %s" % path, file=sys.stderr)
 
     def start_wexa(self, binary=None):
         wexa = Wexa(self.desktop, self.home, binary)
