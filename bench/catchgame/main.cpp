@@ -15,7 +15,6 @@
 #include "engine/physics/box2dworld.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -106,16 +105,6 @@ QByteArray plainDocument()
           "}\n}";
 }
 
-std::unique_ptr<QQuickItem> create(QQmlEngine& engine, const QByteArray& document)
-{
-    QQmlComponent component(&engine);
-    component.setData(document, QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-    if (!root)
-        qWarning() << component.errors();
-    return root;
-}
-
 // Milliseconds per swapped frame of `root` in a window, calling `step` before each frame.
 double timePerFrame(QQuickItem* root, const std::function<void()>& step)
 {
@@ -131,7 +120,7 @@ double timePerFrame(QQuickItem* root, const std::function<void()>& step)
 // again after reaching the ground.
 double gameFrame(QQmlEngine& engine, int* respawned)
 {
-    const std::unique_ptr<QQuickItem> root = create(engine, gameDocument());
+    const std::unique_ptr<QQuickItem> root = bench::createItemFromDocument(engine, gameDocument());
     auto* world = root ? root->findChild<Box2DWorld*>(QStringLiteral("world")) : nullptr;
     if (!world)
         return 0;
@@ -146,7 +135,7 @@ double gameFrame(QQmlEngine& engine, int* respawned)
 
 double plainFrame(QQmlEngine& engine)
 {
-    const std::unique_ptr<QQuickItem> root = create(engine, plainDocument());
+    const std::unique_ptr<QQuickItem> root = bench::createItemFromDocument(engine, plainDocument());
     return root ? timePerFrame(root.get(), {}) : 0;
 }
 

@@ -11,7 +11,6 @@
 #include "spriteatlas.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -130,19 +129,9 @@ double timePerFrame(QQuickItem* root, const std::function<void()>& step)
     return result;
 }
 
-std::unique_ptr<QQuickItem> create(QQmlEngine& engine, const QByteArray& document)
-{
-    QQmlComponent component(&engine);
-    component.setData(document, QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-    if (!root)
-        qWarning() << component.errors();
-    return root;
-}
-
 double gameFrame(QQmlEngine& engine, int count, const QUrl& sheet)
 {
-    const std::unique_ptr<QQuickItem> root = create(engine, gameDocument(count, sheet));
+    const std::unique_ptr<QQuickItem> root = bench::createItemFromDocument(engine, gameDocument(count, sheet));
     auto* world = root ? root->findChild<Box2DWorld*>(QStringLiteral("world")) : nullptr;
     if (!world)
         return 0;
@@ -152,7 +141,7 @@ double gameFrame(QQmlEngine& engine, int count, const QUrl& sheet)
 double bareFrame(int count, const QUrl& sheetImage)
 {
     QQmlEngine engine;
-    const std::unique_ptr<QQuickItem> root = create(engine, bareDocument(count, sheetImage));
+    const std::unique_ptr<QQuickItem> root = bench::createItemFromDocument(engine, bareDocument(count, sheetImage));
     if (!root)
         return 0;
     std::vector<QQuickItem*> crates;

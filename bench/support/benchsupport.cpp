@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -112,6 +113,14 @@ std::unique_ptr<QObject> createFromDocument(QQmlEngine& engine, const QByteArray
     if (!root)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
     return root;
+}
+
+std::unique_ptr<QQuickItem> createItemFromDocument(QQmlEngine& engine, const QByteArray& document)
+{
+    std::unique_ptr<QObject> root = createFromDocument(engine, document);
+    if (!qobject_cast<QQuickItem*>(root.get()))
+        return nullptr;
+    return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(root.release()));
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)

@@ -13,6 +13,7 @@
 
 class QObject;
 class QQmlEngine;
+class QQuickItem;
 class QTemporaryDir;
 
 namespace bench {
@@ -49,6 +50,8 @@ void settle();
 // The root object of a QML document made in `engine`; null, with the errors printed, when
 // it does not load.
 std::unique_ptr<QObject> createFromDocument(QQmlEngine& engine, const QByteArray& document);
+// The same for a document whose root is an item; null for any other root.
+std::unique_ptr<QQuickItem> createItemFromDocument(QQmlEngine& engine, const QByteArray& document);
 
 // Runs the event loop until `done` holds or `timeoutMs` passed; whether it holds.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs);

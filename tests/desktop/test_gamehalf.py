@@ -10,6 +10,7 @@ import re
 from desktop import DesktopTestCase, Wexa, poll, stored_value
 from test_catch import CATCH_BINARY, catcher_speed, steer
 from test_matchmaking import BOLT, GameNetworkPlayers
+from test_social import write_in_chat
 
 # A match lasts this long; the leader ends it.
 MATCH_SECONDS = 20
@@ -125,18 +126,7 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
         host, guest = self.start_players()
 
         # The host finds the guest by name and asks for friendship.
-        self.open_from_menu(host, "Friends")
-        host.click(host.wait_for(name="+", role="push button"))
-        host.click(host.wait_for(role="text", description="Search..."))
-        host.type_text("Gina")
-        host.key("Return")
-        self.assertTrue(poll(lambda: [request for request in self.network.sent("search_user")
-                                      if request.get("query") == "Gina"], 30))
-        host.click(self.row(host, "Gina"))
-        host.dialog()
-        host.type_text("Hi Gina")
-        host.answer("OK")
-        self.assertTrue(poll(lambda: self.sent_messages("friend_request"), 30))
+        self.ask_for_friendship(host, "Gina", "Hi Gina")
         self.assertEqual([request["receiver"] for request in self.sent_messages("friend_request")],
                          [[users["guest"]]])
 
@@ -177,11 +167,7 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
         window = guest.wait_for(role="frame")
         guest.click(guest.wait_for(name="Hugo", role="label"))
         guest.click(guest.wait_for(name="Send Message", role="push button"))
-        send = guest.wait_for(role="push button", test=lambda element: element["name"] == "\uf1d8",
-                              what="the send button")
-        guest.click_at((window["x"] + send["x"]) // 2, send.centre[1])
-        guest.type_text("gg")
-        guest.click(send)
+        write_in_chat(guest, window, "gg")
         self.assertTrue(poll(lambda: [request for request in self.network.sent("send_message")
                                       if request.get("message") == {"text": "gg"}], 30),
                         self.network.sent("send_message"))

@@ -94,6 +94,21 @@ class GameNetworkPlayers:
                 and partner in [conversation["user"]["name"]
                                 for conversation in entry["reply"]["data"].get("conversations", [])]]
 
+    def ask_for_friendship(self, player, name, text):
+        """Under Friends' "+" the player finds the user by name and sends a friend request with the text."""
+        self.open_from_menu(player, "Friends")
+        player.click(player.wait_for(name="+", role="push button"))
+        player.click(player.wait_for(role="text", description="Search..."))
+        player.type_text(name)
+        player.key("Return")
+        self.assertTrue(poll(lambda: [request for request in self.network.sent("search_user")
+                                      if request.get("query") == name], 30))
+        player.click(self.row(player, name))
+        player.dialog()
+        player.type_text(text)
+        player.answer("OK")
+        self.assertTrue(poll(lambda: self.sent_messages("friend_request"), 30))
+
     def row(self, player, name):
         """The row of a user list or inbox that shows the user's name."""
         return player.wait_for(name=name, role="list item")
@@ -213,18 +228,7 @@ class MatchmakingTest(GameNetworkPlayers, DesktopTestCase):
         guest = self.start_player("guest")
 
         # The host finds the guest by name and asks for friendship.
-        self.open_from_menu(host, "Friends")
-        host.click(host.wait_for(name="+", role="push button"))
-        host.click(host.wait_for(role="text", description="Search..."))
-        host.type_text("Gina")
-        host.key("Return")
-        self.assertTrue(poll(lambda: [request for request in self.network.sent("search_user")
-                                      if request.get("query") == "Gina"], 30))
-        host.click(self.row(host, "Gina"))
-        host.dialog()
-        host.type_text("Hi Gina")
-        host.answer("OK")
-        self.assertTrue(poll(lambda: self.sent_messages("friend_request"), 30))
+        self.ask_for_friendship(host, "Gina", "Hi Gina")
         self.assertEqual([(request["receiver"], request["message"])
                           for request in self.sent_messages("friend_request")], [([users["guest"]], {"text": "Hi Gina"})])
 

@@ -17,6 +17,15 @@ SEEDED_PLAYERS = 35
 DEMO_PLAYERS = 6
 
 
+def write_in_chat(game, window, text):
+    """Types the text into the open chat page's message field and sends it. The field is not in the accessibility
+    tree; it lies left of the send button, on its line."""
+    send = game.wait_for(role="push button", test=lambda element: element["name"] == "\uf1d8", what="the send button")
+    game.click_at((window["x"] + send["x"]) // 2, send.centre[1])
+    game.type_text(text)
+    game.click(send)
+
+
 class SocialTest(DesktopTestCase):
     jira_emulator = False
 
@@ -185,12 +194,7 @@ class SocialTest(DesktopTestCase):
         # A pressed row opens the player's profile, and from there the chat with him.
         game.click(game.wait_for(name="Seeded 30", role="label"))
         game.click(game.wait_for(name="Send Message", role="push button"))
-        # The message field (not in the accessibility tree) lies left of the send button, on its line.
-        send = game.wait_for(role="push button", test=lambda element: element["name"] == "\uf1d8",
-                             what="the send button")
-        game.click_at((window["x"] + send["x"]) // 2, send.centre[1])
-        game.type_text("hi")
-        game.click(send)
+        write_in_chat(game, window, "hi")
         sent = poll(lambda: [request for request in self.emulator.sent("send_message")
                              if request.get("message", {}).get("text") == "hi"], 20)
         self.assertTrue(sent, "sent: %s" % self.emulator.sent("send_message"))

@@ -145,9 +145,7 @@ ApplicationWindow {
         _setWindowColor()
     }
 
-    // The first menu bar is built on completion; a value given at creation changes nothing before.
-    onMenuBarDaxumEnabledChanged: if (isCompleted)
-                                      _updateMenuBar()
+    onMenuBarDaxumEnabledChanged: _updateMenuBar()
     onWidthChanged: _scheduleSizeStore()
     onHeightChanged: _scheduleSizeStore()
     onXChanged: if (storeWindowGeometry) Qt.callLater(_storeX)
@@ -217,7 +215,9 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        _updateMenuBar()
+        // A bar built while the window was being created stays.
+        if (menuBarDaxumEnabled !== (menuBar !== null))
+            _updateMenuBar()
         isCompleted = true
         _applyDeclaredScreenSize()
         if (!storeWindowGeometry)
