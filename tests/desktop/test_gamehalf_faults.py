@@ -79,10 +79,13 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
     def test_a_chat_text_sent_while_the_game_network_is_down_arrives_once(self):
         guest, _ = self.guest_in_chat_with_host()
         self.control("down")
+        # A refresh of the chat fails first: the game tries that one again to learn when the network is back, and
+        # the text waits behind it.
+        time.sleep(CHAT_REFRESH_SECONDS + 2)
         self.type_in_chat(guest, "ping")
         guest.wait_for(name="ping", role="label", what="the text's bubble")
         guest.wait_for(name=SPINNER, role="label", what="the spinner beside the text")
-        # Its send and a refresh of the chat fail meanwhile; the text stays, waiting.
+        # Its send and another refresh fail meanwhile; the text stays, waiting.
         time.sleep(CHAT_REFRESH_SECONDS + 2)
         guest.wait_for(name="ping", role="label", timeout=1)
         guest.wait_for(name=SPINNER, role="label", timeout=1)
@@ -174,7 +177,7 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
     def test_texts_typed_at_the_keyboard_reach_the_game_network_exactly(self):
         guest, users = self.guest_in_chat_with_host()
         # A blank text is not sent; the one after it is the first text that goes out.
-        mixed = "Gut gemacht \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u263A!"
+        mixed = "Gut gemacht \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u263A \U0001F600!"
         self.type_in_chat(guest, "   ")
         self.type_in_chat(guest, mixed, one_by_one=True)
         self.assertTrue(poll(lambda: self.sent_texts(), 30), guest.output())
