@@ -41,6 +41,15 @@ function keptCopy(request) {
     return copy
 }
 
+// A copy for the queue of this run: as kept, with the caller's callback, so that the caller
+// learns the reply when the request goes again (a copy loaded from the store has none).
+function queuedCopy(request) {
+    var copy = keptCopy(request)
+    if (typeof request.callback === "function")
+        copy.callback = request.callback
+    return copy
+}
+
 function markStored(request, id) {
     Object.defineProperty(request, "storedId", {"value": id, "configurable": true})
     return request
@@ -98,10 +107,10 @@ function handleConnectionError(gn, errorData, discardErrorRequest) {
     var queue = gn.offlineSendingQueue
     var failed = errorData.serverRequest
     if (failed && isWriteRequest(failed))
-        queue.push(keep(gn, keptCopy(failed)))
+        queue.push(keep(gn, queuedCopy(failed)))
     gn.api.getSendRequestQueue().forEach(function(request) {
         if (isWriteRequest(request))
-            queue.push(keep(gn, keptCopy(request)))
+            queue.push(keep(gn, queuedCopy(request)))
     })
     gn.api.clearSendRequestQueue()
     gn.offlineSendingQueue = queue

@@ -161,6 +161,9 @@ Item {
         sourceComponent: Text {
             id: spinner
 
+            // Tells assistive technology that the text still waits for the server.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Sending")
             text: "\uf110"
             font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
             font.pixelSize: dp(10)
