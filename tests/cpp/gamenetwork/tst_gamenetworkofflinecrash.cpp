@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -122,6 +123,15 @@ void TestGameNetworkOfflineCrash::writesOutliveAKilledProcess()
     startClient(writer, QStringLiteral("write"));
     QTRY_VERIFY_WITH_TIMEOUT(writer.canReadLine() || writer.state() == QProcess::NotRunning, 30000);
     QCOMPARE(writer.readLine().trimmed(), QByteArray("queued"));
+    // The first score is on the wire and holds the delay; killed before that, the writer
+    // would leave the delay to the resender's report.
+    const auto scoreArrived = [this] {
+        const QVariantList logged = m_emulator.control(QStringLiteral("GET"), QStringLiteral("requests")).toList();
+        return std::any_of(logged.cbegin(), logged.cend(), [](const QVariant& entry) {
+            return entry.toMap().value("action").toString() == QLatin1String("submit_score");
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(scoreArrived(), 30000);
     writer.kill();
     QVERIFY(writer.waitForFinished());
 
