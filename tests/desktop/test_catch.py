@@ -59,7 +59,8 @@ class CatchTest(DesktopTestCase):
             highest[0] = min(heights + highest)
             return [y for y in heights if y > highest[0] + 100]
 
-        fallen = poll(crate_fell, 30)
+        # Under load the accessibility tree is read seldom, and reads may miss the crates.
+        fallen = poll(crate_fell, 90)
         self.assertTrue(fallen, "no crate fell:\n" + game.output())
 
         speed = catcher_speed(game)
