@@ -30,6 +30,8 @@ import unittest
 import urllib.request
 import zlib
 
+import keymap
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.abspath(os.path.join(HERE, "..", ".."))
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -477,6 +479,7 @@ class Wexa:
         self.desktop.xdotool("mousemove", "--sync", x, y, "click", 1)
 
     def type_text(self, text):
+        keymap.bind_letters(self.desktop.env["DISPLAY"], text)
         self.desktop.xdotool("type", "--delay", 30, text)
 
     def key(self, *keys):
