@@ -7,7 +7,8 @@ import "../../fixture/gamenetwork"
 // The leaderboard screen inside the game network view, against the emulator: replies
 // routed to the list of their time limit and friends flag (and refused by a list of
 // another leaderboard), the signed-in player's extra row, "Show more...", highlighted
-// rows, score texts of incomplete entries, clearing, and the frame's time frame options.
+// rows, score texts of incomplete entries and names with markup, clearing, and the
+// frame's time frame options.
 Scene {
     id: scene
 
@@ -24,6 +25,10 @@ Scene {
 
     GameNetworkView {
         id: view
+    }
+
+    MarkupTexts {
+        id: markup
     }
 
     // Given to the client only by the test of the Facebook prompt.
@@ -159,6 +164,24 @@ Scene {
             }
             compare(list(data.list).scoreArray.length, data.friends ? 1 : 4)
             compare(rows(list(data.list)).length, data.friends ? 1 : 4)
+        }
+
+        // Other players' names are shown as written: markup in them neither renders nor
+        // fetches a picture.
+        function test_names_are_shown_as_written_data() {
+            return markup.rows()
+        }
+
+        function test_names_are_shown_as_written(data) {
+            const key = newBoard()
+            emulator.control("POST", "seed", {"users": [{"ref": key + "eve", "screenName": data.text}],
+                                              "scores": [{"user": key + "eve", "key": key, "value": 3}]})
+            const leaderboard = list("allUsersLeaderboard")
+            load(leaderboard)
+            const name = findChild(rows(leaderboard)[0], "name")
+            compare(name.text, data.text)
+            markup.verifyShownAsWritten(testCase, name)
+            markup.verifyNothingFetched(testCase)
         }
 
         function test_a_late_reply_for_another_leaderboard_leaves_the_list() {
