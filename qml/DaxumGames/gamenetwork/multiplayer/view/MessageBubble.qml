@@ -24,7 +24,7 @@ Item {
 
     // Another player's text is laid out on the screen's thread: beyond this length it is
     // cut with an ellipsis, so that no message holds the screen up.
-    readonly property int shownLengthLimit: 2000
+    readonly property int shownLengthLimit: 5000
 
     function shownText() {
         if (text.length <= shownLengthLimit)

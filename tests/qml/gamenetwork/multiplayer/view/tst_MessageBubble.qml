@@ -142,7 +142,7 @@ MultiplayerScope {
                 {"tag": "100 KB of words", "text": "word ".repeat(20000), "cut": true},
                 {"tag": "100 KB of lines", "text": "a\n".repeat(50000), "cut": true},
                 {"tag": "a character of two code units at the cut", "text": emoji.repeat(50000), "cut": true},
-                {"tag": "a long message", "text": "word ".repeat(300), "cut": false},
+                {"tag": "a long message", "text": "word ".repeat(900), "cut": false},
             ]
         }
 
@@ -157,7 +157,7 @@ MultiplayerScope {
                 compare(shown, data.text)
                 return
             }
-            verify(shown.length < 5000, "at most a few thousand characters are laid out, not " + shown.length)
+            verify(shown.length < 10000, "at most a few thousand characters are laid out, not " + shown.length)
             compare(shown.charAt(shown.length - 1), "\u2026")
             const kept = shown.substring(0, shown.length - 1)
             compare(data.text.substring(0, kept.length), kept, "the beginning of the text")
