@@ -198,6 +198,12 @@ class Screenshot:
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 6))
                 + chunk(b"IEND", b""))
 
+    def colour(self, x, y):
+        """The red, green and blue of the pixel at x, y."""
+        at = int(y) * self.bytes_per_line + int(x) * self.bytes_per_pixel
+        blue, green, red = self.pixels[at:at + 3]
+        return red, green, blue
+
     def region(self, x, y, width, height):
         """The bytes of a rectangle, clipped to the picture: equal regions show the same."""
         x, y = max(0, int(x)), max(0, int(y))

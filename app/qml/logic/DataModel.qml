@@ -130,7 +130,7 @@ Item {
     // the cache in the order they came, each on the cache as the one before left it.
     property var _mergeQueue: []
     property bool _mergeRunning: false
-    // Cache generation of each worker message in flight: replies computed before a
+    // Cache generation of each refresh of the worklog store in flight: rows made before a
     // cache clearing are dropped.
     property int _generation: 0
     property var _refreshGenerations: []

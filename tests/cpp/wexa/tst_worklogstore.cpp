@@ -304,7 +304,7 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
 
     // The script's rows of the same records, sent as the data layer sent them.
     QJSEngine script;
-    const QJSValue updates = script.importModule(QStringLiteral(LOGIC_DIR "/modelupdates.mjs"));
+    const QJSValue updates = script.importModule(QStringLiteral(SCRIPT_ROWS));
     QVERIFY2(!updates.isError(), qPrintable(updates.toString()));
     const auto fromJson = [&](const QByteArray& json) { return script.evaluate("(" + QString::fromUtf8(json) + ")"); };
     QJsonObject timerObject;
@@ -320,7 +320,7 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     message.setProperty("issues", fromJson(QJsonDocument(issueObject).toJson()));
     message.setProperty("keyAtTime", keyAtTime);
     message.setProperty("dayNames", script.toScriptValue(dayNames));
-    const QJSValue reply = updates.property("syncModel").call({message});
+    const QJSValue reply = updates.property("refreshRows").call({message});
     QVERIFY2(!reply.isError(), qPrintable(reply.toString()));
     const QJsonArray scriptRows = QJsonValue::fromVariant(reply.property("model").toVariant()).toArray();
     const QJsonArray scriptTimes = QJsonValue::fromVariant(reply.property("times").toVariant()).toArray();
