@@ -645,6 +645,9 @@ AppPage {
                     clickEnabled: page.isTouchInput
                     rightPadding: page.isTouchInput ? leftPadding : height
                     toolTipText: qsTr("Enter Time Spent in <b>%1</b> format").arg("Xh Ym")
+                    // Selected when the page opens, it stays selected while a hint over the page
+                    // holds the keyboard, so that typing replaces it once the hint has closed.
+                    persistentSelection: true
                     onTextChanged: page.adjustStartTimeIfNeeded()
                     onClicked: page._openTimeSpentPicker()
 
