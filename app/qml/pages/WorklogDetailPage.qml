@@ -149,14 +149,14 @@ AppPage {
             _hint(qsTr("Provide the time spent."))
             return
         }
-        if (!WorklogTime.inJiraRange(seconds)) {
-            _hint(qsTr("Jira takes a time spent of at most %1 hours.")
-                  .arg(Math.floor(WorklogTime.maximumTimeSpentSeconds / 3600)))
+        const longest = WorklogTime.longestTimeSpent(new Date())
+        if (seconds > longest) {
+            _hint(qsTr("Jira takes a time spent of at most %1 hours.").arg(Math.floor(longest / 3600)))
             return
         }
         adjustStartTimeIfNeeded()
         const start = WorklogTime.parseStart(startTimeText.text, _shownDateText())
-        if (!start || !WorklogTime.isJiraWork(start, seconds)) {
+        if (!start || !WorklogTime.isJiraStart(start)) {
             _hint(qsTr("Jira takes no work that starts before 1970."))
             return
         }
