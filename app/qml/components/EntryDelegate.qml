@@ -122,6 +122,7 @@ MouseArea {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             maximumLineCount: 2
+            elide: Text.ElideRight
         }
 
         Rectangle {

@@ -665,7 +665,12 @@ AppPage {
                 EditorField {
                     id: commentText
                     objectName: "commentText"
-                    Component.onCompleted: ensureVisible(0)
+                    // A comment the page fills in (or discard sets back) shows its start: with the
+                    // cursor there, the field keeps it in view however its width changes later.
+                    onTextChanged: {
+                        if (!activeFocus)
+                            cursorPosition = 0
+                    }
                     onHeightChanged: {
                         if (flickable.contentHeight > flickable.height)
                             flickable.contentY = flickable.contentHeight - flickable.height

@@ -318,6 +318,24 @@ MainTestCase {
         verify(textOf(page, "startTimeText") !== initial[1], "linked from the worklog's start again")
     }
 
+    // A comment longer than its field shows its start when the editor opens and when
+    // discard sets it back.
+    function test_longCommentShowsItsStart() {
+        prepare()
+        const worklog = Object.assign({}, savedWorklog("DEMO-1"),
+                                      { comment: "Start of the comment, " + "then many more words ".repeat(12) })
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        const comment = field(page, "commentText")
+        waitForItemPolished(comment)
+        verify(comment.contentWidth > comment.width, "the comment is longer than its field")
+        verify(comment.positionToRectangle(0).x >= 0, "the start is shown")
+        typeInto(page, "commentText", "short")
+        keyClick(Qt.Key_Escape)
+        compare(comment.text, worklog.comment)
+        waitForItemPolished(comment)
+        verify(comment.positionToRectangle(0).x >= 0, "the start is shown after discard")
+    }
+
     function test_deleteAsksOnTheDesktop_data() {
         return [
             { tag: "cancelled", answer: false, deletes: false },
