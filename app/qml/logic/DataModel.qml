@@ -266,7 +266,7 @@ Item {
         id: searchWorker
         source: "workers/SearchModelUpdater.mjs"
         onMessage: reply => {
-            if (reply.action !== "syncSearchModelReply")
+            if (reply.action !== "syncSearchModelReply" || !_queries.isCurrentSearch(reply.type, reply.query))
                 return
             dataModel.searchWorklogsModel = reply.model
             if (reply.type === "jql")
@@ -305,7 +305,7 @@ Item {
         function onReloadWorklogs() { _sync.reload() }
         function onClearCache() { dataModel.clearCacheAction() }
         function onSearchIssues(query) { _queries.searchAction(query) }
-        function onClearSearchResults() { dataModel.searchWorklogsModel = [] }
+        function onClearSearchResults() { _queries.clearSearchResults() }
         function onQueryIssues(jql) { _queries.queryAction(jql) }
         function onLoadIssue(issueId) { _queries.loadIssueAction(issueId) }
         function onLoadIssueByKey(key) { _queries.loadIssueByKeyAction(key) }
