@@ -33,6 +33,8 @@ MouseArea {
     property bool bigIcon: false
     property real iconSize: dp(16)
     property real buttonIconSize: dp(16)
+    // The width the badge takes at the row's right end; 0 without a badge.
+    readonly property real badgeWidth: badge.width
 
     property color backgroundColor: Theme.listItem.backgroundColor
     property color activeBackgroundColor: Theme.listItem.activeBackgroundColor

@@ -109,10 +109,8 @@ WexaTestCase {
         compare(toolbarButtons(row), data.buttons)
         fuzzyCompare(toolbar.width, dp(data.width), 0.5)
         compare(row.z, 3)
-        // The pointer may move onto the toolbar above the row (the first row's stays inside
-        // the list, over the row itself); leaving both hides it at once.
+        // The pointer may move onto the toolbar; leaving both hides it at once.
         const onToolbar = toolbar.mapToItem(row, toolbar.width / 2, dp(4))
-        compare(onToolbar.y < 0, data.index > 0)
         mouseMove(row, onToolbar.x, onToolbar.y)
         verify(row.toolbarShown)
         mouseMove(testCase, 5, 5)
@@ -200,16 +198,17 @@ WexaTestCase {
         verify(!list.itemAtIndex(0).isFavorite)
     }
 
-    // The toolbar floats over the row above, but the first row's stays inside the list,
-    // whole and clickable, instead of under the header.
-    function test_toolbarInsideTheList_data() {
+    // The toolbar lies inside its own row, left of the row's badge: it covers nothing of
+    // the row above (a timer's running time) or of a heading above the row, and its
+    // buttons take clicks on their whole face.
+    function test_toolbarInsideItsRow_data() {
         return [
-            { tag: "first row", index: 0, button: "stopButton", signal: "stopPressed", floats: false },
-            { tag: "second row", index: 1, button: "startButton", signal: "startPressed", floats: true }
+            { tag: "first row", index: 0, button: "stopButton", signal: "stopPressed" },
+            { tag: "row under a running timer", index: 1, button: "startButton", signal: "startPressed" }
         ]
     }
 
-    function test_toolbarInsideTheList(data) {
+    function test_toolbarInsideItsRow(data) {
         createModel()
         const page = createTemporaryObject(pageComponent, testCase)
         for (const entry of rows)
@@ -219,8 +218,10 @@ WexaTestCase {
         const row = page.list.itemAtIndex(data.index)
         hover(row)
         const toolbar = findChild(row, "toolbar")
-        verify(toolbar.mapToItem(page.list, 0, 0).y >= 0, "the toolbar's top lies inside the list")
-        compare(toolbar.y < 0, data.floats, "over the row above when there is one")
+        const badge = findChild(row, "badge")
+        verify(toolbar.y >= 0 && toolbar.y + toolbar.height <= row.height, "the toolbar lies within its row's height")
+        verify(toolbar.mapToItem(row, toolbar.width, 0).x <= badge.mapToItem(row, 0, 0).x,
+               "the toolbar ends left of the row's badge")
         signalSpy.target = row
         signalSpy.signalName = data.signal
         signalSpy.clear()
