@@ -34,6 +34,7 @@ WorklogDelegate {
     selectedBackgroundColor: tracking ? backgroundColor : Theme.listItem.selectedBackgroundColor
     hoverBackgroundColor: tracking ? backgroundColor : viewHelper.setAlpha(Theme.listItem.selectedBackgroundColor, 0.5)
     cursorShape: tracking ? Qt.ArrowCursor : Qt.PointingHandCursor
+    saving: dataModel.isSaving(row.id)
     z: toolbarShown ? 3 : 0
 
     HoverHandler {

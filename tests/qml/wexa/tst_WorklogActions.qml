@@ -118,6 +118,35 @@ WexaTestCase {
         compare(model.hasUnsavedWorklogs(), false)
     }
 
+    // While its save is under way a timer counts as saving; stopping it again says so
+    // and neither asks for a comment nor sends anything.
+    function test_secondStopWhileSaving() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        dispatcher.startNewWorklog(issueId("DEMO-1"))
+        const timer = model.worklogsModel[0]
+        tryVerify(() => !model.loading)
+        clearRequests()
+        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "latency",
+                                             delayMs: 1500, count: 1 })
+        NativeDialogAnswers.answerNext(true, "first")
+        dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
+        tryVerify(() => model.isSaving(timer.id), 5000, "the timer is saving")
+        const shown = []
+        const note = dialog => shown.push(dialog.informativeText)
+        NativeDialogAnswers.answering.connect(note)
+        NativeDialogAnswers.answerNext(true)
+        dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
+        tryVerify(() => shown.length === 1, 5000, "the second stop says something")
+        NativeDialogAnswers.answering.disconnect(note)
+        compare(shown, ["This timer is being saved already."])
+        waitForEvent("worklogSaved")
+        verify(!model.isSaving(timer.id), "saved")
+        compare(requests("/worklog", "POST").length, 1)
+        compare(JSON.parse(requests("/worklog", "POST")[0].body).comment, "first")
+    }
+
     function test_secondTimerAsksAboutTheLatest() {
         createModel()
         signIn()

@@ -120,6 +120,31 @@ WexaTestCase {
         compare(row.z, 0)
     }
 
+    // While the save of a timer is under way its row shows the busy indicator in place
+    // of the running time.
+    function test_savingTimerShowsTheBusyIndicator() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        const tempId = dispatcher.createTempWorklogId()
+        dispatcher.startWorklog(tempId, issueId("DEMO-1"))
+        const list = createTemporaryObject(listComponent, testCase)
+        list.model.append(Object.assign({}, rows[0], { id: tempId, issueId: issueId("DEMO-1") }))
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const row = list.itemAtIndex(0)
+        const indicator = findChild(row, "busyIndicator")
+        verify(!indicator.visible)
+        verify(findChild(row, "badge").visible)
+        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "latency",
+                                             delayMs: 1500, count: 1 })
+        dispatcher.saveWorklog(tempId, issueId("DEMO-1"), model.runningTimers[tempId].started, 60, "")
+        tryVerify(() => indicator.visible, 5000, "the row shows its save")
+        verify(!findChild(row, "badge").visible, "in place of the running time")
+        compare(indicator.Accessible.name, "Saving")
+        waitForEvent("worklogSaved")
+        verify(!indicator.visible, "saved")
+    }
+
     function test_clicks() {
         const list = createList()
         signalSpy.target = list.itemAtIndex(0)
