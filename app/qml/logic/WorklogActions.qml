@@ -117,7 +117,24 @@ QtObject {
                 _send(tempId, issueId, started, timeSpentSeconds, comment)
             else
                 _failed(tempId, response, err)
-        })
+        }, comment)
+    }
+
+    // The worklog of an earlier save, found in Jira, is the timer's; a comment typed
+    // since (where given) is sent to it.
+    function _takeOver(tempId, issueId, worklog, comment) {
+        if (comment === undefined || worklog.comment === comment) {
+            _keepSaved(worklog)
+            _saved(tempId, issueId, worklog)
+            return
+        }
+        changeWorklog(worklog.id, issueId, worklog.started, worklog.timeSpentSeconds, comment,
+                      (changed, response, err) => {
+                          if (changed)
+                              _saved(tempId, issueId, response)
+                          else
+                              _failed(tempId, response, err)
+                      })
     }
 
     // Saves and creates that the end of the program cut short are finished with what
@@ -165,17 +182,16 @@ QtObject {
         return Object.keys(_savesUnderWay).filter(tempId => _savesUnderWay[tempId] === generation)
     }
 
-    // Takes over the worklog of an earlier save if Jira has it; else
-    // notFound(true), or notFound(false, response, err) when Jira could not be asked.
-    function _findSent(tempId, issueId, sent, notFound) {
+    // Takes over the worklog of an earlier save if Jira has it, with the comment given;
+    // else notFound(true), or notFound(false, response, err) when Jira could not be asked.
+    function _findSent(tempId, issueId, sent, notFound, comment) {
         sync.findOwnWorklog(issueId, sent.started, (success, worklog, response, err) => {
             if (!success || !worklog) {
                 notFound(success, response, err)
                 return
             }
             console.debug("The timer's worklog reached Jira before:", worklog.id)
-            _keepSaved(worklog)
-            _saved(tempId, issueId, worklog)
+            _takeOver(tempId, issueId, worklog, comment)
         })
     }
 

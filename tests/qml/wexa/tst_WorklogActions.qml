@@ -180,7 +180,8 @@ WexaTestCase {
 
     // A save whose reply was lost or unreadable may have reached Jira: the timer keeps
     // what was sent, and saving it again takes over the worklog Jira has instead of
-    // sending it twice. A refused save leaves no mark.
+    // sending it twice, and sends it the comment typed at the second stop. A refused save
+    // leaves no mark.
     function test_saveWithUnknownOutcome_data() {
         return [
             { tag: "unreadable reply after the worklog was made", spec: { fault: "malformed", afterHandling: true },
@@ -189,7 +190,11 @@ WexaTestCase {
               made: true, marked: true },
             { tag: "connection dropped after the worklog was made", spec: { fault: "drop", afterHandling: true },
               made: true, marked: true },
+            { tag: "connection dropped after the worklog was made, then another comment",
+              spec: { fault: "drop", afterHandling: true }, made: true, marked: true, comment: "twice" },
             { tag: "server error before", spec: { status: 500 }, made: false, marked: true },
+            { tag: "server error before, then another comment", spec: { status: 500 }, made: false, marked: true,
+              comment: "twice" },
             { tag: "refused", spec: { status: 400, errors: { timeLogged: "Not now." } }, made: false, marked: false }
         ]
     }
@@ -215,13 +220,17 @@ WexaTestCase {
 
         events = []
         clearRequests()
-        dispatcher.saveWorklog(tempId, demo2, started, 660, "once")
+        const comment = data.comment || "once"
+        dispatcher.saveWorklog(tempId, demo2, started, 660, comment)
         const saved = waitForEvent("worklogSaved")
         const worklogs = jiraWorklogs(demo2)
         compare(worklogs.length, before + 1, "one worklog")
         compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.made ? 0 : 1)
+        compare(requests("/worklog/" + saved.args[1].id, "PUT").length, data.made && comment !== "once" ? 1 : 0)
         compare(saved.args[1].id, worklogs[worklogs.length - 1].id)
         compare(saved.args[1].timeSpentSeconds, data.made ? 600 : 660)
+        compare(saved.args[1].comment, comment)
+        compare(worklogs[worklogs.length - 1].comment, comment)
         compare(model.hasUnsavedWorklogs(), false)
         compare(store.getValue("unsavedWorklogs"), undefined)
         compare(store.getValue("savedWorklogs")[saved.args[1].id].tracking, false)
