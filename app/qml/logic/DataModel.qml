@@ -65,6 +65,8 @@ Item {
     readonly property var issues: _issues
     readonly property IssueListModel issuesModel: issueStore.model
     readonly property var runningTimers: _unsavedWorklogs
+    // The temporary ids of the running timers and new worklogs whose save is under way.
+    readonly property var savingWorklogs: _actions.savingIds
     readonly property alias searchResults: searchListModel
     readonly property var favoriteFilters: _favoriteFilters
     readonly property FavoritesController favorites: FavoritesController {
@@ -266,7 +268,7 @@ Item {
         id: searchWorker
         source: "workers/SearchModelUpdater.mjs"
         onMessage: reply => {
-            if (reply.action !== "syncSearchModelReply")
+            if (reply.action !== "syncSearchModelReply" || !_queries.isCurrentSearch(reply.type, reply.query))
                 return
             dataModel.searchWorklogsModel = reply.model
             if (reply.type === "jql")
@@ -305,7 +307,7 @@ Item {
         function onReloadWorklogs() { _sync.reload() }
         function onClearCache() { dataModel.clearCacheAction() }
         function onSearchIssues(query) { _queries.searchAction(query) }
-        function onClearSearchResults() { dataModel.searchWorklogsModel = [] }
+        function onClearSearchResults() { _queries.clearSearchResults() }
         function onQueryIssues(jql) { _queries.queryAction(jql) }
         function onLoadIssue(issueId) { _queries.loadIssueAction(issueId) }
         function onLoadIssueByKey(key) { _queries.loadIssueByKeyAction(key) }
@@ -375,6 +377,11 @@ Item {
 
     function getCurrentWeekTotal() {
         return _weekTotals[rowOrder.weekKey(currentDate.getTime())] || 0
+    }
+
+    // Whether the save of the running timer or new worklog is under way.
+    function isSaving(tempId) {
+        return savingWorklogs.indexOf(String(tempId)) >= 0
     }
 
     function hasUnsavedWorklogs() {

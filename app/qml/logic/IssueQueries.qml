@@ -18,6 +18,9 @@ QtObject {
     // reply shows the site allows (Jira shortens a page past its cap without an error).
     readonly property int largestIssuePage: 1000
     property int issuePageSize: largestIssuePage
+    // The text search or JQL query the search results are for: a reply to an earlier
+    // one, come late, is not shown.
+    property var _currentSearch: null
 
     onSearchEndpointChanged: issuePageSize = largestIssuePage
 
@@ -112,8 +115,18 @@ QtObject {
         loadIssues(page, [], () => loadIssuesByPage(issueIds.slice(page.length), callback))
     }
 
+    function isCurrentSearch(type, query) {
+        return !!_currentSearch && _currentSearch.type === type && _currentSearch.query === query
+    }
+
+    function clearSearchResults() {
+        _currentSearch = null
+        model.searchWorklogsModel = []
+    }
+
     function searchAction(query) {
         console.debug("Search issues with query:", query)
+        _currentSearch = { type: "search", query: query }
         model.doRequest("GET", "/rest/api/2/issue/picker", { query: query, showSubTasks: true, currentJQL: "" },
                         (status, response, err) => {
                             if (status === 200 && JiraReplies.isPickerResult(response)) {
@@ -128,6 +141,7 @@ QtObject {
 
     function queryAction(jql) {
         console.debug("Search issues with jql:", JSON.stringify(jql))
+        _currentSearch = { type: "jql", query: jql }
         model.searchWorklogsModel = []
         search(jql, (success, issues, response, err) => {
             if (!success) {

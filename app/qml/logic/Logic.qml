@@ -93,8 +93,13 @@ Item {
         Qt.callLater(_askCommentAndSave, id, issueId, started)
     }
 
-    // A comment kept from a save that failed is offered again.
+    // A comment kept from a save that failed is offered again. A timer whose save is
+    // under way is not asked about again: the user is told.
     function _askCommentAndSave(id, issueId, started) {
+        if (model && model.isSaving(id)) {
+            NativeDialog.confirm(qsTr("Hint"), qsTr("This timer is being saved already."), null, false)
+            return
+        }
         const timer = model && model.runningTimers ? model.runningTimers[id] : undefined
         const kept = timer && typeof timer.comment === "string" ? timer.comment : ""
         NativeDialog.inputText(qsTr("Comment"), "", "", kept, (accepted, text) => {

@@ -13,6 +13,8 @@ AppPage {
     // Builds that are not published start with the local Jira emulator's address.
     readonly property string developmentSite: "http://127.0.0.1:8080"
     readonly property string _modeName: isCloudLogin ? "cloud" : "server"
+    // A sign-in raised here has no answer yet: the button shows it.
+    property bool _signingIn: false
 
     useSafeArea: false
 
@@ -86,6 +88,7 @@ AppPage {
 
     function _sendSignIn(typedSite, site) {
         logic.logEvent("Started Login", { type: _modeName, loginUrl: typedSite, loginUser: usernameInput.text })
+        _signingIn = true
         logic.login(isCloudLogin, site, usernameInput.text, passwordInput.text)
     }
 
@@ -99,11 +102,13 @@ AppPage {
         target: dataModel
 
         function onUserLoggedIn(isCloudLogin, site, email) {
+            loginPage._signingIn = false
             loginPage.validateForm()
             loginPage.setLoginFailed(false)
         }
 
         function onLoginFailed(error, isCloudLogin, site, email) {
+            loginPage._signingIn = false
             if (!isCloudLogin && loginPage.isCloudLogin) {
                 // A stored Jira Server sign-in was refused: the form offers it again.
                 loginPage.isCloudLogin = false
@@ -275,6 +280,14 @@ AppPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 enabled: false
                 onClicked: loginPage._signIn()
+                rightItem: AppActivityIndicator {
+                    objectName: "signingInIndicator"
+                    width: dp(24)
+                    height: dp(24)
+                    visible: loginPage._signingIn
+                    color: loginButton.currentTextColor
+                    Accessible.name: qsTr("Signing in")
+                }
             }
 
             Item {
