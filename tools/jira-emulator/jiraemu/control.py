@@ -11,6 +11,17 @@ _SEED_ORDER = (("sites", "add_site"), ("users", "add_user"), ("projects", "add_p
                ("worklogs", "add_worklog"), ("filters", "add_filter"), ("history", "add_history"))
 
 
+def _copies(specs):
+    """Each spec as often as its "count" says (default once): a bulk import of equal records, such as worklogs that
+    share one change time."""
+    for spec in specs:
+        count = spec.get("count", 1)
+        if not isinstance(count, int) or isinstance(count, bool) or count < 1 or (count > 1 and "id" in spec):
+            raise SeedError("count must be a positive number, and a record with an id is made once")
+        for _ in range(count):
+            yield spec
+
+
 class Control(FaultControl):
     reply = Reply
 
@@ -36,7 +47,7 @@ class Control(FaultControl):
         store = self.emulator.store
         created = {}
         for key, adder in _SEED_ORDER:
-            created[key] = [getattr(store, adder)(spec) for spec in body.get(key, [])]
+            created[key] = [getattr(store, adder)(spec) for spec in _copies(body.get(key, []))]
         for entry in body.get("deletedWorklogs", []):
             store.deleted.append({"worklogId": str(entry["worklogId"]), "updatedTime": int(entry["updatedTime"]),
                                   "site": entry.get("site") or store.default_site()})
@@ -50,6 +61,10 @@ class Control(FaultControl):
             "worklogs": [w["id"] for w in created["worklogs"]],
             "filters": [f["id"] for f in created["filters"]],
         })
+
+    def clear_faults(self, body):
+        self.emulator.faults.clear()
+        return Reply(204)
 
     def clock(self, body):
         now = self.emulator.clock.now_ms()

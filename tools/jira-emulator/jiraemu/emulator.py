@@ -40,7 +40,7 @@ class Emulator:
             self.store.clear()
             self.oauth.reset()
             self.clock.reset()
-            self.faults.pending.clear()
+            self.faults.clear()
             self.request_log.clear()
             self.demo_user = None
             if demo:
@@ -64,8 +64,9 @@ class Emulator:
                 "requestBytes": request.size, "responseBytes": 0, "status": None}
             self.request_log.append(request.log_entry)
             api_path = re.sub(r"^/ex/jira/[^/]+", "", request.path)
-            fault = self.faults.take(request.method, request.path) or (
-                self.faults.take(request.method, api_path) if api_path != request.path else None)
+            now = self.clock.now_ms()
+            fault = self.faults.take(request.method, request.path, now) or (
+                self.faults.take(request.method, api_path, now) if api_path != request.path else None)
         handled = None
         if fault is not None and fault.get("afterHandling"):
             # The request is carried out; the fault then meets its reply (a save whose outcome the client never learns).
