@@ -135,4 +135,31 @@ WexaTestCase {
         verify(model.runningTimers["UNSAVED_kept"], "the timer is back")
         tryCompare(model, "initialDataLoaded", true, 15000)
     }
+
+    // A timer kept through a forced sign-out shows its issue's key and summary while the
+    // issue cannot be loaded again, through every way its row is made.
+    function test_keptTimerShowsItsIssueWhileJiraFails() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        dispatcher.startWorklog("UNSAVED_kept", issueId("DEMO-1"))
+        model.destroy()
+        NativeUtils.setKeychainValue("jiraPassword", "changed since")
+        createModel()
+        waitForEvent("loginFailed")
+        fault("/rest/api/2/search", 500, 20)
+        events = []
+        signInServer(password)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        compare(model.hasIssue(issueId("DEMO-1")), false, "the issue could not be loaded")
+        const shown = () => model.worklogsModel.find(row => row.id === "UNSAVED_kept")
+        tryVerify(() => shown() && shown().title === "Write the report", 15000, "the timer's summary")
+        verify(shown().description.indexOf("<b>DEMO-1</b>") === 0, shown().description)
+        verify(shown().imageSrc !== "", "the issue type's icon")
+        // A reload puts the timer rows again, one by one.
+        dispatcher.reloadWorklogs()
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        compare(shown().title, "Write the report")
+        verify(shown().description.indexOf("<b>DEMO-1</b>") === 0, shown().description)
+    }
 }
