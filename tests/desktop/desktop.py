@@ -233,9 +233,9 @@ class EmulatorProcess:
     """One of the emulators in tools/, on a free port, with the values it prints before "Ready" (its address
     among them); it ends with the test."""
 
-    def __init__(self, script, *arguments):
+    def __init__(self, script, *arguments, port=0):
         self.process = subprocess.Popen(
-            [sys.executable, os.path.join(SOURCE, "tools", script), "--port", "0", *arguments],
+            [sys.executable, os.path.join(SOURCE, "tools", script), "--port", str(port), *arguments],
             stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
         self.values = {}
         for line in self.process.stdout:
@@ -251,11 +251,13 @@ class EmulatorProcess:
 
 
 class JiraEmulator(EmulatorProcess):
-    """The Jira Server emulator with its demo data, with the same password for every run of the test."""
+    """The Jira Server emulator with its demo data, with the same password for every run of the test; on the port
+    given (a server that is back with another password), else on a free one."""
 
-    def __init__(self, password="desktop-test-secret"):
+    def __init__(self, password="desktop-test-secret", port=0):
         super().__init__(os.path.join("jira-emulator", "jira_emulator.py"), "--mode", "server", "--demo",
-                         "--demo-password", password)
+                         "--demo-password", password, port=port)
+        self.port = int(self.address.rsplit(":", 1)[1])
         self.user = self.values["Demo user"]
         self.password = self.values["Demo password"]
 
