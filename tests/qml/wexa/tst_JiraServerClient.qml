@@ -107,6 +107,45 @@ WexaTestCase {
         compare(model.loggedIn, true)
     }
 
+    // A rate limit is waited out as long as Jira asks, also past a minute, and shown
+    // meanwhile; one without a named wait is asked again after a few seconds; a wait of
+    // more than a few minutes is not waited for. The client's clock is moved forward
+    // instead of waiting; the emulator refuses a retry that comes before the wait is over.
+    function test_rateLimitWaits_data() {
+        return [
+            { tag: "two minutes", retryAfter: 120, waits: 120 },
+            { tag: "no wait named", retryAfter: null, waits: 5 },
+            { tag: "an hour", retryAfter: 3600, waits: 0 }
+        ]
+    }
+
+    function test_rateLimitWaits(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const start = emulator.control("POST", "clock", { now: new Date().toISOString() }).now
+        clearRequests()
+        events = []
+        fault("/rest/api/2/search", 429, 1, { retryAfter: data.retryAfter, refuseEarly: true })
+        dispatcher.loadIssue(issueId("DEMO-1"))
+        if (data.waits === 0) {
+            waitForEvent("loadIssueFailed")
+            compare(model.rateLimitWaitSeconds, 0)
+            compare(requests("/rest/api/2/search").length, 1)
+            return
+        }
+        tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait is shown")
+        verify(model.rateLimitWaitSeconds <= data.waits && model.rateLimitWaitSeconds > data.waits - 30,
+               model.rateLimitWaitSeconds + " s")
+        compare(model.loading, true)
+        // Jira's clock and the client's move on by the wait: the request goes again, once.
+        emulator.control("POST", "clock", { now: new Date(start + data.waits * 1000).toISOString() })
+        model.rateLimitClockOffset += data.waits * 1000
+        waitForEvent("issueLoaded")
+        compare(model.rateLimitWaitSeconds, 0)
+        compare(requests("/rest/api/2/search").map(entry => entry.status), [429, 200])
+    }
+
     // The password stored at the last sign-in is refused at the next start (it was
     // changed): nothing more is asked of Jira with it, the user is asked to sign in
     // again, and the running timer is back once the same account has signed in.
