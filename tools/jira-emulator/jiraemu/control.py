@@ -30,7 +30,8 @@ class Control(FaultControl):
 
     def handle(self, request):
         name = request.path[len(PREFIX):].strip("/")
-        action = control_action(self, request.method, name, [("POST", "token", "token")])
+        action = control_action(self, request.method, name, [("POST", "token", "token"),
+                                                              ("POST", "consent", "consent")])
         if action is None:
             return Reply(404, {"error": "no control action %s %s" % (request.method, name)})
         try:
@@ -83,6 +84,20 @@ class Control(FaultControl):
     def clear_requests(self, body):
         self.emulator.request_log.clear()
         return Reply(204)
+
+    def consent(self, body):
+        """The consent page decides by itself from now on: {"decision": "accept" or "deny", "account": a user (the
+        demo user when left out)}; {} shows the page again."""
+        if not body:
+            self.emulator.consent = None
+            return Reply(200, {"consent": None})
+        if body.get("decision") not in ("accept", "deny"):
+            raise ValueError("decision must be accept or deny")
+        user = self.emulator.store.find_user(body["account"]) if body.get("account") else None
+        if body.get("account") and user is None:
+            raise KeyError("unknown user %r" % body["account"])
+        self.emulator.consent = {"decision": body["decision"], "account": user["accountId"] if user else ""}
+        return Reply(200, {"consent": self.emulator.consent})
 
     def token(self, body):
         user = self.emulator.store.find_user(body["user"])

@@ -34,6 +34,9 @@ class Emulator:
         self.request_log = []
         self.demo_password = demo_password
         self.demo_user = None
+        # The decision the consent page takes by itself ({"account", "decision"}), as a browser that signed in and
+        # consented before; None: the page is shown.
+        self.consent = None
 
     def reset(self, demo=False):
         with self.store.lock:
@@ -43,6 +46,7 @@ class Emulator:
             self.faults.clear()
             self.request_log.clear()
             self.demo_user = None
+            self.consent = None
             if demo:
                 self.seed_demo()
 
@@ -116,10 +120,11 @@ class Emulator:
         problem = self.oauth.check_authorization(params)
         if problem:
             return Reply(400, error_page(problem), content_type=html)
-        if request.method == "GET":
+        if request.method == "GET" and self.consent is None:
             return Reply(200, consent_page(params, list(self.store.users.values())), content_type=html)
-        account = params.get("account") or (self.demo_user or {}).get("accountId", "")
-        location = self.oauth.decide(params, account, params.get("decision") == "accept")
+        decided = dict(params, **(self.consent or {})) if request.method == "GET" else params
+        account = decided.get("account") or (self.demo_user or {}).get("accountId", "")
+        location = self.oauth.decide(params, account, decided.get("decision") == "accept")
         return Reply(302, b"", {"Location": location})
 
     def _token(self, request):
