@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -26,22 +25,16 @@ bool isLanguageName(const QString& language)
 } // namespace
 
 MipsoTranslation::MipsoTranslation(QObject* application, bool sdkInternal)
-    : MipsoTranslation(application, sdkInternal ? kSdkFolders : QStringList{QStringLiteral("i18n")} + kSdkFolders,
-                       true)
+    : MipsoTranslation(application, sdkInternal ? kSdkFolders : QStringList{QStringLiteral("i18n")} + kSdkFolders)
 {
 }
 
-MipsoTranslation::MipsoTranslation(QObject* application, const QStringList& folders, bool withQtCatalogue)
+MipsoTranslation::MipsoTranslation(QObject* application, const QStringList& folders)
     : QObject(application)
     , m_translationFolder(folders.first())
 {
-    // Installed first, so that it is asked last: the application's own texts win.
-    if (withQtCatalogue) {
-        m_qtTranslator = new QTranslator(this);
-        QCoreApplication::installTranslator(m_qtTranslator);
-    }
     if (folders.size() > 1)
-        m_sdkTranslation = new MipsoTranslation(application, folders.mid(1), false);
+        m_sdkTranslation = new MipsoTranslation(application, folders.mid(1));
     m_translator = new QTranslator(this);
     QCoreApplication::installTranslator(m_translator);
     m_useSystemLanguage = QSettings().value(kUseSystemLanguageKey, false).toBool();
@@ -92,7 +85,6 @@ bool MipsoTranslation::selectLanguage(const QString& languageFile)
     const QString folder = MipsoFileUtils::findFileOrDirectoryIncludingResources(m_translationFolder);
     const QString language = m_useSystemLanguage ? m_systemLanguage : languageFile;
     m_activeLanguage = loadLanguage(language, folder);
-    loadQtCatalogue();
 
     storeLanguageName(languageFile);
     emit activeLanguageChanged();
@@ -122,18 +114,6 @@ QString MipsoTranslation::loadLanguage(const QString& language, const QString& f
         }
     }
     return m_translator->load(kFallbackLanguage, folder) ? kFallbackLanguage : QString();
-}
-
-// Qt's catalogue of the language loaded (from the system's Qt translations), so that
-// Qt's own texts follow it; none where that language has none.
-void MipsoTranslation::loadQtCatalogue()
-{
-    if (!m_qtTranslator)
-        return;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (m_activeLanguage.isEmpty()
-        || !m_qtTranslator->load(QLocale(m_activeLanguage), QStringLiteral("qt"), QStringLiteral("_"), folder))
-        m_qtTranslator->load(nullptr, 0);
 }
 
 // Writes only what differs from the stored values: every write syncs the settings

@@ -16,8 +16,6 @@ class QTranslator;
 // SDK's own texts, which owns one for the game module's texts. Each forwards every
 // selection to the next; the later ones install their translators first, so the
 // application's translations win over the SDK's, and those over the game module's.
-// The application's instance also loads Qt's own catalogue (network errors, standard
-// buttons) for the language it loaded, installed before all of them.
 class MipsoTranslation : public QObject
 {
     Q_OBJECT
@@ -54,14 +52,11 @@ signals:
 
 private:
     // The first folder is this instance's; the others go to the rest of the chain.
-    // withQtCatalogue: the application's instance, which loads Qt's catalogue too.
-    MipsoTranslation(QObject* application, const QStringList& folders, bool withQtCatalogue);
+    MipsoTranslation(QObject* application, const QStringList& folders);
 
     QString loadLanguage(const QString& language, const QString& folder);
-    void loadQtCatalogue();
 
     MipsoTranslation* m_sdkTranslation = nullptr;
-    QTranslator* m_qtTranslator = nullptr;
     QTranslator* m_translator = nullptr;
     QString m_translationFolder;
     QString m_activeLanguage;

@@ -50,15 +50,6 @@ QString hello()
     return QCoreApplication::translate("Fixture", "Hello");
 }
 
-// One of Qt's own texts (a network error), from the system's Qt catalogues.
-QString qtText()
-{
-    return QCoreApplication::translate("QHttp", "Host requires authentication");
-}
-
-const QString qtEnglish = QStringLiteral("Host requires authentication");
-const QString qtGerman = QStringLiteral("Der Host verlangt eine Authentifizierung");
-
 } // namespace
 
 void TestMipsoTranslation::init()
@@ -111,14 +102,12 @@ void TestMipsoTranslation::selectLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("active");
     QTest::addColumn<QString>("text");
-    // Qt's own texts follow the language loaded, not the one asked for.
-    QTest::addColumn<QString>("qtOwnText");
-    QTest::newRow("own file") << "de_DE" << "de_DE" << "Hallo" << qtGerman;
-    QTest::newRow("other country") << "de_AT" << "de_DE" << "Hallo" << qtGerman;
-    QTest::newRow("language only") << "de" << "de_DE" << "Hallo" << qtGerman;
-    QTest::newRow("no file: fallback") << "fr_FR" << "en_EN" << "Hello (en)" << qtEnglish;
-    QTest::newRow("fallback itself") << "en_EN" << "en_EN" << "Hello (en)" << qtEnglish;
-    QTest::newRow("path out of the folder") << "../i18n/de_DE" << "en_EN" << "Hello (en)" << qtEnglish;
+    QTest::newRow("own file") << "de_DE" << "de_DE" << "Hallo";
+    QTest::newRow("other country") << "de_AT" << "de_DE" << "Hallo";
+    QTest::newRow("language only") << "de" << "de_DE" << "Hallo";
+    QTest::newRow("no file: fallback") << "fr_FR" << "en_EN" << "Hello (en)";
+    QTest::newRow("fallback itself") << "en_EN" << "en_EN" << "Hello (en)";
+    QTest::newRow("path out of the folder") << "../i18n/de_DE" << "en_EN" << "Hello (en)";
 }
 
 void TestMipsoTranslation::selectLanguage()
@@ -126,12 +115,10 @@ void TestMipsoTranslation::selectLanguage()
     QFETCH(QString, language);
     QFETCH(QString, active);
     QFETCH(QString, text);
-    QFETCH(QString, qtOwnText);
     MipsoTranslation* translation = create();
     QVERIFY(translation->selectLanguage(language));
     QCOMPARE(translation->activeLanguage(), active);
     QCOMPARE(hello(), text);
-    QCOMPARE(qtText(), qtOwnText);
     QCOMPARE(QSettings().value("currentLanguage").toString(), language);
     QCOMPARE(QSettings().value("useSystemLanguage").toBool(), false);
     QCOMPARE(translation->language(), QString());
