@@ -422,6 +422,13 @@
     </message>
 </context>
 <context>
+    <name>RateLimitNotice</name>
+    <message>
+        <source>Jira asked to wait: trying again in %1</source>
+        <translation>Jira asked to wait: trying again in %1</translation>
+    </message>
+</context>
+<context>
     <name>SearchIssueListView</name>
     <message>
         <source>Could not load issues</source>

@@ -28,6 +28,11 @@ Item {
     readonly property url authorizationUrl: _oauthClient.authorizationUrl(_oauthState)
     // Longest time without data before a request to Jira fails (milliseconds).
     property int requestTimeout: 30000
+    // Seconds until Jira, which asked to be left alone for a while (a rate limit), is
+    // asked again; 0 while nothing waits.
+    readonly property int rateLimitWaitSeconds: Math.max(_basicAuthClient.waitSecondsLeft, _oauthClient.waitSecondsLeft)
+    // Added to the system time where the clients time those waits (tests move it on).
+    property real rateLimitClockOffset: 0
 
     readonly property bool loading: _numRequests > 0
     readonly property bool loggedIn: _loggedIn
@@ -200,12 +205,14 @@ Item {
         id: _basicAuthClient
         model: dataModel
         requestTimeout: dataModel.requestTimeout
+        clockOffset: dataModel.rateLimitClockOffset
     }
 
     JiraCloudClient {
         id: _oauthClient
         model: dataModel
         requestTimeout: dataModel.requestTimeout
+        clockOffset: dataModel.rateLimitClockOffset
         apiHost: dataModel.cloudApiHost
         authHost: dataModel.cloudAuthHost
         clientId: dataModel.oauthClientId
@@ -242,6 +249,7 @@ Item {
         id: _queries
         model: dataModel
         searchEndpoint: _basicAuthClient.signedIn ? _basicAuthClient.searchEndpoint : _oauthClient.searchEndpoint
+        onServerSearchRemoved: _basicAuthClient.searchRemoved(cacheStorage)
     }
 
     JsonListModel {

@@ -133,19 +133,24 @@ Item {
 
     function logEvent(event, keyValueMap) {
         console.debug("[ANALYTICS] Log", event)
-        if (publishBuild)
-            analytics.logEvent(event, keyValueMap || {})
+        if (publishBuild && analytics.item)
+            analytics.item.logEvent(event, keyValueMap || {})
     }
 
     function logUser(userId) {
         console.debug("[ANALYTICS] Set user", userId)
-        if (publishBuild)
-            analytics.setUserId(userId)
+        if (publishBuild && analytics.item)
+            analytics.item.setUserId(userId)
     }
 
-    Amplitude {
+    // Only a configuration with a key has an analytics item: without one it could send
+    // nothing and would warn at every start.
+    Loader {
         id: analytics
-        apiKey: logic.analyticsApiKey
-        onPluginLoaded: logic.logEvent("Started App")
+        active: logic.analyticsApiKey !== ""
+        sourceComponent: Amplitude {
+            apiKey: logic.analyticsApiKey
+            onPluginLoaded: logic.logEvent("Started App")
+        }
     }
 }

@@ -43,7 +43,9 @@ QtObject {
             timeSpent: "",
             timeSpentSeconds: 0,
             tracking: tracking,
-            issueId: String(issueId)
+            issueId: String(issueId),
+            // Shown while the issue is not cached (after a sign-out that kept the timer).
+            issueKey: String(issue.key)
         }
         if (sent)
             timer.saveInFlight = sent

@@ -20,13 +20,22 @@ export function worklogDescription(format, key, worktime, comment) {
     return description
 }
 
+// What a running timer keeps of its issue, in the issue's shape: shown while the
+// issue is not cached.
+function ownIssue(record) {
+    const key = textOf(record.issueKey)
+    if (key === "")
+        return undefined
+    return { key: key, fields: { summary: textOf(record.title), issuetype: { iconUrl: textOf(record.imageSrc) } } }
+}
+
 // One row of the worklog list, with its start in milliseconds as _time.
 export function worklogRow(record, issues, keyAtTimeFormat) {
     const started = parseJiraDate(record.started)
     const worktime = localTime(started)
     const issueId = textOf(record.issueId)
     const found = isObject(issues) ? issues[issueId] : undefined
-    const issue = isObject(found) ? found : undefined
+    const issue = isObject(found) ? found : ownIssue(record)
     const fields = issue && isObject(issue.fields) ? issue.fields : {}
     const issueType = isObject(fields.issuetype) ? fields.issuetype : {}
     const row = {

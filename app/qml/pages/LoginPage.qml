@@ -28,6 +28,7 @@ AppPage {
     function setLoginFailed(failed, errorMessage) {
         if (!failed) {
             inputIncorrectDisplay.shown = false
+            inputIncorrectDisplay.kept = false
             return
         }
         if (errorMessage) {
@@ -52,7 +53,8 @@ AppPage {
     }
 
     function _formChanged() {
-        setLoginFailed(false)
+        if (!inputIncorrectDisplay.kept)
+            setLoginFailed(false)
         validateForm()
     }
 
@@ -67,6 +69,9 @@ AppPage {
     // is told and decides.
     function _signIn() {
         logic.logEvent("Clicked LoginButton", { page: "LoginPage", type: _modeName })
+        // A reason kept from the last run goes with the next attempt.
+        if (inputIncorrectDisplay.kept)
+            setLoginFailed(false)
         Qt.inputMethod.hide()
         passwordVisibilityToggle.selected = false
         const typedSite = siteInput.text
@@ -109,8 +114,11 @@ AppPage {
 
         function onLoginFailed(error, isCloudLogin, site, email) {
             loginPage._signingIn = false
-            if (!isCloudLogin && loginPage.isCloudLogin) {
-                // A stored Jira Server sign-in was refused: the form offers it again.
+            // Jira Server refused the sign-in stored at the last run (none is typed on the
+            // Jira Cloud tab): the form offers it again, and the reason stays until the
+            // next attempt.
+            const storedRefused = !isCloudLogin && loginPage.isCloudLogin
+            if (storedRefused) {
                 loginPage.isCloudLogin = false
                 tabBar.currentIndex = 1
                 siteInput.text = site
@@ -118,8 +126,12 @@ AppPage {
             }
             loginPage.validateForm()
             loginPage.setLoginFailed(true, error)
-            // The server refused the user name and password.
-            if (error === "Error: Host requires authentication") {
+            if (storedRefused) {
+                errorFadeoutTimer.stop()
+                inputIncorrectDisplay.kept = true
+            }
+            // The server refused the user name and password (Qt's text, in the language shown).
+            if (error === "Error: " + qsTranslate("QHttp", "Host requires authentication")) {
                 jiraApiTokenInfoDialog.jiraCloud = isCloudLogin || loginPage.isJiraCloudAddress(site)
                 jiraApiTokenInfoDialog.open()
             }
@@ -313,6 +325,8 @@ AppPage {
 
         property string customErrorMessage: ""
         property bool shown: false
+        // Shown until the next sign-in attempt, whatever is typed meanwhile.
+        property bool kept: false
 
         z: 99
         width: parent.width

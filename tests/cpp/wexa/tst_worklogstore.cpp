@@ -9,6 +9,7 @@
 #include "app/store/worklogrows.h"
 #include "app/store/worklogstore.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QFile>
 #include <QJSEngine>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -298,9 +300,19 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
                           {"tracking", true}, {"timeSpent", ""}, {"timeSpentSeconds", 0}};
         timers.append(timer);
     }
+    // A timer whose issue is not cached shows what it kept of its issue.
+    timers.append(QJsonObject{{"id", "UNSAVED_kept"}, {"issueId", "98"}, {"started", "2020-06-01T11:00:00.000+0000"},
+                              {"tracking", true}, {"timeSpent", ""}, {"timeSpentSeconds", 0}, {"issueKey", "GONE-<7>"},
+                              {"title", "Kept & shown"}, {"imageSrc", "/bug.png"}});
     WorklogRows order;
     const QJsonArray rows = refreshed(*store, *issues, timers, keyAtTime, order);
     QCOMPARE(rows.size(), saved.size() + timers.size());
+    const auto kept = std::find_if(rows.begin(), rows.end(), [](const QJsonValue& row) { return row["id"] == "UNSAVED_kept"; });
+    QVERIFY(kept != rows.end());
+    const QJsonObject keptRow = (*kept).toObject();
+    QCOMPARE(keptRow["title"].toString(), QStringLiteral("Kept & shown"));
+    QCOMPARE(keptRow["imageSrc"].toString(), QStringLiteral("/bug.png"));
+    QVERIFY2(keptRow["description"].toString().contains("GONE-&lt;7&gt;"), qPrintable(keptRow["description"].toString()));
 
     // The script's rows of the same records, sent as the data layer sent them.
     QJSEngine script;
