@@ -48,9 +48,11 @@ LevelStorageBase {
                               + " of customLevelMetaData - this must never happen")
             metaData[key] = custom[key]
         }
-        // The server's id and this location stay whatever the body claims.
+        // The server's id and this location stay whatever the body claims; the author's
+        // own level file is not the player's to load.
         metaData.levelId = serverLevelData.id
         metaData.storageLocation = storageLocation
+        delete metaData.levelBaseUrl
         const levelData = {levelMetaData: metaData}
         for (const part of ["entityData", "editableComponentData", "customData"]) {
             if (body[part] !== undefined)
