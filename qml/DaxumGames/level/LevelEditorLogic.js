@@ -131,7 +131,7 @@ function loadLevelBase(e, levelMetaData, storageLocation) {
 
 function createNewLevel(e, newLevelProperties) {
     var properties = LevelRecords.isPlainObject(newLevelProperties) ? newLevelProperties : {}
-    var levelMetaData = Object.assign({}, LevelRecords.isPlainObject(properties.levelMetaData) ? properties.levelMetaData : {})
+    var levelMetaData = LevelRecords.copyKeys({}, properties.levelMetaData)
     levelMetaData.levelId = undefined
     levelMetaData.storageLocation = e.authorGeneratedLevelsLocation
     var customData = LevelRecords.isPlainObject(properties.customData) ? properties.customData : {}
@@ -144,22 +144,22 @@ function createNewLevel(e, newLevelProperties) {
 // Copies the keys of the level's own map that the save properties lack; keys given
 // in the save properties win.
 function mergeLevelKeys(given, levelMap, part) {
-    for (var key in levelMap) {
+    LevelRecords.copyableKeys(levelMap).forEach(function (key) {
         if (part === "levelMetaData" && key === "levelId")
-            continue
+            return
         if (given[key]) {
             console.debug("WARNING: LevelEditorLogic: found a property that was already set in saveProperties to overwrite with saveCurrentLevel() within " + part + ":", key)
-            continue
+            return
         }
         given[key] = levelMap[key]
-    }
+    })
 }
 
 function saveCurrentLevel(e, saveProperties) {
     var properties = LevelRecords.isPlainObject(saveProperties) ? saveProperties : {}
-    var givenMetaData = LevelRecords.isPlainObject(properties.levelMetaData) ? Object.assign({}, properties.levelMetaData) : {}
+    var givenMetaData = LevelRecords.copyKeys({}, properties.levelMetaData)
     var customGiven = LevelRecords.isPlainObject(properties.customData)
-    var givenCustomData = customGiven ? Object.assign({}, properties.customData) : {}
+    var givenCustomData = LevelRecords.copyKeys({}, properties.customData)
     var level = loadedLevelBase(e)
     if (level) {
         level.levelAboutToBeSaved()
@@ -175,7 +175,7 @@ function saveCurrentLevel(e, saveProperties) {
     else
         console.debug("ERROR: LevelEditor: the entityManager property is invalid, no entities are saved")
     var editableComponentData = e.itemEditorItem ? copyOf(e.itemEditorItem.saveAllComponentsToJSON()) || {} : {}
-    var levelMetaData = Object.assign({}, e.levelDataObject.levelMetaData)
+    var levelMetaData = LevelRecords.copyKeys({}, e.levelDataObject.levelMetaData)
     var fromCommunity = isCommunityLocation(locationOf(levelMetaData))
     for (var key in givenMetaData) {
         if (givenMetaData[key] !== levelMetaData[key]) {
@@ -205,7 +205,7 @@ function saveCurrentLevel(e, saveProperties) {
 
 function duplicateCurrentLevel(e, newLevelProperties) {
     var properties = LevelRecords.isPlainObject(newLevelProperties) ? newLevelProperties : {}
-    var levelMetaData = Object.assign({}, LevelRecords.isPlainObject(properties.levelMetaData) ? properties.levelMetaData : {})
+    var levelMetaData = LevelRecords.copyKeys({}, properties.levelMetaData)
     levelMetaData.levelId = undefined
     var customData = LevelRecords.isPlainObject(properties.customData) ? properties.customData : {}
     if (saveCurrentLevel(e, {levelMetaData: levelMetaData, customData: customData}))
@@ -230,18 +230,18 @@ function isSafeCommunityValue(value, part, name) {
 
 function communityComponentData(editableComponentData) {
     var result = {}
-    for (var group in editableComponentData) {
+    LevelRecords.copyableKeys(editableComponentData).forEach(function (group) {
         var values = editableComponentData[group]
         if (!LevelRecords.isPlainObject(values)) {
             console.debug("WARNING: LevelEditor: editableComponentData group is not an object, dropped:", group)
-            continue
+            return
         }
         result[group] = {}
-        for (var name in values) {
+        LevelRecords.copyableKeys(values).forEach(function (name) {
             if (isSafeCommunityValue(values[name], "editableComponentData", group + "." + name))
                 result[group][name] = values[name]
-        }
-    }
+        })
+    })
     return result
 }
 

@@ -26,6 +26,23 @@ function isPlainObject(value) {
     return value !== null && typeof value === "object" && !Array.isArray(value)
 }
 
+// The keys of an object that may be copied by assignment: "__proto__" would set the
+// copy's prototype instead of a key, so levels of other players could reach into
+// every object made from theirs.
+function copyableKeys(object) {
+    if (object === null || typeof object !== "object")
+        return []
+    return Object.keys(object).filter(function (key) { return key !== "__proto__" })
+}
+
+// Copies the copyable keys of source into target and returns target.
+function copyKeys(target, source) {
+    if (isPlainObject(source)) {
+        copyableKeys(source).forEach(function (key) { target[key] = source[key] })
+    }
+    return target
+}
+
 // Whether the level has an id: a missing id and 0 both mean none.
 function hasLevelId(levelId) {
     return levelId !== undefined && levelId !== null && levelId !== 0

@@ -373,6 +373,61 @@ TestCase {
         compare(JSON.parse(FileUtils.readFile(documents + "/x.json")).levelMetaData.levelId, levelId)
     }
 
+    // A server may send more levels than the page asked for: the page holds only those asked for.
+    function test_a_page_holds_no_more_levels_than_asked_for_data() {
+        return [
+            {"tag": "far more than asked", "filters": {"perPage": 2}, "sent": 50, "held": 2},
+            {"tag": "more than the default page", "filters": {}, "sent": 45, "held": 30},
+            {"tag": "fewer than asked", "filters": {"perPage": 10}, "sent": 3, "held": 3},
+        ]
+    }
+
+    function test_a_page_holds_no_more_levels_than_asked_for(data) {
+        const levels = Array.from({"length": data.sent}, (value, number) => ({"id": 9000 + number, "name": "L" + number,
+                                                                             "data": "{}"}))
+        emulator.control("POST", "faults", {"action": "get_levels", "fault": "reply",
+                                            "data": {"levels": levels, "page": 1, "per_page": data.sent,
+                                                     "total_count": data.sent}})
+        const before = editor.communityLevels
+        editor.loadCommunityLevels(data.filters)
+        tryVerify(() => editor.communityLevels !== before, 10000)
+        compare(editor.communityLevels.map(entry => entry.levelId), levels.slice(0, data.held).map(level => level.id))
+        compare(client.allLevels.levels.length, data.held)
+    }
+
+    // JSON text of another player may hold a key named "__proto__": it stays an ordinary
+    // key that is not taken, and the prototype of no object changes.
+    function test_a_proto_key_changes_no_prototype_data() {
+        const proto = '{"__proto__": {"polluted": true, "label": "inherited"}, "label": "own"}'
+        return [
+            {"tag": "level metadata", "body": '{"customLevelMetaData": ' + proto + '}',
+             "taken": () => editor.currentLevelData.levelMetaData},
+            {"tag": "component group", "body": '{"editableComponentData": {"car": ' + proto + '}}',
+             "taken": () => itemEditorStandIn.loadedMap.car},
+        ]
+    }
+
+    function test_a_proto_key_changes_no_prototype(data) {
+        const levelId = seedLevel({"name": "Proto", "data": data.body})
+        editor.loadSingleLevel(showPage(levelId))
+        const taken = data.taken()
+        compare(taken.label, "own")
+        verify(Object.getPrototypeOf(taken) === Object.prototype)
+        compare(taken.polluted, undefined)
+        verify(editor.communityLevels.every(entry => Object.getPrototypeOf(entry) === Object.prototype))
+    }
+
+    // A level's body can be megabytes: it is logged short, whether listed or loaded.
+    function test_a_large_level_is_logged_short() {
+        const body = JSON.stringify({"customData": {"text": "x".repeat(300000)}})
+        const levelId = seedLevel({"name": "Large", "data": body})
+        editor.loadSingleLevel(showPage(levelId))
+        compare(editor.currentLevelData.customData.text.length, 300000)
+        verify(LogMessages.texts.some(text => text.indexOf("DaxumGameNetwork: reply:") >= 0))
+        const longest = Math.max(...LogMessages.texts.map(text => text.length))
+        verify(longest < 10000, "a log line of " + longest + " characters")
+    }
+
     function test_plays_and_ratings_are_passed_on() {
         const levelId = seedLevel({"name": "Rated", "data": "{}"})
         editor.playLevel(levelId)
