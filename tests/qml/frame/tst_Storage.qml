@@ -136,6 +136,32 @@ TestCase {
         compare(broken.errors, [{ code: 10, message: "getValue for key 'k' failed", requestType: "getValue" }])
     }
 
+    // Many keys in one pass, more than one statement takes: what getValue and setValue
+    // would give key by key; a refused row leaves the whole batch unwritten and reported.
+    function test_manyValuesAtOnce() {
+        const storage = createStorage()
+        const entries = []
+        for (let i = 0; i < 450; ++i)
+            entries.push(["key" + i, i % 3 === 0 ? { level: i, done: i % 2 === 0 } : (i % 3 === 1 ? "text " + i : i)])
+        compare(storage.__setValues(entries), 1)
+        compare(storage.getValue("key3"), { level: 3, done: false })
+        compare(rawValue(storage, "key448"), "\"text 448\"")
+        const keys = entries.map(entry => entry[0]).concat(["absent"])
+        const values = storage.__getValues(keys)
+        compare(Object.keys(values).length, entries.length)
+        for (const entry of entries)
+            compare(values[entry[0]], entry[1])
+        compare(storage.errors, [])
+
+        const refusing = createStorage()
+        rawDatabase(refusing).transaction(tx => tx.executeSql(
+            "CREATE TABLE settings(setting TEXT UNIQUE, value TEXT CHECK(length(value) < 8))"))
+        compare(refusing.__setValues([["short", 1], ["long", "a long secret value"]]), undefined)
+        compare(rawValue(refusing, "short"), "<no row>")
+        compare(refusing.errors, [{ code: 11, message: "setValue for key 'short' failed", requestType: "setValue" },
+                                  { code: 11, message: "setValue for key 'long' failed", requestType: "setValue" }])
+    }
+
     function test_cacheEnabledIsSwitchedOff() {
         ignoreWarning("WARNING: setting Storage::cacheEnabled to true is not supported in Mipso 2.0 yet")
         const storage = createTemporaryObject(storageComponent, testCase, { databaseName: "cache", cacheEnabled: true })
