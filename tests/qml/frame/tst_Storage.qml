@@ -176,6 +176,8 @@ TestCase {
             { tag: "cleared key", change: storage => storage.clearValue("kept"), key: "kept", before: "old",
               requestType: "clearValue" },
             { tag: "clear all", change: storage => storage.clearAll(), key: "kept", before: "old", requestType: "clearAll" },
+            { tag: "values at once", change: storage => storage.__setValues([["new", large]]), key: "new", before: undefined,
+              requestType: "setValue" },
         ]
     }
 
