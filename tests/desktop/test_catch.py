@@ -15,6 +15,10 @@ def hold(game, key, seconds):
     game.desktop.xdotool("keydown", key, "sleep", seconds, "keyup", key)
 
 
+def crate_places(game):
+    return sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate"))
+
+
 def catcher_speed(game):
     """Holding Right moves the catcher right, holding Left moves it back (checked); how far it went in a known
     time gives its speed in pixels per second."""
@@ -86,3 +90,23 @@ class CatchTest(DesktopTestCase):
         again = self.start_wexa(CATCH_BINARY)
         again.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
         self.assertEqual(again.output(), "")
+
+    def test_the_game_stands_still_while_a_menu_covers_it(self):
+        game = self.start_wexa(CATCH_BINARY)
+        game.activate()
+        game.wait_for(name="Crate", what="a crate")
+        for entry, close in (("Highscores", "Close"), ("Play Online", "Back")):
+            game.click(game.wait_for(name=entry, role="push button"))
+            closing = game.wait_for(name=close, role="push button")
+            # A crate falls a screen's height in about a second and new ones come every 1.2 s: while the menu is
+            # shown, none moves and none comes.
+            still = crate_places(game)
+            moved = poll(lambda: crate_places(game) != still and crate_places(game), 3)
+            self.assertFalse(moved, "behind %s the crates went on: %s, then %s" % (entry, still, moved))
+            game.click(closing)
+            game.wait_for(name="Play Online", role="push button")
+        # Back in the game, the crates fall again.
+        falling = crate_places(game)
+        self.assertTrue(poll(lambda: crate_places(game) != falling, 30), "the game did not go on")
+        self.assertEqual(game.output(), "")
+        self.assertEqual(game.quit(), 0, game.output())
