@@ -99,9 +99,9 @@ class CatchTest(DesktopTestCase):
             game.click(game.wait_for(name=entry, role="push button"))
             closing = game.wait_for(name=close, role="push button")
             # A crate falls a screen's height in about a second and new ones come every 1.2 s: while the menu is
-            # shown, none moves and none comes.
+            # shown, none moves and none comes, read after read (a loaded machine reads the tree seldom).
             still = crate_places(game)
-            moved = poll(lambda: crate_places(game) != still and crate_places(game), 3)
+            moved = poll(lambda: crate_places(game) != still and crate_places(game), 8)
             self.assertFalse(moved, "behind %s the crates went on: %s, then %s" % (entry, still, moved))
             game.click(closing)
             game.wait_for(name="Play Online", role="push button")

@@ -69,7 +69,7 @@ class InstalledSdkTest(unittest.TestCase):
         sections = elf("-S", library.resolve())
         for section in (".symtab", ".debug_info", ".debug_line"):
             with self.subTest(section):
-                self.assertNotIn(section, sections)
+                self.assertFalse(section in sections, "the library keeps its %s section" % section)
         # The symbols a game links against stay.
         self.assertIn("DaxumApplication", run("nm", "-D", "-C", str(library)).stdout)
 
