@@ -203,6 +203,24 @@ TestCase {
         clearRecords(window, ["GameCoreFirst"])
     }
 
+    // Every entry of the resolution menu shows whole, and all of them fit under the bar of
+    // a window of the default size, Fullscreen and Maximize at the end included.
+    function test_resolutionMenuShowsEveryEntry() {
+        const window = createWindow({ title: "GameCoreMenu" })
+        const menu = window.menuBar.resolutionMenu
+        menu.open()
+        tryVerify(() => menu.opened)
+        compare(menu.itemAt(menu.count - 1).text, "Maximize")
+        for (let index = 0; index < menu.count; ++index) {
+            const item = menu.itemAt(index)
+            verify(item.width >= item.implicitWidth, item.text + ": " + item.width + " < " + item.implicitWidth)
+        }
+        verify(menu.implicitHeight <= window.height - window.menuBar.height,
+               menu.implicitHeight + " > " + (window.height - window.menuBar.height))
+        menu.close()
+        clearRecords(window, ["GameCoreMenu"])
+    }
+
     function test_restoredSizeAndScale() {
         writeRecord("GameCoreRestore", { width: 500, height: 400, uiScale: 1.5, x: 12, y: 13 })
         const window = createWindow({ title: "GameCoreRestore" })
