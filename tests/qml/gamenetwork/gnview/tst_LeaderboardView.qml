@@ -314,6 +314,27 @@ Scene {
             verify(findChild(shown[2], "name").truncated)
         }
 
+        // Offline, lists that could not load show the client's connection message; a tap
+        // on it tries again and, with the server back, the lists fill.
+        function test_offline_lists_show_the_connection_message() {
+            const key = newBoard()
+            seed(key, 2)
+            screen().clearAllLeaderboards()
+            const message = findChild(screen(), "connectionMessage")
+            verify(!message.visible)
+            emulator.control("POST", "down")
+            list("allUsersLeaderboard").getLeaderboardScores()
+            tryVerify(() => message.visible, 10000)
+            verify(message.text.indexOf("Could not connect to the internet.") === 0, message.text)
+            compare(rows(list("allUsersLeaderboard")).length, 0)
+
+            emulator.control("POST", "up")
+            mouseClick(message)
+            tryVerify(() => rows(list("allUsersLeaderboard")).length === 2, 10000)
+            verify(!message.visible)
+            idle()
+        }
+
         function test_a_row_press_selects_its_score() {
             const key = newBoard()
             const entry = {"pos": 0, "value": "3.0", "user": {"id": 77, "name": "Ann"}}
