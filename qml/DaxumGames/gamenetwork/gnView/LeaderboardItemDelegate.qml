@@ -69,6 +69,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: gameNetwork.getDisplayNameFromUserName(row.user.name, row.user) || ""
+                textFormat: Text.PlainText
                 font.family: bodyFont.name
                 font.pixelSize: 14
                 color: bodyColor
