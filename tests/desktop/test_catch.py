@@ -45,6 +45,7 @@ def steer(game, window, speed):
 
 class CatchTest(DesktopTestCase):
     jira_emulator = False
+    maxDiff = None
 
     def test_the_arrow_keys_move_the_catcher_and_a_caught_crate_scores(self):
         game = self.start_wexa(CATCH_BINARY)
@@ -82,6 +83,14 @@ class CatchTest(DesktopTestCase):
         caught = int(score.split(": ")[1])
         # More crates may land in the basket meanwhile: the best score follows, never behind.
         game.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
+
+        # The basket at the right edge stays in the scene when the window turns portrait: the scene keeps the
+        # size it is drawn for and shows whole.
+        hold(game, "Right", 3)
+        game.resize(480, 800)
+        window = game.wait_for(role="frame")
+        catcher = game.wait_for(name="Catcher")
+        self.assertLess(catcher["x"], window["x"] + window["width"], (catcher, window))
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
 

@@ -106,5 +106,14 @@ class LevelEditorTest(DesktopTestCase):
         self.assert_at(again, "Rock", ROCK_PLACE)
         self.assertTrue(poll(lambda: self.pixels_at(again, TREE_PLACE) == tree, 10), "the tree is not drawn")
         self.assertEqual(self.pixels_at(again, ROCK_PLACE), rock)
+
+        # A portrait window shows the scene the level is drawn for whole: no piece goes under the tools, and
+        # back in landscape the pieces are where they were.
+        again.resize(480, 800)
+        tools = again.wait_for(name="Tools", role="panel")
+        piece = again.wait_for(name="Rock")
+        self.assertLessEqual(piece["x"] + piece["width"] * self.layout(again)[2], tools["x"], (piece, tools))
+        again.resize(900, 600)
+        self.assert_at(again, "Rock", ROCK_PLACE)
         self.assertEqual(again.output(), "")
         self.assertEqual(again.quit(), 0, again.output())

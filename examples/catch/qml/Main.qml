@@ -56,6 +56,10 @@ GameWindow {
     Scene {
         id: scene
 
+        // Drawn for a landscape scene: a portrait window shows it whole, letterboxed.
+        width: 480
+        height: 320
+
         Keys.forwardTo: [catcher.controller]
 
         Rectangle {
