@@ -43,8 +43,10 @@ GameNetworkViewHost {
                                          {"internalContentScaleFactorForImages": scale, "z": 3})
         }
 
+        // The address the picture is loaded from; empty while no picture is made.
         function shown(image) {
-            return findChild(image, "picture").source.toString()
+            const parts = findChild(image, "pictureParts").item
+            return parts ? findChild(parts, "picture").source.toString() : ""
         }
 
         function test_picture_address_for_the_density_data() {
@@ -95,11 +97,12 @@ GameNetworkViewHost {
             const image = screen(1).image
             editSpy.target = image
             editSpy.clear()
-            const strip = findChild(image, "editStrip")
-            verify(!strip.visible)
+            const editParts = findChild(image, "editParts")
+            verify(!editParts.item, "no strip while not editable")
             mouseClick(image)
             compare(editSpy.count, 0)
             image.editable = true
+            const strip = findChild(editParts.item, "editStrip")
             verify(strip.visible)
             compare(strip.height, 35)
             compare(strip.opacity, 0.55)

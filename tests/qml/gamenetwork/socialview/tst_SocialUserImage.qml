@@ -40,8 +40,10 @@ SocialScope {
             return createTemporaryObject(screenComponent, root, {"internalContentScaleFactorForImages": scale})
         }
 
+        // The address the picture is loaded from; empty while no picture is made.
         function shown(image) {
-            return findChild(image, "picture").source.toString()
+            const parts = findChild(image, "pictureParts").item
+            return parts ? findChild(parts, "picture").source.toString() : ""
         }
 
         function test_picture_address_for_the_density_data() {
