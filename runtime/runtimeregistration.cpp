@@ -7,6 +7,7 @@
 #include "runtime/gamenetwork/gamenetworkcipher.h"
 #include "runtime/gamenetwork/gamenetworkdecryptionworker.h"
 #include "runtime/gamenetwork/gamenetworkofflinequeue.h"
+#include "runtime/gamenetwork/userpictureprovider.h"
 #include "runtime/http/httpkit.h"
 #include "runtime/jsonvalues.h"
 #include "runtime/listrowstyle.h"
@@ -122,4 +123,5 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);
     m_engine->addImageProvider(QStringLiteral("pdfpage"), new PdfPageProvider);
+    m_engine->addImageProvider(QStringLiteral("userpicture"), new UserPictureProvider);
 }

@@ -27,6 +27,8 @@ class FaultTest(GameNetworkCase):
                  ({"fault": "undecryptable"}, lambda r: (r.status, self.decrypts(r.raw)), (200, False)),
                  ({"fault": "notJson"}, lambda r: (r.status, decrypt(r.raw.decode(), SECRET)),
                   (200, "this is not JSON")),
+                 ({"fault": "reply", "data": {"friend_count": -3}}, lambda r: (r.status, r.json),
+                  (200, {"status": "success", "data": {"friend_count": -3}})),
                  # The whole reply, one byte at a time.
                  ({"fault": "trickle", "intervalMs": 1}, lambda r: (r.status, r.json["status"]), (200, "success"))]
         for fault, seen, expected in cases:
@@ -64,7 +66,7 @@ class FaultTest(GameNetworkCase):
 
     def test_bad_fault_specs_are_refused(self):
         for spec in [{"fault": "boom"}, {"fault": "plain"}, {"fault": "plain", "code": 12, "status": 500},
-                     {"fault": "status"}, {"fault": "empty", "count": 0}]:
+                     {"fault": "status"}, {"fault": "empty", "count": 0}, {"fault": "reply"}]:
             with self.subTest(spec=spec):
                 reply = self.http("POST", "/_emulator/faults", json.dumps(spec), port=self.control_listener.port)
                 self.assertEqual(reply.status, 400)

@@ -205,8 +205,16 @@ function loadMoreScores(gn, request) {
     gn.api.getLeaderboardScores(key, request.friendsOnly, request.timeLimit, undefined, entry.perPage)
 }
 
+// The rows a "get_scores" request asked for (its "per_page", else the client's page
+// size) at the most: a server may send more, and each one becomes a row on the screen.
+function rowsAskedFor(gn, request, rows) {
+    var asked = request.per_page > 0 ? request.per_page : gn.defaultPerPageCount
+    return Array.isArray(rows) && rows.length > asked ? rows.slice(0, asked) : rows
+}
+
 function handleScoresReply(gn, request, response) {
-    var data = response.data || {}
+    var data = response.data && typeof response.data === "object" ? response.data : {}
+    data.scores = rowsAskedFor(gn, request, data.scores)
     changePagingEntry(gn, request.key, request.friends_only, request.time_limit, function(entry) {
         Paging.writeReply(entry, data, gn.defaultPerPageCount)
     })

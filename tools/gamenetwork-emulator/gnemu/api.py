@@ -189,6 +189,8 @@ class GameNetworkApi:
             return Reply(fault["status"], fault.get("body", ""))
         if kind == "empty":
             return Reply(200, b"")
+        if kind == "reply":
+            return self._sealed({"status": "success", "data": fault["data"]}, game, plain, entry)
         if kind == "undecryptable":
             return Reply(200, "U2FsdGVkX1" + "A" * 30 + "==" if not plain else "{\"status\": ")
         return Reply(200, "this is not JSON" if plain else encrypt("this is not JSON", game.secret))  # notJson

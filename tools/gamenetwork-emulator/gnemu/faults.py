@@ -3,7 +3,7 @@ import fnmatch
 
 from emulatorcommon import CountedFaults, FaultError
 
-KINDS = ("plain", "error", "status", "empty", "undecryptable", "notJson", "delay", "trickle", "drop")
+KINDS = ("plain", "error", "status", "empty", "undecryptable", "notJson", "delay", "trickle", "drop", "reply")
 
 
 class Faults(CountedFaults):
@@ -11,7 +11,8 @@ class Faults(CountedFaults):
         """spec: action (a pattern such as "get_*"; default every action), count (default 1), fault (one of
         KINDS) and its values: "plain" status (4xx, default 400) and code; "error" code; "status" status (5xx
         or any other); "delay" delayMs, after which the request is handled as usual; "trickle" intervalMs
-        (default 1000): the request is handled as usual and its reply goes out one byte per interval."""
+        (default 1000): the request is handled as usual and its reply goes out one byte per interval; "reply" data:
+        the request is answered with success and that data instead, as a server that breaks its own rules would."""
         if not isinstance(spec, dict):
             raise FaultError("a fault is an object")
         kind = spec.get("fault")
@@ -19,6 +20,8 @@ class Faults(CountedFaults):
             raise FaultError("fault must be one of %s" % ", ".join(KINDS))
         if kind in ("plain", "error") and not isinstance(spec.get("code"), int):
             raise FaultError("a %s fault needs a numeric code" % kind)
+        if kind == "reply" and "data" not in spec:
+            raise FaultError("a reply fault needs its data")
         if kind == "status" and not isinstance(spec.get("status"), int):
             raise FaultError("a status fault needs a numeric status")
         if kind == "plain" and not 400 <= spec.get("status", 400) <= 499:

@@ -52,9 +52,11 @@ Rectangle {
                             opacity: cell.modelData.unlocked === true ? 1 : 0.4
                         }
 
+                        // The server's names and descriptions are shown as written.
                         component CellText: Text {
                             width: cellColumn.width
                             wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
                         }
 
                         CellText {

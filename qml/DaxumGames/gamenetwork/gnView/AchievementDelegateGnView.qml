@@ -69,7 +69,9 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: row.width - icon.width - progressColumn.width - 4 * row.spacingUnit
 
+                        // The server's names and descriptions are shown as written.
                         component BodyText: Text {
+                            textFormat: Text.PlainText
                             font.family: bodyFont.name
                             color: bodyColor
                             Accessible.role: Accessible.StaticText

@@ -40,6 +40,7 @@ Item {
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: challengeItem.nameAndScore(challengeItem.challenge.challenger, challengeItem.challenge.challenger_score)
     }
 
@@ -57,6 +58,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         visible: challengeItem.completed
+        textFormat: Text.PlainText
         text: challengeItem.nameAndScore(challengeItem.challenge.challenged, challengeItem.challenge.challenged_score)
     }
 

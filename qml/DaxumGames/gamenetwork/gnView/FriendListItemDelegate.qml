@@ -27,6 +27,7 @@ Item {
         x: 30
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Username: ") + (friendRow.modelData.name || "")
+        textFormat: Text.PlainText
     }
 
     SimpleButton {

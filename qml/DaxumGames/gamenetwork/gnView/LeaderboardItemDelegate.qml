@@ -60,6 +60,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 text: row.user.name ? gameNetwork.getDisplayNameFromUserName(row.user.name, row.user) : ""
+                textFormat: Text.PlainText
                 font.family: bodyFont.name
                 font.pixelSize: 14
                 color: bodyColor

@@ -217,6 +217,7 @@ Item {
                     Text {
                         objectName: "playerName"
                         text: gameNetwork.user.name
+                        textFormat: Text.PlainText
                         font.family: bodyFont.name
                         font.pixelSize: 25
                         color: bodyColor

@@ -3,7 +3,8 @@ import QtQuick
 // A user's picture cut round, with a placeholder glyph while there is none, an
 // optional "Edit" strip and the flag of the user's country at the lower left. Picture
 // addresses of the social network and of the game network server are asked for in the
-// size the screen's density needs.
+// size the screen's density needs. Pictures come from the network only over http and
+// https, with a limit on their size; the program's own resources are shown as well.
 Item {
     id: userImage
 
@@ -48,7 +49,16 @@ Item {
         return text
     }
 
-    onSourceChanged: pictureParts.address = displayedSource(source)
+    // What the picture item loads: an http or https address through the provider that
+    // limits its size, a resource of the program as it is, and nothing for any other
+    // address (local files, data, other providers), which may come from another player.
+    function loadedSource(address) {
+        if (/^https?:\/\/[^\/\\]/i.test(address))
+            return "image://userpicture/" + encodeURIComponent(address)
+        return /^qrc:\//i.test(address) ? address : ""
+    }
+
+    onSourceChanged: pictureParts.address = loadedSource(displayedSource(source))
 
     // Laid out at device resolution and scaled back, so that the picture stays sharp.
     // Each part is cut round by itself: the background and the placeholder glyph fit

@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import Daxum 4.0
 import DaxumTest
+import "../../fixture/gamenetwork"
 
 // The plain achievement content of the achievement screen: a two-column grid with the
-// progress written out, clicks reported, a "Close" button in debug mode.
+// progress written out, names with markup (the server's values replace the game's)
+// shown as written, clicks reported, a "Close" button in debug mode.
 TestCase {
     id: testCase
     name: "AchievementDelegate"
@@ -52,6 +54,10 @@ TestCase {
         visible: true
     }
 
+    MarkupTexts {
+        id: markup
+    }
+
     SignalSpy {
         id: clickSpy
 
@@ -75,6 +81,17 @@ TestCase {
 
     function cellText(index, name) {
         return findChild(cell(index), name).text
+    }
+
+    function test_names_shown_as_written_data() {
+        return markup.rows()
+    }
+
+    function test_names_shown_as_written(data) {
+        gameNetwork.achievements = [{"key": "marked", "name": data.text, "description": data.text}]
+        compare(cellText(0, "name"), data.text)
+        markup.verifyShownAsWritten(testCase, findChild(cell(0), "name"))
+        markup.verifyNothingFetched(testCase)
     }
 
     function test_grid_of_two_columns() {

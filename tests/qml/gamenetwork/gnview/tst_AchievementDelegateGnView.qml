@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import Daxum 4.0
 import DaxumTest
+import "../../fixture/gamenetwork"
 
 // The achievement rows of the game network view: icon, name, description, points and
-// progress of each achievement, following the progress the emulator confirms.
+// progress of each achievement, following the progress the emulator confirms; names and
+// descriptions (which the server's values replace) with markup shown as written.
 TestCase {
     id: testCase
     name: "AchievementDelegateGnView"
@@ -28,6 +30,10 @@ TestCase {
         id: gameComponent
 
         AchievementGame {}
+    }
+
+    MarkupTexts {
+        id: markup
     }
 
     Storage {
@@ -125,6 +131,21 @@ TestCase {
                      rowText(game, index, "points"), rowText(game, index, "percent")],
                     ["", "", "0 points", "0% completed"], index)
         }
+    }
+
+    function test_texts_shown_as_written_data() {
+        return markup.rows()
+    }
+
+    function test_texts_shown_as_written(data) {
+        const game = showGame()
+        game.client.achievements = [{"key": "marked", "name": data.text, "description": data.text}]
+        for (const name of ["name", "description"]) {
+            const text = findChild(row(game, 0), name)
+            compare(text.text, data.text)
+            markup.verifyShownAsWritten(testCase, text)
+        }
+        markup.verifyNothingFetched(testCase)
     }
 
     function test_layout() {

@@ -2,11 +2,13 @@ import QtQuick
 import QtTest
 import Daxum 4.0
 import DaxumTest
+import "../../fixture/gamenetwork"
 
 // The challenge screen against the emulator: the menu leads to the client's lists,
 // which keep their rows until the reply replaces them; rows show both players of a
-// finished challenge and "Accept" only on a friend's; accepting sends one request and
-// returns to the menu; the "Back" button exists only in debug mode.
+// finished challenge and "Accept" only on a friend's, names with markup as written;
+// accepting sends one request and returns to the menu; the "Back" button exists only in
+// debug mode.
 Item {
     width: 480
     height: 320
@@ -19,6 +21,10 @@ Item {
         id: gameNetwork
 
         autoLogin: false
+    }
+
+    MarkupTexts {
+        id: markup
     }
 
     ChallengeView {
@@ -201,6 +207,22 @@ Item {
             }
             compare(shown.length, 1)
             compare(texts(shown[0]), data.texts)
+        }
+
+        function test_names_are_shown_as_written_data() {
+            return markup.rows()
+        }
+
+        function test_names_are_shown_as_written(data) {
+            challengeView.state = "challengeHistory"
+            gameNetwork.challengeHistory = [{"id": 5, "state": "completed",
+                                             "challenger": {"id": 5, "name": data.text}, "challenger_score": {"value": "1.0"},
+                                             "challenged": {"id": 6, "name": data.text}, "challenged_score": {"value": "2.0"}}]
+            const row = rows(challengeView.challengeHistoryList)[0]
+            compare(texts(row), [data.text + "\n1.0", "vs", data.text + "\n2.0"])
+            markup.verifyShownAsWritten(testCase, findChild(row, "challengerText"))
+            markup.verifyShownAsWritten(testCase, findChild(row, "challengedText"))
+            markup.verifyNothingFetched(testCase)
         }
 
         function test_headers_data() {

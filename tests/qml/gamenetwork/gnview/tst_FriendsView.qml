@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import Daxum 4.0
 import DaxumTest
+import "../../fixture/gamenetwork"
 
 // The friends list with the friends the emulator gives the signed-in player: one row per
-// friend, a click on the row chooses the friend, a click on its button challenges them.
+// friend, a click on the row chooses the friend, a click on its button challenges them;
+// names with markup are shown as written.
 Item {
     id: root
 
@@ -41,6 +43,10 @@ Item {
         signalName: "challengeFriendClicked"
     }
 
+    MarkupTexts {
+        id: markup
+    }
+
     Storage {
         id: userStore
 
@@ -48,6 +54,7 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "FriendsView"
         when: windowShown
 
@@ -100,6 +107,23 @@ Item {
             friendsView.debugMode = false
             verify(!friendsView.friendList.backgroundRect.visible)
             friendsView.debugMode = true
+        }
+
+        function test_names_are_shown_as_written_data() {
+            return markup.rows()
+        }
+
+        function test_names_are_shown_as_written(data) {
+            const friends = gameNetwork.friends
+            try {
+                gameNetwork.friends = [{"id": 99, "name": data.text}]
+                const name = findChild(rows()[0], "friendName")
+                compare(name.text, "Username: " + data.text)
+                markup.verifyShownAsWritten(testCase, name)
+                markup.verifyNothingFetched(testCase)
+            } finally {
+                gameNetwork.friends = friends
+            }
         }
 
         function test_clicks_on_a_row_data() {

@@ -6,9 +6,10 @@ import "../../fixture/gamenetwork"
 
 // The leaderboard screen inside the game network view, against the emulator: replies
 // routed to the list of their time limit and friends flag (and refused by a list of
-// another leaderboard), rows made only in view and kept between replies, the signed-in
-// player's extra row, "Show more...", highlighted rows, score texts of incomplete
-// entries, clearing, and the frame's time frame options.
+// another leaderboard), no more rows than were asked for, rows made only in view and
+// kept between replies, the signed-in player's extra row, "Show more...", highlighted
+// rows, score texts of incomplete entries and names with markup, clearing, and the
+// frame's time frame options.
 Scene {
     id: scene
 
@@ -25,6 +26,10 @@ Scene {
 
     GameNetworkView {
         id: view
+    }
+
+    MarkupTexts {
+        id: markup
     }
 
     // Given to the client only by the test of the Facebook prompt.
@@ -179,6 +184,54 @@ Scene {
             screen().timeFrame = data.limit === 24 ? "day" : data.limit === 168 ? "week" : "alltime"
             scrollTo(list(data.list))
             compare(rows(list(data.list)).length, data.friends ? 1 : 4)
+        }
+
+        // A server may send more rows than the page asked for: only the rows asked for
+        // become rows on the screen.
+        function test_no_more_rows_than_asked_for_data() {
+            return [
+                {"tag": "far more", "sent": 1000, "shown": 30},
+                {"tag": "as many", "sent": 30, "shown": 30},
+                {"tag": "fewer", "sent": 5, "shown": 5},
+            ]
+        }
+
+        function test_no_more_rows_than_asked_for(data) {
+            const key = newBoard()
+            seed(key, 40)
+            const leaderboard = list("allUsersLeaderboard")
+            load(leaderboard)
+            const scores = Array.from({"length": data.sent},
+                                      (value, number) => ({"pos": number, "value": String(1000 - number),
+                                                           "user": {"id": 100000 + number, "name": "q" + number}}))
+            emulator.control("POST", "faults", {"action": "get_scores", "fault": "reply",
+                                                "data": {"scores": scores, "page": 1, "per_page": 30,
+                                                         "total_count": data.sent}})
+            load(leaderboard)
+            compare(sentScoreRequests().pop().per_page, 30)
+            compare(leaderboard.scoreArray.length, data.shown)
+            compare(scoreRows(leaderboard).count, data.shown)
+            scrollTo(leaderboard)
+            compare(texts(rows(leaderboard)[0], "name"), "q0")
+        }
+
+        // Other players' names are shown as written: markup in them neither renders nor
+        // fetches a picture.
+        function test_names_are_shown_as_written_data() {
+            return markup.rows()
+        }
+
+        function test_names_are_shown_as_written(data) {
+            const key = newBoard()
+            emulator.control("POST", "seed", {"users": [{"ref": key + "eve", "screenName": data.text}],
+                                              "scores": [{"user": key + "eve", "key": key, "value": 3}]})
+            const leaderboard = list("allUsersLeaderboard")
+            load(leaderboard)
+            scrollTo(leaderboard)
+            const name = findChild(rows(leaderboard)[0], "name")
+            compare(name.text, data.text)
+            markup.verifyShownAsWritten(testCase, name)
+            markup.verifyNothingFetched(testCase)
         }
 
         function test_a_late_reply_for_another_leaderboard_leaves_the_list() {

@@ -6,7 +6,8 @@ import "../../fixture/gamenetwork"
 
 // The profile screen inside the game network view, signed in to the emulator: the
 // country block and its requests, automatic country detection, the Facebook connection
-// on the desktop, the player name dialog and the about message of the header option.
+// on the desktop, the player name dialog, a name with markup shown as written and the
+// about message of the header option.
 Scene {
     id: scene
 
@@ -41,6 +42,10 @@ Scene {
 
     GameNetworkView {
         id: view
+    }
+
+    MarkupTexts {
+        id: markup
     }
 
     Storage {
@@ -257,6 +262,18 @@ Scene {
             verify(!profile().shownInputNameDialog)
             const refusals = shownDialogs.filter(dialog => dialog.informativeText.indexOf("You entered an invalid username") === 0)
             compare(refusals.length, data.refusal ? 1 : 0)
+        }
+
+        // The name the server holds for the player is shown as written.
+        function test_player_name_shown_as_written_data() {
+            return markup.rows()
+        }
+
+        function test_player_name_shown_as_written(data) {
+            gameNetwork.user.nickName = data.text
+            compare(part("playerName").text, data.text)
+            markup.verifyShownAsWritten(testCase, part("playerName"))
+            markup.verifyNothingFetched(testCase)
         }
 
         // The device id signs the device in: the message shows its fingerprint only.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "../../fixture/gamenetwork"
+import "../../fixture/gamenetwork/pictures.js" as Pictures
 import "qrc:/qml/DaxumGames/gamenetwork/socialview/common"
 
 // The social user picture: the picture address asked for at the screen's density, the
@@ -42,8 +43,7 @@ SocialScope {
 
         // The address the picture is loaded from; empty while no picture is made.
         function shown(image) {
-            const parts = findChild(image, "pictureParts").item
-            return parts ? findChild(parts, "picture").source.toString() : ""
+            return Pictures.loadedAddress(image, findChild)
         }
 
         function test_picture_address_for_the_density_data() {
@@ -56,7 +56,8 @@ SocialScope {
                 {"tag": "k1 delivery network", "k": 1, "source": cdn, "shown": cdn},
                 {"tag": "k1 graph", "k": 1, "source": graph, "shown": graph},
                 {"tag": "k1 server", "k": 1, "source": server, "shown": server + "/100x100"},
-                {"tag": "k1 leading pictures", "k": 1, "source": "/pictures/abc", "shown": "/pictures/abc"},
+                // Not extended, and not loaded either: an address without a scheme is no web address.
+                {"tag": "k1 leading pictures", "k": 1, "source": "/pictures/abc", "shown": ""},
                 {"tag": "k2 delivery network", "k": 2, "source": cdn,
                  "shown": "https://fbcdn-profile-a.akamaihd.net/hprofile/p100x100/1_100.100.jpg"},
                 {"tag": "k2 plain delivery network", "k": 2, "source": plainCdn,
@@ -73,7 +74,7 @@ SocialScope {
                 {"tag": "k4 server", "k": 4, "source": server, "shown": server + "/400x400"},
                 {"tag": "k4 pictures on another host", "k": 4, "source": "https://example.org/pictures/7",
                  "shown": "https://example.org/pictures/7/400x400"},
-                {"tag": "k4 leading pictures", "k": 4, "source": "/pictures/abc", "shown": "/pictures/abc"},
+                {"tag": "k4 leading pictures", "k": 4, "source": "/pictures/abc", "shown": ""},
                 {"tag": "k4 other host", "k": 4, "source": "https://example.org/p50x50.png",
                  "shown": "https://example.org/p50x50.png"},
             ]

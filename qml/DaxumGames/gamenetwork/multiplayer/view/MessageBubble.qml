@@ -6,7 +6,8 @@ import QtQuick
 Item {
     id: messageBubble
 
-    property alias text: messageText.text
+    // The whole message; the bubble shows at most its first shownLengthLimit characters.
+    property string text
     // "me" for the local user's messages, else the partner's user id.
     property var author
     property bool sender: author === "me"
@@ -20,6 +21,21 @@ Item {
 
     // A button was clicked; actionModel is its entry of actions.
     signal pressed(var actionModel)
+
+    // Another player's text is laid out on the screen's thread: beyond this length it is
+    // cut with an ellipsis, so that no message holds the screen up.
+    readonly property int shownLengthLimit: 5000
+
+    function shownText() {
+        if (text.length <= shownLengthLimit)
+            return text
+        let end = shownLengthLimit
+        // Never half a character made of two code units.
+        const last = text.charCodeAt(end - 1)
+        if (last >= 0xD800 && last <= 0xDBFF)
+            --end
+        return text.substring(0, end) + "\u2026"
+    }
 
     function bubbleHeight() {
         const top = dp(4) + messageText.height
@@ -133,6 +149,7 @@ Item {
             x: dp(10)
             y: dp(4)
             width: Math.min(implicitWidth, maximumWidth)
+            text: messageBubble.shownText()
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             textFormat: Text.PlainText
             font.pixelSize: sp(14)

@@ -132,6 +132,39 @@ MultiplayerScope {
             verify(brief.width < 0.25 * column.width)
         }
 
+        // Another player's text may be long enough to hold the screen up while it is laid
+        // out: beyond a sane length the bubble shows its beginning with an ellipsis, wrapped
+        // inside the column, and keeps the whole text.
+        function test_long_texts_are_cut_data() {
+            const emoji = "\ud83d\ude00"
+            return [
+                {"tag": "one word of 100 KB", "text": "x".repeat(100000), "cut": true},
+                {"tag": "100 KB of words", "text": "word ".repeat(20000), "cut": true},
+                {"tag": "100 KB of lines", "text": "a\n".repeat(50000), "cut": true},
+                {"tag": "a character of two code units at the cut", "text": emoji.repeat(50000), "cut": true},
+                {"tag": "a long message", "text": "word ".repeat(900), "cut": false},
+            ]
+        }
+
+        function test_long_texts_are_cut(data) {
+            const bubble = create({"author": 3, "text": data.text})
+            compare(bubble.text, data.text, "the whole text stays")
+            const message = Array.prototype.find.call(bubbleRect(bubble).children, child => child.font !== undefined
+                                                      && child.text.length > 0)
+            const shown = message.text
+            verify(bubble.width <= 0.75 * column.width + root.dp(20) + root.dp(1), "wrapped inside the column")
+            if (!data.cut) {
+                compare(shown, data.text)
+                return
+            }
+            verify(shown.length < 10000, "at most a few thousand characters are laid out, not " + shown.length)
+            compare(shown.charAt(shown.length - 1), "\u2026")
+            const kept = shown.substring(0, shown.length - 1)
+            compare(data.text.substring(0, kept.length), kept, "the beginning of the text")
+            const last = kept.charCodeAt(kept.length - 1)
+            verify(last < 0xD800 || last > 0xDBFF, "no half character before the ellipsis")
+        }
+
         function test_message_text_shows_plainly() {
             const bubble = create({"author": 3, "text": "<b>bold</b>"})
             const message = Array.prototype.find.call(bubbleRect(bubble).children, child => child.text === "<b>bold</b>")
