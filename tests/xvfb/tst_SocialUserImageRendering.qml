@@ -4,6 +4,7 @@ import QtTest
 import Qt5Compat.GraphicalEffects
 import Daxum 4.0
 import DaxumTest
+import "../qml/fixture/gamenetwork/pictures.js" as Pictures
 
 // The social user picture drawn in a real window: its area shows only inside the round
 // mask, also where the area is laid out at twice the resolution and scaled back; and
@@ -222,7 +223,7 @@ TestCase {
         }
         window.show()
         if (address !== "")
-            tryVerify(() => loaded() && findChild(picture, "picture").source.toString() === address, 5000, "the picture loaded")
+            tryVerify(() => loaded() && Pictures.loadedAddress(picture, findChild) === address, 5000, "the picture loaded")
         waitForRendering(window.contentItem)
         const grabbed = grabImage(window.contentItem)
         const largest = data.scale === 1 && !data.editable ? 0.06 : 0.25
