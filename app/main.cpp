@@ -3,6 +3,7 @@
 #include "app/extracertificates.h"
 #include "app/network/diskcachednetworkfactory.h"
 #include "app/singleinstance.h"
+#include "app/webenginemodule.h"
 #include "app/store/storeregistration.h"
 
 #include <QApplication>
@@ -58,7 +59,6 @@ int main(int argc, char* argv[])
     daxumApplication.setPreservePlatformFonts(true);
 
     ExtraCertificates extraCertificates;
-    extraCertificates.loadFromEnvironment();
 
     // Issue type icons and avatars seen before are shown from the disk cache while
     // Jira cannot be reached.
@@ -71,6 +71,9 @@ int main(int argc, char* argv[])
         QQmlApplicationEngine engine;
         engine.setNetworkAccessManagerFactory(&networkFactory);
         daxumApplication.initialize(&engine);
+        registerWebEngineModuleQuietly(engine);
+        // Once the log follows the configuration's stage (published: warnings only).
+        extraCertificates.loadFromEnvironment();
         engine.rootContext()->setContextProperty(QStringLiteral("extraCertificates"), &extraCertificates);
         QObject::connect(&singleInstance, &SingleInstance::activationRequested, &engine, [&engine] {
             for (QObject* root : engine.rootObjects()) {

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git python3 openssl clang libclang-rt-14-dev curl unzip
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools
   qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
-  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qt6-shadertools-dev qt6-svg-dev qt6-5compat-dev qml6-module-qt5compat-graphicaleffects
   qt6-pdf-dev qt6-websockets-dev qt6-multimedia-dev qml6-module-qtmultimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
@@ -22,7 +22,7 @@ packages=(
   fonts-font-awesome fonts-material-design-icons-iconfont
   fonts-dosis fonts-lato
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libgl1-mesa-dri
-  openbox xdotool x11-apps at-spi2-core python3-pyatspi pulseaudio gdb
+  openbox xdotool x11-apps at-spi2-core python3-pyatspi pulseaudio gdb libnss3-tools
   qt6-3d-dev qml6-module-qt3d-core qml6-module-qt3d-render qml6-module-qt3d-input qml6-module-qt3d-extras
   qml6-module-qtquick-scene3d qt6-3d-defaultgeometryloader-plugin
 )

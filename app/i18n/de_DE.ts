@@ -212,6 +212,14 @@
         <translation>Möchten Sie den aktuellen Timer für %1 stoppen?</translation>
     </message>
     <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>This timer is being saved already.</source>
+        <translation>Dieser Timer wird bereits gespeichert.</translation>
+    </message>
+    <message>
         <source>Timer Running</source>
         <translation>Timer läuft</translation>
     </message>
@@ -253,6 +261,10 @@
     <message>
         <source>Sign in to your %1 Account to continue:</source>
         <translation>Beim %1 Account anmelden um fortzufahren:</translation>
+    </message>
+    <message>
+        <source>Signing in</source>
+        <translation>Anmeldung läuft</translation>
     </message>
     <message>
         <source>There was an error signing in%1</source>
@@ -407,6 +419,13 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>RateLimitNotice</name>
+    <message>
+        <source>Jira asked to wait: trying again in %1</source>
+        <translation>Jira bittet zu warten: neuer Versuch in %1</translation>
     </message>
 </context>
 <context>
@@ -569,6 +588,13 @@
     <message>
         <source>Week</source>
         <translation>Woche</translation>
+    </message>
+</context>
+<context>
+    <name>WorklogDelegate</name>
+    <message>
+        <source>Saving</source>
+        <translation>Wird gespeichert</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,14 @@
         <translation>Do you want to stop the current timer for %1 ?</translation>
     </message>
     <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>This timer is being saved already.</source>
+        <translation>This timer is being saved already.</translation>
+    </message>
+    <message>
         <source>Timer Running</source>
         <translation>Timer Running</translation>
     </message>
@@ -253,6 +261,10 @@
     <message>
         <source>Sign in to your %1 Account to continue:</source>
         <translation>Sign in to your %1 Account to continue:</translation>
+    </message>
+    <message>
+        <source>Signing in</source>
+        <translation>Signing in</translation>
     </message>
     <message>
         <source>There was an error signing in%1</source>
@@ -407,6 +419,13 @@
     <message>
         <source>Settings</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>RateLimitNotice</name>
+    <message>
+        <source>Jira asked to wait: trying again in %1</source>
+        <translation>Jira asked to wait: trying again in %1</translation>
     </message>
 </context>
 <context>
@@ -569,6 +588,13 @@
     <message>
         <source>Week</source>
         <translation>Week</translation>
+    </message>
+</context>
+<context>
+    <name>WorklogDelegate</name>
+    <message>
+        <source>Saving</source>
+        <translation>Saving</translation>
     </message>
 </context>
 <context>

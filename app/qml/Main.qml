@@ -300,6 +300,13 @@ App {
                                                               : Theme.colors.statusBarStyleWhite
     }
 
+    // While Jira's rate limit holds the requests back, above the lists and the sign-in.
+    RateLimitNotice {
+        anchors.bottom: parent.bottom
+        z: 2
+        seconds: dataModel.rateLimitWaitSeconds
+    }
+
     HintDialog {
         id: swipeWorklogsHint
         title: qsTr("Swipe Worklogs")

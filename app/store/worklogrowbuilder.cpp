@@ -113,6 +113,10 @@ WorklogRowBuilder::Record WorklogRowBuilder::record(const QJsonObject& record)
     made.timeValid = startTime(started, &made.time);
     if (!made.timeValid)
         made.time = 0;
+    made.ownIssue = {StoredValue::scriptText(record.value(QLatin1String("issueKey"))),
+                     StoredValue::scriptText(record.value(QLatin1String("title"))),
+                     StoredValue::scriptText(record.value(QLatin1String("imageSrc")))};
+    made.hasOwnIssue = !made.ownIssue.key.isEmpty();
     return made;
 }
 
@@ -160,6 +164,8 @@ QString WorklogRowBuilder::localTime(const Record& record) const
 void WorklogRowBuilder::setRow(qsizetype row, const Record& record, const Issue* issue, Rows& rows) const
 {
     const QString worktime = localTime(record);
+    if (!issue && record.hasOwnIssue)
+        issue = &record.ownIssue;
     QString* text = rows.texts.data() + row * Rows::textsPerRow;
     text[0] = record.id;
     text[1] = issue ? issue->summary : QString();

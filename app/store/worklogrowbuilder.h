@@ -41,6 +41,10 @@ public:
         // The start in milliseconds; invalid starts sort last (0).
         qint64 time = 0;
         bool timeValid = false;
+        // What a running timer keeps of its issue (issueKey, title, imageSrc), shown
+        // while the issue is not cached.
+        Issue ownIssue;
+        bool hasOwnIssue = false;
     };
 
     // Rows column by column: per row the texts id, title, description, imageSrc,

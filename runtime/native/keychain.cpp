@@ -54,8 +54,9 @@ bool secretStoreOnSessionBus()
 
 } // namespace
 
-Keychain::Keychain(const QString& service)
+Keychain::Keychain(const QString& service, const QString& formerService)
     : m_service(service)
+    , m_formerService(formerService)
 {
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &Keychain::finishWritesBeforeQuit);
@@ -120,7 +121,7 @@ QString Keychain::value(const QString& key)
         if (answer == Answer::Done && moveFileEntriesIntoStore() && job.error() == QKeychain::EntryNotFound)
             return value(key);
         if (answer == Answer::Done)
-            return job.error() == QKeychain::NoError ? job.textData() : QString();
+            return job.error() == QKeychain::NoError ? job.textData() : takeFormerEntry(key);
         if (answer == Answer::Refused)
             return QString();
     }
@@ -156,6 +157,28 @@ bool Keychain::moveFileEntriesIntoStore()
     }
     writeFileStore(kept);
     return kept.size() < values.size();
+}
+
+// The former name's entry, moved to this name; the empty text when there is none.
+QString Keychain::takeFormerEntry(const QString& key)
+{
+    if (m_formerService.isEmpty() || m_formerService == m_service)
+        return QString();
+    QKeychain::ReadPasswordJob read(m_formerService);
+    read.setKey(key);
+    runToEnd(read);
+    if (read.error() != QKeychain::NoError)
+        return QString();
+    QKeychain::WritePasswordJob write(m_service);
+    write.setKey(key);
+    write.setTextData(read.textData());
+    runToEnd(write);
+    if (write.error() == QKeychain::NoError) {
+        QKeychain::DeletePasswordJob removal(m_formerService);
+        removal.setKey(key);
+        runToEnd(removal);
+    }
+    return read.textData();
 }
 
 void Keychain::finishWrites()

@@ -19,12 +19,15 @@
 // own, which would let the objects whose handler is running be deleted under it.
 // A read first lets every earlier write finish, so it answers what was last written;
 // writes still pending when the application quits are given some seconds to finish.
+//
+// An entry that the store holds only under formerService (the name an earlier version
+// used) moves to service when it is read, once: it leaves the former name.
 class Keychain : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Keychain(const QString& service);
+    explicit Keychain(const QString& service, const QString& formerService = QString());
     ~Keychain() override;
 
     void setValue(const QString& key, const QString& value);
@@ -64,11 +67,13 @@ private:
     void startNextWrite();
     void writeToFileStore(const Write& write);
     bool moveFileEntriesIntoStore();
+    QString takeFormerEntry(const QString& key);
 
     QJsonObject readFileStore() const;
     bool writeFileStore(const QJsonObject& values) const;
 
     QString m_service;
+    QString m_formerService;
     bool m_useFileStore = false;
     bool m_fileEntriesChecked = false;
     std::deque<Write> m_writes;

@@ -99,6 +99,9 @@ DateResult datePicker(const QDate& initialDate, const QDate& minDate, const QDat
     auto* okButton = new QPushButton(QCoreApplication::translate("NativeUtils", "Ok"), &dialog);
     okButton->setDefault(true);
     QObject::connect(okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // The calendar keeps Return and Enter from the default button; it reports them (and
+    // a double click on a day) as activation, which accepts as Ok does.
+    QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
     layout->addWidget(calendar);
     layout->addWidget(okButton);
     const bool accepted = run(dialog) == QDialog::Accepted;

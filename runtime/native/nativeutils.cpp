@@ -286,9 +286,13 @@ bool NativeUtils::openApp(const QString& launchParam)
 Keychain& NativeUtils::keychain()
 {
     if (!m_keychain) {
-        QStringList service = {QCoreApplication::organizationDomain(), QCoreApplication::applicationName()};
-        service.removeAll(QString());
-        m_keychain = std::make_unique<Keychain>(service.join(QLatin1Char('/')));
+        QStringList names = {QCoreApplication::organizationDomain(), QCoreApplication::applicationName()};
+        names.removeAll(QString());
+        // Each data folder has its own entries (two homes or installations of the user
+        // may be signed in to different servers); they were once shared by all of them.
+        const QString application = names.join(QLatin1Char('/'));
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        m_keychain = std::make_unique<Keychain>(application + QLatin1Char(':') + dataFolder, application);
     }
     return *m_keychain;
 }

@@ -21,6 +21,7 @@ import re
 import shutil
 import signal
 import sqlite3
+import ssl
 import struct
 import subprocess
 import sys
@@ -198,6 +199,12 @@ class Screenshot:
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 6))
                 + chunk(b"IEND", b""))
 
+    def colour(self, x, y):
+        """The red, green and blue of the pixel at x, y."""
+        at = int(y) * self.bytes_per_line + int(x) * self.bytes_per_pixel
+        blue, green, red = self.pixels[at:at + 3]
+        return red, green, blue
+
     def region(self, x, y, width, height):
         """The bytes of a rectangle, clipped to the picture: equal regions show the same."""
         x, y = max(0, int(x)), max(0, int(y))
@@ -233,9 +240,9 @@ class EmulatorProcess:
     """One of the emulators in tools/, on a free port, with the values it prints before "Ready" (its address
     among them); it ends with the test."""
 
-    def __init__(self, script, *arguments):
+    def __init__(self, script, *arguments, port=0):
         self.process = subprocess.Popen(
-            [sys.executable, os.path.join(SOURCE, "tools", script), "--port", "0", *arguments],
+            [sys.executable, os.path.join(SOURCE, "tools", script), "--port", str(port), *arguments],
             stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True, preexec_fn=end_with_test)
         self.values = {}
         for line in self.process.stdout:
@@ -251,20 +258,32 @@ class EmulatorProcess:
 
 
 class JiraEmulator(EmulatorProcess):
-    """The Jira Server emulator with its demo data, with the same password for every run of the test."""
+    """The Jira emulator with its demo data, with the same password for every run of the test; on the port given (a
+    server that is back with another password), else on a free one. Jira Server by default; in Jira Cloud mode
+    (`mode="cloud"`) its demo user is an e-mail address and the password an API token, and with `https` it serves
+    https with a certificate made for the run in `cert_dir`, trusted by its own calls here."""
 
-    def __init__(self, password="desktop-test-secret"):
-        super().__init__(os.path.join("jira-emulator", "jira_emulator.py"), "--mode", "server", "--demo",
-                         "--demo-password", password)
+    def __init__(self, password="desktop-test-secret", port=0, mode="server", https=False, cert_dir=None,
+                 client_secret=None):
+        options = ["--https", "--cert-dir", cert_dir] if https else []
+        options += ["--client-secret", client_secret] if client_secret else []
+        super().__init__(os.path.join("jira-emulator", "jira_emulator.py"), "--mode", mode, "--demo",
+                         "--demo-password", password, *options, port=port)
+        self.port = int(self.address.rsplit(":", 1)[1])
         self.user = self.values["Demo user"]
         self.password = self.values["Demo password"]
+        self.certificate = self.values.get("Certificate")
+
+    def _open(self, request):
+        context = ssl.create_default_context(cafile=self.certificate) if self.certificate else None
+        with urllib.request.urlopen(request, context=context) as reply:
+            return reply.read()
 
     def control(self, method, name, body=None):
         data = json.dumps(body).encode() if body is not None else None
         request = urllib.request.Request(self.address + "/_emulator/" + name, data=data, method=method,
                                          headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request) as reply:
-            answer = reply.read()
+        answer = self._open(request)
         return json.loads(answer) if answer else None
 
     def requests(self):
@@ -302,8 +321,7 @@ class JiraEmulator(EmulatorProcess):
                                          headers={"Content-Type": "application/json"})
         credentials = base64.b64encode(("%s:%s" % (self.user, self.password)).encode()).decode()
         request.add_header("Authorization", "Basic " + credentials)
-        with urllib.request.urlopen(request) as reply:
-            return json.loads(reply.read())
+        return json.loads(self._open(request))
 
     def own_worklogs(self, days):
         """The demo user's worklogs updated in the last `days` days (the demo's were updated as they ended)."""
@@ -347,27 +365,34 @@ def matches(element, name=None, role=None, contains=None, test=None, description
 
 class Wexa:
     """One run of build/bin/wexa (or another program of the build: `binary`) on the desktop, in the given home;
-    started from its own folder as tools/run.sh starts it."""
+    started from its own folder as tools/run.sh starts it, or from `cwd` (a run folder with its own
+    qml/config.json), with the `environment` added. What it writes on standard error alone is `errors()`."""
 
-    def __init__(self, desktop, home, binary=None):
+    def __init__(self, desktop, home, binary=None, cwd=None, environment=None):
         self.desktop = desktop
         binary = binary or os.environ["WEXA_BINARY"]
         self.log_path = os.path.join(home, "wexa-%d.log" % time.monotonic_ns())
+        self.errors_path = self.log_path[:-len(".log")] + "-stderr.log"
         env = dict(desktop.env, HOME=os.path.join(home, "home"), XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   **(environment or {}))
         if os.geteuid() == 0:
             # The web view's browser process refuses to run as root inside its sandbox.
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
-        with open(self.log_path, "w") as log:
-            self.process = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log,
-                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                            preexec_fn=end_with_test)
+        with open(self.log_path, "w") as log, open(self.errors_path, "w") as errors:
+            self.process = subprocess.Popen([binary], cwd=cwd or os.path.dirname(binary), env=env, stdout=log,
+                                            stderr=errors, stdin=subprocess.DEVNULL, preexec_fn=end_with_test)
         self.window = None
         self._last_tree = []
 
     def output(self):
+        """What the application printed: standard output, then standard error."""
         with open(self.log_path, encoding="utf-8", errors="replace") as log:
-            return log.read()
+            return log.read() + self.errors()
+
+    def errors(self):
+        with open(self.errors_path, encoding="utf-8", errors="replace") as errors:
+            return errors.read()
 
     def running(self):
         return self.process.poll() is None
@@ -503,6 +528,16 @@ class Wexa:
         if jira.address.startswith("http://"):
             self.answer("Sign In Anyway")
 
+    def pull_to_refresh(self):
+        """Drags the worklog list down from its first workday heading, as a pull to refresh on a touch screen."""
+        heading = self.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
+                                what="a workday heading")
+        x, y = heading.centre
+        self.desktop.xdotool("mousemove", "--sync", x, y + 40, "mousedown", 1)
+        for step in range(1, 13):
+            self.desktop.xdotool("mousemove", "--sync", x, y + 40 + step * 30)
+        self.desktop.xdotool("mouseup", 1)
+
     def open_entry(self, title):
         """Clicks the navigation drawer's entry ("Worklogs", "Search", "Filters", "Favorites", "More")."""
         self.click(self.wait_for(name=title, role="page tab", what="the drawer's entry " + title))
@@ -609,8 +644,9 @@ class DesktopTestCase(unittest.TestCase):
             file.write(picture.png())
         print("screenshot: %s" % path, file=sys.stderr)
 
-    def start_wexa(self, binary=None):
-        wexa = Wexa(self.desktop, self.home, binary)
+    def start_wexa(self, binary=None, **options):
+        """Starts the program (see `Wexa` for the options) in the test's home."""
+        wexa = Wexa(self.desktop, self.home, binary, **options)
         self.addCleanup(wexa.stop)
         return wexa
 

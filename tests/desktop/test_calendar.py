@@ -1,5 +1,5 @@
 """The calendar of the worklog editor in the shipped application: a click on a day under the real window
-picks that day."""
+picks that day; the arrow keys move the day and Return picks it as Ok does."""
 import datetime
 import re
 import unittest
@@ -10,7 +10,9 @@ DATE = re.compile(r"^\d\d\.\d\d\.\d{4}$")
 
 
 class CalendarTest(DesktopTestCase):
-    def test_click_picks_the_day_clicked(self):
+    def open_calendar(self):
+        """The signed-in application's calendar over the editor of the newest worklog; returns the application,
+        the worklog's start and the calendar's Ok button."""
         wexa = self.signed_in_wexa()
         newest = max(self.jira.own_worklogs(days=14), key=lambda worklog: worklog["started"])
         started = datetime.datetime.strptime(newest["started"], "%Y-%m-%dT%H:%M:%S.%f%z").astimezone()
@@ -24,6 +26,17 @@ class CalendarTest(DesktopTestCase):
         # The calendar button sits at the right end of the field.
         wexa.click_at(date_field["x"] + date_field["width"] - date_field["height"] // 2, date_field.centre[1])
         ok = wexa.wait_for(name="Ok", role="push button", what="the calendar's Ok button")
+        return wexa, started, ok
+
+    def test_return_picks_the_day_the_arrows_moved_to(self):
+        wexa, started, _ = self.open_calendar()
+        wexa.key("Right", "Return")
+        wexa.wait_until_gone(name="Ok", role="push button")
+        expected = (started + datetime.timedelta(days=1)).strftime("%d.%m.%Y")
+        wexa.wait_for(role="text", test=lambda element: element["text"] == expected, what="the next day " + expected)
+
+    def test_click_picks_the_day_clicked(self):
+        wexa, started, ok = self.open_calendar()
         cells = wexa.find_all(role="table cell")
         week_column = min(cell["x"] for cell in cells)
         day = 15 if started.day != 15 else 16

@@ -1,5 +1,6 @@
 """The example examples/game-items/, built as build/bin/game-items: the camera is dragged and zoomed with the
-mouse, the slot machine spun and stopped, and the screen is seen to change."""
+mouse, the slot machine spun and stopped, the screen is seen to change, and the masked video of the wisp shows
+the sky around its glow."""
 import os
 import re
 import time
@@ -20,6 +21,41 @@ class GameItemsTest(DesktopTestCase):
 
     def window_pixels(self, game, element):
         return self.desktop.screenshot().region(element["x"], element["y"], element["width"], element["height"])
+
+    def test_the_wisp_glows_and_the_sky_shows_around_it(self):
+        game = self.start_wexa(GAME_ITEMS_BINARY)
+        game.activate()
+        # The video's item takes its size from the first frame. Its place on the screen is its top left
+        # corner; the scene's scale is left out of the size the accessibility tree gives.
+        wisp = poll(lambda: (lambda element: element["width"] > 0 and element)(game.wait_for(name="Wisp")), 30)
+        self.assertTrue(wisp, "the wisp's video showed no frame")
+        left, top = wisp["x"], wisp["y"]
+
+        def glow(colour):
+            red, green, blue = colour
+            return green - blue
+
+        def brightest(shot):
+            """The middle of the glow: the greenest place on the diagonal from the top left corner."""
+            return max(range(256), key=lambda step: glow(shot.colour(left + step, top + step)))
+
+        def glowing(shot):
+            red, green, blue = shot.colour(left + brightest(shot), top + brightest(shot))
+            return green > 180 and green > blue + 60
+
+        shot = poll(lambda: (lambda taken: glowing(taken) and taken)(self.desktop.screenshot()), 30)
+        self.assertTrue(shot, "no glow beside %s" % (wisp,))
+        half = brightest(shot)
+        self.assertGreater(half, 8, "the glow stands at the item's corner")
+        # Where the mask is black, the picture's black edge gives way to the sky behind it.
+        for corner in ((left + 2, top + 2), (left + 2 * half - 3, top + 2)):
+            self.assertGreater(sum(shot.colour(*corner)), 200, "the corner %s is dark" % (corner,))
+        # It swells and shrinks as the video plays.
+        first = shot.region(left, top, 2 * half, 2 * half)
+        self.assertTrue(poll(lambda: self.desktop.screenshot().region(left, top, 2 * half, 2 * half) != first, 10),
+                        "the wisp does not change")
+        self.assertEqual(game.output(), "")
+        self.assertEqual(game.quit(), 0, game.output())
 
     def test_the_camera_follows_the_mouse_and_the_reels_spin_and_stop(self):
         game = self.start_wexa(GAME_ITEMS_BINARY)

@@ -4,7 +4,7 @@ why."""
 import time
 import unittest
 
-from desktop import WIDE_WINDOW, WORKDAY_HEADING, DesktopTestCase, poll
+from desktop import WIDE_WINDOW, DesktopTestCase, poll
 
 SUMMARY = "Renew TLS certificates"
 WORKLOG_PATH = "/rest/api/2/issue/*/worklog"
@@ -33,16 +33,6 @@ class OfflineStartTest(DesktopTestCase):
         time.sleep(2)
         return len(self.jira.requests()) == count
 
-    def pull_to_refresh(self, wexa):
-        """Drags the worklog list down from its first workday heading, as a pull to refresh on a touch screen."""
-        heading = wexa.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
-                                what="a workday heading")
-        x, y = heading.centre
-        wexa.desktop.xdotool("mousemove", "--sync", x, y + 40, "mousedown", 1)
-        for step in range(1, 13):
-            wexa.desktop.xdotool("mousemove", "--sync", x, y + 40 + step * 30)
-        wexa.desktop.xdotool("mouseup", 1)
-
     def test_refresh_loads_what_the_start_missed(self):
         wexa = self.offline_start()
         self.jira.rest("/rest/api/2/issue/%s/worklog" % self.issue_id(SUMMARY),
@@ -50,7 +40,7 @@ class OfflineStartTest(DesktopTestCase):
                         "started": time.strftime("%Y-%m-%dT%H:%M:%S.000+0000", time.gmtime(time.time() - 600))})
         # Jira lists a change once it is a minute old.
         self.jira.control("POST", "clock", {"advance": 120000})
-        self.pull_to_refresh(wexa)
+        wexa.pull_to_refresh()
         self.assertTrue(poll(lambda: any(entry["path"] == "/rest/api/2/myself" and entry["status"] == 200
                                          for entry in self.jira.requests()), 30),
                         "the refresh loads the profile that the start could not")
@@ -60,7 +50,7 @@ class OfflineStartTest(DesktopTestCase):
     def test_refresh_while_still_offline_says_why(self):
         wexa = self.offline_start()
         self.jira.control("POST", "faults", {"endpoint": "/rest/*", "fault": "drop", "count": 1000})
-        self.pull_to_refresh(wexa)
+        wexa.pull_to_refresh()
         text = wexa.dialog_text()
         self.assertIn("Could not load worklogs:", text)
         reason = text.split("Could not load worklogs:", 1)[1].strip()

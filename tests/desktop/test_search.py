@@ -1,11 +1,34 @@
 """Free-text search in the shipped application lists the issues of the user's history: Jira's issue picker
-returns them in its history section only, not again among the other matches."""
+returns them in its history section only, not again among the other matches; and it shows the answer to the text
+typed, not a slower answer to an earlier text."""
 import unittest
 
 from desktop import DesktopTestCase, poll
 
+PICKER = "/rest/api/2/issue/picker"
+
 
 class SearchTest(DesktopTestCase):
+    def picker_requests(self, text):
+        return [entry for entry in self.jira.requests()
+                if entry["path"] == PICKER and entry["params"].get("query") == text]
+
+    def test_slow_answer_to_an_earlier_text_not_shown(self):
+        wexa = self.signed_in_wexa()
+        self.jira.wait_until_quiet()
+        self.jira.control("POST", "faults", {"endpoint": PICKER, "fault": "latency", "delayMs": 6000, "count": 1})
+        wexa.search("backup")
+        self.assertTrue(poll(lambda: self.picker_requests("backup"), 30), "the search for backup reached Jira")
+        wexa.retype(wexa.wait_for(description="Search issue", role="text"), "footer")
+        wexa.wait_for(name="Footer links", role="label", what="the answer to footer")
+        self.assertTrue(poll(lambda: self.picker_requests("backup")[0]["status"] is not None, 30),
+                        "the slow answer to backup was sent")
+        # Busy until every answer has come in.
+        wexa.wait_until_gone(role="animation")
+        texts = wexa.texts()
+        self.assertIn("Footer links", texts)
+        self.assertNotIn("Database backup check", texts)
+
     def test_history_and_current_matches_listed(self):
         wexa = self.signed_in_wexa()
         # Result rows show the issue's key on its own (worklog rows show it with the time). The demo user

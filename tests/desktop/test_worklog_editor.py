@@ -1,11 +1,18 @@
-"""The worklog editor of the shipped application: a decimal time spent is saved exactly, one beyond Jira's limits
-is refused with its hint and nothing is sent; a create that Jira refuses keeps the form's Save and Discard."""
+"""The worklog editor of the shipped application: a decimal time spent is saved exactly, one too long is refused
+with its hint and nothing is sent; a create that Jira refuses keeps the form's Save and Discard."""
 import json
+import time
 import unittest
 
 from desktop import DesktopTestCase, poll
 
 WORKLOG_ENDPOINT = "/rest/api/2/issue/*/worklog"
+
+
+def longest_hint():
+    """The hint on a time spent longer than since 1970 (Jira's own limit until 2038), which grows by the hour."""
+    longest = min(2147483647, int(time.time()))
+    return "Jira takes a time spent of at most %d hours." % (longest // 3600)
 
 
 class WorklogEditorTest(DesktopTestCase):
@@ -23,13 +30,14 @@ class WorklogEditorTest(DesktopTestCase):
 
     def test_time_spent_read_exactly_or_refused(self):
         wexa, time_spent = self.new_worklog_editor()
-        # Linked start: the second moves the start back 57 years.
-        refused = [("999999h", "Jira takes a time spent of at most 596523 hours."),
-                   ("500000h", "Jira takes no work that starts before 1970.")]
-        for text, hint in refused:
+        # Beyond what Jira keeps, and longer than since 1970 (which would move the linked start back 57 years):
+        # both are too long.
+        for text in ("999999h", "500000h"):
             with self.subTest(time_spent=text):
+                before = longest_hint()
                 self.save(wexa, time_spent, text)
-                self.assertIn(hint, wexa.dialog_text())
+                shown = wexa.dialog_text()
+                self.assertTrue(before in shown or longest_hint() in shown, shown)
                 wexa.answer("OK")
         self.assertEqual(self.jira.worklog_posts(), [])
 

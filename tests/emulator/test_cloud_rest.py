@@ -53,6 +53,26 @@ class CloudRestTest(EmulatorCase):
         self.assertJiraError(self.call("GET", "/rest/api/2/myself", auth=by_name), 401)
         self.assertEqual(self.call("GET", "/rest/api/2/myself", auth="Bearer " + self.token).status, 401)
 
+    def test_api_token_form_tells_jira_cloud_and_searches_with_jql_pages(self):
+        # The basic form (an e-mail address and an API token) reaches the same site as the gateway.
+        for path, auth in (("/rest/api/2/serverInfo", None), (self.gateway + "/rest/api/2/serverInfo",
+                                                               "Bearer " + self.token)):
+            with self.subTest(path=path):
+                self.assertEqual(self.call("GET", path, auth=auth).json["deploymentType"], "Cloud")
+        for version in ("2", "3"):
+            self.assertJiraError(self.call("POST", "/rest/api/%s/search" % version, {"jql": "project = DEMO"}), 410)
+        seen, token = [], None
+        while True:
+            body = {"jql": "project = DEMO ORDER BY key ASC", "maxResults": 2, "fields": ["summary"]}
+            if token:
+                body["nextPageToken"] = token
+            page = self.call("POST", "/rest/api/3/search/jql", body).json
+            seen += [i["fields"]["summary"] for i in page["issues"]]
+            token = page.get("nextPageToken")
+            if page["isLast"]:
+                break
+        self.assertEqual(seen, ["Write the report", "Fix the printer", "Plan the party"])
+
     def test_worklogs_carry_account_ids_and_v3_documents(self):
         path = "/rest/api/%s/issue/%s/worklog"
         created = self.api("POST", path % (2, self.issues[0]["key"]), {"comment": "Call", "timeSpentSeconds": 120,

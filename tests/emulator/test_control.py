@@ -40,6 +40,35 @@ class ControlTest(EmulatorCase):
         self.control("POST", "faults", {"endpoint": MYSELF, "status": 429, "retryAfter": 7})
         self.assertEqual(self.call("GET", MYSELF).headers["Retry-After"], "7")
 
+    def test_rate_limits_name_their_wait_or_none_and_can_refuse_early_retries(self):
+        cases = [({}, "5"), ({"retryAfter": None}, None), ({"retryAfter": 300}, "300")]
+        for extra, header in cases:
+            with self.subTest(extra=extra):
+                self.control("POST", "faults", dict(extra, endpoint=MYSELF, status=429))
+                reply = self.call("GET", MYSELF)
+                self.assertJiraError(reply, 429)
+                self.assertEqual(reply.headers["Retry-After"], header)
+                self.assertEqual(self.call("GET", MYSELF).status, 200)
+        # A retry before the named wait is over is refused again, with the wait that is left; other calls pass.
+        self.control("POST", "clock", {"now": "2024-01-02T03:04:05.000+0000"})
+        self.control("POST", "faults", {"endpoint": MYSELF, "status": 429, "retryAfter": 120, "refuseEarly": True})
+        self.assertEqual(self.call("GET", MYSELF).headers["Retry-After"], "120")
+        self.control("POST", "clock", {"advance": 119500})
+        early = self.call("GET", MYSELF)
+        self.assertJiraError(early, 429)
+        self.assertEqual(early.headers["Retry-After"], "1")
+        self.assertEqual(self.call("GET", "/rest/api/2/filter/favourite").status, 200)
+        self.control("POST", "clock", {"advance": 500})
+        self.assertEqual(self.call("GET", MYSELF).status, 200)
+        # Clearing the faults ends a wait as well.
+        self.control("POST", "faults", {"endpoint": MYSELF, "status": 503, "retryAfter": 60, "refuseEarly": True})
+        self.assertEqual(self.call("GET", MYSELF).status, 503)
+        self.control("DELETE", "faults")
+        self.assertEqual(self.call("GET", MYSELF).status, 200)
+        for bad in ("soon", -1, True):
+            self.assertEqual(self.call("POST", "/_emulator/faults", {"endpoint": MYSELF, "status": 429,
+                                                                     "retryAfter": bad}, auth=False).status, 400)
+
     def test_drop_malformed_and_latency_faults(self):
         self.control("POST", "faults", {"endpoint": MYSELF, "fault": "drop"})
         with self.assertRaises((http.client.RemoteDisconnected, ConnectionError)):

@@ -47,6 +47,30 @@ class OAuthTest(EmulatorCase):
         self.assertEqual(unknown.status, 400)
         self.assertNotIn("Location", unknown.headers)
 
+    def test_consent_set_in_advance_redirects_at_once(self):
+        params = {"audience": "api.atlassian.com", "client_id": DEFAULT_CLIENT_ID, "scope": SCOPE,
+                  "redirect_uri": REDIRECT + "/", "state": "wexa", "response_type": "code", "prompt": "consent"}
+        page = "/authorize?" + urllib.parse.urlencode(params)
+        cases = [({"decision": "accept", "account": "bob"}, "code"), ({"decision": "deny"}, "error")]
+        for consent, member in cases:
+            with self.subTest(consent=consent):
+                self.control("POST", "consent", consent)
+                reply = self.call("GET", page, auth=False)
+                self.assertEqual(reply.status, 302)
+                query = dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(reply.headers["Location"]).query))
+                self.assertIn(member, query)
+        # A code of the account consented for.
+        self.control("POST", "consent", {"decision": "accept", "account": "bob"})
+        query = dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(self.call(
+            "GET", page, auth=False).headers["Location"]).query))
+        tokens = self.token(grant_type="authorization_code", code=query["code"], redirect_uri=REDIRECT).json
+        me = self.call("GET", "/ex/jira/%s/rest/api/2/myself" % self.sites[0], auth="Bearer " + tokens["access_token"])
+        self.assertEqual(me.json["accountId"], self.users["bob"]["accountId"])
+        self.control("POST", "consent", {})
+        self.assertEqual(self.call("GET", page, auth=False).status, 200)
+        for bad in ({"decision": "maybe"}, {"decision": "accept", "account": "nobody"}):
+            self.assertEqual(self.call("POST", "/_emulator/consent", bad, auth=False).status, 400)
+
     def test_code_exchange_checks_client_redirect_and_reuse(self):
         _, (_, query) = self.authorize()
         self.assertEqual(self.token(grant_type="authorization_code", code=query["code"],

@@ -88,6 +88,32 @@ class ServerRestTest(EmulatorCase):
         self.assertIsInstance(first["values"][0]["worklogId"], int)
         self.assertJiraError(self.call("GET", "/rest/api/2/worklog/updated?since=yesterday"), 400)
 
+    def test_more_changes_in_one_millisecond_than_a_page_holds(self):
+        # A bulk import: 1,200 worklogs changed in the same millisecond. Jira's feed cannot page through them: each
+        # page ends where it began; the worklog list by ids reaches those past the first page.
+        moment = self.now - 30 * MINUTE
+        made = self.control("POST", "seed", {"worklogs": [{"issue": self.issues[0]["id"], "author": "ann",
+                                                           "updated": moment, "count": 1200}]}).json["worklogs"]
+        self.assertEqual(len(set(made)), 1200)
+        page = self.call("GET", "/rest/api/2/worklog/updated?since=%d" % moment).json
+        self.assertEqual((page["since"], page["until"], page["lastPage"]), (moment, moment, False))
+        self.assertEqual([str(v["worklogId"]) for v in page["values"]], made[:1000])
+        rest = self.call("POST", "/rest/api/2/worklog/list", {"ids": made[1000:]}).json
+        self.assertEqual(len(rest), 200)
+        first = self.call("POST", "/rest/api/2/worklog/list", {"ids": made[:1]}).json[0]
+        self.assertEqual({w["updated"] for w in rest}, {first["updated"]})
+        after = self.call("GET", "/rest/api/2/worklog/updated?since=%d" % (moment + 1)).json
+        self.assertEqual((after["values"], after["lastPage"]), ([], True))
+        bad = self.call("POST", "/_emulator/seed", {"worklogs": [{"issue": self.issues[0]["id"], "author": "ann",
+                                                                   "id": "5", "count": 2}]}, auth=False)
+        self.assertEqual(bad.status, 400)
+
+    def test_server_info_tells_a_jira_server(self):
+        info = self.call("GET", "/rest/api/2/serverInfo").json
+        self.assertEqual((info["deploymentType"], info["versionNumbers"][0]), ("Server", 9))
+        self.assertJiraError(self.call("GET", "/rest/api/2/serverInfo", auth="Basic " + base64.b64encode(
+            b"ann:wrong").decode()), 401)
+
     def test_deleted_worklogs_and_worklog_list(self):
         seeded = self.control("POST", "seed", {"worklogs": [
             {"issue": self.issues[0]["id"], "author": name, "comment": name} for name in ("ann", "bob")]}).json

@@ -1,5 +1,5 @@
 // Feeds generated JSON to the application's JavaScript that reads Jira replies and
-// stored values: the model updaters, the readers of the replies, the checks of the
+// stored values: the row builders, the readers of the replies, the checks of the
 // stored values and the issue texts. None may throw; the rows' markup holds the
 // server's texts escaped, and links open only for web and mail addresses.
 //
@@ -39,16 +39,12 @@ void checkRowMarkup(const QString& description)
         ScriptHost::fail(QStringLiteral("unescaped markup in a row: %1").arg(description));
 }
 
-void checkRows(const QJSValue& reply)
+void checkRow(const QJSValue& row)
 {
-    const QJSValue rows = reply.property(QStringLiteral("model"));
-    const int count = rows.property(QStringLiteral("length")).toInt();
-    for (int i = 0; i < count; ++i) {
-        const QJSValue description = rows.property(i).property(QStringLiteral("description"));
-        if (!description.isString())
-            ScriptHost::fail(QStringLiteral("a row without a description text"));
-        checkRowMarkup(description.toString());
-    }
+    const QJSValue description = row.property(QStringLiteral("description"));
+    if (!description.isString())
+        ScriptHost::fail(QStringLiteral("a row without a description text"));
+    checkRowMarkup(description.toString());
 }
 
 void checkLink(const QJSValue& link)
@@ -96,8 +92,10 @@ QJSValue message(ScriptHost& host, const QString& action, const QJSValue& data, 
 void run(Modules& m, const std::function<QJSValue()>& next)
 {
     ScriptHost& host = m.host;
-    checkRows(host.call(m.updates, "syncModel", {message(host, QStringLiteral("syncModel"), next(), next(), next())}));
-    host.call(m.updates, "syncIssueModel", {message(host, QStringLiteral("syncIssueModel"), next(), next(), next())});
+    // The data model makes rows of stored records that are objects only.
+    const QJSValue record = next();
+    if (record.isObject())
+        checkRow(host.call(m.updates, "worklogRow", {record, next(), next()}));
     for (const QJSValue& type : {QJSValue(QStringLiteral("jql")), QJSValue(QStringLiteral("search")), next()})
         host.call(m.updates, "syncSearchModel", {message(host, QStringLiteral("syncSearchModel"), next(), next(), type)});
     host.call(m.updates, "mergeIssues", {next(), next()});

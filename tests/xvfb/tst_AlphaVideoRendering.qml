@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
-import Daxum 4.0
+import "qrc:/qml/DaxumGames/video"
 
 // The alpha video drawn in a real window over green: the clip's stripes are black on
 // a black mask, red on a white mask, red on a blue mask and black on a yellow mask, so

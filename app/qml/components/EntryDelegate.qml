@@ -33,6 +33,12 @@ MouseArea {
     property bool bigIcon: false
     property real iconSize: dp(16)
     property real buttonIconSize: dp(16)
+    // While busy, a turning indicator named busyText stands in place of the badge: the
+    // row's record is on its way somewhere.
+    property bool busy: false
+    property string busyText
+    // The width the badge (or the indicator) takes at the row's right end; 0 without.
+    readonly property real badgeWidth: busy ? busyIndicator.width : badge.width
 
     property color backgroundColor: Theme.listItem.backgroundColor
     property color activeBackgroundColor: Theme.listItem.activeBackgroundColor
@@ -122,12 +128,13 @@ MouseArea {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             maximumLineCount: 2
+            elide: Text.ElideRight
         }
 
         Rectangle {
             id: badge
             objectName: "badge"
-            readonly property bool shown: row.badgeValue !== ""
+            readonly property bool shown: row.badgeValue !== "" && !row.busy
             Layout.row: 0
             Layout.column: 2
             Layout.rowSpan: 2
@@ -147,6 +154,20 @@ MouseArea {
                 font.pixelSize: row.badgeFontSize
                 color: row.badgeTextColor
             }
+        }
+
+        AppActivityIndicator {
+            id: busyIndicator
+            objectName: "busyIndicator"
+            Layout.row: 0
+            Layout.column: 2
+            Layout.rowSpan: 2
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: dp(28)
+            Layout.preferredHeight: dp(28)
+            visible: row.busy
+            color: row.detailTextColor
+            Accessible.name: row.busyText
         }
 
         AppText {

@@ -15,6 +15,10 @@ EntryDelegate {
     required property string timeSpent
     required property url imageSrc
 
+    // The save of the timer or new worklog is under way: its badge gives way to the
+    // busy indicator.
+    property bool saving: false
+
     property string _runningText: "0s"
 
     mainText: title
@@ -22,6 +26,8 @@ EntryDelegate {
     iconSource: imageSrc
     badgeValue: tracking ? _runningText : timeSpent
     badgeColor: tracking ? viewHelper.jiraMintie : Theme.listItem.badgeBackgroundColor
+    busy: saving
+    busyText: qsTr("Saving")
 
     Component.onCompleted: _updateRunningText()
     onTrackingChanged: _updateRunningText()

@@ -3,8 +3,9 @@ import Qt5Compat.GraphicalEffects
 import Daxum
 
 // The worklog row of the desktop: while the pointer is over the row or its toolbar,
-// a toolbar floating over the row's top edge offers the row's actions. Clicking a
-// saved worklog selects it; a running timer takes no click.
+// a toolbar inside the row, left of its badge, offers the row's actions; it covers
+// nothing of the rows and headings around it. Clicking a saved worklog selects it; a
+// running timer takes no click.
 WorklogDelegate {
     id: row
 
@@ -33,6 +34,7 @@ WorklogDelegate {
     selectedBackgroundColor: tracking ? backgroundColor : Theme.listItem.selectedBackgroundColor
     hoverBackgroundColor: tracking ? backgroundColor : viewHelper.setAlpha(Theme.listItem.selectedBackgroundColor, 0.5)
     cursorShape: tracking ? Qt.ArrowCursor : Qt.PointingHandCursor
+    saving: dataModel.isSaving(row.id)
     z: toolbarShown ? 3 : 0
 
     HoverHandler {
@@ -81,15 +83,15 @@ WorklogDelegate {
         }
     }
 
-    // Floats over the row above, so it is drawn and hovered on its own; it never rises
-    // above the list's visible top, where the list would cut it off (the first row).
+    // Centred on the row and hovered on its own; where the row is too narrow it moves
+    // over the badge rather than out of the row. It never rises above the list's
+    // visible top, where the list would cut it off (a row scrolled partly out).
     Rectangle {
         id: toolbar
         objectName: "toolbar"
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.topMargin: Math.max(-(height * 0.5) - row.verticalPadding, row.visibleTop)
-        anchors.rightMargin: row.horizontalPadding * 0.8
+        x: Math.max(row.horizontalPadding, row.width - row.horizontalPadding - width
+                    - (row.badgeWidth > 0 ? row.badgeWidth + row.horizontalSpacing : 0))
+        y: Math.max((row.height - height) / 2, row.visibleTop)
         width: buttons.width + dp(6)
         height: buttons.height + dp(6)
         color: row.buttonContainerBackgroundColor

@@ -137,6 +137,7 @@ SwipeOptionsContainer {
         started: container.started
         timeSpent: container.timeSpent
         imageSrc: container.imageSrc
+        saving: dataModel.isSaving(container.id)
         onClicked: {
             if (!container.tracking)
                 container.selected(container.index)

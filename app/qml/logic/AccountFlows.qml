@@ -23,6 +23,7 @@ QtObject {
         serverClient.jiraBaseUrl = isCloudLogin ? serverClient.cloudBaseUrlTemplate.arg(site) : site
         serverClient.jiraUser = email
         serverClient.jiraPassword = password
+        serverClient.deploymentType = ""
         loadInitialProfile(isCloudLogin, site, email)
     }
 
@@ -98,13 +99,21 @@ QtObject {
                 _loginFailed(err ? String(err) : "Error: Could not load the profile", isCloudLogin, site, email)
                 return
             }
-            model._loggedIn = true
-            model.loadCache()
-            _keepTimersOfThisAccount()
-            model.scheduleModelRefresh()
-            model.userLoggedIn(isCloudLogin, site, email)
-            model._startSynchronisation()
+            // A Jira Cloud site reached with an API token searches as Jira Cloud does.
+            if (serverClient.signedIn)
+                serverClient.learnDeploymentType(cache, () => _signedIn(isCloudLogin, site, email))
+            else
+                _signedIn(isCloudLogin, site, email)
         })
+    }
+
+    function _signedIn(isCloudLogin, site, email) {
+        model._loggedIn = true
+        model.loadCache()
+        _keepTimersOfThisAccount()
+        model.scheduleModelRefresh()
+        model.userLoggedIn(isCloudLogin, site, email)
+        model._startSynchronisation()
     }
 
     // Timers left by a forced sign-out come back only for the same account.

@@ -28,6 +28,11 @@ Item {
     readonly property url authorizationUrl: _oauthClient.authorizationUrl(_oauthState)
     // Longest time without data before a request to Jira fails (milliseconds).
     property int requestTimeout: 30000
+    // Seconds until Jira, which asked to be left alone for a while (a rate limit), is
+    // asked again; 0 while nothing waits.
+    readonly property int rateLimitWaitSeconds: Math.max(_basicAuthClient.waitSecondsLeft, _oauthClient.waitSecondsLeft)
+    // Added to the system time where the clients time those waits (tests move it on).
+    property real rateLimitClockOffset: 0
 
     readonly property bool loading: _numRequests > 0
     readonly property bool loggedIn: _loggedIn
@@ -65,6 +70,8 @@ Item {
     readonly property var issues: _issues
     readonly property IssueListModel issuesModel: issueStore.model
     readonly property var runningTimers: _unsavedWorklogs
+    // The temporary ids of the running timers and new worklogs whose save is under way.
+    readonly property var savingWorklogs: _actions.savingIds
     readonly property alias searchResults: searchListModel
     readonly property var favoriteFilters: _favoriteFilters
     readonly property FavoritesController favorites: FavoritesController {
@@ -130,7 +137,7 @@ Item {
     // the cache in the order they came, each on the cache as the one before left it.
     property var _mergeQueue: []
     property bool _mergeRunning: false
-    // Cache generation of each worker message in flight: replies computed before a
+    // Cache generation of each refresh of the worklog store in flight: rows made before a
     // cache clearing are dropped.
     property int _generation: 0
     property var _refreshGenerations: []
@@ -198,12 +205,14 @@ Item {
         id: _basicAuthClient
         model: dataModel
         requestTimeout: dataModel.requestTimeout
+        clockOffset: dataModel.rateLimitClockOffset
     }
 
     JiraCloudClient {
         id: _oauthClient
         model: dataModel
         requestTimeout: dataModel.requestTimeout
+        clockOffset: dataModel.rateLimitClockOffset
         apiHost: dataModel.cloudApiHost
         authHost: dataModel.cloudAuthHost
         clientId: dataModel.oauthClientId
@@ -240,6 +249,7 @@ Item {
         id: _queries
         model: dataModel
         searchEndpoint: _basicAuthClient.signedIn ? _basicAuthClient.searchEndpoint : _oauthClient.searchEndpoint
+        onServerSearchRemoved: _basicAuthClient.searchRemoved(cacheStorage)
     }
 
     JsonListModel {
@@ -266,7 +276,7 @@ Item {
         id: searchWorker
         source: "workers/SearchModelUpdater.mjs"
         onMessage: reply => {
-            if (reply.action !== "syncSearchModelReply")
+            if (reply.action !== "syncSearchModelReply" || !_queries.isCurrentSearch(reply.type, reply.query))
                 return
             dataModel.searchWorklogsModel = reply.model
             if (reply.type === "jql")
@@ -305,7 +315,7 @@ Item {
         function onReloadWorklogs() { _sync.reload() }
         function onClearCache() { dataModel.clearCacheAction() }
         function onSearchIssues(query) { _queries.searchAction(query) }
-        function onClearSearchResults() { dataModel.searchWorklogsModel = [] }
+        function onClearSearchResults() { _queries.clearSearchResults() }
         function onQueryIssues(jql) { _queries.queryAction(jql) }
         function onLoadIssue(issueId) { _queries.loadIssueAction(issueId) }
         function onLoadIssueByKey(key) { _queries.loadIssueByKeyAction(key) }
@@ -375,6 +385,11 @@ Item {
 
     function getCurrentWeekTotal() {
         return _weekTotals[rowOrder.weekKey(currentDate.getTime())] || 0
+    }
+
+    // Whether the save of the running timer or new worklog is under way.
+    function isSaving(tempId) {
+        return savingWorklogs.indexOf(String(tempId)) >= 0
     }
 
     function hasUnsavedWorklogs() {

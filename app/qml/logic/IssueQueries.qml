@@ -11,6 +11,7 @@ QtObject {
     required property var model
     // "/rest/api/3/search/jql" on Jira Cloud, "/rest/api/2/search" on Jira Server.
     property string searchEndpoint: "/rest/api/3/search/jql"
+    readonly property string serverSearchEndpoint: "/rest/api/2/search"
     readonly property color starColor: typeof viewHelper !== "undefined" && viewHelper ? viewHelper.jiraYellow : "#FFAB00"
     // Upper bound of pages read for one query.
     property int maximumPages: 100
@@ -18,6 +19,12 @@ QtObject {
     // reply shows the site allows (Jira shortens a page past its cap without an error).
     readonly property int largestIssuePage: 1000
     property int issuePageSize: largestIssuePage
+    // The text search or JQL query the search results are for: a reply to an earlier
+    // one, come late, is not shown.
+    property var _currentSearch: null
+
+    // The Server search answered that it is gone (410): the site is Jira Cloud.
+    signal serverSearchRemoved()
 
     onSearchEndpointChanged: issuePageSize = largestIssuePage
 
@@ -30,7 +37,7 @@ QtObject {
         const endpoint = searchEndpoint
         const page = (pageIndex, cursor) => {
             // Jira Server's search takes the expansions as a list.
-            const expand = endpoint === "/rest/api/2/search" ? ["renderedFields"] : "renderedFields"
+            const expand = endpoint === serverSearchEndpoint ? ["renderedFields"] : "renderedFields"
             const body = { jql: jql, expand: expand, fields: ["*all"] }
             if (cursor.nextPageToken)
                 body.nextPageToken = cursor.nextPageToken
@@ -39,6 +46,13 @@ QtObject {
             if (pageSize > 0)
                 body.maxResults = pageSize
             model.doRequest("POST", endpoint, body, (status, response, err) => {
+                if (status === 410 && endpoint === serverSearchEndpoint && pageIndex === 0) {
+                    serverSearchRemoved()
+                    if (searchEndpoint !== endpoint) {
+                        search(jql, callback, pageSize)
+                        return
+                    }
+                }
                 const result = status === 200 ? JiraReplies.searchPage(response) : null
                 if (!result) {
                     console.debug("Error:", err)
@@ -112,8 +126,18 @@ QtObject {
         loadIssues(page, [], () => loadIssuesByPage(issueIds.slice(page.length), callback))
     }
 
+    function isCurrentSearch(type, query) {
+        return !!_currentSearch && _currentSearch.type === type && _currentSearch.query === query
+    }
+
+    function clearSearchResults() {
+        _currentSearch = null
+        model.searchWorklogsModel = []
+    }
+
     function searchAction(query) {
         console.debug("Search issues with query:", query)
+        _currentSearch = { type: "search", query: query }
         model.doRequest("GET", "/rest/api/2/issue/picker", { query: query, showSubTasks: true, currentJQL: "" },
                         (status, response, err) => {
                             if (status === 200 && JiraReplies.isPickerResult(response)) {
@@ -128,6 +152,7 @@ QtObject {
 
     function queryAction(jql) {
         console.debug("Search issues with jql:", JSON.stringify(jql))
+        _currentSearch = { type: "jql", query: jql }
         model.searchWorklogsModel = []
         search(jql, (success, issues, response, err) => {
             if (!success) {

@@ -10,15 +10,30 @@ QtObject {
     required property var model
     // Prefix of the request and reply lines in the log.
     property string logName: "REQUEST"
-    // Longest wait for a rate-limited request, and how often one request is retried.
-    property int maximumRetryAfterSeconds: 60
+    // A rate-limited or unavailable Jira names its wait (Retry-After); one that names
+    // none is asked again after a wait that doubles from firstRetryWaitSeconds. A wait
+    // longer than maximumWaitSeconds is not waited for: the request fails. One request is
+    // asked again at most maximumRateLimitRetries times.
+    property int maximumWaitSeconds: 300
+    property int firstRetryWaitSeconds: 5
     property int maximumRateLimitRetries: 3
+    // Until when Jira asked this client to wait (milliseconds since the epoch, 0 for no
+    // wait), and the whole seconds left, for the screens: no request of this client goes
+    // out before, since Jira refuses early ones again.
+    property real waitingUntil: 0
+    property int waitSecondsLeft: 0
+    // Added to the system time wherever the client reads it (tests move it forward).
+    property real clockOffset: 0
+    // What waits for waitingUntil: functions, each counted as a request in flight.
+    property var _waiting: []
 
-    property Component _delayComponent: Component {
-        Timer {
-            repeat: false
-        }
+    property Timer _waitTimer: Timer {
+        repeat: false
+        onTriggered: client._checkWait()
     }
+
+    onClockOffsetChanged: _checkWait()
+
     // Longest time without data before a request fails as a connection that timed
     // out (milliseconds); replies past the request kit's size limit fail as well.
     property int requestTimeout: 30000
@@ -73,29 +88,83 @@ QtObject {
         return typeof res.body === "string" && res.body !== "" && /json/i.test(type)
     }
 
-    // A rate-limited or unavailable service (429, 503) names its wait: resend() is
-    // called after it (capped), at most maximumRateLimitRetries times per call.
-    // Whether it will be; call keeps the count. The request is counted in flight
-    // while it waits, so the screens keep showing that it is under way.
+    function now() {
+        return Date.now() + clockOffset
+    }
+
+    // Runs action now, or once the wait Jira asked for is over.
+    function whenNotWaiting(action) {
+        if (waitingUntil === 0) {
+            action()
+            return
+        }
+        model._countRequest()
+        _waiting.push(action)
+    }
+
+    // A rate-limited or unavailable Jira (429, 503): resend() is called once its wait is
+    // over. Whether it will be; call keeps the count of retries. The request counts as in
+    // flight while it waits, so the screens keep showing that it is under way.
     function retryWhenLimited(call, res, resend) {
         if (res.status !== 429 && res.status !== 503)
             return false
         const retries = call.rateLimitRetries || 0
-        if (retries >= maximumRateLimitRetries)
+        const named = _retryAfterSeconds(res)
+        const seconds = named !== null ? named : firstRetryWaitSeconds * Math.pow(2, retries)
+        if (retries >= maximumRateLimitRetries || seconds > maximumWaitSeconds) {
+            console.debug("Rate limited", call.endpoint, "for", seconds, "s; not asking again")
             return false
-        const headers = res.header || res.headers || {}
-        const named = Number(headers["retry-after"] !== undefined ? headers["retry-after"] : headers["Retry-After"])
-        const seconds = Math.min(maximumRetryAfterSeconds, isFinite(named) && named >= 0 ? named : 5)
+        }
         call.rateLimitRetries = retries + 1
-        console.debug("Rate limited, retrying", call.endpoint, "in", seconds, "s")
-        const delay = _delayComponent.createObject(client, { interval: Math.max(1, seconds * 1000) })
-        delay.triggered.connect(() => {
-            delay.destroy()
-            resend()
-            model._uncountRequest()
-        })
-        model._countRequest()
-        delay.start()
+        console.debug("Rate limited, asking again for", call.endpoint, "in", seconds, "s")
+        waitingUntil = Math.max(waitingUntil, now() + seconds * 1000)
+        whenNotWaiting(resend)
+        _checkWait()
         return true
+    }
+
+    // Retry-After in seconds or as an HTTP date; null when the reply names no wait.
+    function _retryAfterSeconds(res) {
+        const headers = res.header || res.headers || {}
+        const named = headers["retry-after"] !== undefined ? headers["retry-after"] : headers["Retry-After"]
+        const text = named === undefined || named === null ? "" : String(named).trim()
+        if (/^\d+$/.test(text))
+            return Number(text)
+        const date = Date.parse(text)
+        return isNaN(date) ? null : Math.max(0, Math.ceil((date - now()) / 1000))
+    }
+
+    // Once the wait is over, everything that waited goes, in the order it came.
+    function _checkWait() {
+        const left = waitingUntil - now()
+        if (waitingUntil === 0 || left > 0) {
+            waitSecondsLeft = Math.max(0, Math.ceil(left / 1000))
+            if (waitingUntil !== 0)
+                _restartWaitTimer(Math.min(1000, left))
+            return
+        }
+        waitingUntil = 0
+        waitSecondsLeft = 0
+        const waiting = _waiting
+        _waiting = []
+        for (const action of waiting) {
+            model._uncountRequest()
+            action()
+        }
+    }
+
+    function _restartWaitTimer(interval) {
+        _waitTimer.interval = Math.max(1, Math.round(interval))
+        _waitTimer.restart()
+    }
+
+    // A sign-out ends the wait; what waited is dropped without an answer.
+    function dropWaiting() {
+        for (let i = 0; i < _waiting.length; ++i)
+            model._uncountRequest()
+        _waiting = []
+        waitingUntil = 0
+        waitSecondsLeft = 0
+        _waitTimer.stop()
     }
 }

@@ -45,7 +45,8 @@ JiraClient {
     }
 
     function request(method, endpoint, body, callback) {
-        _perform({ method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false })
+        const call = { method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false }
+        whenNotWaiting(() => _perform(call))
     }
 
     function _perform(call) {
@@ -200,6 +201,7 @@ JiraClient {
     }
 
     function forget(cache) {
+        dropWaiting()
         errorCounter = 0
         refreshCounter = 0
         jiraSites = []

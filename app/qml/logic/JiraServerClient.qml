@@ -12,7 +12,8 @@ JiraClient {
     readonly property bool signedIn: jiraBaseUrl !== "" && jiraUser !== "" && jiraPassword !== ""
 
     function request(method, endpoint, body, callback) {
-        _perform({ method: method, endpoint: endpoint, body: body, callback: callback })
+        const call = { method: method, endpoint: endpoint, body: body, callback: callback }
+        whenNotWaiting(() => _performWhileSignedIn(call))
     }
 
     // Rate limits are waited out; a request whose wait outlasts the sign-in is dropped.
@@ -29,13 +30,40 @@ JiraClient {
             _perform(call)
     }
 
-    // Jira Server has no /rest/api/3/search/jql.
-    readonly property string searchEndpoint: "/rest/api/2/search"
+    // What Jira says it is ("Cloud" or "Server"; empty until known). A Jira Cloud site,
+    // reached with an e-mail address and an API token, has removed the Server search.
+    property string deploymentType
+    readonly property bool jiraCloud: deploymentType === "Cloud"
+    readonly property string searchEndpoint: jiraCloud ? "/rest/api/3/search/jql" : "/rest/api/2/search"
+
+    // Asks Jira what it is (at sign-in); callback() once known, or not.
+    function learnDeploymentType(cache, callback) {
+        request("GET", "/rest/api/2/serverInfo", {}, (status, response) => {
+            if (status === 200 && response && typeof response.deploymentType === "string")
+                _setDeploymentType(cache, response.deploymentType)
+            else
+                console.debug("Could not tell the kind of Jira:", status)
+            callback()
+        })
+    }
+
+    // The Server search answered that it is gone (410): this is Jira Cloud.
+    function searchRemoved(cache) {
+        console.debug("The Jira Server search is gone; searching as on Jira Cloud")
+        _setDeploymentType(cache, "Cloud")
+    }
+
+    function _setDeploymentType(cache, type) {
+        deploymentType = type
+        if (cache.getValue("jiraBaseUrl") !== undefined)
+            cache.setValue("jiraDeploymentType", type)
+    }
 
     function restore(cache) {
         jiraBaseUrl = cache.getValue("jiraBaseUrl") || ""
         jiraUser = cache.getValue("jiraUser") || ""
         jiraPassword = NativeUtils.getKeychainValue("jiraPassword") || ""
+        deploymentType = cache.getValue("jiraDeploymentType") || ""
     }
 
     // Stored only once the profile could be read with them; the password goes to the
@@ -43,15 +71,20 @@ JiraClient {
     function store(cache) {
         cache.setValue("jiraBaseUrl", jiraBaseUrl)
         cache.setValue("jiraUser", jiraUser)
+        if (deploymentType !== "")
+            cache.setValue("jiraDeploymentType", deploymentType)
         NativeUtils.setKeychainValue("jiraPassword", jiraPassword)
     }
 
     function forget(cache) {
+        dropWaiting()
         jiraBaseUrl = ""
         jiraUser = ""
         jiraPassword = ""
+        deploymentType = ""
         cache.clearValue("jiraBaseUrl")
         cache.clearValue("jiraUser")
+        cache.clearValue("jiraDeploymentType")
         NativeUtils.clearKeychainValue("jiraPassword")
     }
 }

@@ -93,8 +93,13 @@ Item {
         Qt.callLater(_askCommentAndSave, id, issueId, started)
     }
 
-    // A comment kept from a save that failed is offered again.
+    // A comment kept from a save that failed is offered again. A timer whose save is
+    // under way is not asked about again: the user is told.
     function _askCommentAndSave(id, issueId, started) {
+        if (model && model.isSaving(id)) {
+            NativeDialog.confirm(qsTr("Hint"), qsTr("This timer is being saved already."), null, false)
+            return
+        }
         const timer = model && model.runningTimers ? model.runningTimers[id] : undefined
         const kept = timer && typeof timer.comment === "string" ? timer.comment : ""
         NativeDialog.inputText(qsTr("Comment"), "", "", kept, (accepted, text) => {
@@ -128,19 +133,24 @@ Item {
 
     function logEvent(event, keyValueMap) {
         console.debug("[ANALYTICS] Log", event)
-        if (publishBuild)
-            analytics.logEvent(event, keyValueMap || {})
+        if (publishBuild && analytics.item)
+            analytics.item.logEvent(event, keyValueMap || {})
     }
 
     function logUser(userId) {
         console.debug("[ANALYTICS] Set user", userId)
-        if (publishBuild)
-            analytics.setUserId(userId)
+        if (publishBuild && analytics.item)
+            analytics.item.setUserId(userId)
     }
 
-    Amplitude {
+    // Only a configuration with a key has an analytics item: without one it could send
+    // nothing and would warn at every start.
+    Loader {
         id: analytics
-        apiKey: logic.analyticsApiKey
-        onPluginLoaded: logic.logEvent("Started App")
+        active: logic.analyticsApiKey !== ""
+        sourceComponent: Amplitude {
+            apiKey: logic.analyticsApiKey
+            onPluginLoaded: logic.logEvent("Started App")
+        }
     }
 }

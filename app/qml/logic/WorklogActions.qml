@@ -14,6 +14,10 @@ QtObject {
     // second save of one waits for the first. A sign-out ends the requests it cut
     // short without an answer; their saves are no longer under way.
     property var _savesUnderWay: ({})
+    // The temporary ids of the timers and new worklogs whose save is under way; worked
+    // out again when a save begins or ends and when the cache generation changes.
+    readonly property var savingIds: _idsUnderWay(_saveChanges, model._generation)
+    property int _saveChanges: 0
     // Creates whose reply did not say whether Jira made the worklog (no reply, a server
     // error, an unreadable reply), by issue and start: creating one of them again asks
     // Jira for it first instead of making it twice.
@@ -39,7 +43,9 @@ QtObject {
             timeSpent: "",
             timeSpentSeconds: 0,
             tracking: tracking,
-            issueId: String(issueId)
+            issueId: String(issueId),
+            // Shown while the issue is not cached (after a sign-out that kept the timer).
+            issueKey: String(issue.key)
         }
         if (sent)
             timer.saveInFlight = sent
@@ -97,7 +103,7 @@ QtObject {
             console.debug("The timer is being saved already:", tempId)
             return
         }
-        _savesUnderWay[tempId] = model._generation
+        _beginSave(tempId)
         const timer = model._unsavedWorklogs[tempId]
         if (!timer || !timer.saveInFlight) {
             // The comment is stored with what is sent, in one write.
@@ -113,7 +119,24 @@ QtObject {
                 _send(tempId, issueId, started, timeSpentSeconds, comment)
             else
                 _failed(tempId, response, err)
-        })
+        }, comment)
+    }
+
+    // The worklog of an earlier save, found in Jira, is the timer's; a comment typed
+    // since (where given) is sent to it.
+    function _takeOver(tempId, issueId, worklog, comment) {
+        if (comment === undefined || worklog.comment === comment) {
+            _keepSaved(worklog)
+            _saved(tempId, issueId, worklog)
+            return
+        }
+        changeWorklog(worklog.id, issueId, worklog.started, worklog.timeSpentSeconds, comment,
+                      (changed, response, err) => {
+                          if (changed)
+                              _saved(tempId, issueId, response)
+                          else
+                              _failed(tempId, response, err)
+                      })
     }
 
     // Saves and creates that the end of the program cut short are finished with what
@@ -134,9 +157,9 @@ QtObject {
                 save(tempId, timer.issueId, sent.started, sent.timeSpentSeconds, sent.comment)
                 continue
             }
-            _savesUnderWay[tempId] = model._generation
+            _beginSave(tempId)
             _findSent(tempId, timer.issueId, sent, success => {
-                delete _savesUnderWay[tempId]
+                _endSave(tempId)
                 if (success)
                     _markSave(tempId, undefined)
             })
@@ -147,17 +170,30 @@ QtObject {
         return _savesUnderWay[tempId] === model._generation
     }
 
-    // Takes over the worklog of an earlier save if Jira has it; else
-    // notFound(true), or notFound(false, response, err) when Jira could not be asked.
-    function _findSent(tempId, issueId, sent, notFound) {
+    function _beginSave(tempId) {
+        _savesUnderWay[tempId] = model._generation
+        _saveChanges += 1
+    }
+
+    function _endSave(tempId) {
+        delete _savesUnderWay[tempId]
+        _saveChanges += 1
+    }
+
+    function _idsUnderWay(changes, generation) {
+        return Object.keys(_savesUnderWay).filter(tempId => _savesUnderWay[tempId] === generation)
+    }
+
+    // Takes over the worklog of an earlier save if Jira has it, with the comment given;
+    // else notFound(true), or notFound(false, response, err) when Jira could not be asked.
+    function _findSent(tempId, issueId, sent, notFound, comment) {
         sync.findOwnWorklog(issueId, sent.started, (success, worklog, response, err) => {
             if (!success || !worklog) {
                 notFound(success, response, err)
                 return
             }
             console.debug("The timer's worklog reached Jira before:", worklog.id)
-            _keepSaved(worklog)
-            _saved(tempId, issueId, worklog)
+            _takeOver(tempId, issueId, worklog, comment)
         })
     }
 
@@ -176,7 +212,7 @@ QtObject {
     }
 
     function _saved(tempId, issueId, worklog) {
-        delete _savesUnderWay[tempId]
+        _endSave(tempId)
         removeRunningWorklog(tempId)
         queries.loadIssues([issueId], [], null)
         model.worklogSaved(tempId, worklog)
@@ -186,7 +222,7 @@ QtObject {
     // failed create; one whose create Jira could not take now keeps what it sends and is
     // tried again at the next start, after asking Jira whether it has it.
     function _failed(tempId, response, err) {
-        delete _savesUnderWay[tempId]
+        _endSave(tempId)
         const record = model._unsavedWorklogs[tempId]
         if (record && !record.tracking) {
             const sent = record.saveInFlight
@@ -216,7 +252,7 @@ QtObject {
     function create(tempId, issueId, started, timeSpentSeconds, comment) {
         const sent = { started: started, timeSpentSeconds: timeSpentSeconds, comment: comment }
         startTimer(tempId, issueId, false, sent)
-        _savesUnderWay[tempId] = model._generation
+        _beginSave(tempId)
         const unclear = JSON.stringify([String(issueId), started])
         const send = () => _whenMarkKept(tempId, () => addWorklog(issueId, started, timeSpentSeconds, comment,
                                                                   (success, response, err, status) => {
@@ -256,7 +292,7 @@ QtObject {
 
     // The end of a create: the placeholder goes either way.
     function _created(tempId, issueId, success, response, err) {
-        delete _savesUnderWay[tempId]
+        _endSave(tempId)
         removeRunningWorklog(tempId)
         if (!success) {
             model.createWorklogFailed(tempId, response, err)

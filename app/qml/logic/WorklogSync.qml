@@ -11,8 +11,10 @@ QtObject {
     required property var account
     required property var queries
     required property var actions
-    // Upper bound of pages read for one issue's worklogs.
+    // Upper bound of pages read for one issue's worklogs, or by id for one millisecond.
     property int maximumPages: 100
+    // The most worklog ids Jira takes in one list request.
+    readonly property int worklogListLimit: 1000
 
     function restoreAtStart() {
         // The caches are read while the account is restored (the secret store can take
@@ -162,6 +164,18 @@ QtObject {
                     callback(false, listResponse, listErr)
                     return
                 }
+                if (_endsWhereItBegan(page, since)) {
+                    _loadRestOfMillisecond(since, page.ids, batch, (restLoaded, restResponse, restErr) => {
+                        if (!restLoaded) {
+                            _loadWaitingIssues(batch, null)
+                            callback(false, restResponse, restErr)
+                            return
+                        }
+                        model.setLastWorklogUpdatedLoadDate(new Date(since + 1))
+                        loadUpdatedWorklogs(callback, batch)
+                    })
+                    return
+                }
                 _moveForward(page.until, date => model.setLastWorklogUpdatedLoadDate(date))
                 if (!page.lastPage && page.until > since) {
                     console.debug("Continue with next page...")
@@ -171,6 +185,46 @@ QtObject {
                 }
             }, batch)
         })
+    }
+
+    // More changes in one millisecond than a page of the change feed holds (a bulk
+    // import): every page then begins at that millisecond again, and the feed cannot
+    // get past it.
+    function _endsWhereItBegan(page, since) {
+        return !page.lastPage && page.until === since
+    }
+
+    // The worklogs of such a millisecond past the feed's page, read by id: a bulk import
+    // numbers its worklogs one after the other, so the ids following the page's highest
+    // are asked for, a list page at a time, while they still hold worklogs changed in that
+    // millisecond. callback(success, response, err).
+    function _loadRestOfMillisecond(moment, pageIds, batch, callback) {
+        console.debug("More changes at", moment, "than a page holds; reading the rest by id")
+        const next = (afterId, pageIndex) => {
+            const ids = []
+            for (let id = afterId + 1; id <= afterId + worklogListLimit; ++id)
+                ids.push(String(id))
+            loadWorklogs(ids, (success, response, err) => {
+                if (!success) {
+                    callback(false, response, err)
+                    return
+                }
+                const more = (JiraReplies.worklogList(response) || []).some(worklog => _changedAt(worklog) === moment)
+                if (more && pageIndex + 1 < maximumPages)
+                    next(afterId + worklogListLimit, pageIndex + 1)
+                else
+                    callback(true, response, err)
+            }, batch)
+        }
+        const highest = Math.max(...pageIds.map(Number))
+        if (isFinite(highest))
+            next(highest, 0)
+        else
+            callback(true, [], undefined)
+    }
+
+    function _changedAt(worklog) {
+        return JiraTime.parseJiraDate(worklog.updated).getTime()
     }
 
     function loadDeletedWorklogs(callback) {
@@ -193,8 +247,11 @@ QtObject {
             }
             if (removed > 0)
                 model.saveWorklogs()
-            _moveForward(page.until, date => model.setLastWorklogDeletedLoadDate(date))
-            if (!page.lastPage && page.until > since) {
+            // Past a millisecond with more deletions than a page holds: the feed would begin
+            // there again for ever.
+            _moveForward(_endsWhereItBegan(page, since) ? since + 1 : page.until,
+                         date => model.setLastWorklogDeletedLoadDate(date))
+            if (!page.lastPage && page.until >= since) {
                 console.debug("Continue with next page...")
                 loadDeletedWorklogs(callback)
             } else {

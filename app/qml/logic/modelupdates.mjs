@@ -1,21 +1,10 @@
-// What the three worker scripts compute: worklog rows with workday totals, the
-// issue cache merge and the search result rows. Pure functions on JSON copies, which
-// hold what Jira sent: entries that are not objects are left out, texts are taken
+// The rows the data model makes of Jira's data: a worklog's row, the issue cache merge
+// and, in the search worker, the search result rows. Pure functions on JSON copies,
+// which hold what Jira sent: entries that are not objects are left out, texts are taken
 // only from texts, and server text is escaped where it goes into markup.
 import { localTime, parseJiraDate } from "jiratime.mjs"
 import { escapeHtml, textOf } from "richtext.mjs"
 import { entries, isObject } from "shapes.mjs"
-
-const englishDays = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
-
-// "dddd dd.MM." with the day names given (the current locale's, from the GUI thread).
-export function workdayLabel(date, dayNames) {
-    const names = Array.isArray(dayNames) && dayNames.length === 7 && dayNames.every(name => typeof name === "string")
-                ? dayNames : englishDays
-    const day = String(date.getDate()).padStart(2, "0")
-    const month = String(date.getMonth() + 1).padStart(2, "0")
-    return names[date.getDay()] + " " + day + "." + month + "."
-}
 
 const englishKeyAtTime = "<b>%1</b> at %2"
 
@@ -31,13 +20,22 @@ export function worklogDescription(format, key, worktime, comment) {
     return description
 }
 
+// What a running timer keeps of its issue, in the issue's shape: shown while the
+// issue is not cached.
+function ownIssue(record) {
+    const key = textOf(record.issueKey)
+    if (key === "")
+        return undefined
+    return { key: key, fields: { summary: textOf(record.title), issuetype: { iconUrl: textOf(record.imageSrc) } } }
+}
+
 // One row of the worklog list, with its start in milliseconds as _time.
 export function worklogRow(record, issues, keyAtTimeFormat) {
     const started = parseJiraDate(record.started)
     const worktime = localTime(started)
     const issueId = textOf(record.issueId)
     const found = isObject(issues) ? issues[issueId] : undefined
-    const issue = isObject(found) ? found : undefined
+    const issue = isObject(found) ? found : ownIssue(record)
     const fields = issue && isObject(issue.fields) ? issue.fields : {}
     const issueType = isObject(fields.issuetype) ? fields.issuetype : {}
     const row = {
@@ -69,26 +67,6 @@ export function issueRowText(issue) {
     return JSON.stringify([textOf(issue.key), textOf(fields.summary), textOf(issueType.iconUrl)])
 }
 
-export function syncModel(message) {
-    const records = isObject(message.data) ? message.data : {}
-    const rows = []
-    for (const id in records) {
-        if (isObject(records[id]))
-            rows.push(worklogRow(records[id], message.issues, message.keyAtTime))
-    }
-    rows.sort((a, b) => b._time - a._time)
-    const totals = {}
-    const times = []
-    for (const row of rows) {
-        const label = workdayLabel(new Date(row._time), message.dayNames)
-        totals[label] = (totals[label] || 0) + row.timeSpentSeconds
-        times.push(row._time)
-        delete row._time
-    }
-    // times: each row's start in milliseconds, for the native row order.
-    return { action: "syncModelReply", model: rows, dailyTotals: totals, times: times }
-}
-
 // Issues without an id are left out.
 export function mergeIssues(issues, changedIssues) {
     const merged = isObject(issues) ? issues : {}
@@ -98,11 +76,6 @@ export function mergeIssues(issues, changedIssues) {
             merged[id] = issue
     }
     return merged
-}
-
-export function syncIssueModel(message) {
-    const data = isObject(message.data) ? message.data : {}
-    return { action: "syncIssuesModelReply", model: mergeIssues(data.issues, data.changedIssues) }
 }
 
 function member(object, name) {

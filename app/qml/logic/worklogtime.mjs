@@ -72,11 +72,11 @@ export function isJiraStart(date) {
     return date.getTime() >= 0
 }
 
-// Whether Jira takes work starting then and lasting this many seconds. Counted back
-// from now it must start from 1970 on as well, so a time spent has the same limit
-// whether a linked start moves back with it or the start stays where it is.
-export function isJiraWork(start, seconds) {
-    return isJiraStart(start) && isJiraStart(new Date(Date.now() - seconds * 1000))
+// The longest time spent taken at the given moment: what Jira can keep, and no longer
+// than since 1970, so that a time spent has the same limit whether a linked start
+// moves back with it or the start stays where it is.
+export function longestTimeSpent(now) {
+    return Math.min(maximumTimeSpentSeconds, Math.floor(now.getTime() / 1000))
 }
 
 // "9:05" becomes "09:05": a zero goes in front while the hour has fewer than two

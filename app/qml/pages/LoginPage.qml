@@ -13,6 +13,8 @@ AppPage {
     // Builds that are not published start with the local Jira emulator's address.
     readonly property string developmentSite: "http://127.0.0.1:8080"
     readonly property string _modeName: isCloudLogin ? "cloud" : "server"
+    // A sign-in raised here has no answer yet: the button shows it.
+    property bool _signingIn: false
 
     useSafeArea: false
 
@@ -26,6 +28,7 @@ AppPage {
     function setLoginFailed(failed, errorMessage) {
         if (!failed) {
             inputIncorrectDisplay.shown = false
+            inputIncorrectDisplay.kept = false
             return
         }
         if (errorMessage) {
@@ -50,7 +53,8 @@ AppPage {
     }
 
     function _formChanged() {
-        setLoginFailed(false)
+        if (!inputIncorrectDisplay.kept)
+            setLoginFailed(false)
         validateForm()
     }
 
@@ -65,6 +69,9 @@ AppPage {
     // is told and decides.
     function _signIn() {
         logic.logEvent("Clicked LoginButton", { page: "LoginPage", type: _modeName })
+        // A reason kept from the last run goes with the next attempt.
+        if (inputIncorrectDisplay.kept)
+            setLoginFailed(false)
         Qt.inputMethod.hide()
         passwordVisibilityToggle.selected = false
         const typedSite = siteInput.text
@@ -86,6 +93,7 @@ AppPage {
 
     function _sendSignIn(typedSite, site) {
         logic.logEvent("Started Login", { type: _modeName, loginUrl: typedSite, loginUser: usernameInput.text })
+        _signingIn = true
         logic.login(isCloudLogin, site, usernameInput.text, passwordInput.text)
     }
 
@@ -99,13 +107,18 @@ AppPage {
         target: dataModel
 
         function onUserLoggedIn(isCloudLogin, site, email) {
+            loginPage._signingIn = false
             loginPage.validateForm()
             loginPage.setLoginFailed(false)
         }
 
         function onLoginFailed(error, isCloudLogin, site, email) {
-            if (!isCloudLogin && loginPage.isCloudLogin) {
-                // A stored Jira Server sign-in was refused: the form offers it again.
+            loginPage._signingIn = false
+            // Jira Server refused the sign-in stored at the last run (none is typed on the
+            // Jira Cloud tab): the form offers it again, and the reason stays until the
+            // next attempt.
+            const storedRefused = !isCloudLogin && loginPage.isCloudLogin
+            if (storedRefused) {
                 loginPage.isCloudLogin = false
                 tabBar.currentIndex = 1
                 siteInput.text = site
@@ -113,8 +126,12 @@ AppPage {
             }
             loginPage.validateForm()
             loginPage.setLoginFailed(true, error)
-            // The server refused the user name and password.
-            if (error === "Error: Host requires authentication") {
+            if (storedRefused) {
+                errorFadeoutTimer.stop()
+                inputIncorrectDisplay.kept = true
+            }
+            // The server refused the user name and password (Qt's text, in the language shown).
+            if (error === "Error: " + qsTranslate("QHttp", "Host requires authentication")) {
                 jiraApiTokenInfoDialog.jiraCloud = isCloudLogin || loginPage.isJiraCloudAddress(site)
                 jiraApiTokenInfoDialog.open()
             }
@@ -275,6 +292,14 @@ AppPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 enabled: false
                 onClicked: loginPage._signIn()
+                rightItem: AppActivityIndicator {
+                    objectName: "signingInIndicator"
+                    width: dp(24)
+                    height: dp(24)
+                    visible: loginPage._signingIn
+                    color: loginButton.currentTextColor
+                    Accessible.name: qsTr("Signing in")
+                }
             }
 
             Item {
@@ -300,6 +325,8 @@ AppPage {
 
         property string customErrorMessage: ""
         property bool shown: false
+        // Shown until the next sign-in attempt, whatever is typed meanwhile.
+        property bool kept: false
 
         z: 99
         width: parent.width

@@ -149,14 +149,14 @@ AppPage {
             _hint(qsTr("Provide the time spent."))
             return
         }
-        if (!WorklogTime.inJiraRange(seconds)) {
-            _hint(qsTr("Jira takes a time spent of at most %1 hours.")
-                  .arg(Math.floor(WorklogTime.maximumTimeSpentSeconds / 3600)))
+        const longest = WorklogTime.longestTimeSpent(new Date())
+        if (seconds > longest) {
+            _hint(qsTr("Jira takes a time spent of at most %1 hours.").arg(Math.floor(longest / 3600)))
             return
         }
         adjustStartTimeIfNeeded()
         const start = WorklogTime.parseStart(startTimeText.text, _shownDateText())
-        if (!start || !WorklogTime.isJiraWork(start, seconds)) {
+        if (!start || !WorklogTime.isJiraStart(start)) {
             _hint(qsTr("Jira takes no work that starts before 1970."))
             return
         }
@@ -645,6 +645,9 @@ AppPage {
                     clickEnabled: page.isTouchInput
                     rightPadding: page.isTouchInput ? leftPadding : height
                     toolTipText: qsTr("Enter Time Spent in <b>%1</b> format").arg("Xh Ym")
+                    // Selected when the page opens, it stays selected while a hint over the page
+                    // holds the keyboard, so that typing replaces it once the hint has closed.
+                    persistentSelection: true
                     onTextChanged: page.adjustStartTimeIfNeeded()
                     onClicked: page._openTimeSpentPicker()
 
@@ -662,7 +665,12 @@ AppPage {
                 EditorField {
                     id: commentText
                     objectName: "commentText"
-                    Component.onCompleted: ensureVisible(0)
+                    // A comment the page fills in (or discard sets back) shows its start: with the
+                    // cursor there, the field keeps it in view however its width changes later.
+                    onTextChanged: {
+                        if (!activeFocus)
+                            cursorPosition = 0
+                    }
                     onHeightChanged: {
                         if (flickable.contentHeight > flickable.height)
                             flickable.contentY = flickable.contentHeight - flickable.height

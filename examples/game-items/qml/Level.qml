@@ -48,4 +48,9 @@ Item {
         x: 300
         y: level.groundY + 4
     }
+
+    Wisp {
+        x: 190
+        y: 84
+    }
 }

@@ -3,7 +3,8 @@ import Daxum
 
 // Game items: a level wider than the window, seen through a camera (drag to move it, turn the wheel
 // to zoom), with far hills that move slower than the ground, clouds that scroll without end, a figure
-// that walks a path, a campfire of particles, music, and a slot machine to spin.
+// that walks a path, a campfire of particles, a glowing wisp (a video with a mask), music, and a slot
+// machine to spin.
 GameWindow {
     activeScene: scene
 

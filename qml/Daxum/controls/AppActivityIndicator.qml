@@ -2,9 +2,13 @@ import QtQuick
 import "../styles"
 
 // A turning icon that shows a task in progress. By default it turns while visible;
-// the start and stop functions fix its state from then on.
+// the start and stop functions fix its state from then on. Assistive technology finds
+// it as a busy animation while it is shown.
 Item {
     id: indicator
+
+    Accessible.role: Accessible.Animation
+    Accessible.name: qsTr("Busy")
 
     property bool animating: visible
     property int animationDuration: 1000

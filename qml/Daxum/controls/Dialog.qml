@@ -1,6 +1,7 @@
 import QtQuick
 import DaxumInternal 4
 import "../styles"
+import "opendialogs.js" as OpenDialogs
 
 // The in-app dialog: a dimmed, input-blocking layer over the window with a centred box
 // of title, content and up to two text buttons. The buttons only report the choice;
@@ -11,8 +12,10 @@ import "../styles"
 // to an overlay opened after it, the stack's last entry, which answers it first.
 // While open it holds the keyboard, so that no key reaches the window below: Return
 // and Enter press the positive button, Escape the negative one (or closes the dialog
-// where a tap outside would); the back key goes on to the window. Closing gives the
-// keyboard back to the item that had it.
+// where a tap outside would); the back key goes on to the window. An item below that
+// takes the keyboard meanwhile gets it only once the dialog has closed; of dialogs
+// open at once, the one drawn on top holds it. Closing gives the keyboard to the next
+// open dialog, or else back to the item that had it (or last asked for it).
 FocusScope {
     id: dialog
 
@@ -61,6 +64,14 @@ FocusScope {
         isOpen = false
         content.scale = 0
         return true
+    }
+
+    // The keyboard, handed on by a dialog above that closed, with the item that gets it
+    // once every dialog has closed (if that dialog knew one).
+    function _receiveKeyboard(owner) {
+        if (owner)
+            _.keyboardOwner = owner
+        forceActiveFocus()
     }
 
     x: _.absPos.x
@@ -230,6 +241,14 @@ FocusScope {
     }
 
     Connections {
+        target: dialog.Window.window
+        enabled: dialog.isOpen
+        function onActiveFocusItemChanged() {
+            _.keepKeyboard()
+        }
+    }
+
+    Connections {
         target: Qt.application
         function onStateChanged() {
             if (_.leavesApplication(Qt.application.state))
@@ -270,18 +289,39 @@ FocusScope {
 
         function register() {
             overlaysBelow = modalStack().slice()
+            OpenDialogs.add(dialog, dialog.Window.window)
             if (inputDialogSingleton && !inputDialogSingleton.currentDialog)
                 inputDialogSingleton.currentDialog = dialog
         }
 
         function unregister() {
             overlaysBelow = []
+            OpenDialogs.remove(dialog)
             if (inputDialogSingleton && inputDialogSingleton.currentDialog === dialog)
                 inputDialogSingleton.currentDialog = null
         }
 
+        // A dialog opened under another open one waits for it to close.
         function takeKeyboard() {
-            keyboardOwner = dialog.Window.activeFocusItem
+            const current = dialog.Window.activeFocusItem
+            keyboardOwner = OpenDialogs.holding(current) ? null : current
+            if (OpenDialogs.topmost(dialog.Window.window) === dialog)
+                dialog.forceActiveFocus()
+        }
+
+        // The top open dialog takes the keyboard back from an item outside it; an item
+        // below every dialog gets it once they have closed. An overlay opened above the
+        // dialog keeps what it takes.
+        function keepKeyboard() {
+            const window = dialog.Window.window
+            const item = dialog.Window.activeFocusItem
+            if (!window || !window.active || !item || overlayAbove() || OpenDialogs.topmost(window) !== dialog)
+                return
+            const holder = OpenDialogs.holding(item)
+            if (holder === dialog)
+                return
+            if (!holder)
+                keyboardOwner = item
             dialog.forceActiveFocus()
         }
 
@@ -291,7 +331,10 @@ FocusScope {
             keyboardOwner = null
             if (!dialog.activeFocus)
                 return
-            if (owner)
+            const next = OpenDialogs.topmost(dialog.Window.window)
+            if (next)
+                next._receiveKeyboard(owner)
+            else if (owner)
                 owner.forceActiveFocus()
             else
                 dialog.focus = false

@@ -4,7 +4,9 @@ import "../styles"
 // Pull to refresh for a list view or flickable: pulling the content down past its
 // top uncovers an arrow that turns round once the pull is long enough; letting go then
 // emits refresh. While `refreshing` holds, a strip with a spinning indicator stays
-// docked above the content.
+// docked above the content. Once the strip has closed and the list stopped moving, the
+// list rests within its bounds again: a refresh that ended while the list still moved
+// back from the pull changed its top margin under that movement.
 Item {
     id: handler
 
@@ -22,12 +24,15 @@ Item {
         if (!pullToRefreshEnabled || !listView)
             return
         if (refreshing) {
+            _.settling = false
             marginAnim.stop()
             listView.topMargin = _.initialTopMargin + content.height
         } else if (_.initialTopMargin < listView.topMargin) {
+            _.settling = true
             marginAnim.property = "topMargin"
             marginAnim.startTo(_.initialTopMargin)
         } else {
+            _.settling = true
             listView.topMargin = _.initialTopMargin
             marginAnim.property = "contentY"
             marginAnim.startTo(-listView.topMargin)
@@ -38,11 +43,21 @@ Item {
         id: _
 
         property real initialTopMargin: 0
+        // A refresh ended: the list is put within its bounds once the strip has closed
+        // and the list stopped moving.
+        property bool settling: false
         readonly property real headerHeight: handler.listView && handler.listView.headerItem
                                              ? handler.listView.headerItem.height : 0
         // Pulled down more than the strip's height past the resting top.
         readonly property bool willRefresh: !!handler.listView
             && handler.listView.contentY < -(content.height + initialTopMargin + headerHeight)
+
+        function settle() {
+            if (!settling || marginAnim.running || handler.listView.moving)
+                return
+            settling = false
+            handler.listView.returnToBounds()
+        }
     }
 
     // The strip lies behind the list's content at the list's top.
@@ -90,11 +105,16 @@ Item {
         property: "topMargin"
         duration: 250
         easing.type: Easing.OutCubic
+        onStopped: _.settle()
     }
 
     Connections {
         target: handler.listView
         enabled: handler.pullToRefreshEnabled
+
+        function onMovingChanged() {
+            _.settle()
+        }
 
         function onDraggingVerticallyChanged() {
             if (handler.listView.draggingVertically) {

@@ -81,6 +81,8 @@ Item {
             id: elementArea
 
             property int spacing: 6
+            // Becomes true once the first value was shown; new panels are made with it.
+            property bool defaultValueIsSet: false
             property bool writeData: false
             property var model
             property int selectedItem: -1
@@ -101,6 +103,7 @@ Item {
                     spacing: spacing,
                     color: "blue",
                     model: modelData,
+                    defaultValueIsSet: defaultValueIsSet,
                     waveIndex: index,
                     repeater: elementArea,
                     propMetaData: content.propMetaData ? content.propMetaData.elementsMetaData : undefined

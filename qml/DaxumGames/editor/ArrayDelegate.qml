@@ -58,8 +58,10 @@ ItemEditorBaseDelegate {
 
     onInitialValueChanged: {
         const content = __content()
-        if (content)
-            content.repeater.model = initialValue
+        if (!content)
+            return
+        content.repeater.model = initialValue
+        content.repeater.defaultValueIsSet = true
     }
 
     onModelChanged: Qt.callLater(__showOutsideList)

@@ -13,6 +13,8 @@ Rectangle {
     property var model
     property var writeModel
     property var currentModelData
+    // Setting it puts every field back to the entry's value.
+    property bool defaultValueIsSet
     property var repeater
     property Component fieldComponent: Component {
         ArrayFieldRow {}
@@ -53,16 +55,26 @@ Rectangle {
     height: fields.height
     color: "blue"
 
-    onCurrentModelDataChanged: {
+    // The fields take the values of `values` that it has.
+    function __takeValues(values) {
         const record = Object.assign({}, writeModel)
         for (const fieldRow of __fieldRows) {
-            const value = currentModelData[fieldRow.nameOfNumber]
+            const value = values[fieldRow.nameOfNumber]
             if (value === undefined)
                 continue
             fieldRow.value = value
             record[fieldRow.nameOfNumber] = value
         }
         writeModel = record
+    }
+
+    onCurrentModelDataChanged: __takeValues(currentModelData)
+    // Made with it, the panel has no fields yet: they start at the entry's values anyway.
+    onDefaultValueIsSetChanged: {
+        if (__fieldRows.length === 0)
+            return
+        __takeValues(model)
+        repeater.writeData = true
     }
 
     Component.onCompleted: __createFieldRows()

@@ -10,6 +10,7 @@ Item {
     property string type
     property var receiver
     property alias value: slider.value
+    property alias defaultValue: slider.value
     property var propMetaData
     readonly property alias slider: slider
 

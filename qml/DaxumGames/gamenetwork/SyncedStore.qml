@@ -210,6 +210,12 @@ Item {
             if (!syncedStore.testMode)
                 syncedStore.setStoredBalance(itemId, balance)
         }
+        function onInsufficientFundsError(itemId) {
+            syncedStore.insufficientFundsError(itemId)
+        }
+        function onItemNotFoundError(itemId) {
+            syncedStore.itemNotFoundError(itemId)
+        }
         function onItemPurchased(itemId) {
             syncedStore.itemPurchased(itemId)
         }

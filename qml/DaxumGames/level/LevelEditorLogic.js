@@ -324,11 +324,9 @@ function removeCurrentLevel(e) {
                        "RemoveCurrentLevel failed, because the level is an application level and not a user-generated one")
         return
     }
-    if (storageLocation === e.downloadedLevelsLocation) {
-        emitLevelError(e, 5, "removeCurrentLevel",
-                       "RemoveCurrentLevel failed, because downloaded levels are only removed all at once")
+    // A downloaded level cannot be removed on its own.
+    if (storageLocation === e.downloadedLevelsLocation)
         return
-    }
     var store = getStore(e, storageLocation)
     if (!store)
         return

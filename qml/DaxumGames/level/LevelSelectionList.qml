@@ -10,7 +10,8 @@ Flickable {
     property alias levelMetaDataArray: repeater.model
     property alias levelColumn: column
     property Component levelItemDelegate: SimpleButton {
-        width: list.width
+        // While the list has no width of its own it takes the widest entry's.
+        width: list.width > 0 ? list.width : implicitWidth
         height: 20
         text: modelData.levelName
         onClicked: list.levelSelected(modelData)

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CountryHelper</name>
+    <message>
+        <source>No Country Set</source>
+        <translation>Kein Land gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>ChatView</name>
     <message>
         <source>Send</source>

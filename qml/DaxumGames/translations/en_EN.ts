@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_EN">
 <context>
+    <name>CountryHelper</name>
+    <message>
+        <source>No Country Set</source>
+        <translation>No Country Set</translation>
+    </message>
+</context>
+<context>
     <name>ChatView</name>
     <message>
         <source>Send</source>

@@ -158,6 +158,54 @@ private slots:
         QVERIFY(!QFile::exists(Keychain::fileStorePath()));
     }
 
+    // Each data folder keeps its own values: homes or installations with data folders of
+    // their own, signed in to different servers, do not share a password.
+    void eachDataFolderKeepsItsOwnValues()
+    {
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        QTemporaryDir otherDataHome;
+        NativeUtils first(nullptr, nullptr);
+        first.setKeychainValue("jiraPassword", "first folder");
+        QCOMPARE(first.getKeychainValue("jiraPassword"), QString("first folder"));
+        qputenv("XDG_DATA_HOME", otherDataHome.path().toLocal8Bit());
+        {
+            NativeUtils second(nullptr, nullptr);
+            QCOMPARE(second.getKeychainValue("jiraPassword"), QString());
+            second.setKeychainValue("jiraPassword", "second folder");
+            QCOMPARE(second.getKeychainValue("jiraPassword"), QString("second folder"));
+            second.clearKeychainValue("jiraPassword");
+        }
+        qputenv("XDG_DATA_HOME", dataHome);
+        NativeUtils again(nullptr, nullptr);
+        QCOMPARE(again.getKeychainValue("jiraPassword"), QString("first folder"));
+        again.clearKeychainValue("jiraPassword");
+    }
+
+    // An entry that an earlier version kept for all data folders of the user (under the
+    // application's name alone) is read once: it moves to the data folder that reads it
+    // first, and no other finds it any more.
+    void formerSharedEntryMovesToTheFirstDataFolder()
+    {
+        if (!withSecretService())
+            QSKIP("needs a secret store");
+        const QString formerService = QStringLiteral("org.example/KeychainTest");
+        {
+            Keychain former(formerService);
+            former.setValue("jiraPassword", "shared");
+        }
+        NativeUtils utils(nullptr, nullptr);
+        QCOMPARE(utils.getKeychainValue("jiraPassword"), QString("shared"));
+        QCOMPARE(Keychain(formerService).value("jiraPassword"), QString());
+        QCOMPARE(utils.getKeychainValue("jiraPassword"), QString("shared"));
+
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        QTemporaryDir otherDataHome;
+        qputenv("XDG_DATA_HOME", otherDataHome.path().toLocal8Bit());
+        QCOMPARE(NativeUtils(nullptr, nullptr).getKeychainValue("jiraPassword"), QString());
+        qputenv("XDG_DATA_HOME", dataHome);
+        utils.clearKeychainValue("jiraPassword");
+    }
+
     // A store that refuses (here: locked, and no prompt can unlock it) is no reason
     // to put the secret into the file. Locks the store: runs last.
     void refusingStoreKeepsSecretsOutOfTheFile()

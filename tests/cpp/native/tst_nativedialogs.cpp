@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -254,6 +255,34 @@ private slots:
         QCOMPARE(buttonText, QString("Ok"));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0), QVariantList({accept, date}));
+    }
+
+    void datePickerKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    // The arrow keys move the date and Return accepts it as Ok does, although the day
+    // table has the keyboard.
+    void datePickerKeys()
+    {
+        QFETCH(int, key);
+        NativeUtils utils(nullptr, nullptr);
+        QDate moved;
+        int result = -1;
+        answerNext(false, {}, [&](QDialog* dialog) {
+            auto* calendar = dialog->findChild<QCalendarWidget*>();
+            auto* days = calendar->findChild<QTableView*>();
+            QTest::keyClick(days, Qt::Key_Right);
+            QTest::keyClick(days, Qt::Key(key));
+            moved = calendar->selectedDate();
+            result = dialog->result();
+        });
+        utils.displayDatePicker(QDate(2024, 2, 28));
+        QCOMPARE(moved, QDate(2024, 2, 29));
+        QCOMPARE(result, int(QDialog::Accepted));
     }
 
     void datePickerDefaultsToTodayWithoutLimits()

@@ -1,4 +1,4 @@
-# The stored values of the earlier data layer, as it wrote them, and the data layer's
-# scripts, whose rows the store's rows must equal.
+# The stored values of the earlier data layer, as it wrote them, and the rows of the
+# data layer's script, which the store's rows must equal.
 target_compile_definitions(${test_name} PRIVATE CACHE_FIXTURES="${area_dir}/cache"
-    LOGIC_DIR="${CMAKE_SOURCE_DIR}/app/qml/logic")
+    SCRIPT_ROWS="${area_dir}/refreshrows.mjs")

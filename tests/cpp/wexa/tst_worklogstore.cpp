@@ -9,6 +9,7 @@
 #include "app/store/worklogrows.h"
 #include "app/store/worklogstore.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QFile>
 #include <QJSEngine>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -298,13 +300,23 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
                           {"tracking", true}, {"timeSpent", ""}, {"timeSpentSeconds", 0}};
         timers.append(timer);
     }
+    // A timer whose issue is not cached shows what it kept of its issue.
+    timers.append(QJsonObject{{"id", "UNSAVED_kept"}, {"issueId", "98"}, {"started", "2020-06-01T11:00:00.000+0000"},
+                              {"tracking", true}, {"timeSpent", ""}, {"timeSpentSeconds", 0}, {"issueKey", "GONE-<7>"},
+                              {"title", "Kept & shown"}, {"imageSrc", "/bug.png"}});
     WorklogRows order;
     const QJsonArray rows = refreshed(*store, *issues, timers, keyAtTime, order);
     QCOMPARE(rows.size(), saved.size() + timers.size());
+    const auto kept = std::find_if(rows.begin(), rows.end(), [](const QJsonValue& row) { return row["id"] == "UNSAVED_kept"; });
+    QVERIFY(kept != rows.end());
+    const QJsonObject keptRow = (*kept).toObject();
+    QCOMPARE(keptRow["title"].toString(), QStringLiteral("Kept & shown"));
+    QCOMPARE(keptRow["imageSrc"].toString(), QStringLiteral("/bug.png"));
+    QVERIFY2(keptRow["description"].toString().contains("GONE-&lt;7&gt;"), qPrintable(keptRow["description"].toString()));
 
     // The script's rows of the same records, sent as the data layer sent them.
     QJSEngine script;
-    const QJSValue updates = script.importModule(QStringLiteral(LOGIC_DIR "/modelupdates.mjs"));
+    const QJSValue updates = script.importModule(QStringLiteral(SCRIPT_ROWS));
     QVERIFY2(!updates.isError(), qPrintable(updates.toString()));
     const auto fromJson = [&](const QByteArray& json) { return script.evaluate("(" + QString::fromUtf8(json) + ")"); };
     QJsonObject timerObject;
@@ -320,7 +332,7 @@ void TestWorklogStore::refreshRowsEqualTheScriptRows()
     message.setProperty("issues", fromJson(QJsonDocument(issueObject).toJson()));
     message.setProperty("keyAtTime", keyAtTime);
     message.setProperty("dayNames", script.toScriptValue(dayNames));
-    const QJSValue reply = updates.property("syncModel").call({message});
+    const QJSValue reply = updates.property("refreshRows").call({message});
     QVERIFY2(!reply.isError(), qPrintable(reply.toString()));
     const QJsonArray scriptRows = QJsonValue::fromVariant(reply.property("model").toVariant()).toArray();
     const QJsonArray scriptTimes = QJsonValue::fromVariant(reply.property("times").toVariant()).toArray();

@@ -135,6 +135,32 @@ EditorFixture {
         compare(released.signalArguments[0][0], "waves")
     }
 
+    // The area marks the first value shown; panels take the mark when they are made, so
+    // those of the first value have none. A field's default value is its slider's value,
+    // and marking a panel puts its fields back to its entry and writes the list.
+    function test_defaultValueMembers() {
+        const bound = createBound(threeWaves.slice(0, 2))
+        const panels = panelsOf(bound, 2)
+        compare(bound.area.defaultValueIsSet, true)
+        compare(panels.map(panel => panel.defaultValueIsSet), [false, false])
+        bound.area.selectedItem = 1
+        mouseClick(buttonOf(bound, "+", 0))
+        compare(panelsOf(bound, 3)[2].defaultValueIsSet, true)
+
+        const countSlider = slidersOf(panels[0])[0]
+        const countRow = countSlider.parent.parent
+        compare(countRow.defaultValue, 1)
+        countRow.defaultValue = 6
+        compare([countRow.value, countSlider.value], [6, 6])
+        countSlider.forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        compare(plain(bound.target.waves)[0], { count: 7, delay: 0.5 })
+        panels[0].defaultValueIsSet = true
+        compare(countSlider.value, 1)
+        compare(plain(panels[0].writeModel), threeWaves[0])
+        compare(plain(bound.target.waves), [threeWaves[0], threeWaves[1], threeWaves[1]])
+    }
+
     function test_clickSelects() {
         const bound = createBound(threeWaves)
         const panels = panelsOf(bound, 3)

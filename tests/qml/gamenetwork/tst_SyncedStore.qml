@@ -220,4 +220,24 @@ TestCase {
         store.restoreAllTransactions()
         compare(platformStore.callsOf("restoreAllTransactions").length, 1)
     }
+
+    function test_store_errors_are_forwarded_in_every_mode_data() {
+        return [
+            {"tag": "test mode", "testMode": true},
+            {"tag": "normal mode", "testMode": false},
+        ]
+    }
+
+    function test_store_errors_are_forwarded_in_every_mode(data) {
+        const platformStore = createTemporaryObject(fakeStoreComponent, testCase)
+        const store = createStore({"testMode": data.testMode, "__store": platformStore})
+        const funds = createTemporaryObject(spyComponent, testCase, {"target": store, "signalName": "insufficientFundsError"})
+        const missing = createTemporaryObject(spyComponent, testCase, {"target": store, "signalName": "itemNotFoundError"})
+        platformStore.insufficientFundsError("coin")
+        platformStore.itemNotFoundError("gem")
+        compare(funds.count, 1)
+        compare(Array.from(funds.signalArguments[0]), ["coin"])
+        compare(missing.count, 1)
+        compare(Array.from(missing.signalArguments[0]), ["gem"])
+    }
 }

@@ -1,11 +1,12 @@
 import QtQuick
 import QtMultimedia
 import QtTest
-import Daxum 4.0
+import "qrc:/qml/DaxumGames/video"
 
-// The alpha video with real players on a 200 x 400 Theora clip (colour half above its
-// mask half): the size taken from the frame, a side given by the game, the player
-// settings handed to the seen player, and seeking.
+// The alpha video, reached through the directory of its file, with real players on a
+// 200 x 400 Theora clip (colour half above its mask half): the size taken from the
+// frame, a side given by the game, the player settings handed to the seen player, and
+// seeking. The module "Daxum" has no such type.
 TestCase {
     id: testCase
     name: "AlphaVideo"
@@ -59,6 +60,19 @@ TestCase {
         compare(seen.audioOutput.volume, 0.25)
         compare(playerOf(video, "mediaPlayer2").audioOutput, null)
         tryCompare(seen, "playbackState", MediaPlayer.PlayingState)
+    }
+
+    function test_noTypeOfTheModule() {
+        const moduleItem = Qt.createQmlObject("import QtQuick; import Daxum 4.0; Item {}", testCase)
+        verify(moduleItem, "the module loads")
+        moduleItem.destroy()
+        let refused = ""
+        try {
+            Qt.createQmlObject("import QtQuick; import Daxum 4.0; AlphaVideo {}", testCase)
+        } catch (error) {
+            refused = error.qmlErrors.map(qmlError => qmlError.message).join("\n")
+        }
+        compare(refused, "AlphaVideo is not a type")
     }
 
     function test_seekMovesOnlyTheSeenPlayer() {

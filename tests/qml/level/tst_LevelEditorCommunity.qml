@@ -90,7 +90,7 @@ TestCase {
         editor = world.editor
         itemEditorStandIn.loadedMap = undefined
         const names = ["levelPublished", "levelUnpublished", "levelDownloadedSuccessfully", "levelDownloadedError",
-                       "levelError", "levelPlayed", "levelRated"]
+                       "levelError", "levelPlayed", "levelRated", "removeLevelFinished"]
         names.forEach(name => editor[name].connect((...args) => testCase.events = testCase.events.concat([[name].concat(args)])))
     }
 
@@ -240,14 +240,16 @@ TestCase {
         compare(eventsNamed("levelDownloadedSuccessfully"), [])
     }
 
+    // Removing a downloaded level does nothing and tells nothing.
     function test_a_downloaded_level_is_not_removed_alone() {
         const levelId = seedLevel({"name": "Kept", "data": "{}"})
         editor.downloadLevel(showPage(levelId))
         editor.loadSingleLevel(editor.downloadedLevels[0])
         editor.removeCurrentLevel()
-        compare(eventsNamed("levelError"), [["levelError", {"code": 5, "requestType": "removeCurrentLevel",
-            "requestParameters": "", "message": "RemoveCurrentLevel failed, because downloaded levels are only removed all at once"}]])
+        compare(eventsNamed("levelError"), [])
+        compare(eventsNamed("removeLevelFinished"), [])
         verify(editor.isLevelDownloaded(levelId))
+        compare(editor.downloadedLevels.length, 1)
         compare(editor.currentLevelName, "Kept")
     }
 

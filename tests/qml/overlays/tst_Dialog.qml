@@ -131,6 +131,33 @@ AppTestCase {
         }
     }
 
+    // A focused field under two dialogs, the second declared above the first.
+    Component {
+        id: stackedComponent
+        Item {
+            property alias field: stackedField
+            property alias lower: lowerDialog
+            property alias upper: upperDialog
+            anchors.fill: parent
+
+            TextInput {
+                id: stackedField
+                width: 100
+                height: 20
+            }
+
+            Dialog {
+                id: lowerDialog
+                onAccepted: testCase.log.push("lower accepted")
+            }
+
+            Dialog {
+                id: upperDialog
+                onAccepted: testCase.log.push("upper accepted")
+            }
+        }
+    }
+
     function init() {
         log = []
     }
@@ -521,5 +548,46 @@ AppTestCase {
         compare(log, ["accepted", "opening", "accepted"])
         next.close()
         verify(page.field.activeFocus)
+    }
+
+    // Whatever the window below does meanwhile, the open dialog keeps the keyboard; the
+    // field that took it last gets it once the dialog has closed.
+    function test_itemBelowGetsTheKeyboardOnlyAfterTheDialog() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        openAndWait(page.dialog)
+        page.field.forceActiveFocus()
+        verify(page.dialog.activeFocus, "the dialog kept the keyboard")
+        keyClick(Qt.Key_Return)
+        compare(log, ["accepted"])
+        compare(page.fieldReturns, 0)
+        page.dialog.close()
+        verify(page.field.activeFocus, "the field has the keyboard it took")
+        keyClick(Qt.Key_A)
+        compare(page.field.text, "a")
+    }
+
+    function test_dialogOnTopHoldsTheKeyboard_data() {
+        return [
+            { tag: "the lower one opened last", order: ["upper", "lower"] },
+            { tag: "the upper one opened last", order: ["lower", "upper"] }
+        ]
+    }
+
+    // Of two open dialogs the one drawn on top has the keyboard, whichever opened
+    // last; when it closes the other one has it, then the field.
+    function test_dialogOnTopHoldsTheKeyboard(data) {
+        const page = createTemporaryObject(stackedComponent, testCase)
+        page.field.forceActiveFocus()
+        for (const name of data.order)
+            openAndWait(page[name])
+        verify(page.upper.activeFocus, "the dialog on top has the keyboard")
+        keyClick(Qt.Key_Return)
+        compare(log, ["upper accepted"])
+        page.upper.close()
+        verify(page.lower.activeFocus, "the dialog left open has the keyboard")
+        keyClick(Qt.Key_Return)
+        compare(log, ["upper accepted", "lower accepted"])
+        page.lower.close()
+        verify(page.field.activeFocus, "the field has the keyboard again")
     }
 }

@@ -86,6 +86,36 @@ TestCase {
         compare(model.getWeekNumber(new Date(2024, 11, 30)), 1)
     }
 
+    function worklog(id, issueId, started, seconds, comment) {
+        return { id: id, issueId: issueId, started: started, timeSpent: "", timeSpentSeconds: seconds,
+                 tracking: false, comment: comment }
+    }
+
+    // The rows of the cache, newest first, with their workday totals (Europe/Berlin: 22:30
+    // UTC on 9 December is 23:30 there, 23:30 UTC already 10 December); a worklog of an
+    // issue that is not cached shows its time alone. Issues without an id are not merged.
+    function test_rowsAndWorkdayTotalsOfTheCache() {
+        const model = createModel()
+        model.mergeIssues([null, 5, { key: "DEMO-9" }, issue])
+        tryCompare(model.issuesModel, "count", 1)
+        model._savedWorklogs = {
+            "1": worklog("1", "10", "2024-12-09T08:00:00.000+0100", 1800, "Drafted"),
+            "2": worklog("2", "10", "2024-12-09T22:30:00.000+0000", 3600, ""),
+            "3": worklog("3", "10", "2024-12-09T23:30:00.000+0000", 600, ""),
+            "4": worklog("4", "99", "2024-12-09T07:00:00.000+0100", 60, "Note")
+        }
+        model.reloadModels()
+        tryVerify(() => model.worklogsModel.length === 4)
+        const rows = model.worklogsModel
+        compare(rows.map(row => row.id), ["3", "2", "1", "4"])
+        compare(rows.map(row => row.description), ["<b>DEMO-1</b> at 00:30", "<b>DEMO-1</b> at 23:30",
+                                                   "<b>DEMO-1</b> at 08:00<br>Drafted", "07:00"])
+        compare(rows.map(row => [row.title, row.imageSrc]), [["Write the report", "/icons/task.png"],
+            ["Write the report", "/icons/task.png"], ["Write the report", "/icons/task.png"], ["", ""]])
+        compare(model.getWorkdayTotal(model.workdayLabel(new Date(2024, 11, 9))), 5460)
+        compare(model.getWorkdayTotal(model.workdayLabel(new Date(2024, 11, 10))), 600)
+    }
+
     // A worklog dropped while refreshes are under way never shows again, neither when
     // the refresh that started before the drop lands nor after the last one.
     function test_rowDroppedDuringRefreshesStaysGone() {

@@ -75,7 +75,8 @@ WexaTestCase {
         compare(main.lineCount, 2)
         compare(detail.lineCount, 2)
         verify(detail.truncated)
-        compare(main.elide, Text.ElideNone)
+        verify(main.truncated)
+        compare(main.elide, Text.ElideRight)
         compare(detail.elide, Text.ElideRight)
     }
 

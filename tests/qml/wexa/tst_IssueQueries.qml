@@ -77,6 +77,30 @@ WexaTestCase {
         compare(model.searchResults.count, 0)
     }
 
+    // The reply to an earlier text, come after the current text's, is never shown.
+    function test_lateReplyOfAnEarlierTextIsDropped() {
+        createModel()
+        signIn()
+        const shown = []
+        model.searchWorklogsModelChanged.connect(() => shown.push(model.searchWorklogsModel.map(row => row.key)))
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/issue/picker", fault: "latency", delayMs: 2000,
+                                             count: 1 })
+        dispatcher.doSearch("report")
+        tryVerify(() => requests("/rest/api/2/issue/picker").length === 1, 5000, "the slow search reached Jira")
+        dispatcher.doSearch("printer")
+        compare(waitForEvent("issuesSearched").args[0], "printer")
+        tryVerify(() => requests("/rest/api/2/issue/picker").every(entry => entry.status !== null), 15000,
+                  "the slow search was answered")
+        tryVerify(() => !model.loading, 5000)
+        // A further answer passes the model updater after the late one.
+        dispatcher.doSearch("printer")
+        tryVerify(() => eventsNamed("issuesSearched").length === 2, 15000)
+        compare(eventsNamed("issuesSearched").map(event => event.args[0]), ["printer", "printer"])
+        verify(shown.every(keys => keys.indexOf("DEMO-1") < 0), "never shown: " + JSON.stringify(shown))
+        compare(model.searchResults.count, 1)
+        compare(model.searchResults.get(0).key, "DEMO-2")
+    }
+
     function test_loadIssueByKeyAndInvalidInput() {
         createModel()
         signIn()

@@ -107,6 +107,45 @@ WexaTestCase {
         compare(model.loggedIn, true)
     }
 
+    // A rate limit is waited out as long as Jira asks, also past a minute, and shown
+    // meanwhile; one without a named wait is asked again after a few seconds; a wait of
+    // more than a few minutes is not waited for. The client's clock is moved forward
+    // instead of waiting; the emulator refuses a retry that comes before the wait is over.
+    function test_rateLimitWaits_data() {
+        return [
+            { tag: "two minutes", retryAfter: 120, waits: 120 },
+            { tag: "no wait named", retryAfter: null, waits: 5 },
+            { tag: "an hour", retryAfter: 3600, waits: 0 }
+        ]
+    }
+
+    function test_rateLimitWaits(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const start = emulator.control("POST", "clock", { now: new Date().toISOString() }).now
+        clearRequests()
+        events = []
+        fault("/rest/api/2/search", 429, 1, { retryAfter: data.retryAfter, refuseEarly: true })
+        dispatcher.loadIssue(issueId("DEMO-1"))
+        if (data.waits === 0) {
+            waitForEvent("loadIssueFailed")
+            compare(model.rateLimitWaitSeconds, 0)
+            compare(requests("/rest/api/2/search").length, 1)
+            return
+        }
+        tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait is shown")
+        verify(model.rateLimitWaitSeconds <= data.waits && model.rateLimitWaitSeconds > data.waits - 30,
+               model.rateLimitWaitSeconds + " s")
+        compare(model.loading, true)
+        // Jira's clock and the client's move on by the wait: the request goes again, once.
+        emulator.control("POST", "clock", { now: new Date(start + data.waits * 1000).toISOString() })
+        model.rateLimitClockOffset += data.waits * 1000
+        waitForEvent("issueLoaded")
+        compare(model.rateLimitWaitSeconds, 0)
+        compare(requests("/rest/api/2/search").map(entry => entry.status), [429, 200])
+    }
+
     // The password stored at the last sign-in is refused at the next start (it was
     // changed): nothing more is asked of Jira with it, the user is asked to sign in
     // again, and the running timer is back once the same account has signed in.
@@ -134,5 +173,32 @@ WexaTestCase {
         compare(model.loggedIn, true)
         verify(model.runningTimers["UNSAVED_kept"], "the timer is back")
         tryCompare(model, "initialDataLoaded", true, 15000)
+    }
+
+    // A timer kept through a forced sign-out shows its issue's key and summary while the
+    // issue cannot be loaded again, through every way its row is made.
+    function test_keptTimerShowsItsIssueWhileJiraFails() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        dispatcher.startWorklog("UNSAVED_kept", issueId("DEMO-1"))
+        model.destroy()
+        NativeUtils.setKeychainValue("jiraPassword", "changed since")
+        createModel()
+        waitForEvent("loginFailed")
+        fault("/rest/api/2/search", 500, 20)
+        events = []
+        signInServer(password)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        compare(model.hasIssue(issueId("DEMO-1")), false, "the issue could not be loaded")
+        const shown = () => model.worklogsModel.find(row => row.id === "UNSAVED_kept")
+        tryVerify(() => shown() && shown().title === "Write the report", 15000, "the timer's summary")
+        verify(shown().description.indexOf("<b>DEMO-1</b>") === 0, shown().description)
+        verify(shown().imageSrc !== "", "the issue type's icon")
+        // A reload puts the timer rows again, one by one.
+        dispatcher.reloadWorklogs()
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        compare(shown().title, "Write the report")
+        verify(shown().description.indexOf("<b>DEMO-1</b>") === 0, shown().description)
     }
 }

@@ -214,7 +214,8 @@ WexaTestCase {
     }
 
     // A stored Jira Server sign-in that the server refuses at start brings the page
-    // with its address and user name on the Jira Server tab.
+    // with its address and user name on the Jira Server tab; the reason stays, also
+    // while the new password is typed, until the next attempt.
     function test_refusedStoredSignInIsOfferedAgain() {
         createModel()
         page = createTemporaryObject(pageComponent, testCase)
@@ -230,11 +231,14 @@ WexaTestCase {
         verify(hint.isOpen)
         hint.close()
         tryCompare(hint, "visible", false)
+        compare(findChild(page, "errorFadeoutTimer").running, false, "the reason does not fade")
         field("passwordInput").text = password
         verify(field("loginButton").enabled)
+        compare(banner().shown, true, "the reason stays while the password is typed")
         // The emulator speaks plain http: the warning is confirmed.
         NativeDialogAnswers.answerNext(true)
         mouseClick(field("loginButton"))
+        compare(banner().shown, false, "the attempt takes the reason away")
         compare(NativeDialogAnswers.pendingCount, 0)
         waitForEvent("userLoggedIn")
     }

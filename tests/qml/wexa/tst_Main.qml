@@ -115,8 +115,9 @@ MainTestCase {
         tryCompare(stack, "depth", 1)
     }
 
-    // The editor's first-use hint has no Cancel: Escape in a field under it neither
-    // discards the new worklog nor leaves the page; the hint's own button closes it.
+    // The editor's first-use hint keeps the keyboard from a field under it that takes
+    // it; Escape dismisses the hint and neither discards the new worklog nor leaves the
+    // page, and the field has the keyboard then.
     function test_escapeUnderTheEditorHintKeepsThePage() {
         createMain()
         signInThroughForm()
@@ -130,15 +131,17 @@ MainTestCase {
         tryVerify(() => editorHint.isOpen, 5000, "the first-use hint is shown")
         const field = findChild(stack.currentPage, "spentTimeText")
         field.forceActiveFocus()
+        verify(!field.activeFocus, "the hint keeps the keyboard")
         keyClick(Qt.Key_Escape)
         wait(0)
         compare(stack.depth, 2, "the new worklog stays")
         verify(stack.currentPage.edited)
-        verify(editorHint.isOpen)
+        verify(!editorHint.isOpen, "Escape dismissed the hint")
+        verify(field.activeFocus, "the field has the keyboard it took")
     }
 
     // An overlay opened over the editor's first-use hint takes the back key first; the
-    // next one goes to the hint, which has no Cancel and stays until its button.
+    // next one goes to the hint, which it dismisses, and the page stays.
     function test_overlayOverTheEditorHintTakesTheBackKey() {
         createMain()
         signInThroughForm()
@@ -163,10 +166,8 @@ MainTestCase {
 
         keyClick(Qt.Key_Escape)
         wait(0)
-        verify(editorHint.isOpen, "the hint takes the key and stays")
+        verify(!editorHint.isOpen, "the hint takes the key and is dismissed")
         compare(stack.depth, 2, "the page stays")
-        editorHint.accepted()
-        verify(!editorHint.isOpen)
         compare(main.modalStack, [])
     }
 

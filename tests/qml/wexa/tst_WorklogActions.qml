@@ -118,6 +118,35 @@ WexaTestCase {
         compare(model.hasUnsavedWorklogs(), false)
     }
 
+    // While its save is under way a timer counts as saving; stopping it again says so
+    // and neither asks for a comment nor sends anything.
+    function test_secondStopWhileSaving() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        dispatcher.startNewWorklog(issueId("DEMO-1"))
+        const timer = model.worklogsModel[0]
+        tryVerify(() => !model.loading)
+        clearRequests()
+        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "latency",
+                                             delayMs: 1500, count: 1 })
+        NativeDialogAnswers.answerNext(true, "first")
+        dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
+        tryVerify(() => model.isSaving(timer.id), 5000, "the timer is saving")
+        const shown = []
+        const note = dialog => shown.push(dialog.informativeText)
+        NativeDialogAnswers.answering.connect(note)
+        NativeDialogAnswers.answerNext(true)
+        dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
+        tryVerify(() => shown.length === 1, 5000, "the second stop says something")
+        NativeDialogAnswers.answering.disconnect(note)
+        compare(shown, ["This timer is being saved already."])
+        waitForEvent("worklogSaved")
+        verify(!model.isSaving(timer.id), "saved")
+        compare(requests("/worklog", "POST").length, 1)
+        compare(JSON.parse(requests("/worklog", "POST")[0].body).comment, "first")
+    }
+
     function test_secondTimerAsksAboutTheLatest() {
         createModel()
         signIn()
@@ -151,7 +180,8 @@ WexaTestCase {
 
     // A save whose reply was lost or unreadable may have reached Jira: the timer keeps
     // what was sent, and saving it again takes over the worklog Jira has instead of
-    // sending it twice. A refused save leaves no mark.
+    // sending it twice, and sends it the comment typed at the second stop. A refused save
+    // leaves no mark.
     function test_saveWithUnknownOutcome_data() {
         return [
             { tag: "unreadable reply after the worklog was made", spec: { fault: "malformed", afterHandling: true },
@@ -160,7 +190,11 @@ WexaTestCase {
               made: true, marked: true },
             { tag: "connection dropped after the worklog was made", spec: { fault: "drop", afterHandling: true },
               made: true, marked: true },
+            { tag: "connection dropped after the worklog was made, then another comment",
+              spec: { fault: "drop", afterHandling: true }, made: true, marked: true, comment: "twice" },
             { tag: "server error before", spec: { status: 500 }, made: false, marked: true },
+            { tag: "server error before, then another comment", spec: { status: 500 }, made: false, marked: true,
+              comment: "twice" },
             { tag: "refused", spec: { status: 400, errors: { timeLogged: "Not now." } }, made: false, marked: false }
         ]
     }
@@ -186,13 +220,17 @@ WexaTestCase {
 
         events = []
         clearRequests()
-        dispatcher.saveWorklog(tempId, demo2, started, 660, "once")
+        const comment = data.comment || "once"
+        dispatcher.saveWorklog(tempId, demo2, started, 660, comment)
         const saved = waitForEvent("worklogSaved")
         const worklogs = jiraWorklogs(demo2)
         compare(worklogs.length, before + 1, "one worklog")
         compare(requests("/issue/" + demo2 + "/worklog", "POST").length, data.made ? 0 : 1)
+        compare(requests("/worklog/" + saved.args[1].id, "PUT").length, data.made && comment !== "once" ? 1 : 0)
         compare(saved.args[1].id, worklogs[worklogs.length - 1].id)
         compare(saved.args[1].timeSpentSeconds, data.made ? 600 : 660)
+        compare(saved.args[1].comment, comment)
+        compare(worklogs[worklogs.length - 1].comment, comment)
         compare(model.hasUnsavedWorklogs(), false)
         compare(store.getValue("unsavedWorklogs"), undefined)
         compare(store.getValue("savedWorklogs")[saved.args[1].id].tracking, false)

@@ -80,7 +80,7 @@ WexaTestCase {
         compare(row.badgeValue, "1h 30m")
     }
 
-    // Summary, key and comment of a hostile server, through the worker's row: shown as
+    // Summary, key and comment of a hostile server, through the data model's row: shown as
     // written, and the picture they name is never fetched.
     function test_serverTextShownAsText() {
         server.respond("/pixel.png", 200, "")
@@ -88,7 +88,7 @@ WexaTestCase {
         const issues = { "10001": { id: "10001", key: "K" + picture, fields: { summary: "<font size=7>S</font>" + picture } } }
         const record = { id: "1", issueId: "10001", started: "2024-12-09T08:00:00.000+0100", timeSpent: "1m",
                          timeSpentSeconds: 60, comment: "C" + picture }
-        const content = ModelUpdates.syncModel({ data: { "1": record }, issues: issues }).model[0]
+        const content = ModelUpdates.worklogRow(record, issues)
         const row = createRow({ tracking: false, title: content.title, description: content.description,
                                 timeSpent: content.timeSpent })
         const main = findChild(row, "mainText")

@@ -109,10 +109,8 @@ WexaTestCase {
         compare(toolbarButtons(row), data.buttons)
         fuzzyCompare(toolbar.width, dp(data.width), 0.5)
         compare(row.z, 3)
-        // The pointer may move onto the toolbar above the row (the first row's stays inside
-        // the list, over the row itself); leaving both hides it at once.
+        // The pointer may move onto the toolbar; leaving both hides it at once.
         const onToolbar = toolbar.mapToItem(row, toolbar.width / 2, dp(4))
-        compare(onToolbar.y < 0, data.index > 0)
         mouseMove(row, onToolbar.x, onToolbar.y)
         verify(row.toolbarShown)
         mouseMove(testCase, 5, 5)
@@ -120,6 +118,31 @@ WexaTestCase {
         compare(toolbar.opacity, 0)
         verify(!toolbar.visible)
         compare(row.z, 0)
+    }
+
+    // While the save of a timer is under way its row shows the busy indicator in place
+    // of the running time.
+    function test_savingTimerShowsTheBusyIndicator() {
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1"])
+        const tempId = dispatcher.createTempWorklogId()
+        dispatcher.startWorklog(tempId, issueId("DEMO-1"))
+        const list = createTemporaryObject(listComponent, testCase)
+        list.model.append(Object.assign({}, rows[0], { id: tempId, issueId: issueId("DEMO-1") }))
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const row = list.itemAtIndex(0)
+        const indicator = findChild(row, "busyIndicator")
+        verify(!indicator.visible)
+        verify(findChild(row, "badge").visible)
+        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "latency",
+                                             delayMs: 1500, count: 1 })
+        dispatcher.saveWorklog(tempId, issueId("DEMO-1"), model.runningTimers[tempId].started, 60, "")
+        tryVerify(() => indicator.visible, 5000, "the row shows its save")
+        verify(!findChild(row, "badge").visible, "in place of the running time")
+        compare(indicator.Accessible.name, "Saving")
+        waitForEvent("worklogSaved")
+        verify(!indicator.visible, "saved")
     }
 
     function test_clicks() {
@@ -200,16 +223,17 @@ WexaTestCase {
         verify(!list.itemAtIndex(0).isFavorite)
     }
 
-    // The toolbar floats over the row above, but the first row's stays inside the list,
-    // whole and clickable, instead of under the header.
-    function test_toolbarInsideTheList_data() {
+    // The toolbar lies inside its own row, left of the row's badge: it covers nothing of
+    // the row above (a timer's running time) or of a heading above the row, and its
+    // buttons take clicks on their whole face.
+    function test_toolbarInsideItsRow_data() {
         return [
-            { tag: "first row", index: 0, button: "stopButton", signal: "stopPressed", floats: false },
-            { tag: "second row", index: 1, button: "startButton", signal: "startPressed", floats: true }
+            { tag: "first row", index: 0, button: "stopButton", signal: "stopPressed" },
+            { tag: "row under a running timer", index: 1, button: "startButton", signal: "startPressed" }
         ]
     }
 
-    function test_toolbarInsideTheList(data) {
+    function test_toolbarInsideItsRow(data) {
         createModel()
         const page = createTemporaryObject(pageComponent, testCase)
         for (const entry of rows)
@@ -219,8 +243,10 @@ WexaTestCase {
         const row = page.list.itemAtIndex(data.index)
         hover(row)
         const toolbar = findChild(row, "toolbar")
-        verify(toolbar.mapToItem(page.list, 0, 0).y >= 0, "the toolbar's top lies inside the list")
-        compare(toolbar.y < 0, data.floats, "over the row above when there is one")
+        const badge = findChild(row, "badge")
+        verify(toolbar.y >= 0 && toolbar.y + toolbar.height <= row.height, "the toolbar lies within its row's height")
+        verify(toolbar.mapToItem(row, toolbar.width, 0).x <= badge.mapToItem(row, 0, 0).x,
+               "the toolbar ends left of the row's badge")
         signalSpy.target = row
         signalSpy.signalName = data.signal
         signalSpy.clear()

@@ -120,6 +120,21 @@ MainTestCase {
         return JSON.parse(entry.body)
     }
 
+    // The hint on a time spent longer than since 1970 (until 2038, when Jira's own limit
+    // is the shorter), which grows by the hour.
+    function longestHint() {
+        const longest = Math.min(2147483647, Math.floor(Date.now() / 1000))
+        return "Jira takes a time spent of at most %1 hours.".arg(Math.floor(longest / 3600))
+    }
+
+    // The hint expected of the action: a text, or a function that gives it, asked before
+    // and after the action.
+    function hintsAround(hint, action) {
+        const before = typeof hint === "function" ? hint() : hint
+        action()
+        return [before, typeof hint === "function" ? hint() : hint]
+    }
+
     // --- save ------------------------------------------------------------------------
 
     function test_updateSendsTheTypedValues() {
@@ -152,9 +167,8 @@ MainTestCase {
             { tag: "negative", time: "10:00", spent: "-1h", hint: "Provide the time spent." },
             { tag: "part of a second", time: "10:00", spent: "0.001h", hint: "Provide the time spent." },
             { tag: "two decimal marks", time: "10:00", spent: "1.5.3h", hint: "Provide the time spent." },
-            { tag: "beyond Jira", time: "10:00", spent: "999999h", hint: "Jira takes a time spent of at most 596523 hours." },
-            { tag: "longer than since 1970", time: "10:00", spent: "500000h",
-              hint: "Jira takes no work that starts before 1970." },
+            { tag: "beyond Jira", time: "10:00", spent: "999999h", hint: longestHint },
+            { tag: "longer than since 1970", time: "10:00", spent: "500000h", hint: longestHint },
             { tag: "no colon", time: "905", spent: "1h", hint: "Provide a valid date and time." },
             { tag: "point", time: "9.05", spent: "1h", hint: "Provide a valid date and time." }
         ]
@@ -167,11 +181,13 @@ MainTestCase {
         page.isTimeLinked = false
         typeInto(page, "startTimeText", data.time)
         typeInto(page, "spentTimeText", data.spent)
-        answerNextDialog(true)
-        keyClick(Qt.Key_Return)
+        const hints = hintsAround(data.hint, () => {
+            answerNextDialog(true)
+            keyClick(Qt.Key_Return)
+        })
         compare(dialogs.length, 1)
         compare(dialogs[0].text, "Hint")
-        compare(dialogs[0].informativeText, data.hint)
+        verify(hints.indexOf(dialogs[0].informativeText) >= 0, dialogs[0].informativeText + " among " + hints)
         verify(page.edited)
         compare(textOf(page, "startTimeText"), data.time)
         wait(100)
@@ -247,11 +263,15 @@ MainTestCase {
 
         typeInto(page, "spentTimeText", "999999h")
         compare(textOf(page, "startDateText"), "05.03.2024")
-        answerNextDialog(true)
-        keyClick(Qt.Key_Return)
-        compare(dialogs.map(dialog => dialog.informativeText), ["Jira takes a time spent of at most 596523 hours."])
+        const hints = hintsAround(longestHint, () => {
+            answerNextDialog(true)
+            keyClick(Qt.Key_Return)
+        })
+        compare(dialogs.length, 1)
+        verify(hints.indexOf(dialogs[0].informativeText) >= 0, dialogs[0].informativeText + " among " + hints)
 
-        typeInto(page, "spentTimeText", "500000h")
+        // 54 years back from the worklog's end, shorter than since 1970.
+        typeInto(page, "spentTimeText", "480000h")
         verify(Number(textOf(page, "startDateText").slice(-4)) < 1970, textOf(page, "startDateText"))
         answerNextDialog(true)
         keyClick(Qt.Key_Return)
@@ -296,6 +316,24 @@ MainTestCase {
         compare(stack.depth, 2, "Escape in a field does not leave the page")
         typeInto(page, "spentTimeText", "3h")
         verify(textOf(page, "startTimeText") !== initial[1], "linked from the worklog's start again")
+    }
+
+    // A comment longer than its field shows its start when the editor opens and when
+    // discard sets it back.
+    function test_longCommentShowsItsStart() {
+        prepare()
+        const worklog = Object.assign({}, savedWorklog("DEMO-1"),
+                                      { comment: "Start of the comment, " + "then many more words ".repeat(12) })
+        const page = openEditor({ worklog: worklog, issueId: worklog.issueId })
+        const comment = field(page, "commentText")
+        waitForItemPolished(comment)
+        verify(comment.contentWidth > comment.width, "the comment is longer than its field")
+        verify(comment.positionToRectangle(0).x >= 0, "the start is shown")
+        typeInto(page, "commentText", "short")
+        keyClick(Qt.Key_Escape)
+        compare(comment.text, worklog.comment)
+        waitForItemPolished(comment)
+        verify(comment.positionToRectangle(0).x >= 0, "the start is shown after discard")
     }
 
     function test_deleteAsksOnTheDesktop_data() {

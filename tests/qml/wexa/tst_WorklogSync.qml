@@ -55,6 +55,53 @@ WexaTestCase {
         compare(model.worklogs.count, 100)
     }
 
+    // A bulk import changed more worklogs in one millisecond than a page of Jira's change
+    // feed holds: every page of the feed begins at that millisecond again. Its worklogs
+    // are read whole, and what changed later still arrives.
+    function test_moreChangesInOneMillisecondThanAPageHolds() {
+        const now = Date.now()
+        const moment = now - 10 * hour
+        seed({ worklogs: [{ issue: "DEMO-2", author: "anna", started: now - 30 * hour, timeSpentSeconds: 60,
+                            updated: moment, count: 1200 },
+                          { issue: "DEMO-2", author: "bert", started: now - 30 * hour, updated: moment, count: 5 },
+                          { issue: "DEMO-2", author: "anna", started: now - 29 * hour, updated: moment + 5 * 60000,
+                            comment: "after the import" }] })
+        createModel()
+        signIn()
+        tryVerify(() => model.worklogsModel.length === 1204, 30000, "every worklog of ours: "
+                  + model.worklogsModel.length)
+        verify(model.worklogsModel.some(row => row.comment === "after the import"))
+        compare(Object.keys(store.getValue("savedWorklogs")).length, 1204)
+        verify(new Date(store.getValue("lastWorklogUpdatedLoadDate")).getTime() > moment + 5 * 60000)
+        // The next reload goes on from there.
+        advanceClock()
+        clearRequests()
+        dispatcher.reloadWorklogs()
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        const asked = requests("/rest/api/2/worklog/updated")
+        compare(asked.length, 1)
+        verify(Number(asked[0].params.since) > moment + 5 * 60000, "since " + asked[0].params.since)
+    }
+
+    // The same for deletions: a later deletion still arrives.
+    function test_moreDeletionsInOneMillisecondThanAPageHolds() {
+        const clock = emulator.control("GET", "clock")
+        const deleted = []
+        for (let i = 0; i < 1001; ++i)
+            deleted.push({ worklogId: String(900000 + i), updatedTime: clock.now - 10 * hour })
+        seed({ deletedWorklogs: deleted })
+        createModel()
+        signIn()
+        tryCompare(model.worklogs, "count", 3)
+        const gone = seeded.worklogs[0]
+        seed({ deletedWorklogs: [{ worklogId: gone, updatedTime: emulator.control("GET", "clock").now }] })
+        advanceClock()
+        dispatcher.reloadWorklogs()
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        tryCompare(model.worklogs, "count", 2)
+        compare(store.getValue("savedWorklogs")[gone], undefined)
+    }
+
     function test_reloadRemovesDeletedWorklogs() {
         createModel()
         signIn()

@@ -73,22 +73,18 @@ TestCase {
         verify(!WorklogTime.isJiraStart(new Date(Date.UTC(1969, 11, 31, 23, 59))))
     }
 
-    // Work that, counted back from now, would start before 1970 is refused wherever
-    // its start is.
-    function test_jiraWork_data() {
-        const today = new Date()
-        const sinceEpoch = Math.floor(Date.now() / 1000)
+    // No longer than Jira can keep, nor than since 1970.
+    function test_longestTimeSpent_data() {
+        const now = new Date()
         return [
-            { tag: "an hour today", start: today, seconds: 3600, taken: true },
-            { tag: "a day since 1970", start: new Date(0), seconds: 86400, taken: true },
-            { tag: "57 years today", start: today, seconds: 500000 * 3600, taken: false },
-            { tag: "a day longer than since 1970", start: new Date(0), seconds: sinceEpoch + 86400, taken: false },
-            { tag: "an hour before 1970", start: new Date(-60000), seconds: 3600, taken: false }
+            { tag: "a day after 1970", now: new Date(86400000), longest: 86400 },
+            { tag: "now", now: now, longest: Math.floor(now.getTime() / 1000) },
+            { tag: "after 2038", now: new Date(Date.UTC(2040, 0, 1)), longest: 2147483647 }
         ]
     }
 
-    function test_jiraWork(data) {
-        compare(WorklogTime.isJiraWork(data.start, data.seconds), data.taken)
+    function test_longestTimeSpent(data) {
+        compare(WorklogTime.longestTimeSpent(data.now), data.longest)
     }
 
     function test_leadingZero_data() {

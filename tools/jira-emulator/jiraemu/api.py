@@ -5,7 +5,7 @@ import json
 import re
 import secrets
 
-from .clock import parse_duration, parse_jira_date
+from .clock import format_jira_date, parse_duration, parse_jira_date
 from .jql import JqlError, Query
 from .messages import Reply, jira_error
 from .shapes import View
@@ -31,6 +31,7 @@ class JiraApi:
         self.store, self.oauth = store, oauth
         self.routes = [
             ("GET", r"myself", "read:jira-user", self.myself),
+            ("GET", r"serverInfo", "read:jira-user", self.server_info),
             ("GET", r"worklog/updated", "read:jira-work", self.worklogs_updated),
             ("GET", r"worklog/deleted", "read:jira-work", self.worklogs_deleted),
             ("POST", r"worklog/list", "read:jira-work", self.worklog_list),
@@ -146,6 +147,16 @@ class JiraApi:
 
     def myself(self, ctx):
         return Reply(200, ctx.view.myself(ctx.user))
+
+    def server_info(self, ctx):
+        """What kind of Jira answers: "Cloud" for a Jira Cloud site, "Server" otherwise."""
+        cloud = self.store.mode == "cloud"
+        numbers = [1001, 0, 0] if cloud else [9, 12, 2]
+        return Reply(200, {"baseUrl": ctx.request.root, "versionNumbers": numbers,
+                           "version": ".".join(map(str, numbers)) + ("-SNAPSHOT" if cloud else ""),
+                           "deploymentType": "Cloud" if cloud else "Server",
+                           "buildNumber": 100249 if cloud else 912002, "serverTitle": "Jira",
+                           "serverTime": format_jira_date(self.store.clock.now_ms())})
 
     def _since(self, ctx):
         value = ctx.request.params.get("since", "0") or "0"

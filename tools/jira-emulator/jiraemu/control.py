@@ -11,6 +11,17 @@ _SEED_ORDER = (("sites", "add_site"), ("users", "add_user"), ("projects", "add_p
                ("worklogs", "add_worklog"), ("filters", "add_filter"), ("history", "add_history"))
 
 
+def _copies(specs):
+    """Each spec as often as its "count" says (default once): a bulk import of equal records, such as worklogs that
+    share one change time."""
+    for spec in specs:
+        count = spec.get("count", 1)
+        if not isinstance(count, int) or isinstance(count, bool) or count < 1 or (count > 1 and "id" in spec):
+            raise SeedError("count must be a positive number, and a record with an id is made once")
+        for _ in range(count):
+            yield spec
+
+
 class Control(FaultControl):
     reply = Reply
 
@@ -19,7 +30,8 @@ class Control(FaultControl):
 
     def handle(self, request):
         name = request.path[len(PREFIX):].strip("/")
-        action = control_action(self, request.method, name, [("POST", "token", "token")])
+        action = control_action(self, request.method, name, [("POST", "token", "token"),
+                                                              ("POST", "consent", "consent")])
         if action is None:
             return Reply(404, {"error": "no control action %s %s" % (request.method, name)})
         try:
@@ -36,7 +48,7 @@ class Control(FaultControl):
         store = self.emulator.store
         created = {}
         for key, adder in _SEED_ORDER:
-            created[key] = [getattr(store, adder)(spec) for spec in body.get(key, [])]
+            created[key] = [getattr(store, adder)(spec) for spec in _copies(body.get(key, []))]
         for entry in body.get("deletedWorklogs", []):
             store.deleted.append({"worklogId": str(entry["worklogId"]), "updatedTime": int(entry["updatedTime"]),
                                   "site": entry.get("site") or store.default_site()})
@@ -50,6 +62,10 @@ class Control(FaultControl):
             "worklogs": [w["id"] for w in created["worklogs"]],
             "filters": [f["id"] for f in created["filters"]],
         })
+
+    def clear_faults(self, body):
+        self.emulator.faults.clear()
+        return Reply(204)
 
     def clock(self, body):
         now = self.emulator.clock.now_ms()
@@ -68,6 +84,20 @@ class Control(FaultControl):
     def clear_requests(self, body):
         self.emulator.request_log.clear()
         return Reply(204)
+
+    def consent(self, body):
+        """The consent page decides by itself from now on: {"decision": "accept" or "deny", "account": a user (the
+        demo user when left out)}; {} shows the page again."""
+        if not body:
+            self.emulator.consent = None
+            return Reply(200, {"consent": None})
+        if body.get("decision") not in ("accept", "deny"):
+            raise ValueError("decision must be accept or deny")
+        user = self.emulator.store.find_user(body["account"]) if body.get("account") else None
+        if body.get("account") and user is None:
+            raise KeyError("unknown user %r" % body["account"])
+        self.emulator.consent = {"decision": body["decision"], "account": user["accountId"] if user else ""}
+        return Reply(200, {"consent": self.emulator.consent})
 
     def token(self, body):
         user = self.emulator.store.find_user(body["user"])

@@ -34,15 +34,19 @@ class Emulator:
         self.request_log = []
         self.demo_password = demo_password
         self.demo_user = None
+        # The decision the consent page takes by itself ({"account", "decision"}), as a browser that signed in and
+        # consented before; None: the page is shown.
+        self.consent = None
 
     def reset(self, demo=False):
         with self.store.lock:
             self.store.clear()
             self.oauth.reset()
             self.clock.reset()
-            self.faults.pending.clear()
+            self.faults.clear()
             self.request_log.clear()
             self.demo_user = None
+            self.consent = None
             if demo:
                 self.seed_demo()
 
@@ -64,8 +68,9 @@ class Emulator:
                 "requestBytes": request.size, "responseBytes": 0, "status": None}
             self.request_log.append(request.log_entry)
             api_path = re.sub(r"^/ex/jira/[^/]+", "", request.path)
-            fault = self.faults.take(request.method, request.path) or (
-                self.faults.take(request.method, api_path) if api_path != request.path else None)
+            now = self.clock.now_ms()
+            fault = self.faults.take(request.method, request.path, now) or (
+                self.faults.take(request.method, api_path, now) if api_path != request.path else None)
         handled = None
         if fault is not None and fault.get("afterHandling"):
             # The request is carried out; the fault then meets its reply (a save whose outcome the client never learns).
@@ -115,10 +120,11 @@ class Emulator:
         problem = self.oauth.check_authorization(params)
         if problem:
             return Reply(400, error_page(problem), content_type=html)
-        if request.method == "GET":
+        if request.method == "GET" and self.consent is None:
             return Reply(200, consent_page(params, list(self.store.users.values())), content_type=html)
-        account = params.get("account") or (self.demo_user or {}).get("accountId", "")
-        location = self.oauth.decide(params, account, params.get("decision") == "accept")
+        decided = dict(params, **(self.consent or {})) if request.method == "GET" else params
+        account = decided.get("account") or (self.demo_user or {}).get("accountId", "")
+        location = self.oauth.decide(params, account, decided.get("decision") == "accept")
         return Reply(302, b"", {"Location": location})
 
     def _token(self, request):

@@ -18,9 +18,20 @@ _DEFAULT_MESSAGES = {
 
 
 class Faults(CountedFaults):
+    def __init__(self):
+        super().__init__()
+        # Rate limits that refuse every call of their endpoint until their wait is over: {method, endpoint, until}.
+        self.holds = []
+
+    def clear(self):
+        self.pending.clear()
+        self.holds.clear()
+
     def add(self, spec):
         """spec: endpoint (glob on the path), method (optional), count, fault and its values; afterHandling: the
-        request is carried out before the fault meets its reply."""
+        request is carried out before the fault meets its reply. A 429 or 503 names its wait in retryAfter
+        (seconds, default 5; null for none); with refuseEarly, calls of the endpoint before the wait is over are
+        refused in the same way, as Jira refuses a retry that comes too soon."""
         if not isinstance(spec, dict) or not isinstance(spec.get("endpoint"), str):
             raise FaultError("endpoint (a path pattern such as /rest/api/2/issue/*/worklog) is required")
         kind = spec.get("fault", "status")
@@ -28,12 +39,35 @@ class Faults(CountedFaults):
             raise FaultError("fault must be one of %s" % ", ".join(KINDS))
         if kind == "status" and not isinstance(spec.get("status"), int):
             raise FaultError("a status fault needs a numeric status")
+        wait = spec.get("retryAfter")
+        if wait is not None and (not isinstance(wait, int) or isinstance(wait, bool) or wait < 0):
+            raise FaultError("retryAfter must be a number of seconds or null")
         self.keep(dict(spec, fault=kind))
 
-    def take(self, method, path):
-        """The fault for this call, if one is pending; each use counts down its remaining calls."""
-        return self.take_first(lambda fault: fault.get("method", method).upper() == method
-                               and fnmatch.fnmatchcase(path, fault["endpoint"]))
+    def take(self, method, path, now_ms):
+        """The fault for this call, if one is pending or a rate limit still holds; each use counts down its
+        remaining calls."""
+        held = next((hold for hold in self.holds if hold["until"] > now_ms and self._matches(hold, method, path)),
+                    None)
+        if held is not None:
+            return {"fault": "status", "status": held["status"], "retryAfter": -(-(held["until"] - now_ms) // 1000)}
+        fault = self.take_first(lambda pending: self._matches(pending, method, path))
+        wait = retry_after(fault) if fault is not None and fault.get("refuseEarly") else None
+        if wait is not None:
+            self.holds.append({"method": fault.get("method"), "endpoint": fault["endpoint"], "status": fault["status"],
+                               "until": now_ms + int(wait) * 1000})
+        return fault
+
+    @staticmethod
+    def _matches(fault, method, path):
+        return (fault.get("method") or method).upper() == method and fnmatch.fnmatchcase(path, fault["endpoint"])
+
+
+def retry_after(fault):
+    """The wait (seconds) that a rate-limit or unavailable fault names; None where its reply names none."""
+    if fault.get("fault", "status") != "status" or fault.get("status") not in (429, 503):
+        return None
+    return fault.get("retryAfter", 5)
 
 
 def fault_reply(fault, gateway):
@@ -47,8 +81,9 @@ def fault_reply(fault, gateway):
     status, headers = fault["status"], {}
     if status == 401:
         headers["WWW-Authenticate"] = 'Bearer realm="jira"' if gateway else 'Basic realm="protected-area"'
-    if status in (429, 503):
-        headers["Retry-After"] = str(fault.get("retryAfter", 5))
+    wait = retry_after(fault)
+    if wait is not None:
+        headers["Retry-After"] = str(wait)
     if "body" in fault:
         return Reply(status, fault["body"], headers)
     default = _DEFAULT_MESSAGES.get(status)

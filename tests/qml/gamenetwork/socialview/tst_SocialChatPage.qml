@@ -139,6 +139,33 @@ AppTestCase {
         compare(requests().length, 2)
     }
 
+    // A game's own section rule, given to the page, makes the section lines of the listed and
+    // of the pending messages; it is called with the chat's cache key and the view, also when
+    // the reply comes after the page is gone.
+    function test_a_games_section_rule_makes_the_sections() {
+        const calls = []
+        const sections = (utcDateStr, cacheKey, targetSocialView) => {
+            calls.push({"key": cacheKey, "view": targetSocialView === view, "date": utcDateStr instanceof Date
+                                                                                   || !isNaN(new Date(utcDateStr))})
+            return {"time": "T" + calls.length, "date": "D" + calls.length}
+        }
+        view.pushChatPage(user(5, "Sam"), undefined, {"sectionDataFunction": sections})
+        tryVerify(() => !view.transitioning)
+        const page = view.currentPage
+        api.reply(lastRequestIndex(), reply([message(4, "text", {"text": "B"}), message(3, "text", {"text": "A"})]))
+        compare(bubbles(page).map(bubble => [bubble.text, bubble.time, bubble.date]), [["A", "T1", "D1"], ["B", "T2", "D2"]])
+        page.sendMessage("C")
+        compare(bubbles(page).map(bubble => [bubble.text, bubble.time, bubble.date])[2], ["C", "T3", "D3"])
+
+        page.refreshMessages()
+        const late = lastRequestIndex()
+        view.pop()
+        tryVerify(() => !view.transitioning)
+        api.reply(late, reply([message(5, "text", {"text": "D"})]))
+        compare(view.readCacheProperty("chat;5", "cachedMessages").map(entry => [entry.text, entry.time]), [["D", "T4"]])
+        compare(calls.map(call => [call.key, call.view, call.date]), [0, 1, 2, 3].map(() => ["chat;5", true, true]))
+    }
+
     function test_a_page_without_a_user_sends_nothing() {
         view.push(view.chatPage)
         const page = view.currentPage

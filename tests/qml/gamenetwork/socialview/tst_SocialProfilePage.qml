@@ -379,6 +379,29 @@ AppTestCase {
         compare(part(page, "picture").locale, "")
     }
 
+    // The box's first entry in German, on a page made in German and on one open while the
+    // language changes; the change sends no country.
+    function test_no_country_in_german_data() {
+        return [
+            {"tag": "page made in German", "before": true, "locale": "", "entry": "Kein Land gesetzt"},
+            {"tag": "language changed on the open page", "before": false, "locale": "", "entry": "Kein Land gesetzt"},
+            {"tag": "a country stays chosen", "before": false, "locale": "de_AT", "entry": "Austria"},
+        ]
+    }
+
+    function test_no_country_in_german(data) {
+        host.gameNetwork.user.locale = data.locale
+        if (data.before)
+            translation.selectLanguage("de_DE")
+        const page = push()
+        const comboBox = part(page, "countryComboBox")
+        host.gameNetwork.calls = []
+        translation.selectLanguage("de_DE")
+        compare(comboBox.model[0], "Kein Land gesetzt")
+        compare(comboBox.currentText, data.entry)
+        compare(callsOf("updateUserCountryCode"), [])
+    }
+
     function test_country_in_the_picture_when_the_choice_is_off() {
         host.gameNetwork.user.locale = "de_AT"
         host.socialView.countryCodeEnabled = false

@@ -22,6 +22,8 @@
 //   changed(userId, scroll, listChanged): the user's list was processed; listChanged tells whether
 //                    the cached or pending list changed; scroll asks to bring the bottom into view.
 //   now() -> ms      optional clock, Date.now by default.
+//   sectionFor(userId, utcDateStr) -> {time, date}: optional; the screen's own section rule in
+//                    place of sectionData.
 //
 // Chat message record: {key, id, author ("me" or the other user's id), approved, text, actions,
 // date, time}; pending records also carry a `pendingKey`. `key` names the entry for as long as it
@@ -114,6 +116,12 @@ function sectionData(chat, userId, utcDateStr) {
     return {"time": pretty.time, "date": showDate ? pretty.date : ""}
 }
 
+// The section line of a message at utcDateStr by the screen's rule; texts only.
+function sectionOf(chat, userId, utcDateStr) {
+    var section = (chat.sectionFor ? chat.sectionFor(userId, utcDateStr) : sectionData(chat, userId, utcDateStr)) || {}
+    return {"time": text(section.time), "date": text(section.date)}
+}
+
 // messages: a reply's list, newest first. Returns {list (oldest first), unread (count)}.
 function buildList(chat, userId, messages) {
     var list = []
@@ -157,7 +165,7 @@ function buildList(chat, userId, messages) {
         }
         if (message.status === "unread")
             unread++
-        var section = sectionData(chat, userId, message.timestamp)
+        var section = sectionOf(chat, userId, message.timestamp)
         record.date = section.date
         record.time = section.time
         if (listed)
@@ -274,7 +282,7 @@ function send(chat, userId, message) {
     var body = text(message)
     if (body.trim() === "" || !isValidUserId(user) || chat.state.get(user, "lastValidMessageId") === undefined)
         return false
-    var section = sectionData(chat, user, new Date(now(chat)))
+    var section = sectionOf(chat, user, new Date(now(chat)))
     var pendingKey = ++lastPendingKey
     var record = {"key": "p" + pendingKey, "author": "me", "text": body, "approved": false, "time": section.time,
                   "date": section.date, "actions": undefined, "pendingKey": pendingKey}

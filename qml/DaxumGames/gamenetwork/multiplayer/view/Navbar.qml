@@ -11,6 +11,8 @@ Rectangle {
     property var actions
     property bool loading: false
     readonly property var shownActions: usableActions(actions)
+    // The buttons made for `actions`, in its order; kept by the bar.
+    property var actionButtons: []
 
     signal backAction()
 
@@ -81,6 +83,12 @@ Rectangle {
 
         Repeater {
             model: navbar.shownActions
+            onItemAdded: (index, item) => {
+                const buttons = navbar.actionButtons.slice()
+                buttons.splice(index, 0, item)
+                navbar.actionButtons = buttons
+            }
+            onItemRemoved: (index, item) => navbar.actionButtons = navbar.actionButtons.filter(button => button !== item)
 
             NavbarButton {
                 required property var modelData

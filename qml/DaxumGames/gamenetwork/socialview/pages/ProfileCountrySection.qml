@@ -49,6 +49,11 @@ Row {
             sendChosenCountry()
     }
 
+    // "No Country Set" in the current language, then the countries.
+    function countryEntries() {
+        return client ? client.getCountriesArrayForComboBox() : []
+    }
+
     function sendChosenCountry() {
         if (!page.socialViewItem.countryCodeEnabled || !choiceShown() || !client.userInitiallyInSync)
             return
@@ -69,6 +74,19 @@ Row {
             user.enableAutoLocaleDetectionAndUpdateLocaleBinding()
         client.updateUserLocale(user.locale)
         client.storeUserData()
+    }
+
+    // The entries in the new language; the box stays on the entry it showed, which is no choice.
+    Connections {
+        target: translation
+
+        function onLanguageChanged() {
+            const index = comboBox.currentIndex
+            countrySection._following = true
+            comboBox.model = Qt.binding(countrySection.countryEntries)
+            comboBox.currentIndex = index
+            countrySection._following = false
+        }
     }
 
     Connections {
@@ -139,7 +157,7 @@ Row {
                 // Taking the first entry when the box is made is no choice.
                 property bool completed: false
 
-                model: countrySection.client ? countrySection.client.getCountriesArrayForComboBox() : []
+                model: countrySection.countryEntries()
                 Component.onCompleted: {
                     completed = true
                     countrySection.updateComboBoxIndex()

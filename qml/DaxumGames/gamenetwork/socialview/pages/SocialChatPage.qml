@@ -4,6 +4,7 @@ import "../common"
 import "../../gnView" as GameNetworkView
 import "../../multiplayer/view"
 import "../../multiplayer/view/ChatLogic.js" as ChatLogic
+import "ChatCache.js" as ChatCache
 
 // The conversation of the signed-in user with one other user, as a page of a social view.
 // What it loaded lives in the view's cache under the user's chat key, so that a reply
@@ -17,11 +18,11 @@ SocialPage {
     readonly property bool canHandlePush: !!multiplayerItem && multiplayerItem.handleNotificationInternal
                                           && isCurrentStackPage && visible
     // The time section of a message of the conversation under cacheKey, as {time, date}: the
-    // latest section is read from and written to the cache of targetSocialView.
-    property var sectionDataFunction: (utcDateStr, cacheKey, targetSocialView) => {
-        const view = targetSocialView || chatPage.socialViewItem
-        return ChatLogic.sectionData(_private.chatUnder(view, cacheKey), chatPage.userId, utcDateStr)
-    }
+    // latest section is read from and written to the cache of targetSocialView (by default
+    // this page's view). A game may give its own rule; a refresh uses the one set when it
+    // starts, also for a reply that comes after the page is gone.
+    property var sectionDataFunction: (utcDateStr, cacheKey, targetSocialView) =>
+        ChatCache.sectionData(utcDateStr, cacheKey, targetSocialView || chatPage.socialViewItem)
 
     // action: "play" with the invitation's room, "confirm" with the other user's id.
     signal actionPressed(var action, var data)
@@ -233,18 +234,6 @@ SocialPage {
         readonly property var page: ({"alive": true})
         property var shownMessages: []
 
-        // The chat rules over the cache entry cacheKey of view.
-        function chatUnder(view, cacheKey) {
-            return {
-                "state": {
-                    "get": (user, name) => view.readCacheProperty(cacheKey, name),
-                    "set": (user, name, value) => view.storeCacheProperty(cacheKey, name, value)
-                },
-                "prettyDate": utcDateStr => view.getPrettyDateAndTimeFromUtc(utcDateStr),
-                "context": "SocialChatPage"
-            }
-        }
-
         // The chat rules for the current user, with what a reply needs taken now, so that it is
         // handled in full also after the page is gone.
         function chatOfThisPage() {
@@ -253,7 +242,9 @@ SocialPage {
             const user = chatPage.userId
             const cacheKey = view.getChatCacheKey(user)
             const page = _private.page
-            const chat = chatUnder(view, cacheKey)
+            const sections = chatPage.sectionDataFunction
+            const chat = ChatCache.chatUnder(view, cacheKey)
+            chat.sectionFor = (userId, utcDateStr) => sections(utcDateStr, cacheKey, view)
             chat.api = {
                 "getMessagesWithUser": (userId, callback) => pageClient.api.getMessagesWithUser(userId, callback),
                 "markMessagesRead": (userId, callback) => view.gameNetworkItem.api.markMessagesRead(userId, callback),
@@ -275,7 +266,7 @@ SocialPage {
         // Every new list and every growth of the content brings the bottom into view.
         function show() {
             const view = chatPage.socialViewItem
-            const list = ChatLogic.shownList(chatUnder(view, view.getChatCacheKey(chatPage.userId)), chatPage.userId)
+            const list = ChatLogic.shownList(ChatCache.chatUnder(view, view.getChatCacheKey(chatPage.userId)), chatPage.userId)
             if (!ChatLogic.sameList(list, shownMessages))
                 shownMessages = list
             scrollToBottom()

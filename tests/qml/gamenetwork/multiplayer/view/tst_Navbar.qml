@@ -170,6 +170,23 @@ MultiplayerScope {
                 fuzzyCompare(button.mapToItem(navbar, 0, button.height / 2).y, navbar.height / 2, 0.5)
         }
 
+        // The buttons made for the actions, in the order of the actions (the first rightmost);
+        // every new assignment makes new buttons.
+        function test_the_action_buttons_follow_the_actions() {
+            navbar.actions = [{"text": "Invite", "action": view.record("invite")},
+                              {"text": "Broken"},
+                              {"text": "Chat", "action": view.record("chat")}]
+            const shown = buttons()
+            compare(navbar.actionButtons.map(button => button.text), ["Invite", "Chat"])
+            verify(navbar.actionButtons.every((button, i) => button === shown[i]))
+            navbar.actions = [{"text": "Invite", "action": view.record("invite")}]
+            compare(navbar.actionButtons.length, 1)
+            verify(navbar.actionButtons[0] !== shown[0])
+            verify(navbar.actionButtons[0] === buttons()[0])
+            navbar.actions = []
+            compare(navbar.actionButtons, [])
+        }
+
         function test_action_colours() {
             const data = [
                 {tag: "defaults", backgrounds: [undefined, undefined, undefined],

@@ -1,0 +1,29 @@
+import QtQuick
+import QtTest
+import "../../../app/qml/logic/jiratime.mjs" as JiraTime
+
+// Jira's times: ISO weeks, the timestamps sent to Jira and the dates read from it.
+TestCase {
+    name: "JiraTime"
+
+    function test_isoWeek_data() {
+        return [
+            { date: new Date(2024, 11, 30), year: 2025, week: 1 },
+            { date: new Date(2025, 0, 5), year: 2025, week: 1 },
+            { date: new Date(2021, 0, 1), year: 2020, week: 53 },
+            { date: new Date(2020, 11, 28), year: 2020, week: 53 },
+            { date: new Date(2024, 5, 15), year: 2024, week: 24 }
+        ]
+    }
+
+    function test_isoWeek(data) {
+        const week = JiraTime.isoWeek(data.date)
+        compare(week.year, data.year)
+        compare(week.week, data.week)
+    }
+
+    function test_jiraTimes() {
+        compare(JiraTime.jiraTimestamp(new Date(Date.UTC(2024, 11, 9, 7, 5, 3, 9))), "2024-12-09T07:05:03.009+0000")
+        compare(JiraTime.parseJiraDate("2024-12-09T08:00:00.000+0100").getTime(), Date.UTC(2024, 11, 9, 7))
+    }
+}
