@@ -29,5 +29,6 @@ ShaderEffect {
         return Qt.rect((1 - shownWidth) / 2, (1 - shownHeight) / 2, shownWidth, shownHeight)
     }
 
-    fragmentShader: "shaders/roundmask.frag.qsb"
+    // From the resources, also where the QML files are read from a folder on disk.
+    fragmentShader: "qrc:/qml/DaxumGames/gamenetwork/gnView/shaders/roundmask.frag.qsb"
 }
