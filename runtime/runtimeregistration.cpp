@@ -9,6 +9,7 @@
 #include "runtime/gamenetwork/gamenetworkofflinequeue.h"
 #include "runtime/gamenetwork/userpictureprovider.h"
 #include "runtime/http/httpkit.h"
+#include "runtime/jsonvalues.h"
 #include "runtime/listrowstyle.h"
 #include "runtime/map/geomap.h"
 #include "runtime/map/geomapcircle.h"
@@ -26,6 +27,7 @@
 #include "runtime/ripplemouseareabase.h"
 #include "runtime/simplerowlayout.h"
 #include "runtime/system.h"
+#include "runtime/viewportcolumn.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -78,6 +80,11 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     qmlRegisterType<SimpleRowLayout>("DaxumInternal", 4, 0, "SimpleRowLayout");
     qmlRegisterType<AppIconBase>("DaxumInternal", 4, 0, "AppIconBase");
     qmlRegisterType<RippleMouseAreaBase>("DaxumInternal", 4, 0, "RippleMouseAreaBase");
+    // Rows made only where the enclosing flickable shows them, for lists inside other content,
+    // and replies compared natively before rows are built from them.
+    qmlRegisterType<ViewportColumn>("DaxumInternal", 4, 0, "ViewportColumn");
+    qmlRegisterSingletonType<JsonValues>("DaxumInternal", 4, 0, "JsonValues",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new JsonValues; });
 
     // Native views and the native object bridge.
     qmlRegisterType<DynamicNativeViewItem>("Daxum", 4, 0, "NativeView");

@@ -1,14 +1,18 @@
-// A chat of 1,000 messages: from a get_messages reply to the list shown in ChatView against
-// a plain Repeater of Text over the same texts, and a refresh whose reply is unchanged
-// against the full one (medians of the rounds; bubbles made, not laid out). Aims: 2x at
-// most; an unchanged refresh under 5% of a full one.
+// A chat of 1,000 messages: from a get_messages reply until the frame that shows the list in
+// ChatView, against a plain Repeater of Text over the same texts in the same window, and a
+// refresh whose reply is unchanged against the full one (its handling; nothing is to be
+// shown). Every reply is a new copy of the same messages, as the transport hands them over.
+// Medians of the rounds. Aims: 2x at most; an unchanged refresh under 5% of a full one.
 #include "benchsupport.h"
+#include "frametime.h"
 #include "runtime/daxumapplication.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -39,6 +43,8 @@ Item {
     property QtObject system: QtObject { property bool desktopPlatform: false }
     property var plainTexts: []
     property ChatView chat
+    // The next reply handed to the chat, made before the clock starts.
+    property var nextReply
     readonly property var reply: {
         const messages = []
         const start = Date.now() - %1 * 600000
@@ -61,13 +67,30 @@ Item {
     }
 
     function openChat() {
-        chat = chatComponent.createObject(root, {"gameNetworkItem": network})
+        chat = chatComponent.createObject(chatSide, {"gameNetworkItem": network})
         chat.userId = "7"
         chat.visible = true
     }
 
+    function prepareReply() {
+        nextReply = JSON.parse(JSON.stringify(reply))
+    }
+
     function answer() {
-        network.api.callback(null, reply)
+        network.api.callback(null, nextReply)
+    }
+
+    function showPlain() {
+        plainTexts = texts
+    }
+
+    function clearPlain() {
+        plainTexts = []
+    }
+
+    // The bubbles' list holds every message and the plain list every text.
+    function bothShown() {
+        return chat.shownMessages.length === %1 && plainRows.count === %1
     }
 
     function refresh() {
@@ -79,8 +102,16 @@ Item {
         chat = null
     }
 
-    width: 480
+    width: 960
     height: 800
+
+    Item {
+        id: chatSide
+
+        y: navbar.height
+        width: 480
+        height: root.height - y
+    }
 
     QtObject {
         id: network
@@ -104,16 +135,19 @@ Item {
         id: chatComponent
 
         ChatView {
-            width: root.width
-            height: root.height
+            width: chatSide.width
+            height: chatSide.height
             visible: false
         }
     }
 
     Column {
-        width: root.width
+        x: 480
+        width: 480
 
         Repeater {
+            id: plainRows
+
             model: root.plainTexts
 
             Text {
@@ -133,18 +167,6 @@ double timed(QObject* root, const char* function)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double plainList(QObject* root)
-{
-    const QVariant texts = root->property("texts");
-    QElapsedTimer timer;
-    timer.start();
-    root->setProperty("plainTexts", texts);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    root->setProperty("plainTexts", QVariantList());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return ms;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,18 +183,32 @@ int main(int argc, char** argv)
     if (!root)
         return 1;
 
+    QQuickWindow window;
+    window.resize(960, 800);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+
     const QStringList arguments = application.arguments();
     const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 5);
     std::vector<double> plain, full, unchanged;
     // The first round warms the caches of both and is not counted.
     for (int round = 0; round <= rounds; ++round) {
-        const double plainMs = plainList(root.get());
         QMetaObject::invokeMethod(root.get(), "openChat");
-        const double fullMs = timed(root.get(), "answer");
+        QMetaObject::invokeMethod(root.get(), "prepareReply");
+        const double fullMs = bench::untilShown(window, root.get(), "answer");
+        const double plainMs = bench::untilShown(window, root.get(), "showPlain");
+        QVariant shown;
+        QMetaObject::invokeMethod(root.get(), "bothShown", Q_RETURN_ARG(QVariant, shown));
         QMetaObject::invokeMethod(root.get(), "refresh");
+        QMetaObject::invokeMethod(root.get(), "prepareReply");
         const double unchangedMs = timed(root.get(), "answer");
         QMetaObject::invokeMethod(root.get(), "closeChat");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QMetaObject::invokeMethod(root.get(), "clearPlain");
+        bench::settle();
+        if (!shown.toBool() || fullMs < 0 || plainMs < 0) {
+            fprintf(stderr, "the chat or the plain list did not show the %d messages\n", kMessages);
+            return 1;
+        }
         if (round == 0)
             continue;
         plain.push_back(plainMs);

@@ -1,14 +1,18 @@
 // An inbox of 200 conversations (InboxView with its rows) against 200 plain rows that
 // show the same: a background, a round placeholder picture with its glyph, the name, the
 // last message, the time with the unread count, the unread marker and the line below,
-// and take presses; in the same run: creation time of the list, median of the rounds
-// (aim: 2x at most).
+// and take presses; side by side in one window and run: the time from handing the
+// conversations over until the frame that shows them, median of the rounds (aim: 2x at
+// most).
 #include "benchsupport.h"
+#include "frametime.h"
 #include "runtime/daxumapplication.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -34,6 +38,7 @@ Item {
     property color bodyColor: "#484848"
     property color separatorColor: "#f4f4f4"
     property string iconFontName: iconFont.name
+    // "inbox", "plain" or both, the lists that show the conversations.
     property string kind
     readonly property var conversations: {
         const list = []
@@ -55,7 +60,34 @@ Item {
         return PrettyDate.prettyDateAndTime(utcDateStr, new Date(), "MultiplayerView")
     }
 
-    width: 480
+    function showInbox() {
+        kind = "inbox"
+    }
+
+    function showPlain() {
+        kind = "inbox plain"
+    }
+
+    function clear() {
+        kind = ""
+    }
+
+    // The inbox shows the row of the first conversation and the plain list a row for each.
+    function bothShown() {
+        return hasFirstRow(inbox) && plainRows.count === %1
+    }
+
+    function hasFirstRow(item) {
+        if (item.suffixText !== undefined && item.text === "Player 1" && item.visible)
+            return true
+        for (let index = 0; index < item.children.length; ++index) {
+            if (hasFirstRow(item.children[index]))
+                return true
+        }
+        return false
+    }
+
+    width: 960
     height: 800
 
     FontLoader {
@@ -67,8 +99,8 @@ Item {
     QtObject {
         id: client
 
-        readonly property var inboxEntries: multiplayerView.kind === "inbox" ? multiplayerView.conversations
-                                                                             : undefined
+        readonly property var inboxEntries: multiplayerView.kind.indexOf("inbox") >= 0
+                                            ? multiplayerView.conversations : undefined
         readonly property QtObject api: QtObject {
             signal requestDropped(var request)
             signal error(var errorData)
@@ -82,21 +114,27 @@ Item {
     }
 
     InboxView {
-        anchors.fill: parent
+        id: inbox
+
+        width: 480
+        height: multiplayerView.height
         gameNetworkItem: client
     }
 
     Column {
-        width: multiplayerView.width
+        x: 480
+        width: 480
         spacing: 2
 
         Repeater {
-            model: multiplayerView.kind === "plain" ? multiplayerView.conversations : 0
+            id: plainRows
+
+            model: multiplayerView.kind.indexOf("plain") >= 0 ? multiplayerView.conversations : 0
 
             Rectangle {
                 required property var modelData
 
-                width: multiplayerView.width
+                width: 480
                 height: 48
 
                 Rectangle {
@@ -175,21 +213,36 @@ int main(int argc, char** argv)
     if (!root)
         return 1;
 
-    // One round of each warms the caches of both; the next rounds are measured.
-    bench::buildKindMs(root.get(), "plain");
-    bench::buildKindMs(root.get(), "inbox");
+    QQuickWindow window;
+    window.resize(960, 800);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+
     const QStringList arguments = application.arguments();
     const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 15);
     std::vector<double> plain, inbox;
-    for (int round = 0; round < rounds; ++round) {
-        plain.push_back(bench::buildKindMs(root.get(), "plain"));
-        inbox.push_back(bench::buildKindMs(root.get(), "inbox"));
+    // The first round warms the caches of both and is not counted.
+    for (int round = 0; round <= rounds; ++round) {
+        const double inboxMs = bench::untilShown(window, root.get(), "showInbox");
+        const double plainMs = bench::untilShown(window, root.get(), "showPlain");
+        QVariant shown;
+        QMetaObject::invokeMethod(root.get(), "bothShown", Q_RETURN_ARG(QVariant, shown));
+        QMetaObject::invokeMethod(root.get(), "clear");
+        bench::settle();
+        if (!shown.toBool() || inboxMs < 0 || plainMs < 0) {
+            fprintf(stderr, "the inbox or the plain rows did not show the %d conversations\n", kConversations);
+            return 1;
+        }
+        if (round == 0)
+            continue;
+        plain.push_back(plainMs);
+        inbox.push_back(inboxMs);
     }
 
     const double plainMs = bench::median(plain);
     const double inboxMs = bench::median(inbox);
     bench::printRatioRow(
-        QStringLiteral("InboxView of %1 conversations, creation (median of %2), ms").arg(kConversations).arg(rounds),
+        QStringLiteral("InboxView of %1 conversations, until shown (median of %2), ms").arg(kConversations).arg(rounds),
         inboxMs, plainMs, 1, 2, QStringLiteral("baseline: plain rows"));
     return 0;
 }

@@ -1,14 +1,19 @@
 // 500 chat message bubbles with one action button each against 500 delegates of a
-// Rectangle and a Text with one button of the same two types, in the same run:
-// creation time (median of the rounds) and the growth of peak memory over a child process
-// that builds nothing (one child process each). Aim: 2x at most.
+// Rectangle and a Text with one button of the same two types, in the same window and
+// run: the time from asking for them until the frame that shows them (median of the
+// rounds) and the growth of peak memory over a child process that builds nothing (one
+// child process each). Aim: 2x at most.
 #include "benchsupport.h"
+#include "frametime.h"
 #include "runtime/daxumapplication.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -36,6 +41,18 @@ Item {
 
     function dp(value) { return value }
     function sp(value) { return value }
+
+    function showBubbles() {
+        kind = "bubbles"
+    }
+
+    function showPlain() {
+        kind = "plain"
+    }
+
+    function clear() {
+        kind = ""
+    }
 
     width: 480
     height: 800
@@ -133,20 +150,35 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // One round of each warms the caches of both; the next rounds are measured.
-    bench::buildKindMs(root.get(), "plain");
-    bench::buildKindMs(root.get(), "bubbles");
+    QQuickWindow window;
+    window.resize(480, 800);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+
     const int rounds = std::max(1, arguments.size() > 1 ? arguments.at(1).toInt() : 5);
     std::vector<double> plain, bubbles;
-    for (int round = 0; round < rounds; ++round) {
-        plain.push_back(bench::buildKindMs(root.get(), "plain"));
-        bubbles.push_back(bench::buildKindMs(root.get(), "bubbles"));
+    // The first round warms the caches of both and is not counted.
+    for (int round = 0; round <= rounds; ++round) {
+        const double plainMs = bench::untilShown(window, root.get(), "showPlain");
+        QMetaObject::invokeMethod(root.get(), "clear");
+        bench::settle();
+        const double bubblesMs = bench::untilShown(window, root.get(), "showBubbles");
+        QMetaObject::invokeMethod(root.get(), "clear");
+        bench::settle();
+        if (plainMs < 0 || bubblesMs < 0) {
+            fprintf(stderr, "no frame showed the lists\n");
+            return 1;
+        }
+        if (round == 0)
+            continue;
+        plain.push_back(plainMs);
+        bubbles.push_back(bubblesMs);
     }
 
     const QString what = QStringLiteral("%1 MessageBubbles with one action, ").arg(kMessages);
     const double plainMs = bench::median(plain);
     const double bubblesMs = bench::median(bubbles);
-    bench::printRatioRow(what + QStringLiteral("creation (median of %1), ms").arg(rounds), bubblesMs, plainMs, 1, 2,
+    bench::printRatioRow(what + QStringLiteral("until shown (median of %1), ms").arg(rounds), bubblesMs, plainMs, 1, 2,
                          QStringLiteral("baseline: Rectangle and Text"));
     const long baseKb = peakMemoryOfChild("");
     const double plainMiB = (peakMemoryOfChild("plain") - baseKb) / 1024.0;

@@ -169,13 +169,15 @@ class SocialTest(DesktopTestCase):
         buttons = poll(button_in_window, 60, interval=0.5)
         self.assertTrue(buttons, "the button did not come into the window")
         # Once the list stands still, a press on it is a click and does not stop a flick.
-        def standing_button():
-            before = game.wait_for(name="Show more...", role="push button")
-            time.sleep(0.3)
-            after = game.wait_for(name="Show more...", role="push button")
-            return after if after["y"] == before["y"] else None
+        def standing(name, role):
+            def still():
+                before = game.wait_for(name=name, role=role)
+                time.sleep(0.3)
+                after = game.wait_for(name=name, role=role)
+                return after if after["y"] == before["y"] else None
+            return poll(still, 10)
 
-        button = poll(standing_button, 10)
+        button = standing("Show more...", "push button")
         self.assertEqual(seen, ["Seeded %d" % number for number in range(30)])
         # The own row: the player's name and position between the last row and the button.
         own_name = "Me (Player %d)" % user_id
@@ -191,8 +193,17 @@ class SocialTest(DesktopTestCase):
         self.assertTrue(poll(lambda: [request for request in self.emulator.sent("get_scores")
                                       if request.get("per_page") == 60 and not request["friends_only"]], 20),
                         "asked for: %s" % self.emulator.sent("get_scores"))
-        # A pressed row opens the player's profile, and from there the chat with him.
-        game.click(game.wait_for(name="Seeded 30", role="label"))
+        # The rows of the larger page come into the window as it scrolls on; a pressed row opens the
+        # player's profile, and from there the chat with him.
+        def next_row_in_window():
+            rows = game.find_all(name="Seeded 30", role="label",
+                                 test=lambda element: window["y"] < element.centre[1] < bottom - 10)
+            if not rows:
+                self.desktop.xdotool("click", "5")
+            return rows
+
+        self.assertTrue(poll(next_row_in_window, 30, interval=0.5), "the next row did not come into the window")
+        game.click(standing("Seeded 30", "label"))
         game.click(game.wait_for(name="Send Message", role="push button"))
         write_in_chat(game, window, "hi")
         sent = poll(lambda: [request for request in self.emulator.sent("send_message")

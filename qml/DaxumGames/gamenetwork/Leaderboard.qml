@@ -1,9 +1,11 @@
 import QtQuick
+import DaxumInternal
 
 // One list of a leaderboard screen: a header, a row per loaded score, a row for the
 // signed-in player when he is ranked beyond the loaded rows, and a button that loads a
 // larger page. It loads its scores whenever it becomes visible and shows only replies
-// for its own leaderboard, time limit and friends flag.
+// for its own leaderboard, time limit and friends flag. Score rows are made only where
+// the screen's flickable shows them, and a reply hands the rows made their new entries.
 Item {
     id: scoreList
 
@@ -78,19 +80,23 @@ Item {
             onLoaded: item.friendsOnly = scoreList.friendsOnly
         }
 
-        Repeater {
+        ViewportColumn {
             id: rows
 
-            model: undefined
+            objectName: "scoreRows"
+            width: column.width
+            spacing: column.spacing
+            // Empty, it takes no place and no spacing in the column.
+            visible: count > 0
 
-            // Each row is given its entry: reading it from the model would convert the
+            // Each row is given its entry: reading it from a model would convert the
             // whole list for every row.
-            Loader {
+            delegate: Loader {
                 required property var modelData
                 readonly property Item leaderboard: scoreList
 
                 objectName: "scoreRow"
-                width: column.width
+                width: rows.width
                 sourceComponent: scoreList.leaderboardItemComponent
             }
         }

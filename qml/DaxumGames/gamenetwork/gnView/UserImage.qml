@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // A user's picture cut round, with a placeholder glyph while there is none, an
 // optional "Edit" strip and the flag of the user's country at the lower left. Picture
@@ -14,7 +13,8 @@ Item {
     property color editBackgroundColor: "#bbbbbb"
     property string placeholderImage: "\uf007"
     property color placeholderBackgroundColor: "#eee"
-    property alias radius: mask.radius
+    // The corner radius of the round outline, in the picture area's own (device resolution) pixels.
+    property real radius: scaledContainer.width / 2
     property alias locale: flag.locale
     property alias flagImageAnchors: flag.anchors
     property alias displayFlagImage: flag.visible
@@ -58,9 +58,12 @@ Item {
         return /^qrc:\//i.test(address) ? address : ""
     }
 
-    onSourceChanged: picture.source = loadedSource(displayedSource(source))
+    onSourceChanged: pictureParts.address = loadedSource(displayedSource(source))
 
     // Laid out at device resolution and scaled back, so that the picture stays sharp.
+    // Each part is cut round by itself: the background and the placeholder glyph fit
+    // the circle, the picture and the edit strip are cut by one shader each, so that
+    // no row of a list needs a layer. Picture and strip are made only when wanted.
     Item {
         id: scaledContainer
 
@@ -72,68 +75,89 @@ Item {
         scale: imageScale
         transformOrigin: Item.TopLeft
 
+        // Under a shown picture the round picture paints the background itself.
         Rectangle {
-            id: content
+            anchors.fill: parent
+            radius: userImage.radius
+            color: userImage.placeholderBackgroundColor
+            visible: !pictureParts.item || !pictureParts.item.shown
+        }
+
+        Text {
+            objectName: "placeholder"
+            anchors.centerIn: parent
+            visible: userImage.placeholderImage !== "" && pictureParts.address === ""
+            text: userImage.placeholderImage
+            font.family: userImage.placeholderFontFamily
+            font.pixelSize: 0.75 * parent.width
+            color: "#bbb"
+        }
+
+        Loader {
+            id: pictureParts
+
+            objectName: "pictureParts"
+            // The picture's address for the screen's density; empty for none.
+            property string address
 
             anchors.fill: parent
-            color: userImage.placeholderBackgroundColor
-            layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: mask
-            }
+            active: address !== ""
 
-            Text {
-                objectName: "placeholder"
-                anchors.centerIn: parent
-                visible: userImage.placeholderImage !== "" && picture.source.toString() === ""
-                text: userImage.placeholderImage
-                font.family: userImage.placeholderFontFamily
-                font.pixelSize: 0.75 * parent.width
-                color: "#bbb"
-            }
+            sourceComponent: Item {
+                readonly property bool shown: picture.status === Image.Ready
 
-            Image {
-                id: picture
+                Image {
+                    id: picture
 
-                objectName: "picture"
-                anchors.fill: parent
-                fillMode: Image.PreserveAspectCrop
-                autoTransform: true
-                smooth: true
-            }
+                    objectName: "picture"
+                    // Drawn by the round picture below, which reads it as a texture.
+                    opacity: 0
+                    source: pictureParts.address
+                    autoTransform: true
+                    smooth: true
+                }
 
-            Rectangle {
-                objectName: "editStrip"
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 0.35 * parent.height
-                visible: userImage.editable
-                color: userImage.editBackgroundColor
-                opacity: editArea.pressed ? 0.4 : 0.55
-
-                Text {
-                    anchors.centerIn: parent
-                    text: qsTr("Edit")
-                    color: "white"
-                    font.pixelSize: parent.height / 2
+                RoundPicture {
+                    anchors.fill: parent
+                    visible: parent.shown
+                    picture: picture
+                    color: userImage.placeholderBackgroundColor
+                    radius: userImage.radius
                 }
             }
         }
 
-        Rectangle {
-            id: mask
+        Loader {
+            objectName: "editParts"
+            anchors.fill: parent
+            active: userImage.editable
 
-            anchors.fill: content
-            radius: width / 2
-            visible: false
-        }
+            sourceComponent: Item {
+                RoundPicture {
+                    objectName: "editStrip"
+                    y: parent.height - height
+                    width: parent.width
+                    height: 0.35 * parent.height
+                    outline: Qt.rect(0, -y, parent.width, parent.height)
+                    color: userImage.editBackgroundColor
+                    opacity: editArea.pressed ? 0.4 : 0.55
+                    radius: userImage.radius
 
-        MouseArea {
-            id: editArea
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTr("Edit")
+                        color: "white"
+                        font.pixelSize: parent.height / 2
+                    }
+                }
 
-            anchors.fill: content
-            enabled: userImage.editable
-            onClicked: userImage.editClicked()
+                MouseArea {
+                    id: editArea
+
+                    anchors.fill: parent
+                    onClicked: userImage.editClicked()
+                }
+            }
         }
     }
 

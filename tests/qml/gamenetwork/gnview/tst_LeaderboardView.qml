@@ -6,9 +6,10 @@ import "../../fixture/gamenetwork"
 
 // The leaderboard screen inside the game network view, against the emulator: replies
 // routed to the list of their time limit and friends flag (and refused by a list of
-// another leaderboard), no more rows than were asked for, the signed-in player's extra
-// row, "Show more...", highlighted rows, score texts of incomplete entries and names with
-// markup, clearing, and the frame's time frame options.
+// another leaderboard), no more rows than were asked for, rows made only in view and
+// kept between replies, the signed-in player's extra row, "Show more...", highlighted
+// rows, score texts of incomplete entries and names with markup, clearing, and the
+// frame's time frame options.
 Scene {
     id: scene
 
@@ -62,19 +63,34 @@ Scene {
             return findChild(screen(), name)
         }
 
-        function childrenNamed(item, name) {
-            let found = []
-            for (let index = 0; index < item.children.length; ++index) {
-                const child = item.children[index]
-                if (child.objectName === name)
-                    found.push(child)
-                found = found.concat(childrenNamed(child, name))
-            }
-            return found
+        // The column of a list's score rows; it holds an entry for every score.
+        function scoreRows(leaderboard) {
+            return findChild(leaderboard, "scoreRows")
         }
 
+        // Scrolls the screen to the top of the list, so that its first rows are made.
+        function scrollTo(leaderboard) {
+            const flickable = screen().contentFlickable
+            // The lists are placed by their column before the next frame, and rows made in
+            // view may correct the estimated heights of those that are not.
+            for (let pass = 0; pass < 2; ++pass) {
+                waitForItemPolished(scoreRows(leaderboard))
+                waitForItemPolished(leaderboard.parent)
+                flickable.contentY = Math.max(0, Math.min(leaderboard.y, flickable.contentHeight - flickable.height))
+            }
+        }
+
+        // The rows made, in their order: those the screen shows.
         function rows(leaderboard) {
-            return childrenNamed(leaderboard, "scoreRow").map(loader => loader.item)
+            const column = scoreRows(leaderboard)
+            waitForItemPolished(column)
+            const made = []
+            for (let index = 0; index < column.count; ++index) {
+                const loader = column.itemAt(index)
+                if (loader)
+                    made.push(loader.item)
+            }
+            return made
         }
 
         function texts(row, name) {
@@ -163,6 +179,10 @@ Scene {
                 compare(filled, name === data.list, name)
             }
             compare(list(data.list).scoreArray.length, data.friends ? 1 : 4)
+            compare(scoreRows(list(data.list)).count, data.friends ? 1 : 4)
+            // A hidden list makes its rows once it is shown.
+            screen().timeFrame = data.limit === 24 ? "day" : data.limit === 168 ? "week" : "alltime"
+            scrollTo(list(data.list))
             compare(rows(list(data.list)).length, data.friends ? 1 : 4)
         }
 
@@ -190,7 +210,8 @@ Scene {
             load(leaderboard)
             compare(sentScoreRequests().pop().per_page, 30)
             compare(leaderboard.scoreArray.length, data.shown)
-            compare(rows(leaderboard).length, data.shown)
+            compare(scoreRows(leaderboard).count, data.shown)
+            scrollTo(leaderboard)
             compare(texts(rows(leaderboard)[0], "name"), "q0")
         }
 
@@ -206,6 +227,7 @@ Scene {
                                               "scores": [{"user": key + "eve", "key": key, "value": 3}]})
             const leaderboard = list("allUsersLeaderboard")
             load(leaderboard)
+            scrollTo(leaderboard)
             const name = findChild(rows(leaderboard)[0], "name")
             compare(name.text, data.text)
             markup.verifyShownAsWritten(testCase, name)
@@ -236,8 +258,8 @@ Scene {
             idle()
             const friendsList = list("friendsOnlyLeaderboardWeek")
             const allList = list("allUsersLeaderboardWeek")
-            compare(rows(friendsList).length, 26)
-            compare(rows(allList).length, 30)
+            compare(scoreRows(friendsList).count, 26)
+            compare(scoreRows(allList).count, 30)
             const flickable = screen().contentFlickable
             tryVerify(() => flickable.contentHeight > flickable.height + 400)
             flickable.contentY = 300
@@ -270,11 +292,17 @@ Scene {
             if (!data.visible)
                 return
             compare(leaderboard.pageMetaData.pos, 30)
-            compare(rows(leaderboard).length, 30)
+            compare(scoreRows(leaderboard).count, 30)
             compare(texts(playerRow.item, "position"), "31")
             compare(texts(playerRow.item, "score"), "1")
             compare(playerRow.item.state, "loggedInUserNotInList")
-            verify(playerRow.y > rows(leaderboard)[29].parent.y)
+            // Below the last row, which is made once the list is scrolled to its end.
+            const flickable = screen().contentFlickable
+            flickable.contentY = flickable.contentHeight - flickable.height
+            const shown = rows(leaderboard)
+            compare(texts(shown[shown.length - 1], "position"), "30")
+            verify(playerRow.y > shown[shown.length - 1].parent.y)
+            flickable.contentY = 0
         }
 
         function test_show_more_asks_for_a_larger_first_page_data() {
@@ -299,7 +327,7 @@ Scene {
             compare(sent.length, 1)
             compare([sent[0].key, sent[0].friends_only, sent[0].time_limit, sent[0].per_page, sent[0].page],
                     [key, false, 0, 60, undefined])
-            compare(rows(leaderboard).length, 60)
+            compare(scoreRows(leaderboard).count, 60)
             compare(button.visible, data.buttonAfter)
         }
 
@@ -314,6 +342,7 @@ Scene {
             for (const expected of expectations) {
                 const leaderboard = list(expected.list)
                 load(leaderboard)
+                scrollTo(leaderboard)
                 const shown = rows(leaderboard).map(row => {
                     const highlight = findChild(row, "highlight")
                     return highlight.visible ? String(highlight.color) : null
@@ -386,6 +415,36 @@ Scene {
             idle()
         }
 
+        // Rows are made only where the screen shows them; a reply of the same rows keeps them
+        // and shows a changed entry in its row.
+        function test_rows_are_made_in_view_and_kept_between_replies() {
+            const key = newBoard()
+            list("friendsOnlyLeaderboard").scoreArray = undefined
+            const leaderboard = list("allUsersLeaderboard")
+            const reply = count => ({"scores": Array.from({"length": count}, (value, pos) => (
+                {"pos": pos, "value": String(1000 - pos) + ".0", "user": {"id": 100 + pos, "name": "Player name " + pos}}))})
+            const request = {"key": key, "friends_only": false, "time_limit": 0}
+            screen().updateLeaderboardData(reply(300), request)
+            const made = rows(leaderboard)
+            verify(made.length > 0 && made.length < 60, "rows made: " + made.length)
+            compare(texts(made[0], "position"), "1")
+
+            const next = reply(300)
+            next.scores[0].value = "2000.0"
+            screen().updateLeaderboardData(next, request)
+            const kept = rows(leaderboard)
+            compare(kept.length, made.length)
+            verify(kept.every((row, index) => row === made[index]), "the rows made stay")
+            compare(texts(kept[0], "score"), "2000")
+
+            const flickable = screen().contentFlickable
+            flickable.contentY = flickable.contentHeight - flickable.height
+            const atEnd = rows(leaderboard)
+            compare(texts(atEnd[atEnd.length - 1], "position"), "300")
+            compare(scoreRows(leaderboard).itemAt(0), null)
+            flickable.contentY = 0
+        }
+
         function test_a_row_press_selects_its_score() {
             const key = newBoard()
             const entry = {"pos": 0, "value": "3.0", "user": {"id": 77, "name": "Ann"}}
@@ -409,11 +468,12 @@ Scene {
             }
             idle()
             for (const name of names)
-                verify(rows(list(name)).length > 0, name)
+                verify(scoreRows(list(name)).count > 0, name)
             // The client asks the frame when another user signs in.
             view.clearAllLeaderboards()
             for (const name of names) {
                 compare(list(name).scoreArray, undefined, name)
+                compare(scoreRows(list(name)).count, 0, name)
                 compare(rows(list(name)).length, 0, name)
             }
             verify(list("allUsersLeaderboard").visible)

@@ -50,6 +50,7 @@ GameNetworkViewHost {
                                          {"internalContentScaleFactorForImages": scale, "z": 3})
         }
 
+        // The address the picture is loaded from; empty while no picture is made.
         function shown(image) {
             return Pictures.loadedAddress(image, findChild)
         }
@@ -124,13 +125,12 @@ GameNetworkViewHost {
         function test_only_web_and_resource_pictures_load(data) {
             const image = screen(1).image
             image.source = data.source
-            const picture = findChild(image, "picture")
+            const picture = Pictures.pictureOf(image, findChild)
             if (data.loads) {
                 tryCompare(picture, "status", Image.Ready, 10000)
                 verify(picture.implicitWidth > 0)
             } else {
-                compare(picture.source.toString(), "")
-                compare(picture.status, Image.Null)
+                compare(picture, null, "no picture is made")
                 verify(findChild(image, "placeholder").visible)
             }
         }
@@ -150,18 +150,19 @@ GameNetworkViewHost {
         function test_size_limit(data) {
             const image = screen(1).image
             image.source = server.url(data.path)
-            tryCompare(findChild(image, "picture"), "status", data.status, 10000)
+            tryCompare(Pictures.pictureOf(image, findChild), "status", data.status, 10000)
         }
 
         function test_edit_strip_and_click_only_when_editable() {
             const image = screen(1).image
             editSpy.target = image
             editSpy.clear()
-            const strip = findChild(image, "editStrip")
-            verify(!strip.visible)
+            const editParts = findChild(image, "editParts")
+            verify(!editParts.item, "no strip while not editable")
             mouseClick(image)
             compare(editSpy.count, 0)
             image.editable = true
+            const strip = findChild(editParts.item, "editStrip")
             verify(strip.visible)
             compare(strip.height, 35)
             compare(strip.opacity, 0.55)

@@ -73,7 +73,8 @@ FakeSocialView {
 
         function test_own_row_by_position(data) {
             reply(scores(30), {"page": 1, "per_page": 30, "total_count": 40, "pos": data.pos, "value": "7.0"})
-            compare(rows().length, 30)
+            compare(socialView.rowColumnOf(list()).count, 30)
+            verify(rows().length > 0)
             compare(ownRow().visible, data.shown)
             if (!data.shown)
                 return
@@ -84,9 +85,10 @@ FakeSocialView {
             compare(row.state, "loggedInUserNotInList")
             compare(row.contextItem, list())
             verify(row.isLoggedInPlayer)
-            const lastRow = rows()[29]
+            const rowColumn = socialView.rowColumnOf(list())
+            compare(rowColumn.count, 30)
             waitForItemPolished(ownRow().parent)
-            verify(ownRow().y > lastRow.y, "below the rows")
+            verify(ownRow().y >= rowColumn.y + rowColumn.height, "below the rows")
             verify(ownRow().y < findChild(list(), "showMoreButton").parent.y, "above the button")
         }
 
@@ -181,9 +183,11 @@ FakeSocialView {
 
         function test_rows_start_under_the_header_or_two_thirds_of_the_bar_padding_without_it() {
             reply(scores(1), {"page": 1, "per_page": 30, "total_count": 1, "pos": -1})
-            compare(rows()[0].parent.y, list().leaderboardHeader.height)
+            waitForItemPolished(rows()[0].parent.parent)
+            compare(rows()[0].mapToItem(list(), 0, 0).y, list().leaderboardHeader.height)
             page.showFriends = false
-            compare(rows()[0].parent.y, 2 / 3 * socialView.dp(Theme.navigationBar.defaultBarItemPadding))
+            waitForItemPolished(rows()[0].parent.parent)
+            compare(rows()[0].mapToItem(list(), 0, 0).y, 2 / 3 * socialView.dp(Theme.navigationBar.defaultBarItemPadding))
         }
 
         function test_signin_asks_again_only_while_visible() {

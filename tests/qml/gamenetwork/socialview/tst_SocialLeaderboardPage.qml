@@ -71,10 +71,13 @@ FakeSocialView {
             view.leaderboardShowFriends = false
             view.pushLeaderboardPage("board", 24)
             const page = view.currentPage
-            compare(names(page, "friendsOnlyLeaderboard"), ["f0", "f1"])
-            compare(names(page, "allUsersLeaderboard"), [], "cached for another time frame")
             verify(!page.handleScoreSelected)
             verify(!page.showFriends)
+            // The hidden friends list makes its rows once it is shown.
+            compare(findChild(page, "friendsOnlyLeaderboard").scoreArray.map(entry => entry.user.name), ["f0", "f1"])
+            view.leaderboardShowFriends = true
+            compare(names(page, "friendsOnlyLeaderboard"), ["f0", "f1"])
+            compare(names(page, "allUsersLeaderboard"), [], "cached for another time frame")
             compare(host.gameNetwork.callsOf("getLeaderboardScores"), [["board", 24, true], ["board", 24, false]])
         }
 

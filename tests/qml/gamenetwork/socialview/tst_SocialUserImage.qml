@@ -41,6 +41,7 @@ SocialScope {
             return createTemporaryObject(screenComponent, root, {"internalContentScaleFactorForImages": scale})
         }
 
+        // The address the picture is loaded from; empty while no picture is made.
         function shown(image) {
             return Pictures.loadedAddress(image, findChild)
         }

@@ -1,4 +1,5 @@
 .pragma library
+.import DaxumInternal 4.0 as Internal
 
 // The rules of a chat with one user, for every screen that shows one: the list built from
 // a get_messages reply, its time sections, the pending messages (sent here, not yet listed
@@ -8,23 +9,26 @@
 //   state            {get(userId, name), set(userId, name, value)}: the per-user values
 //                    "cachedMessages" (list of the last reply), "tempMessages" (pending records in
 //                    send order), "lastValidMessageId", "currentlyLoading" (the time the request went
-//                    out), "lastSectionData" (the latest section: {date, dateText, timeText, dayEnd}).
-//                    get yields undefined when absent; false, 0 and "" may read back as absent.
+//                    out), "lastSectionData" (the latest section: {date, dateText, timeText, dayEnd})
+//                    and "builtFrom" (what the cached list was built from, so that an unchanged
+//                    reply is not built again). get yields undefined when absent; false, 0 and ""
+//                    may read back as absent.
 //   api              the transport: getMessagesWithUser, markMessagesRead, sendTextMessage.
 //   context          the translation context of the texts ("Play", "Accept", the message texts, "Today").
 //   prettyDate(utcDateStr) -> {time, date}: the screen's date and time texts.
 //   displayName(userName) -> the name shown in message texts.
 //   lateJoin() -> whether a closed invitation still offers Play.
 //   playParam(data) -> what a Play action carries for an invitation's data.
-//   changed(userId, scroll): the user's cached or pending list changed; scroll asks to bring the
-//                    bottom into view.
+//   changed(userId, scroll, listChanged): the user's list was processed; listChanged tells whether
+//                    the cached or pending list changed; scroll asks to bring the bottom into view.
 //   now() -> ms      optional clock, Date.now by default.
 //   sectionFor(userId, utcDateStr) -> {time, date}: optional; the screen's own section rule in
 //                    place of sectionData.
 //
-// Chat message record: {id, author ("me" or the other user's id), approved, text, actions, date,
-// time}; pending records also carry a `pendingKey`. Action record: {name, param, type ("play" or
-// "confirm")}.
+// Chat message record: {key, id, author ("me" or the other user's id), approved, text, actions,
+// date, time}; pending records also carry a `pendingKey`. `key` names the entry for as long as it
+// is shown: "p" and the pending key for a pending message, "m" and the id for one of the service.
+// Action record: {name, param, type ("play" or "confirm")}.
 //
 // refresh(chat, userId, scroll)  asks for the conversation; false when no request went out.
 // requestEnded(chat, request)    for the transport's requestDropped and error (its serverRequest):
@@ -128,8 +132,9 @@ function buildList(chat, userId, messages) {
         var message = messages[i] || {}
         var mine = message.sent_by_me === true
         var data = message.data || {}
-        var record = {"id": message.id, "author": mine ? "me" : (message.user ? message.user.id : undefined),
-                      "approved": true, "actions": undefined}
+        var record = {"key": "m" + message.id, "id": message.id,
+                      "author": mine ? "me" : (message.user ? message.user.id : undefined), "approved": true,
+                      "actions": undefined}
         var listed = true
         if (message.type === "invite") {
             record.text = text(data.inviteText)
@@ -169,11 +174,13 @@ function buildList(chat, userId, messages) {
     return {"list": list, "unread": unread}
 }
 
-// Drops the pending messages the reply lists, searching down to the last valid id.
+// Drops the pending messages the reply lists, searching down to the last valid id; whether
+// one was dropped.
 function reconcilePending(chat, userId, messages) {
     var newest = messages.length > 0 && messages[0] ? messages[0].id : -1
     var lastValid = chat.state.get(userId, "lastValidMessageId")
     var pending = (chat.state.get(userId, "tempMessages") || []).slice()
+    var dropped = false
     if (lastValid !== undefined && newest > lastValid && pending.length > 0) {
         for (var i = 0; i < messages.length; ++i) {
             var message = messages[i] || {}
@@ -182,18 +189,40 @@ function reconcilePending(chat, userId, messages) {
             if (message.sent_by_me !== true || message.type !== "text")
                 continue
             var index = pending.findIndex(function(record) { return record.id === message.id })
-            if (index >= 0)
+            if (index >= 0) {
                 pending.splice(index, 1)
+                dropped = true
+            }
         }
-        chat.state.set(userId, "tempMessages", pending)
+        if (dropped)
+            chat.state.set(userId, "tempMessages", pending)
     }
     if (pending.length === 0)
         chat.state.set(userId, "lastValidMessageId", newest)
+    return dropped
 }
 
 function clearLoading(chat, userId, since) {
     if (since === undefined || chat.state.get(userId, "currentlyLoading") === since)
         chat.state.set(userId, "currentlyLoading", false)
+}
+
+// What a list built from a reply depends on besides the reply: the day and the week (the
+// date texts), the language, the late-join setting and the display names.
+function buildConditions(chat) {
+    var today = new Date(now(chat))
+    return [today.getFullYear(), today.getMonth(), today.getDate(), weekStart(chat),
+            qsTranslate(chat.context, "Today"), chat.lateJoin(), chat.displayName("1")].join("\n")
+}
+
+// What a reply's list is built from, as kept in "builtFrom": the reply's messages, the build
+// conditions, the unread count and the latest section after the build.
+function unchangedBuild(chat, userId, messages) {
+    var built = chat.state.get(userId, "builtFrom")
+    if (!built || built.messages.length !== messages.length || built.conditions !== buildConditions(chat)
+            || !Internal.JsonValues.equal(built.messages, messages))
+        return undefined
+    return built
 }
 
 function refresh(chat, userId, scroll) {
@@ -208,11 +237,24 @@ function refresh(chat, userId, scroll) {
                                                                                        : undefined
             if (!Array.isArray(messages))
                 return
-            chat.state.set(user, "lastSectionData", undefined)
-            var built = buildList(chat, user, messages)
-            reconcilePending(chat, user, messages)
-            chat.state.set(user, "cachedMessages", built.list)
-            chat.changed(user, scroll === true)
+            // A reply like the last one keeps the list built from that; the sections stand as
+            // that build left them, also after a send opened one since.
+            var built = unchangedBuild(chat, user, messages)
+            var listChanged = !built
+            if (built) {
+                chat.state.set(user, "lastSectionData", built.sectionData)
+            } else {
+                chat.state.set(user, "lastSectionData", undefined)
+                var list = buildList(chat, user, messages)
+                built = {"messages": messages.slice(), "conditions": buildConditions(chat), "unread": list.unread,
+                         "sectionData": chat.state.get(user, "lastSectionData"), "list": list.list}
+            }
+            listChanged = reconcilePending(chat, user, messages) || listChanged
+            if (listChanged) {
+                chat.state.set(user, "cachedMessages", built.list)
+                chat.state.set(user, "builtFrom", built)
+            }
+            chat.changed(user, scroll === true, listChanged)
             if (built.unread > 0)
                 chat.api.markMessagesRead(user, function() {})
         } finally {
@@ -242,10 +284,10 @@ function send(chat, userId, message) {
         return false
     var section = sectionOf(chat, user, new Date(now(chat)))
     var pendingKey = ++lastPendingKey
-    var record = {"author": "me", "text": body, "approved": false, "time": section.time, "date": section.date,
-                  "actions": undefined, "pendingKey": pendingKey}
+    var record = {"key": "p" + pendingKey, "author": "me", "text": body, "approved": false, "time": section.time,
+                  "date": section.date, "actions": undefined, "pendingKey": pendingKey}
     chat.state.set(user, "tempMessages", (chat.state.get(user, "tempMessages") || []).concat([record]))
-    chat.changed(user, false)
+    chat.changed(user, false, true)
     chat.api.sendTextMessage(user, body, function(request, response) {
         var pending = (chat.state.get(user, "tempMessages") || []).slice()
         var index = pending.findIndex(function(entry) { return entry.pendingKey === pendingKey })
@@ -257,7 +299,7 @@ function send(chat, userId, message) {
             }
             chat.state.set(user, "tempMessages", pending)
         }
-        chat.changed(user, false)
+        chat.changed(user, false, true)
     })
     return true
 }

@@ -1,11 +1,13 @@
 import QtQuick
+import Daxum
 import "../../gnView" as GnView
 import "ChatLogic.js" as ChatLogic
 
 // The conversation of the signed-in user with one other user: the messages as bubbles in
 // time sections, Play on the newest open invitation, Accept on the newest open friend
 // request, and a line to send texts. Reads navbar, the colours and
-// getPrettyDateAndTimeFromUtc from its container.
+// getPrettyDateAndTimeFromUtc from its container. Only the bubbles in view are made; a
+// bubble stays while its message is shown and takes changes of its entry in place.
 Item {
     id: chatView
 
@@ -25,6 +27,7 @@ Item {
 
     // The list the bubbles show.
     property var shownMessages: []
+    onShownMessagesChanged: bubbles.source = shownMessages
 
     // action: the pressed action's type ("play" or "confirm"); data: its param.
     signal actionPressed(var action, var data)
@@ -70,10 +73,13 @@ Item {
         // Stays true while the newest message is to stay in view as the content grows.
         property bool followBottom: true
 
+        // What the chat rules keep beyond the view's own per-user maps.
+        property var builtFrom: ({})
+
         readonly property var chat: ({
             "state": {
-                "get": (user, name) => chatView[name][user],
-                "set": (user, name, value) => { chatView[name][user] = value }
+                "get": (user, name) => (name in chatView ? chatView : d)[name][user],
+                "set": (user, name, value) => { (name in chatView ? chatView : d)[name][user] = value }
             },
             "api": {
                 "getMessagesWithUser": (user, callback) => chatView.gameNetworkItem.api.getMessagesWithUser(user, callback),
@@ -88,14 +94,18 @@ Item {
                 return !!(multiplayer && multiplayer.enableLateJoin)
             },
             "playParam": data => data,
-            "changed": (user, scroll) => {
-                if (user === chatView.userId && chatView.visible)
+            "changed": (user, scroll, listChanged) => {
+                if (user !== chatView.userId || !chatView.visible)
+                    return
+                if (listChanged)
                     d.show(scroll)
+                else if (scroll)
+                    d.scrollToBottom()
             }
         })
 
         function atBottom() {
-            return flickable.contentY >= flickable.contentHeight - flickable.height - 1
+            return flickable.atYEnd || flickable.contentHeight <= flickable.height
         }
 
         // Shows the current user's list; the model is replaced only when the list differs, and
@@ -115,7 +125,7 @@ Item {
 
         function scrollToBottom() {
             followBottom = true
-            flickable.contentY = Math.max(0, flickable.contentHeight - flickable.height)
+            flickable.positionViewAtEnd()
         }
     }
 
@@ -175,7 +185,7 @@ Item {
         }
     }
 
-    Flickable {
+    ListView {
         id: flickable
 
         anchors.top: parent.top
@@ -185,40 +195,42 @@ Item {
         anchors.leftMargin: dp(14)
         anchors.rightMargin: dp(17)
         clip: true
-        flickableDirection: Flickable.VerticalFlick
-        contentWidth: width
-        contentHeight: column.height + 2 * dp(10)
+        spacing: dp(5)
+        // The bubbles are made as they come into view: a long chat opens at its end.
+        cacheBuffer: 0
+        header: Item {
+            height: dp(10)
+        }
+        footer: Item {
+            height: dp(10)
+        }
+        model: JsonListModel {
+            id: bubbles
 
+            keyField: "key"
+            fields: ["key", "text", "author", "actions", "approved", "time", "date"]
+        }
+
+        // Bubbles made while the view moves change the estimated content height; the view
+        // follows the newest message only while nobody moves it.
         onContentHeightChanged: {
             if (d.followBottom)
                 d.scrollToBottom()
         }
+        onMovementStarted: d.followBottom = false
         onMovementEnded: d.followBottom = d.atBottom()
 
-        Column {
-            id: column
+        delegate: MessageBubble {
+            text: model.text
+            author: model.author
+            actions: model.actions
+            approved: model.approved
+            time: model.time
+            date: model.date
 
-            y: dp(10)
-            width: parent.width
-            spacing: dp(5)
-
-            Repeater {
-                model: chatView.shownMessages
-
-                MessageBubble {
-                    anchors.right: parent ? parent.right : undefined
-                    text: modelData.text
-                    author: modelData.author
-                    actions: modelData.actions
-                    approved: modelData.approved
-                    time: modelData.time
-                    date: modelData.date
-
-                    onPressed: action => {
-                        chatView.actionPressed(action.type, action.param)
-                        chatView.refreshMessages()
-                    }
-                }
+            onPressed: action => {
+                chatView.actionPressed(action.type, action.param)
+                chatView.refreshMessages()
             }
         }
     }

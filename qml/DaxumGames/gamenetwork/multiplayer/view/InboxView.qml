@@ -1,11 +1,12 @@
 import QtQuick
-import "../../gnView" as GnView
+import Daxum
 import "InboxRules.js" as InboxRules
 
 // The signed-in user's conversations, newest first, one row per chat partner. The view asks
 // for a fresh inbox whenever it is shown and, on desktop platforms, every 6 s while it is
 // shown and no request of it is out; a request is out until its reply, its drop or its
-// connection error, and 30 s at the longest.
+// connection error, and 30 s at the longest. Only the rows in view are made; a row stays
+// while its partner's conversation is listed and takes a new reply's entry in place.
 Item {
     id: inboxView
 
@@ -75,16 +76,33 @@ Item {
         }
     }
 
-    GnView.ZMListView {
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        opacity: 0.4
+    }
+
+    ListView {
         id: list
 
+        objectName: "conversations"
         anchors.top: parent.top
         width: inboxView.width
         height: inboxView.height
         clip: true
-        model: inboxView.gameNetworkItem ? inboxView.gameNetworkItem.inboxEntries : undefined
-        backgroundRect.color: "white"
-        backgroundRectVisible: true
+        spacing: 2
+        cacheBuffer: 0
+        // One role, so that each row reads its conversation as `modelData`.
+        model: JsonListModel {
+            keyField: "key"
+            fields: ["entry"]
+            source: {
+                const entries = inboxView.gameNetworkItem ? inboxView.gameNetworkItem.inboxEntries : undefined
+                return Array.isArray(entries) ? entries.map(entry => ({"key": entry && entry.user ? entry.user.id : null,
+                                                                       "entry": entry}))
+                                              : []
+            }
+        }
         delegate: InboxItemDelegate {
             width: list.width
             text: InboxRules.partnerName(inboxView.gameNetworkItem, modelData)

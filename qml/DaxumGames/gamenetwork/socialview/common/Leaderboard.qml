@@ -1,10 +1,12 @@
 import QtQuick
 import Daxum
+import DaxumInternal
 
 // One list of the social leaderboard page: a header, a row per score entry of the last
 // reply, the signed-in user's own row when that user is ranked beyond the loaded rows,
 // and "Show more..." while the service holds more scores. It lives inside the page and
-// reaches it by its id `leaderboardView`.
+// reaches it by its id `leaderboardView`. Rows are made only where the page's flickable
+// shows them; a reply hands the rows made their new entries and users.
 Item {
     id: leaderboard
 
@@ -54,17 +56,13 @@ Item {
     width: leaderboardView.width
     height: leaderboardHeader.height + col.height
 
-    // Rows of users that stay in the list are kept, and take the user of their new entry.
+    // The rows made stay and take the user of their new entry.
     onScoreArrayChanged: {
-        const keptRows = new Set()
-        for (let index = 0; index < userListRepeater.count; ++index)
-            keptRows.add(userListRepeater.itemAt(index))
         const entries = Array.isArray(scoreArray) ? scoreArray : []
-        rowsModel.source = entries.map(entry => ({"key": entry && entry.user ? entry.user.id : null,
-                                                    "entry": entry}))
-        for (let index = 0; index < userListRepeater.count; ++index) {
+        userListRepeater.model = entries
+        for (let index = 0; index < entries.length; ++index) {
             const row = userListRepeater.itemAt(index)
-            if (keptRows.has(row))
+            if (row)
                 initializeRow(row, entries[index])
         }
     }
@@ -93,17 +91,14 @@ Item {
         width: leaderboard.width
         spacing: dp(2)
 
-        Repeater {
+        ViewportColumn {
             id: userListRepeater
 
             objectName: "userListRepeater"
-            // One role, so that each row reads its score entry as `modelData`.
-            model: JsonListModel {
-                id: rowsModel
-
-                keyField: "key"
-                fields: ["entry"]
-            }
+            width: col.width
+            spacing: col.spacing
+            // Empty, it takes no place and no spacing in the column.
+            visible: count > 0
             delegate: leaderboard.leaderboardUserComponent
 
             onItemAdded: (index, item) => item.contextItem = leaderboard

@@ -59,7 +59,9 @@ Item {
                 "displayName": name => gameNetwork.getDisplayNameFromUserName(name),
                 "lateJoin": () => test.lateJoin,
                 "playParam": data => data,
-                "changed": (user, scroll) => { test.changes = test.changes.concat([{"user": user, "scroll": scroll}]) },
+                "changed": (user, scroll, listChanged) => {
+                    test.changes = test.changes.concat([{"user": user, "scroll": scroll, "listChanged": listChanged}])
+                },
                 "now": () => test.clock
             }
         }
@@ -440,7 +442,53 @@ Item {
             api.reply(0, success([message(1, "text", {"data": {"text": "for seven"}})]))
             compare(ChatLogic.shownList(chat, "7").map(entry => entry.text), ["for seven"])
             compare(ChatLogic.shownList(chat, "8"), [])
-            compare(changes, [{"user": "7", "scroll": true}])
+            compare(changes, [{"user": "7", "scroll": true, "listChanged": true}])
+        }
+
+        // A reply like the last one keeps the list built from that, also when its messages are
+        // new objects; a change of anything the list is built from builds it again.
+        function test_a_reply_like_the_last_keeps_its_list_data() {
+            return [
+                {tag: "the same messages", change: messages => {}, kept: true},
+                {tag: "a text edited", change: messages => { messages[0].data.text = "hello" }, kept: false},
+                {tag: "an invitation closed", change: messages => { messages[1].data.closed = true }, kept: false},
+                {tag: "another room", change: messages => { messages[1].data.room = "other" }, kept: false},
+                {tag: "a new message", change: messages => messages.push(message(4, "text", {"data": {"text": "4"}})),
+                 kept: false},
+                {tag: "the next day", change: messages => { testCase.clock += 24 * 3600000 }, kept: false},
+                {tag: "late join switched on", change: messages => { testCase.lateJoin = true }, kept: false},
+                {tag: "another language", change: messages => translation.selectLanguage("de_DE"), kept: false},
+            ]
+        }
+
+        function test_a_reply_like_the_last_keeps_its_list(row) {
+            const chat = makeChat()
+            const messages = () => [message(1, "text", {"data": {"text": "hi"}}),
+                                    message(2, "invite", {"data": {"room": "r", "closed": false, "inviteText": "Go"}}),
+                                    message(3, "text", {"status": "unread", "data": {"text": "new"}})]
+            loaded(chat, messages())
+            const built = values["7/cachedMessages"]
+            const next = messages()
+            row.change(next)
+            changes = []
+            loaded(chat, next)
+            compare(values["7/cachedMessages"] === built, row.kept)
+            compare(changes.map(change => change.listChanged), [!row.kept])
+            compare(api.callsOf("markMessagesRead").length, 2, "unread messages are marked read after each reply")
+        }
+
+        // A send opens the section of now; the next reply, like the last one, starts the
+        // sections where its list ends.
+        function test_an_unchanged_reply_ends_the_sections_of_sends() {
+            const chat = makeChat()
+            const messages = () => [message(1, "text", {"timestamp": at(9, 0), "data": {"text": "hi"}})]
+            loaded(chat, messages())
+            const section = values["7/lastSectionData"]
+            clock += 2 * 3600000
+            verify(ChatLogic.send(chat, "7", "later"))
+            verify(values["7/lastSectionData"] !== section)
+            loaded(chat, messages())
+            compare(values["7/lastSectionData"], section)
         }
 
         function test_new_entries() {

@@ -181,13 +181,15 @@ MultiplayerScope {
                   text(2, "", {"type": "friend_request", "data": {"state": "requested"}})])
             tryCompare(bubbles(), "length", 2)
             compare(bubbles()[1].text, "Bob hat dir eine Freundschaftsanfrage gesendet:\nBitte füge mich als Freund hinzu.")
-            // Each button scrolled into view before its press.
+            // Each button flicked into view before its press.
             const area = flickable()
             tryVerify(() => area.contentHeight > area.height)
-            area.contentY = 0
+            area.flick(0, 4000)
+            tryVerify(() => !area.moving && area.atYBeginning)
             waitForRendering(chat)
             mouseClick(button("Spielen"))
-            area.contentY = area.contentHeight - area.height
+            area.flick(0, -4000)
+            tryVerify(() => !area.moving && area.atYEnd)
             waitForRendering(chat)
             mouseClick(button("Annehmen"))
             compare(pressed, [["play", invite], ["confirm", 7]])
@@ -222,21 +224,21 @@ MultiplayerScope {
         function test_scrolling_on_refresh(row) {
             open(many(40, [text(41, "", {"type": "friend_request", "data": {"state": "requested"}})]))
             const area = flickable()
-            const bottom = () => Math.max(0, area.contentHeight - area.height)
-            tryVerify(() => bubbles().length === 41 && area.contentHeight > 3 * area.height)
-            tryVerify(() => Math.abs(area.contentY - bottom()) < 1)
+            tryVerify(() => area.count === 41 && area.contentHeight > 3 * area.height)
+            tryVerify(() => area.atYEnd)
             if (row.scrolledUp) {
                 area.flick(0, 4000)
                 tryVerify(() => !area.moving)
-                verify(area.contentY < bottom() - area.height)
+                verify(area.contentY + area.height < area.originY + area.contentHeight - area.height,
+                       "more than a screen above the end")
             }
             const place = area.contentY
             chat.refreshMessages()
             api.reply(lastCallOf("getMessagesWithUser"), reply(row.next))
-            tryVerify(() => bubbles().length === row.next.length)
+            tryVerify(() => area.count === row.next.length)
             waitForRendering(chat)
             if (row.bottom)
-                tryVerify(() => Math.abs(area.contentY - bottom()) < 1)
+                tryVerify(() => area.atYEnd)
             else
                 compare(area.contentY, place)
         }

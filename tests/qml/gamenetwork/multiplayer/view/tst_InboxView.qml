@@ -72,10 +72,11 @@ MultiplayerScope {
             return findChild(view, "refreshTimer")
         }
 
+        // The rows in view, in their order.
         function rows() {
-            const column = Array.from(view.children).find(child => child.flickable).column
-            waitForItemPolished(column)
-            return Array.from(column.children).filter(child => child.suffixText !== undefined)
+            const list = findChild(view, "conversations")
+            list.forceLayout()
+            return Array.from({"length": list.count}, (value, index) => list.itemAtIndex(index)).filter(row => row)
         }
 
         // Today (or yesterday) at 15:38 local time, as the service writes it.
@@ -166,6 +167,20 @@ MultiplayerScope {
             mouseClick(rows()[0])
             compare(pressedSpy.count, 1)
             compare(pressedSpy.signalArguments[0][0], newest)
+        }
+
+        // A new inbox keeps the row of each partner that stays, moved to the partner's place,
+        // and shows the partner's new last message in it.
+        function test_rows_stay_with_their_partner() {
+            network.inboxEntries = [conversation({}), conversation({"user": {"id": 8, "name": "Ann"}})]
+            createView()
+            const [bob, ann] = rows()
+            network.inboxEntries = [conversation({"user": {"id": 8, "name": "Ann"},
+                                                  "last_message": message("text", {"text": "Newer"})}),
+                                    conversation({})]
+            const after = rows()
+            verify(after[0] === ann && after[1] === bob, "the rows moved with their partners")
+            compare(after.map(row => row.subtext), ["Newer", "See you"])
         }
 
         function test_the_list_follows_the_inbox() {

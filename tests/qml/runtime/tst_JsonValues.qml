@@ -1,0 +1,58 @@
+import QtQuick
+import QtTest
+import DaxumInternal
+
+// The native comparison of JSON data: equal data in objects of the same and of other
+// shapes, and each kind of difference, down to the nesting limit.
+TestCase {
+    name: "JsonValues"
+
+    function nested(depth) {
+        let value = {"leaf": 1}
+        for (let level = 0; level < depth; ++level)
+            value = {"inner": value}
+        return value
+    }
+
+    function test_equal_data() {
+        return [
+            {"tag": "same shape", "first": {"id": 1, "text": "a", "data": {"closed": false}},
+             "second": JSON.parse('{"id": 1, "text": "a", "data": {"closed": false}}'), "equal": true},
+            {"tag": "keys in another order", "first": {"id": 1, "text": "a"}, "second": {"text": "a", "id": 1},
+             "equal": true},
+            {"tag": "whole and decimal number", "first": {"value": 1}, "second": {"value": 1.0}, "equal": true},
+            {"tag": "arrays of objects", "first": [{"id": 1}, {"id": 2, "list": [1, "x", null]}],
+             "second": [{"id": 1}, {"id": 2, "list": [1, "x", null]}], "equal": true},
+            {"tag": "numeric keys", "first": {"1": "a", "b": 2}, "second": {"b": 2, "1": "a"}, "equal": true},
+            {"tag": "texts", "first": "ä text", "second": "ä " + "text", "equal": true},
+            {"tag": "another value", "first": {"id": 1, "text": "a"}, "second": {"id": 1, "text": "b"}, "equal": false},
+            {"tag": "a key more", "first": {"id": 1}, "second": {"id": 1, "status": "read"}, "equal": false},
+            {"tag": "a key less", "first": {"id": 1, "status": "read"}, "second": {"id": 1}, "equal": false},
+            {"tag": "another key", "first": {"id": 1}, "second": {"ID": 1}, "equal": false},
+            {"tag": "undefined against a missing key", "first": {"id": 1, "x": undefined}, "second": {"id": 1},
+             "equal": false},
+            {"tag": "deep difference", "first": [{"data": {"list": [1, 2]}}], "second": [{"data": {"list": [1, 3]}}],
+             "equal": false},
+            {"tag": "longer array", "first": [1, 2], "second": [1, 2, 3], "equal": false},
+            {"tag": "array against object", "first": [1], "second": {"0": 1}, "equal": false},
+            {"tag": "null against undefined", "first": null, "second": undefined, "equal": false},
+            {"tag": "text against number", "first": "1", "second": 1, "equal": false},
+            {"tag": "false against 0", "first": false, "second": 0, "equal": false},
+            {"tag": "dates are compared as objects", "first": new Date(0), "second": new Date(0), "equal": false},
+            {"tag": "nested within the limit", "first": nested(60), "second": nested(60), "equal": true},
+            {"tag": "nested beyond the limit", "first": nested(70), "second": nested(70), "equal": false},
+        ]
+    }
+
+    function test_equal(data) {
+        compare(JsonValues.equal(data.first, data.second), data.equal)
+        compare(JsonValues.equal(data.second, data.first), data.equal, "either way round")
+    }
+
+    function test_a_value_equals_itself() {
+        const reply = {"messages": [{"id": 1}]}
+        verify(JsonValues.equal(reply, reply))
+        const date = new Date(0)
+        verify(JsonValues.equal(date, date))
+    }
+}
