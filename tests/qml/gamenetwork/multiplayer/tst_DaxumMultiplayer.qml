@@ -350,14 +350,19 @@ TestCase {
     }
 
     function test_leaderLeaves() {
-        enterNewRoom(4)
-        const ann = scriptedJoin("ann")
-        const bo = scriptedJoin("bo")
+        // Ann leads her room, which Bo and the local player join; her leaving hands the lead to the smallest
+        // present id.
+        create({ playerCount: 4, room: "ann's" })
+        const ann = roomServer.control("POST", "actors", { appId: appKey, appVersion: "1.0.0", region: "eu",
+                                                           name: "ann", properties: { zmgn: users.ann } })
+        roomServer.control("POST", "actors/" + ann.id, { op: "createRoom", name: "ann's", maxPlayers: 4,
+            customGameProperties: { leader: users.ann, allPlayerIdsIncludingAutoOnServer: [users.ann, users.bo, -3, -4],
+                                    playersEnabledOnServer: [true, true, true, true] } })
+        scriptedJoin("bo")
+        multiplayer.joinGame()
+        tryCompare(multiplayer, "state", "5", 5000)
         tryVerify(() => multiplayer.connectedPlayers.length === 3, 5000)
-        // Ann takes the lead; her leaving hands it to the smallest present id.
-        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { leader: users.ann },
-            expectedProperties: { leader: multiplayer.getCustomGamePropertyOrElse("leader", null) } })
-        tryVerify(() => multiplayer.getCustomGamePropertyOrElse("leader", 0) === users.ann, 5000)
+        compare(multiplayer.leaderPlayer.userId, users.ann)
         roomServer.control("DELETE", "actors/" + ann.id)
         tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
         const successor = Math.min(users.bo, network.user.userId)

@@ -231,6 +231,45 @@ TestCase {
         compare(client.getLeaderName(), data.leader === 7 ? "Ada" : "player " + data.leader)
     }
 
+    // The leader stays until it leaves the room: a "leader" written meanwhile, by another
+    // player or by the leader itself, is ignored, and so is an id that another player took
+    // by rewriting its properties. Leader 5 (actor 1), 9 (actor 3) and the local player 7.
+    function test_leaderChangesOnlyOnceItLeft_data() {
+        const leaderLeaves = { event: "actorLeave", actorNr: 1 }
+        return [
+            { tag: "another player writes itself", messages: [
+                  { event: "roomProperties", actorNr: 3, properties: { leader: 9 } }], leader: 5, written: [] },
+            { tag: "another player writes itself, the leader leaves", messages: [
+                  { event: "roomProperties", actorNr: 3, properties: { leader: 9 } }, leaderLeaves],
+              leader: 7, written: [7] },
+            { tag: "another player writes the local one", messages: [
+                  { event: "roomProperties", actorNr: 3, properties: { leader: 7 } }], leader: 5, written: [] },
+            { tag: "the leader hands over", messages: [
+                  { event: "roomProperties", actorNr: 1, properties: { leader: 9 } }], leader: 5, written: [] },
+            { tag: "another player takes the leader's id, the leader leaves", messages: [
+                  { event: "actorProperties", actorNr: 3, name: "player 9", properties: { zmgn: 5 } }, leaderLeaves],
+              leader: 7, written: [7] },
+            { tag: "the leader leaves, the successor written", messages: [
+                  leaderLeaves, { event: "roomProperties", actorNr: 3, properties: { leader: 7 } }],
+              leader: 7, written: [7] }
+        ]
+    }
+
+    function test_leaderChangesOnlyOnceItLeft(data) {
+        joinLobby()
+        client.joinMatch("room-1", undefined, function() {})
+        enterRoom("joinRoom", 2, [actor(1, 5), actor(3, 9)], { leader: 5 })
+        compare(client.getLeaderId(), 5)
+        calls = []
+        data.messages.forEach(serverSends)
+        compare(client.getLeaderId(), data.leader)
+        compare(client.amLeader(), data.leader === 7)
+        compare(takeSent("setRoomProperties").map(function(request) { return request.properties.leader }),
+                data.written)
+        compare(callsOf("onLeaderChange").map(function(call) { return call[0] }),
+                data.messages.some(function(message) { return message.event === "actorLeave" }) ? [data.leader] : [])
+    }
+
     function test_randomJoinAttemptsWidenUntilTheVarianceEndsThem() {
         joinLobby()
         const asked = []

@@ -27,6 +27,10 @@ function GameLoadBalancingClient(appName, appId, appVersion) {
     this.randomJoinMaxPlayers = 0
     this.lastRoomName = ""
     this.localPlayerId = undefined
+    // The leader this client took in the current room; undefined before the first look.
+    this.leaderId = undefined
+    // A "leader" written while that leader was still in the room; it names no successor.
+    this.refusedLeaderId = undefined
     this.logger.info("Init", this.getNameServerAddress(), appId, appVersion)
 }
 GameLoadBalancingClient.prototype = Object.create(LoadBalancing.LoadBalancingClient.prototype)
@@ -92,6 +96,8 @@ GameLoadBalancingClient.prototype.onAppStats = function(errorCode, errorMessage,
 
 GameLoadBalancingClient.prototype.onJoinRoom = function() {
     this.myRoomActorsArray().forEach(noteJoinedId)
+    this.leaderId = undefined
+    this.refusedLeaderId = undefined
     this.settle("pendingRoomJoined", true)
     this.notify("onLeaderChange", this.getLeaderId())
     this.notify("onActivePlayersChange", this.getActivePlayerIds())
@@ -205,6 +211,8 @@ GameLoadBalancingClient.prototype.failureHandler = function(callback) {
 }
 
 GameLoadBalancingClient.prototype.onRoomPropertiesChange = function(changed, byClient) {
+    if ("leader" in changed && changed.leader !== this.leaderId && this.leaderPresent())
+        this.refusedLeaderId = changed.leader
     if ("gameStarted" in changed) {
         this.settle("pendingGameStart", true)
         this.notify("onGameStart")
@@ -337,17 +345,34 @@ GameLoadBalancingClient.prototype.getGameId = function() {
     return this.lastRoomName
 }
 
+// The ids the room's players joined with, which they cannot take from each other.
+GameLoadBalancingClient.prototype.getJoinedPlayerIds = function() {
+    return this.myRoomActorsArray().map(function(actor) { return actor.joinedId })
+}
+
+// Whether the leader this client took is still in the room.
+GameLoadBalancingClient.prototype.leaderPresent = function() {
+    return this.leaderId !== undefined && this.getJoinedPlayerIds().indexOf(this.leaderId) >= 0
+}
+
 // The stored leader while present; else the smallest present id, which is stored, so that
-// every client agrees on the successor.
+// every client agrees on the successor. The leader changes only once it has left: a stored
+// value that names another player while the leader is still in the room is ignored, also
+// after the leader left.
 GameLoadBalancingClient.prototype.getLeaderId = function() {
-    const ids = this.getActivePlayerIds()
+    const ids = this.getJoinedPlayerIds()
+    if (ids.length === 0)
+        return -1
+    if (this.leaderPresent())
+        return this.leaderId
     const room = this.myRoom()
-    const stored = room.getCustomPropertyOrElse("leader", -1)
-    if (ids.indexOf(stored) >= 0 || ids.length === 0)
-        return ids.length === 0 ? -1 : stored
-    const leader = ids.reduce(function(smallest, id) { return id < smallest ? id : smallest })
-    // Compare-and-set: of the successors' writes, the server takes the first only.
-    room.setCustomProperties({ leader: leader }, { leader: room.getCustomPropertyOrElse("leader", null) })
+    let leader = room.getCustomPropertyOrElse("leader", -1)
+    if (ids.indexOf(leader) < 0 || leader === this.refusedLeaderId) {
+        leader = ids.reduce(function(smallest, id) { return id < smallest ? id : smallest })
+        // Compare-and-set: of the successors' writes, the server takes the first only.
+        room.setCustomProperties({ leader: leader }, { leader: room.getCustomPropertyOrElse("leader", null) })
+    }
+    this.leaderId = leader
     return leader
 }
 
