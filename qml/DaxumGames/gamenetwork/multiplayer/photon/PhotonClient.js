@@ -57,6 +57,18 @@ GameLoadBalancingClient.prototype.onError = function(errorCode, errorMessage) {
     // No lobby join can succeed after an error; its caller must not wait for ever.
     this.settle("pendingLobbyJoin", false)
     this.notify("onClientError", errorCode, errorMessage)
+    if (errorCode === LoadBalancing.ErrorCode.ConnectionLost)
+        this.connectionLost()
+}
+
+// The room and every operation under way went with the connection: the game hears of it
+// first, then each waiting caller gets its failure, and nothing more is sent.
+GameLoadBalancingClient.prototype.connectionLost = function() {
+    this.notify("onConnectionLost")
+    this.pendingRoomJoined = null
+    this.settle("pendingRandomJoin", "connectionLost")
+    const failed = ["pendingRoomJoinByName", "pendingRoomCreation", "pendingRoomLeave", "pendingGameStart"]
+    failed.forEach(function(pending) { this.settle(pending, false) }, this)
 }
 
 GameLoadBalancingClient.prototype.onEvent = function(code, content, actorNr) {
@@ -231,7 +243,7 @@ GameLoadBalancingClient.prototype.makeMatch = function(maxPlayers, callback, for
     const client = this
     const failed = this.failureHandler(callback)
     this.joinRandomGame(maxPlayers, function(result) {
-        if (result === "filterRefused")
+        if (typeof result === "string")
             failed(false)
         else if (!result)
             client.createGame(maxPlayers, failed)
@@ -255,8 +267,8 @@ GameLoadBalancingClient.prototype.leaveGamePermanently = function(callback) {
 }
 
 // The first random join attempt for rooms of `maxPlayers` places; `callback` gets whether
-// a room was joined once the attempts end, or "filterRefused" when the server refused the
-// lobby filter.
+// a room was joined once the attempts end, or why matchmaking ends: "filterRefused" when the
+// server refused the lobby filter, "connectionLost".
 GameLoadBalancingClient.prototype.joinRandomGame = function(maxPlayers, callback) {
     this.pendingRandomJoin = callback
     this.randomJoinCounter = 0
@@ -296,6 +308,10 @@ GameLoadBalancingClient.prototype.createGameWithRoom = function(room, allowAnon,
 // --- game --------------------------------------------------------------------------------------
 
 GameLoadBalancingClient.prototype.startGame = function(keepRoomOpen, callback) {
+    if (!this.isJoinedToRoom()) {
+        callback(false)
+        return
+    }
     this.pendingGameStart = callback
     const room = this.myRoom()
     room.setIsOpen(keepRoomOpen)
