@@ -15,10 +15,15 @@ if [ ! -f "$build_dir/build.ninja" ]; then
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DDAXUM_LEAN_BUILD="$([ -n "${LEAN_BUILD:-}" ] && echo ON || echo OFF)" >/dev/null
 fi
-# Sources are found by folder; a header added since the last build is only seen by
-# moc when the targets re-scan, so drop the scan stamps (cheap: moc itself still
-# runs only for changed files).
-find "$build_dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
+# Sources are found by folder; a header added or removed since the last build is only
+# seen by moc when the targets re-scan, so the scan stamps go only when the set of
+# headers changed (a re-scan of every target costs seconds).
+headers=$(cd "$root" && find runtime models plugins engine sdk app tests bench examples \
+    -name '*.h' 2>/dev/null | LC_ALL=C sort | sha1sum)
+if [ "$headers" != "$(cat "$build_dir/.header-set" 2>/dev/null)" ]; then
+    find "$build_dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
+    printf '%s\n' "$headers" > "$build_dir/.header-set"
+fi
 targets=()
 for target in "$@"; do
     targets+=(--target "$target")

@@ -15,7 +15,10 @@ class GermanErrorsTest(DesktopTestCase):
         wexa.retype(wexa.wait_for(description="Benutzername", role="text"), self.jira.user)
         wexa.retype(wexa.wait_for(description="Passwort / Token", role="password text"), password)
         wexa.click(wexa.wait_for(name="Anmelden", role="push button"))
-        wexa.answer("Trotzdem anmelden")
+        # Not answer(): its wait for the message box to go can outlast the 3 s that a
+        # failed sign-in's reason is shown on a loaded machine.
+        dialog = wexa.dialog()
+        wexa.click(wexa.wait_for(name="Trotzdem anmelden", role="push button", within=dialog))
 
     def test_network_errors_and_refusals_in_german(self):
         with socket.socket() as unused:
