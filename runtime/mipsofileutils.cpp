@@ -133,7 +133,10 @@ QString MipsoFileUtils::stripSchemeFromUrl(const QUrl& filepath)
 QString MipsoFileUtils::stripSchemeFromUrl(const QString& urlString)
 {
     QString text = urlString;
-    for (const QLatin1String scheme : {QLatin1String("qrc"), QLatin1String("file://"), QLatin1String("file:")}) {
+    // "qrc:/a.png" becomes the resource path ":/a.png"; "qrcode.png" is a name.
+    if (text.startsWith(QLatin1String("qrc:")))
+        text = text.mid(3);
+    for (const QLatin1String scheme : {QLatin1String("file://"), QLatin1String("file:")}) {
         if (text.startsWith(scheme))
             text = text.mid(scheme.size());
     }
@@ -211,12 +214,16 @@ bool MipsoFileUtils::commitFile(const QString& path, const QByteArray& data, QFi
     // QSaveFile would write to a link's target: the link goes, the file takes its place.
     if (QFileInfo(path).isSymLink() && !QFile::remove(path))
         return false;
-    // Written to a temporary file and renamed over the target, so a failed write
-    // never leaves a half-written file behind.
+    // Written to a temporary file and renamed over the target only when every byte was
+    // written and flushed (a full disk takes some bytes and then none), so a failed
+    // write leaves the old file as it was.
     QSaveFile saveFile(path);
     if (!saveFile.open(QIODevice::WriteOnly) || (permissions && !saveFile.setPermissions(permissions)))
         return false;
-    saveFile.write(data);
+    if (saveFile.write(data) != data.size() || !saveFile.flush()) {
+        saveFile.cancelWriting();
+        return false;
+    }
     return saveFile.commit();
 }
 

@@ -43,6 +43,27 @@ QVariant plainVariant(const QVariant& value)
 }
 
 // A single JSON value as compact text (a document holds only objects and arrays).
+// A document that does not parse is logged whole only while it is short; a long one is
+// logged as the part around the place where parsing stopped.
+constexpr qsizetype kLoggedDocumentLength = 160;
+
+void warnUnparsableDocument(const QByteArray& document, const QJsonParseError& error)
+{
+    QDebug warning = qWarning();
+    warning.noquote() << "Daxum [ERROR]: Could not parse JSON document:";
+    if (document.size() <= kLoggedDocumentLength) {
+        warning.quote() << QString::fromUtf8(document);
+        return;
+    }
+    const qsizetype half = kLoggedDocumentLength / 2;
+    const qsizetype start = qBound(qsizetype(0), qsizetype(error.offset) - half, document.size() - kLoggedDocumentLength);
+    const QString excerpt = (start > 0 ? QStringLiteral("...") : QString())
+        + QString::fromUtf8(document.mid(start, kLoggedDocumentLength))
+        + (start + kLoggedDocumentLength < document.size() ? QStringLiteral("...") : QString());
+    warning.quote() << excerpt;
+    warning.noquote() << QStringLiteral("(%1 at byte %2 of %3)").arg(error.errorString()).arg(error.offset).arg(document.size());
+}
+
 QByteArray jsonText(const QJsonValue& value)
 {
     const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
@@ -252,12 +273,10 @@ void System::setConfigValue(const QString& key, const QVariant& value)
 QVariantMap System::parse(const QString& text)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        QDebug warning = qWarning();
-        warning.noquote() << "Daxum [ERROR]: Could not parse JSON document:";
-        warning.quote() << text;
-    }
+    const QByteArray utf8 = text.toUtf8();
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
+    if (error.error != QJsonParseError::NoError)
+        warnUnparsableDocument(utf8, error);
     return document.object().toVariantMap();
 }
 

@@ -136,8 +136,10 @@ class Desktop:
 
     def _start_display(self):
         read_end, write_end = os.pipe()
+        # No key repeat (-r): on a loaded machine xdotool's key release can come later than the repeat delay,
+        # and a typed letter arrived several times ("desktopppp-test-secret").
         self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp",
-                     "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                     "-noreset", "-r"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as reader:
             number = reader.readline().strip()

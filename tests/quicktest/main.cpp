@@ -10,9 +10,11 @@
 // names the files a test leaves in the build tree, such as screenshots; LogMessages
 // holds what was written to the log, debug lines included; PluginSeams lets a plug-in
 // test stand in for a platform the desktop lacks; AnimationClock moves animations, QML
-// timers and the game loop on only when a test advances it.
+// timers and the game loop on only when a test advances it; FileSizeLimiter lets no file
+// grow past a size, as on a full disk.
 #include "runtime/daxumapplication.h"
 #include "animationclock.h"
+#include "filesizelimiter.h"
 #include "gamenetworkemulator.h"
 #include "jiraemulator.h"
 #include "runtime/native/nativedialoganswers.h"
@@ -126,6 +128,7 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "LogMessages", LogMessages::instance());
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "PluginSeams", PluginSeams::instance());
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "AnimationClock", &m_animationClock);
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "FileSizeLimiter", &m_fileSizeLimiter);
         // Registered after the application's types, so these win; they answer as the
         // desktop does until a test turns a seam on.
         qmlRegisterType<SeamOAuth2Item>("Daxum", 4, 0, "OAuth2Item");
@@ -138,6 +141,7 @@ private:
     ApplicationStateDriver m_stateDriver;
     TestPaths m_paths;
     AnimationClock m_animationClock;
+    FileSizeLimiter m_fileSizeLimiter;
     std::vector<std::unique_ptr<DaxumApplication>> m_applications;
 };
 

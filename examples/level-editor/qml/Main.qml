@@ -34,12 +34,29 @@ GameWindow {
             LevelLoader {
                 id: levelLoader
             }
+
+            // Why the last save failed (a full disk); gone with the next save that works.
+            Text {
+                id: saveError
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                padding: 8
+                wrapMode: Text.Wrap
+                color: "#b71c1c"
+                visible: text !== ""
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
         }
 
         LevelEditor {
             id: levelEditor
 
             levelBaseNameToUrlMap: ({"Meadow": {"url": Qt.resolvedUrl("Meadow.qml")}})
+
+            onLevelError: errorData => saveError.text = qsTr("Not saved: %1").arg(errorData.message)
+            onSaveLevelFinished: saveError.text = ""
         }
 
         Rectangle {

@@ -65,10 +65,14 @@ Item {
     // Returns 1 when the key is gone, undefined when the store refused the change.
     function clearValue(key) {
         const name = String(key)
+        let cleared = false
         try {
             _private.execute("DELETE FROM settings WHERE setting=?;", [name])
+            cleared = _private.holds("SELECT COUNT(*) = 0 AS held FROM settings WHERE setting=?", [name])
         } catch (error) {
             _private.warnDatabaseError(name, error)
+        }
+        if (!cleared) {
             _private.fail(11, "clearValue for key '" + name + "' failed", "clearValue")
             return undefined
         }
@@ -76,15 +80,18 @@ Item {
     }
 
     function clearAll() {
+        let cleared = false
         try {
             _private.initialize()
             _private.execute("DROP TABLE settings", [])
             _private.state.initialized = false
             _private.initialize()
+            cleared = _private.state.initialized && _private.holds("SELECT COUNT(*) = 0 AS held FROM settings", [])
         } catch (error) {
             console.warn("Storage: database error while clearing " + _private.name() + ":", error.message)
-            _private.fail(11, "clearAll failed", "clearAll")
         }
+        if (!cleared)
+            _private.fail(11, "clearAll failed", "clearAll")
     }
 
     Component.onCompleted: {
@@ -170,12 +177,25 @@ Item {
 
         function write(key, value) {
             const text = JSON.stringify(value)
+            const stored = text === undefined ? null : text
             log("Storage: setData for key:", key, name())
-            const result = execute("INSERT OR REPLACE INTO settings VALUES (?,?);", [key, text === undefined ? null : text])
-            if (result.rowsAffected > 0)
+            const result = execute("INSERT OR REPLACE INTO settings VALUES (?,?);", [key, stored])
+            if (result.rowsAffected > 0 && holds("SELECT value IS ? AS held FROM settings WHERE setting=?", [stored, key]))
                 return true
             console.debug("ERROR: Storage: call of Storage.setData() was not successful for key", key)
             return false
+        }
+
+        // Whether the query's one row says "held" once the last transaction is over: a
+        // commit that a full disk refused is rolled back without a word, so what was
+        // written is looked for afterwards.
+        function holds(query, values) {
+            let held = false
+            handle().readTransaction(tx => {
+                const rows = tx.executeSql(query, values).rows
+                held = rows.length > 0 && rows.item(0).held === 1
+            })
+            return held
         }
 
         function fail(code, message, requestType) {

@@ -12,6 +12,9 @@ var singleLevelSignals = {"save_level": "levelSaved", "get_level": "levelLoaded"
 var listProperties = {"get_levels": ["allLevels", "levelsLoaded"],
                       "get_user_levels": ["userLevels", "userLevelsLoaded"]}
 
+// The server's page size of level lists when a request names none.
+var defaultLevelsPerPage = 30
+
 var actions = Object.keys(singleLevelSignals).concat(Object.keys(listProperties),
                                                      ["get_user_best_levels", "delete_level"])
 
@@ -43,6 +46,13 @@ function parsedLevelData(data) {
     }
 }
 
+// The levels a list request asked for at the most: a server may send more, and each
+// level's body is read when the page is shown.
+function levelsAskedFor(request, levels) {
+    var asked = request.per_page > 0 ? request.per_page : defaultLevelsPerPage
+    return Array.isArray(levels) && levels.length > asked ? levels.slice(0, asked) : levels
+}
+
 function updateCurrentLevelData(gn, responseData) {
     gn.currentLevelId = responseData.id
     gn.currentLevelData = parsedLevelData(responseData.data)
@@ -67,6 +77,7 @@ function handleResponse(gn, request, response) {
     } else if (listProperties[action] !== undefined) {
         // The receiver learns which filters and time limit were asked for.
         data.request = request
+        data.levels = levelsAskedFor(request, data.levels)
         gn[listProperties[action][0]] = data
         gn[listProperties[action][1]]()
     } else if (action === "get_user_best_levels") {

@@ -50,10 +50,12 @@ Item {
         return held.data
     }
 
+    // Returns 1 when the value is stored locally (it then goes to the server), undefined
+    // when it is not (a full disk: nothing is sent either).
     function setValue(key, value, callback) {
         if (value === undefined) {
             console.debug("ERROR: WebStorage: setValue() without a value is ignored for key:", key)
-            return
+            return undefined
         }
         const modifiedKey = __getModifiedKey(key)
         let held = webStorageInternal.getValue(modifiedKey)
@@ -64,22 +66,23 @@ Item {
             if (initiallyInServerSync && meta.inServerSync === true && JSON.stringify(value) === JSON.stringify(held.data)) {
                 console.debug("WebStorage: the value for setValue() is the same as already in sync - so no save request is sent for key:",
                               key, JSON.stringify(value))
-                return
+                return 1
             }
             held.data = value
             meta.inServerSync = false
             held.metaData = meta
         }
         held.metaData.deletedLocally = value === Logic.deletedEntryValueOnServer
-        webStorageInternal.setValue(modifiedKey, held)
-        if (ignoredKeysForServerSyncMap && ignoredKeysForServerSyncMap[key])
-            return
-        Logic.sendRequest({"action": "set_data", "key": modifiedKey, "value": value,
-                           "ignoreToken": !perUserStore, "userCallback": callback})
+        if (!webStorageInternal.setValue(modifiedKey, held))
+            return undefined
+        if (!(ignoredKeysForServerSyncMap && ignoredKeysForServerSyncMap[key]))
+            Logic.sendRequest({"action": "set_data", "key": modifiedKey, "value": value,
+                               "ignoreToken": !perUserStore, "userCallback": callback})
+        return 1
     }
 
     function clearValue(key, callback) {
-        setValue(key, Logic.deletedEntryValueOnServer, callback)
+        return setValue(key, Logic.deletedEntryValueOnServer, callback)
     }
 
     function clearAll() {

@@ -7,10 +7,18 @@ var sendRequestQueue = []
 // Fields that carry passwords or session secrets; debug lines show "***" instead.
 var redactedFields = ["token", "credentials", "old_credentials", "new_credentials", "oauth_token"]
 
+// Texts longer than this are logged as their beginning and their length (a level's data
+// can be megabytes).
+var loggedTextLength = 300
+
+// The value as JSON text for a debug line: secrets as "***", long texts shortened.
 function redactedText(value) {
     return JSON.stringify(value, function(key, fieldValue) {
-        return redactedFields.indexOf(key) >= 0 && fieldValue !== undefined && fieldValue !== null
-            ? "***" : fieldValue
+        if (redactedFields.indexOf(key) >= 0 && fieldValue !== undefined && fieldValue !== null)
+            return "***"
+        if (typeof fieldValue === "string" && fieldValue.length > loggedTextLength)
+            return fieldValue.slice(0, loggedTextLength) + "... (" + fieldValue.length + " characters)"
+        return fieldValue
     })
 }
 

@@ -131,7 +131,7 @@ function loadLevelBase(e, levelMetaData, storageLocation) {
 
 function createNewLevel(e, newLevelProperties) {
     var properties = LevelRecords.isPlainObject(newLevelProperties) ? newLevelProperties : {}
-    var levelMetaData = Object.assign({}, LevelRecords.isPlainObject(properties.levelMetaData) ? properties.levelMetaData : {})
+    var levelMetaData = LevelRecords.copyKeys({}, properties.levelMetaData)
     levelMetaData.levelId = undefined
     levelMetaData.storageLocation = e.authorGeneratedLevelsLocation
     var customData = LevelRecords.isPlainObject(properties.customData) ? properties.customData : {}
@@ -144,22 +144,22 @@ function createNewLevel(e, newLevelProperties) {
 // Copies the keys of the level's own map that the save properties lack; keys given
 // in the save properties win.
 function mergeLevelKeys(given, levelMap, part) {
-    for (var key in levelMap) {
+    LevelRecords.copyableKeys(levelMap).forEach(function (key) {
         if (part === "levelMetaData" && key === "levelId")
-            continue
+            return
         if (given[key]) {
             console.debug("WARNING: LevelEditorLogic: found a property that was already set in saveProperties to overwrite with saveCurrentLevel() within " + part + ":", key)
-            continue
+            return
         }
         given[key] = levelMap[key]
-    }
+    })
 }
 
 function saveCurrentLevel(e, saveProperties) {
     var properties = LevelRecords.isPlainObject(saveProperties) ? saveProperties : {}
-    var givenMetaData = LevelRecords.isPlainObject(properties.levelMetaData) ? Object.assign({}, properties.levelMetaData) : {}
+    var givenMetaData = LevelRecords.copyKeys({}, properties.levelMetaData)
     var customGiven = LevelRecords.isPlainObject(properties.customData)
-    var givenCustomData = customGiven ? Object.assign({}, properties.customData) : {}
+    var givenCustomData = LevelRecords.copyKeys({}, properties.customData)
     var level = loadedLevelBase(e)
     if (level) {
         level.levelAboutToBeSaved()
@@ -175,13 +175,19 @@ function saveCurrentLevel(e, saveProperties) {
     else
         console.debug("ERROR: LevelEditor: the entityManager property is invalid, no entities are saved")
     var editableComponentData = e.itemEditorItem ? copyOf(e.itemEditorItem.saveAllComponentsToJSON()) || {} : {}
-    var levelMetaData = Object.assign({}, e.levelDataObject.levelMetaData)
+    var levelMetaData = LevelRecords.copyKeys({}, e.levelDataObject.levelMetaData)
+    var fromCommunity = isCommunityLocation(locationOf(levelMetaData))
     for (var key in givenMetaData) {
         if (givenMetaData[key] !== levelMetaData[key]) {
             console.debug("LevelEditor: overwriting levelMetaData property", key)
             levelMetaData[key] = givenMetaData[key]
         }
     }
+    // Another player's level file never becomes the base of one of the player's levels;
+    // the game may still name one in the save properties.
+    if (fromCommunity && !(LevelRecords.isPlainObject(properties.levelMetaData)
+                           && properties.levelMetaData.levelBaseUrl !== undefined))
+        delete levelMetaData.levelBaseUrl
     if (typeof levelMetaData.levelName !== "string" || levelMetaData.levelName === "") {
         levelMetaData.levelName = "DefaultLevelName"
         console.debug("LevelEditor: there was no levelName set when saving the level - thus the levelName was set to 'DefaultLevelName'")
@@ -199,7 +205,7 @@ function saveCurrentLevel(e, saveProperties) {
 
 function duplicateCurrentLevel(e, newLevelProperties) {
     var properties = LevelRecords.isPlainObject(newLevelProperties) ? newLevelProperties : {}
-    var levelMetaData = Object.assign({}, LevelRecords.isPlainObject(properties.levelMetaData) ? properties.levelMetaData : {})
+    var levelMetaData = LevelRecords.copyKeys({}, properties.levelMetaData)
     levelMetaData.levelId = undefined
     var customData = LevelRecords.isPlainObject(properties.customData) ? properties.customData : {}
     if (saveCurrentLevel(e, {levelMetaData: levelMetaData, customData: customData}))
@@ -213,24 +219,29 @@ function leavesGameFolders(text) {
             || text.charAt(0) === "/" || text.indexOf("\\") >= 0 || /(^|\/)\.\.(\/|$)/.test(text)
 }
 
+// Whether another player's value may be set: texts that leave the game's folders are
+// dropped with a warning naming where they came from.
+function isSafeCommunityValue(value, part, name) {
+    if (typeof value !== "string" || !leavesGameFolders(value))
+        return true
+    console.debug("WARNING: LevelEditor: a path outside the game's folders in " + part + " is dropped:", name, value)
+    return false
+}
+
 function communityComponentData(editableComponentData) {
     var result = {}
-    for (var group in editableComponentData) {
+    LevelRecords.copyableKeys(editableComponentData).forEach(function (group) {
         var values = editableComponentData[group]
         if (!LevelRecords.isPlainObject(values)) {
             console.debug("WARNING: LevelEditor: editableComponentData group is not an object, dropped:", group)
-            continue
+            return
         }
         result[group] = {}
-        for (var name in values) {
-            if (typeof values[name] === "string" && leavesGameFolders(values[name])) {
-                console.debug("WARNING: LevelEditor: a path outside the game's folders in editableComponentData is dropped:",
-                              group + "." + name, values[name])
-                continue
-            }
-            result[group][name] = values[name]
-        }
-    }
+        LevelRecords.copyableKeys(values).forEach(function (name) {
+            if (isSafeCommunityValue(values[name], "editableComponentData", group + "." + name))
+                result[group][name] = values[name]
+        })
+    })
     return result
 }
 
@@ -247,7 +258,7 @@ function createEntity(e, record, fromCommunity) {
     var entity = entityId !== undefined ? manager.getEntityById(entityId) : null
     if (entity) {
         Array.prototype.forEach.call(entity.toStoreProperties || [], function (name) {
-            if (record[name] === undefined)
+            if (record[name] === undefined || !isSafeCommunityValue(record[name], "entityData", name))
                 return
             try {
                 entity[name] = record[name]
@@ -344,13 +355,18 @@ function loadAllLevelsFromStorageLocation(e, storageLocation) {
     e.loadAllLevelsFromStorageLocationFinished(storageLocation, store.allLevels)
 }
 
+// Control characters and the marks that turn the direction of text (a name that shows
+// as "level.json" but is "nosj.level" written backwards).
+var unsafeNameCharacters = /[\x00-\x1f\x7f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g
+
 function isPlainFileName(name) {
-    return typeof name === "string" && name !== "" && !/[\/\\\x00-\x1f\x7f]/.test(name) && name.indexOf("..") < 0
+    return typeof name === "string" && name !== "" && !/[\/\\]/.test(name) && !name.match(unsafeNameCharacters)
+            && name.indexOf("..") < 0
 }
 
 // A level name (it may come from the server) reduced to a plain file name.
 function plainFileName(name) {
-    var parts = String(name).replace(/[\x00-\x1f\x7f]/g, "").split(/[\/\\]/)
+    var parts = String(name).replace(unsafeNameCharacters, "").split(/[\/\\]/)
     var last = parts[parts.length - 1].replace(/\.\.+/g, "")
     return last !== "" ? last : "UndefinedLevel"
 }
@@ -361,7 +377,9 @@ function exportLevelAsFile(e, filename) {
     var fileName = String(name) + ".json"
     var record = {}
     recordParts.forEach(function (part) { record[part] = e.levelDataObject[part] })
-    if (!isPlainFileName(name) || !Daxum.FileUtils.writeFile(fileName, JSON.stringify(record))) {
+    // A path, not a URL: a name such as "file:x" or "qrcx" is the file's name as it is.
+    if (!isPlainFileName(name)
+            || !Daxum.FileUtils.writeFile(Daxum.FileUtils.defaultWritablePath() + fileName, JSON.stringify(record))) {
         emitLevelError(e, 2, "exportLevelAsFile", "Error at saving level as file with filename" + fileName)
         return
     }
@@ -437,10 +455,11 @@ function unpublishLevel(e, levelMetaData) {
         return
     }
     var record = e.authorGeneratedLevelsStorage.getLevel(metaData.levelId)
-    if (record) {
-        delete record.levelMetaData.publishedLevelId
-        e.authorGeneratedLevelsStorage.saveLevel(record)
-    }
+    if (!record)
+        return
+    delete record.levelMetaData.publishedLevelId
+    if (!e.authorGeneratedLevelsStorage.saveLevel(record))
+        emitLevelError(e, 6, "unpublishLevel", "UnpublishLevel could not update the author level, because it could not be stored")
 }
 
 function loadCommunityLevels(e, params, type) {
@@ -494,7 +513,10 @@ function downloadLevel(e, levelMetaData) {
         downloadLevelFromId(e, levelId, levelMetaData)
         return
     }
-    e.downloadedLevelStorage.saveLevel(copyOf(record))
+    if (!e.downloadedLevelStorage.saveLevel(copyOf(record))) {
+        e.levelDownloadedError(levelMetaData, {message: "the level could not be stored"})
+        return
+    }
     gameNetwork.downloadLevel(levelId)
     e.levelDownloadedSuccessfully(levelMetaData)
 }

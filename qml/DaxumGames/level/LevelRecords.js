@@ -26,6 +26,23 @@ function isPlainObject(value) {
     return value !== null && typeof value === "object" && !Array.isArray(value)
 }
 
+// The keys of an object that may be copied by assignment: "__proto__" would set the
+// copy's prototype instead of a key, so levels of other players could reach into
+// every object made from theirs.
+function copyableKeys(object) {
+    if (object === null || typeof object !== "object")
+        return []
+    return Object.keys(object).filter(function (key) { return key !== "__proto__" })
+}
+
+// Copies the copyable keys of source into target and returns target.
+function copyKeys(target, source) {
+    if (isPlainObject(source)) {
+        copyableKeys(source).forEach(function (key) { target[key] = source[key] })
+    }
+    return target
+}
+
 // Whether the level has an id: a missing id and 0 both mean none.
 function hasLevelId(levelId) {
     return levelId !== undefined && levelId !== null && levelId !== 0
@@ -96,8 +113,27 @@ function storedLevels(container) {
     return levels
 }
 
+// Writes the record under its id, then the metadata list. False when either write is
+// refused (a full disk): a new record whose list entry could not be written is taken out
+// again, so the list never names a level that cannot be read.
+function writeLevel(container, levelId, levelData, levels, isNew) {
+    if (!container.setValue(String(levelId), levelData)) {
+        console.debug("WARNING: LevelStorage: the level " + levelId + " could not be written into " + container.storageLocation)
+        return false
+    }
+    if (container.setValue(container.__keyForAllLevels, levels))
+        return true
+    console.debug("WARNING: LevelStorage: the list of levels could not be written into " + container.storageLocation)
+    if (isNew)
+        container.clearValue(String(levelId))
+    return false
+}
+
+var completedMetaDataKeys = ["levelId", "storageLocation", "lastModificationTime", "creationTime"]
+
 // Stores the record under its id, drawing one for a new level without, and completes
-// its metadata in place. False, with a warning, when the record is refused or no id is free.
+// its metadata in place. False, with a warning and the record as it was, when the record
+// is refused, no id is free or the storage refuses the writes.
 function saveLevel(container, levelData) {
     var problem = recordProblem(levelData)
     if (problem !== "") {
@@ -116,6 +152,10 @@ function saveLevel(container, levelData) {
             return false
         }
     }
+    var before = {}
+    completedMetaDataKeys.forEach(function (key) {
+        before[key] = Object.prototype.hasOwnProperty.call(metaData, key) ? {value: metaData[key]} : undefined
+    })
     metaData.lastModificationTime = dateText()
     metaData.storageLocation = container.storageLocation
     metaData.levelId = levelId
@@ -125,8 +165,15 @@ function saveLevel(container, levelData) {
         metaData.creationTime = metaData.lastModificationTime
         levels.push(metaData)
     }
-    container.setValue(String(levelId), levelData)
-    container.setValue(container.__keyForAllLevels, levels)
+    if (!writeLevel(container, levelId, levelData, levels, index < 0)) {
+        completedMetaDataKeys.forEach(function (key) {
+            if (before[key])
+                metaData[key] = before[key].value
+            else
+                delete metaData[key]
+        })
+        return false
+    }
     container.allLevels = levels
     container.currentActiveLevel = levelData
     return true

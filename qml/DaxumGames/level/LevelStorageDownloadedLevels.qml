@@ -34,9 +34,9 @@ WebStorage {
             levels[index] = metaData
         else
             levels.push(metaData)
-        setValue(__keyForAllLevels, levels)
+        if (!LevelRecords.writeLevel(downloadedStorage, metaData.levelId, levelData, levels, index < 0))
+            return false
         allLevels = levels
-        setValue(String(metaData.levelId), levelData)
         currentActiveLevel = levelData
         return true
     }

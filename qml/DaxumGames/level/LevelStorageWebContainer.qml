@@ -33,7 +33,13 @@ LevelStorageBase {
 
     // Throws when the level body is not a JSON object.
     function getLocalLevelDataFromServerData(serverLevelData) {
-        const metaData = JSON.parse(JSON.stringify(serverLevelData))
+        // The server's fields without the body, which is read below and can be megabytes.
+        const metaData = {}
+        for (const key of LevelRecords.copyableKeys(serverLevelData)) {
+            if (key !== "data")
+                metaData[key] = serverLevelData[key] === undefined ? undefined
+                                                                   : JSON.parse(JSON.stringify(serverLevelData[key]))
+        }
         metaData.levelId = serverLevelData.id
         metaData.levelName = serverLevelData.name
         metaData.storageLocation = storageLocation
@@ -42,15 +48,17 @@ LevelStorageBase {
         if (!LevelRecords.isPlainObject(body))
             throw new Error("the level body of level " + serverLevelData.id + " is not an object")
         const custom = LevelRecords.isPlainObject(body.customLevelMetaData) ? body.customLevelMetaData : {}
-        for (const key in custom) {
+        for (const key of LevelRecords.copyableKeys(custom)) {
             if (metaData[key])
                 console.debug("ERROR: LevelEditor: overwriting property " + key
                               + " of customLevelMetaData - this must never happen")
             metaData[key] = custom[key]
         }
-        // The server's id and this location stay whatever the body claims.
+        // The server's id and this location stay whatever the body claims; the author's
+        // own level file is not the player's to load.
         metaData.levelId = serverLevelData.id
         metaData.storageLocation = storageLocation
+        delete metaData.levelBaseUrl
         const levelData = {levelMetaData: metaData}
         for (const part of ["entityData", "editableComponentData", "customData"]) {
             if (body[part] !== undefined)
@@ -74,7 +82,7 @@ LevelStorageBase {
         if (localLevelData.fields !== undefined)
             serverData.fields = localLevelData.fields
         const customLevelMetaData = {}
-        for (const key in metaData) {
+        for (const key of LevelRecords.copyableKeys(metaData)) {
             if (__keysKeptOutOfBody.indexOf(key) < 0)
                 customLevelMetaData[key] = metaData[key]
         }

@@ -55,11 +55,12 @@ EntityBase {
         if (bodyJSON.active !== undefined)
             active = bodyJSON.active
         if (bodyJSON.angle !== undefined)
-            rotation = RubeUtils.toDegrees(bodyJSON.angle)
+            rotation = RubeUtils.toDegrees(bodyJSON.angle, "angle")
         if (bodyJSON.angularDamping !== undefined)
-            angularDamping = bodyJSON.angularDamping
+            angularDamping = RubeUtils.number(bodyJSON.angularDamping, "angularDamping")
         if (bodyJSON.angularVelocity !== undefined)
-            angularVelocity = bodyJSON.angularVelocity * 180 / Math.PI
+            angularVelocity = RubeUtils.number(RubeUtils.number(bodyJSON.angularVelocity, "angularVelocity") * 180 / Math.PI,
+                                               "angularVelocity")
         if (bodyJSON.awake !== undefined)
             sleeping = bodyJSON.awake
         if (bodyJSON.type !== undefined)
@@ -69,13 +70,13 @@ EntityBase {
         if (bodyJSON.fixedRotation !== undefined)
             fixedRotation = bodyJSON.fixedRotation
         if (bodyJSON.gravityScale !== undefined)
-            gravityScale = bodyJSON.gravityScale
+            gravityScale = RubeUtils.number(bodyJSON.gravityScale, "gravityScale")
         if (bodyJSON.linearDamping !== undefined)
-            linearDamping = bodyJSON.linearDamping
+            linearDamping = RubeUtils.number(bodyJSON.linearDamping, "linearDamping")
         if (bodyJSON.linearVelocity !== undefined)
-            linearVelocity = RubeUtils.toPoint(bodyJSON.linearVelocity, pixelsPerMeter)
+            linearVelocity = RubeUtils.toPoint(bodyJSON.linearVelocity, pixelsPerMeter, "linearVelocity")
         if (bodyJSON.position !== undefined) {
-            const position = RubeUtils.toPoint(bodyJSON.position, pixelsPerMeter)
+            const position = RubeUtils.toPoint(bodyJSON.position, pixelsPerMeter, "position")
             x = position.x
             y = position.y
         }

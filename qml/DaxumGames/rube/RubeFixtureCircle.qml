@@ -14,10 +14,10 @@ Circle {
     function applyJSON(json, world) {
         FixtureCommons.apply(fixture, json, world)
         const circle = json.circle
-        const centre = circle.center !== undefined ? RubeUtils.toPoint(circle.center, world.pixelsPerMeter)
+        const centre = circle.center !== undefined ? RubeUtils.toPoint(circle.center, world.pixelsPerMeter, "center")
                                                    : Qt.point(0, 0)
         if (circle.radius !== undefined)
-            radius = world.pixelsPerMeter * circle.radius
+            radius = RubeUtils.number(world.pixelsPerMeter * RubeUtils.number(circle.radius, "radius"), "radius")
         // x and y are the corner of the circle's bounding square.
         x = centre.x - radius
         y = centre.y - radius

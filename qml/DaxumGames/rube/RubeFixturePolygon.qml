@@ -1,6 +1,7 @@
 import QtQuick
 import Daxum
 import "FixtureCommons.js" as FixtureCommons
+import "RubeUtils.js" as RubeUtils
 
 // A polygon fixture of a scene file.
 Polygon {
@@ -13,12 +14,8 @@ Polygon {
     function applyJSON(json, world) {
         FixtureCommons.apply(fixture, json, world)
         const corners = json.polygon.vertices
-        if (corners !== undefined) {
-            const points = []
-            for (let i = 0; i < corners.x.length; i++)
-                points.push(Qt.point(world.pixelsPerMeter * corners.x[i], world.pixelsPerMeter * -corners.y[i]))
-            vertices = points
-        }
+        if (corners !== undefined)
+            vertices = RubeUtils.points(corners.x, corners.y, "vertices", 0, world.pixelsPerMeter)
         internalInit(json, world)
     }
 }

@@ -15,19 +15,20 @@ MultiResolutionImage {
     function applyJSON(json, world) {
         const pixelsPerMeter = world.pixelsPerMeter
         if (json.angle !== undefined)
-            rotation = RubeUtils.toDegrees(json.angle)
+            rotation = RubeUtils.toDegrees(json.angle, "angle")
         if (json.corners !== undefined) {
             // Left-bottom, right-bottom, right-top, left-top, in metres with y up.
-            const xs = json.corners.x
-            const ys = json.corners.y
+            const corners = RubeUtils.points(json.corners.x, json.corners.y, "corners", 4, 1)
+            const xs = corners.map(corner => corner.x)
+            const ys = corners.map(corner => -corner.y)
             const centreX = (xs[0] + xs[1] + xs[2] + xs[3]) / 4
             const centreY = (ys[0] + ys[1] + ys[2] + ys[3]) / 4
             const cornersWidth = Math.hypot(xs[1] - xs[0], ys[1] - ys[0])
             const cornersHeight = Math.hypot(xs[3] - xs[0], ys[3] - ys[0])
-            x = pixelsPerMeter * (centreX - cornersWidth / 2)
-            y = pixelsPerMeter * -(centreY + cornersHeight / 2)
-            width = pixelsPerMeter * cornersWidth
-            height = pixelsPerMeter * cornersHeight
+            x = RubeUtils.number(pixelsPerMeter * (centreX - cornersWidth / 2), "corners")
+            y = RubeUtils.number(pixelsPerMeter * -(centreY + cornersHeight / 2), "corners")
+            width = RubeUtils.number(pixelsPerMeter * cornersWidth, "corners")
+            height = RubeUtils.number(pixelsPerMeter * cornersHeight, "corners")
         }
         if (json.flip !== undefined)
             mirrorX = json.flip

@@ -19,9 +19,9 @@ Item {
             const scene = JSON.parse(FileUtils.readFile(jsonPath))
             priv.applyWorldSettings(scene, world)
             priv.deriveFolders(String(jsonPath))
-            priv.createBodies(scene.body || [], world, levelContainer)
-            priv.createImages(scene.image || [], world, levelContainer)
-            priv.createJoints(scene.joint || [], world, levelContainer)
+            priv.createBodies(RubeUtils.optionalArray(scene.body, "body"), world, levelContainer)
+            priv.createImages(RubeUtils.optionalArray(scene.image, "image"), world, levelContainer)
+            priv.createJoints(RubeUtils.optionalArray(scene.joint, "joint"), world, levelContainer)
         } catch (error) {
             console.warn("RubePaser: Error parsing JSON file:")
             console.warn(error.message)
@@ -47,17 +47,29 @@ Item {
         property var qmlBodyArray: []
         property var qmlImageArray: []
 
+        // Every value is checked before the first is set: a refused file leaves the world as it was.
         function applyWorldSettings(scene, world) {
-            if (scene.gravity !== undefined)
-                world.gravity = scene.gravity === 0 ? Qt.point(0, 0) : Qt.point(scene.gravity.x, -scene.gravity.y)
+            if (scene === null || typeof scene !== "object" || Array.isArray(scene))
+                throw new TypeError("RUBE scene is not an object")
+            // Gravity is not scaled: (x, -y) of the file.
+            const gravity = scene.gravity === undefined ? undefined : RubeUtils.toPoint(scene.gravity, 1, "gravity")
+            const positionIterations = scene.positionIterations === undefined ? undefined
+                : RubeUtils.number(scene.positionIterations, "positionIterations")
+            const velocityIterations = scene.velocityIterations === undefined ? undefined
+                : RubeUtils.number(scene.velocityIterations, "velocityIterations")
+            const steps = scene.stepsPerSecond === undefined ? undefined
+                : RubeUtils.number(scene.stepsPerSecond, "stepsPerSecond")
+            const timeStep = steps === undefined ? undefined : RubeUtils.number(1 / (steps === 0 ? 60 : steps), "stepsPerSecond")
+            if (gravity !== undefined)
+                world.gravity = gravity
             if (scene.autoClearForces !== undefined)
                 world.autoClearForces = scene.autoClearForces
-            if (scene.positionIterations !== undefined)
-                world.positionIterations = scene.positionIterations
-            if (scene.velocityIterations !== undefined)
-                world.velocityIterations = scene.velocityIterations
-            if (scene.stepsPerSecond !== undefined)
-                world.timeStep = 1 / (scene.stepsPerSecond === 0 ? 60 : scene.stepsPerSecond)
+            if (positionIterations !== undefined)
+                world.positionIterations = positionIterations
+            if (velocityIterations !== undefined)
+                world.velocityIterations = velocityIterations
+            if (timeStep !== undefined)
+                world.timeStep = timeStep
         }
 
         function deriveFolders(jsonPath) {
@@ -101,7 +113,7 @@ Item {
                 entity.objectName = bodyJSON.name !== undefined ? bodyJSON.name : "unnamedBody"
                 priv.qmlBodyArray.push(entity)
                 entity.applyJSON(bodyJSON, world)
-                priv.createFixtures(bodyJSON.fixture || [], entity, world)
+                priv.createFixtures(RubeUtils.optionalArray(bodyJSON.fixture, "fixture"), entity, world)
                 entity.fixturesFinished()
             }
             for (const entity of priv.qmlBodyArray)
@@ -134,7 +146,7 @@ Item {
                 const body = priv.bodyAt(imageJSON.body)
                 const image = manager.createObject(priv.documentFor(imageJSON, "RubeImage.qml"), body || levelContainer)
                 if (imageJSON.renderOrder !== undefined)
-                    (body || image).z = imageJSON.renderOrder
+                    (body || image).z = RubeUtils.number(imageJSON.renderOrder, "renderOrder")
                 if (imageJSON.file !== undefined) {
                     if (RubeUtils.isRelativeFile(imageJSON.file))
                         image.source = String(parser.assetsFolder) + imageJSON.file

@@ -14,21 +14,21 @@ RevoluteJoint {
     // Applies the scene file's fields; internalInit follows, for documents built on this one.
     function applyJSON(json, world) {
         if (json.anchorA !== undefined)
-            localAnchorA = RubeUtils.toPoint(json.anchorA, world.pixelsPerMeter)
+            localAnchorA = RubeUtils.toPoint(json.anchorA, world.pixelsPerMeter, "anchorA")
         if (json.anchorB !== undefined)
-            localAnchorB = RubeUtils.toPoint(json.anchorB, world.pixelsPerMeter)
+            localAnchorB = RubeUtils.toPoint(json.anchorB, world.pixelsPerMeter, "anchorB")
         if (json.enableLimit !== undefined)
             enableLimit = json.enableLimit
         if (json.enableMotor !== undefined)
             enableMotor = json.enableMotor
         if (json.upperLimit !== undefined)
-            lowerAngle = RubeUtils.toDegrees(json.upperLimit)
+            lowerAngle = RubeUtils.toDegrees(json.upperLimit, "upperLimit")
         if (json.lowerLimit !== undefined)
-            upperAngle = RubeUtils.toDegrees(json.lowerLimit)
+            upperAngle = RubeUtils.toDegrees(json.lowerLimit, "lowerLimit")
         if (json.maxMotorTorque !== undefined)
-            maxMotorTorque = json.maxMotorTorque
+            maxMotorTorque = RubeUtils.number(json.maxMotorTorque, "maxMotorTorque")
         if (json.motorSpeed !== undefined)
-            motorSpeed = RubeUtils.toDegrees(json.motorSpeed)
+            motorSpeed = RubeUtils.toDegrees(json.motorSpeed, "motorSpeed")
         if (json.collideConnected !== undefined)
             collideConnected = json.collideConnected
         internalInit(json, world)

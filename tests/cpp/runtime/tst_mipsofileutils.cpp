@@ -1,9 +1,11 @@
+#include "filesizelimit.h"
 #include "runtime/mipsofileutils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -40,6 +42,8 @@ private slots:
     void writeAndReadRelativeNames();
     void writeKeepsWholeTextAndEmptyWriteSucceeds();
     void writeFailures();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
     void copyFile();
     void listFiles();
     void removeFileAndDir();
@@ -117,6 +121,8 @@ void TestMipsoFileUtils::stripScheme_data()
     QTest::newRow("file with host part") << "file:///Users/a/b.txt" << "/Users/a/b.txt" << "/Users/a/b.txt";
     QTest::newRow("file without host part") << "file:/tmp/x" << "/tmp/x" << "/tmp/x";
     QTest::newRow("no scheme") << "notes/a.txt" << "notes/a.txt" << "notes/a.txt";
+    QTest::newRow("name beginning with qrc") << "qrcplain.json" << "qrcplain.json" << "qrcplain.json";
+    QTest::newRow("name beginning with file") << "fileprefix.json" << "fileprefix.json" << "fileprefix.json";
 }
 
 void TestMipsoFileUtils::stripScheme()
@@ -261,6 +267,9 @@ void TestMipsoFileUtils::writeAndReadRelativeNames()
     QCOMPARE(MipsoFileUtils::readFileBytes("notes/a.txt"), QString("Grüße\nzwei").toUtf8());
     QCOMPARE(MipsoFileUtils::readFileBase64("notes/a.txt"), QString::fromLatin1(QString("Grüße\nzwei").toUtf8().toBase64()));
     QCOMPARE(MipsoFileUtils::readFile("qrc:/lookup/probe.txt"), QString("resource\n"));
+    QVERIFY(MipsoFileUtils::writeFile("qrcode.txt", QByteArray("code")));
+    QCOMPARE(QFileInfo(documents("qrcode.txt")).size(), 4);
+    QVERIFY(QFile::remove(documents("qrcode.txt")));
 
     // The name as given wins over the documents folder when it exists.
     QVERIFY(MipsoFileUtils::writeFile(m_workDir->filePath("notes/a.txt"), QByteArray("local")));
@@ -304,6 +313,71 @@ void TestMipsoFileUtils::writeFailures()
     image.fill(Qt::red);
     QVERIFY(MipsoFileUtils::saveImage("images/red.png", image));
     QCOMPARE(QImage(documents("images/red.png")).size(), QSize(4, 3));
+}
+
+// A write that cannot finish (a full disk, here a file size limit) reports false and
+// leaves the file that was there, whether the bytes fail while written or when the
+// buffer is flushed at the end; no temporary file stays behind.
+void TestMipsoFileUtils::failedWriteKeepsTheOldFile_data()
+{
+    using Write = std::function<bool(const QString&, const QByteArray&)>;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<bool>("warns");
+
+    const Write bytes = [](const QString& path, const QByteArray& data) { return MipsoFileUtils::writeFile(path, data); };
+    const Write text = [](const QString& path, const QByteArray& data) {
+        return MipsoFileUtils::writeFile(path, QString::fromLatin1(data));
+    };
+    const Write privateFile = [](const QString& path, const QByteArray& data) {
+        return MipsoFileUtils::writePrivateFile(path, data);
+    };
+    // The test writes the data beside the path as the copy's source.
+    const Write copy = [](const QString& path, const QByteArray&) {
+        return MipsoFileUtils(nullptr).copyFile(path + QStringLiteral(".source"), path);
+    };
+    const Write image = [](const QString& path, const QByteArray& data) {
+        // Noise does not compress: the encoded picture is about as large as its pixels.
+        QImage picture(256, int(data.size() / 512) + 1, QImage::Format_RGB32);
+        for (int row = 0; row < picture.height(); ++row) {
+            for (int column = 0; column < picture.width(); ++column)
+                picture.setPixel(column, row, uint(qHash(row * 1000003 + column)));
+        }
+        return MipsoFileUtils::saveImage(path, picture);
+    };
+    // 4 KB stay in the write buffer until the end; 200 KB are written at once.
+    for (const int size : {4 * 1024, 200 * 1024}) {
+        const QByteArray kb = QByteArray::number(size / 1024) + " KB";
+        QTest::newRow(kb + " bytes") << size << bytes << true;
+        QTest::newRow(kb + " text") << size << text << true;
+        QTest::newRow(kb + " private file") << size << privateFile << false;
+        QTest::newRow(kb + " copy") << size << copy << true;
+        QTest::newRow(kb + " image") << size << image << false;
+    }
+}
+
+void TestMipsoFileUtils::failedWriteKeepsTheOldFile()
+{
+    using Write = std::function<bool(const QString&, const QByteArray&)>;
+    QFETCH(int, size);
+    QFETCH(Write, write);
+    QFETCH(bool, warns);
+
+    const QString folder = m_workDir->filePath(QStringLiteral("full"));
+    const QString path = folder + QStringLiteral("/level.png");
+    const QByteArray good("{\"good\":true}");
+    const QByteArray data = QByteArray("[\"") + QByteArray(size, 'x');
+    QVERIFY(MipsoFileUtils::writeFile(path, good));
+    QVERIFY(MipsoFileUtils::writeFile(path + QStringLiteral(".source"), data));
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[WARNING\\] File open for .*/level\\.png did not work\\.$")));
+    {
+        const FileSizeLimit limit(size / 2);
+        QVERIFY(!write(path, data));
+    }
+    QCOMPARE(MipsoFileUtils::readFileBytes(path), good);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("level.png"), QStringLiteral("level.png.source")}));
 }
 
 void TestMipsoFileUtils::copyFile()

@@ -61,6 +61,14 @@ int runPublishChild(int argc, char** argv)
     return result;
 }
 
+QStringList capturedWarnings;
+
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings << text;
+}
+
 } // namespace
 
 class TestSystem : public QObject
@@ -72,6 +80,8 @@ private slots:
     void configuration_data();
     void configuration();
     void environmentIsParsedAsJson();
+    void brokenDocumentsAreLoggedShort_data();
+    void brokenDocumentsAreLoggedShort();
     void typeOfFromQml_data();
     void typeOfFromQml();
     void pointFFromString_data();
@@ -137,6 +147,46 @@ void TestSystem::configuration()
         QCOMPARE(System::getConfigValue(QStringLiteral("extra")), QVariant(QVariantList { 1.0, 2.0 }));
         QVERIFY(!System::getConfigValue(QStringLiteral("missing")).isValid());
     }
+}
+
+// A broken document is logged whole while it is short; a long one (a broken item JSON
+// file of megabytes) as a short excerpt around the place where parsing stopped.
+void TestSystem::brokenDocumentsAreLoggedShort_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("quoted");
+
+    const QByteArray filler(5 * 1024 * 1024, ' ');
+    QTest::newRow("short") << QByteArray("{ \"title\": ") << R"("{ \"title\": ")";
+    QTest::newRow("broken at the end") << QByteArray("{\"a\": \"") + QByteArray(5 * 1024 * 1024, 'x') + "\n<end>"
+                                       << QStringLiteral(R"("...%1\n<end>")").arg(QString(154, QLatin1Char('x')));
+    QTest::newRow("broken at the start") << QByteArray("{\"a\":1,,") + filler + "}"
+                                         << QStringLiteral(R"("{\"a\":1,,%1...")").arg(QString(152, QLatin1Char(' ')));
+    QTest::newRow("broken in the middle")
+        << filler + "{\"a\": [1, 2 3]}" + filler
+        << QStringLiteral(R"("...%1{\"a\": [1, 2 3]}%2...")").arg(QString(67, QLatin1Char(' ')), QString(78, QLatin1Char(' ')));
+}
+
+void TestSystem::brokenDocumentsAreLoggedShort()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, quoted);
+
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+    const QVariantMap parsed = System::parse(QString::fromUtf8(document));
+    qInstallMessageHandler(previous);
+    QVERIFY(parsed.isEmpty());
+    QCOMPARE(capturedWarnings.size(), 1);
+    const QString prefix = QStringLiteral("Daxum [ERROR]: Could not parse JSON document: ") + quoted;
+    QVERIFY2(capturedWarnings.first().startsWith(prefix), qPrintable(capturedWarnings.first().left(400)));
+    // A long document is followed by where parsing stopped and how long it is.
+    const QString rest = capturedWarnings.first().mid(prefix.size());
+    if (document.size() > 200)
+        QVERIFY2(QRegularExpression(QStringLiteral("^ \\(.+ at byte \\d+ of %1\\)$").arg(document.size())).match(rest).hasMatch(),
+                 qPrintable(rest));
+    else
+        QCOMPARE(rest, QString());
 }
 
 void TestSystem::environmentIsParsedAsJson()

@@ -4,7 +4,8 @@ import Daxum
 import DaxumTest
 
 // The editor's item JSON: one member per master group, files written and read back
-// under plain names only, and bad files loading nothing.
+// under plain names only, a full disk keeping the file saved before, and bad files
+// loading nothing and logged short.
 EditorFixture {
     id: testCase
     name: "ItemEditorItemJson"
@@ -67,10 +68,37 @@ EditorFixture {
         compare(setup.editor.currentEditableType, "fire")
     }
 
+    // A save that the disk takes only in part reports false and leaves the file saved before.
+    function test_aFullDiskKeepsTheSavedFile_data() {
+        return [
+            { tag: "all components", save: editor => editor.saveAllComponentsToJSONFile(folder, "fire") },
+            { tag: "one type", save: editor => editor.saveItem(folder, "fire", "") }
+        ]
+    }
+
+    function test_aFullDiskKeepsTheSavedFile(data) {
+        const setup = loadedEditor([{ type: "fire", size: 7 }])
+        verify(FileUtils.writeFile(folder + "fire.json", '{"fire":{}}'))
+        ignoreWarning(/^\[WARNING\] File open for .*fire\.json did not work\.$/)
+        // Room for 12 of the 19 bytes.
+        FileSizeLimiter.limit(12)
+        let saved
+        try {
+            saved = data.save(setup.editor)
+        } finally {
+            FileSizeLimiter.lift()
+        }
+        verify(!saved)
+        compare(FileUtils.readFile(folder + "fire.json"), '{"fire":{}}')
+        verify(data.save(setup.editor), "there is room again")
+        compare(FileUtils.readFile(folder + "fire.json"), '{"fire":{"size":7}}')
+    }
+
     function test_missingOrBrokenFilesLoadNothing_data() {
         return [
             { tag: "missing", text: null },
-            { tag: "broken", text: "{\"fire\": {\"size\": " }
+            { tag: "broken", text: "{\"fire\": {\"size\": " },
+            { tag: "broken and large", text: "{\"fire\": {\"note\": \"" + "x".repeat(5 * 1024 * 1024) }
         ]
     }
 
@@ -86,5 +114,8 @@ EditorFixture {
         setup.editor.loadAllComponentsFromJSONFile(folder, "broken")
         compare(setup.entities[0].size, 4)
         verify(LogMessages.texts.some(text => text.indexOf("ERROR") >= 0), LogMessages.texts.join("\n"))
+        // A broken file is logged short, however large it is.
+        verify(LogMessages.texts.every(text => text.length < 400), "a log line of "
+               + Math.max(...LogMessages.texts.map(text => text.length)) + " characters")
     }
 }

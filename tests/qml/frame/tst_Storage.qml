@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.LocalStorage
 import QtTest
 import Daxum
+import DaxumTest
 
 // The key/value store over the local SQLite database: key forms, JSON round trips,
 // the exact error payloads and database errors reported instead of thrown.
@@ -134,6 +135,47 @@ TestCase {
         rawDatabase(broken).transaction(tx => tx.executeSql("CREATE TABLE settings(setting TEXT UNIQUE, other TEXT)"))
         compare(broken.getValue("k"), undefined)
         compare(broken.errors, [{ code: 10, message: "getValue for key 'k' failed", requestType: "getValue" }])
+    }
+
+    // On a full disk SQLite rolls the commit back without a word. A store of 230 KB
+    // (its last rows lie past 50 KB) on a disk that lets no file grow past 50 KB: every
+    // change that did not stay is reported (code 11), and what was stored stays readable.
+    function test_changesRefusedByAFullDiskAreReported_data() {
+        const large = "x".repeat(100000)
+        return [
+            { tag: "new key", change: storage => storage.setValue("new", large), key: "new", before: undefined,
+              requestType: "setValue" },
+            { tag: "changed key", change: storage => storage.setValue("kept", large), key: "kept", before: "old",
+              requestType: "setValue" },
+            { tag: "cleared key", change: storage => storage.clearValue("kept"), key: "kept", before: "old",
+              requestType: "clearValue" },
+            { tag: "clear all", change: storage => storage.clearAll(), key: "kept", before: "old", requestType: "clearAll" },
+        ]
+    }
+
+    function test_changesRefusedByAFullDiskAreReported(data) {
+        const storage = createStorage()
+        const filler = "f".repeat(200000)
+        compare(storage.setValue("filler", filler), 1)
+        rawDatabase(storage).transaction(tx => {
+            for (let i = 0; i < 300; ++i)
+                tx.executeSql("INSERT INTO settings VALUES (?, ?)", ["row" + i, JSON.stringify("r".repeat(100))])
+        })
+        compare(storage.setValue("kept", "old"), 1)
+        FileSizeLimiter.limit(50000)
+        let result
+        try {
+            result = data.change(storage)
+        } finally {
+            FileSizeLimiter.lift()
+        }
+        if (data.requestType !== "clearAll")
+            compare(result, undefined)
+        compare(storage.errors.map(error => [error.code, error.requestType]), [[11, data.requestType]])
+        compare(storage.getValue(data.key), data.before)
+        compare(storage.getValue("filler"), filler)
+        compare(storage.setValue(data.key, "after"), 1, "there is room again")
+        compare(storage.getValue(data.key), "after")
     }
 
     function test_cacheEnabledIsSwitchedOff() {

@@ -278,6 +278,56 @@ TestCase {
         parser.setupLevelFromJSON(writeScene("broken.json", data.text), physicsWorld, level)
     }
 
+    // A value that is not a finite number (also as a 32-bit float) or a list that is not a
+    // real array ends loading with the parser's warning, and the world keeps its settings.
+    function test_refusedValues_data() {
+        const polygon = vertices => ({ body: [{ name: "a", fixture: [{ polygon: { vertices: vertices } }] }] })
+        return [
+            { tag: "vertex list with a length", scene: polygon({ x: { length: 1e9 }, y: { length: 1e9 } }),
+              message: "RUBE value vertices.x is not an array" },
+            { tag: "vertex lists of different lengths", scene: polygon({ x: [0, 1, 1], y: [0, 0] }),
+              message: "RUBE value vertices needs two lists of the same length, at least 0" },
+            { tag: "vertex as text", scene: polygon({ x: [0, "1", 1], y: [0, 0, 1] }),
+              message: "RUBE value vertices.x is not a finite number" },
+            { tag: "gravity as text", scene: { gravity: "down" }, message: "RUBE value gravity is not a vector" },
+            { tag: "gravity beyond a float", scene: { gravity: { x: 0, y: 1e300 } },
+              message: "RUBE value gravity.y is not a finite number" },
+            { tag: "tiny steps per second", scene: { stepsPerSecond: 1e-300 },
+              message: "RUBE value stepsPerSecond is not a finite number" },
+            { tag: "steps per second as text", scene: { gravity: 0, stepsPerSecond: "60" },
+              message: "RUBE value stepsPerSecond is not a finite number" },
+            { tag: "bodies as text", scene: { body: "abc" }, message: "RUBE value body is not an array" },
+            { tag: "position as text", scene: { body: [{ position: { x: "1", y: 0 } }] },
+              message: "RUBE value position.x is not a finite number" },
+            { tag: "angle beyond a float", scene: { body: [{ angle: 1e300 }] },
+              message: "RUBE value angle is not a finite number" },
+            { tag: "radius beyond a float", scene: { body: [{ fixture: [{ circle: { radius: 1e300 } }] }] },
+              message: "RUBE value radius is not a finite number" },
+            { tag: "density as text", scene: { body: [{ fixture: [{ density: "heavy", circle: {} }] }] },
+              message: "RUBE value density is not a finite number" },
+            { tag: "custom properties as text", scene: { body: [{ customProperties: "qmlType" }] },
+              message: "RUBE value customProperties is not an array" },
+            { tag: "image corners with a length", scene: { image: [{ corners: { x: { length: 4 }, y: { length: 4 } } }] },
+              message: "RUBE value corners.x is not an array" },
+            { tag: "three image corners", scene: { image: [{ corners: { x: [0, 1, 1], y: [0, 0, 1] } }] },
+              message: "RUBE value corners needs two lists of the same length, at least 4" },
+            { tag: "motor speed beyond a float",
+              scene: { body: [{}, {}], joint: [{ type: "revolute", bodyA: 0, bodyB: 1, motorSpeed: 1e300 }] },
+              message: "RUBE value motorSpeed is not a finite number" }
+        ]
+    }
+
+    function test_refusedValues(data) {
+        physicsWorld.gravity = Qt.point(0, 10)
+        physicsWorld.timeStep = 1 / 60
+        ignoreWarning("RubePaser: Error parsing JSON file:")
+        ignoreWarning(data.message)
+        ignoreWarning("TypeError")
+        parser.setupLevelFromJSON(writeScene("refused.json", data.scene), physicsWorld, level)
+        comparePoint(physicsWorld.gravity, 0, 10, "gravity")
+        fuzzyCompare(physicsWorld.timeStep, 1 / 60, 1e-6)
+    }
+
     function test_missingArrays_data() {
         return [
             { tag: "no image array", scene: { body: [{ name: "a" }, { name: "b" }],

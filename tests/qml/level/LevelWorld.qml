@@ -31,10 +31,25 @@ Item {
         }
     }
 
+    // A sign shows a stored picture and caption.
+    Component {
+        id: signComponent
+        EntityBase {
+            entityType: "sign"
+            property url picture
+            property string caption
+            toStoreProperties: ["picture", "caption"]
+
+            Image {
+                source: parent.picture
+            }
+        }
+    }
+
     EntityManager {
         id: entityManager
         entityContainer: container
-        dynamicCreationEntityList: [boxComponent]
+        dynamicCreationEntityList: [boxComponent, signComponent]
     }
 
     LevelLoaderStandIn {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
+import "fulldisk.js" as FullDisk
 
 // The level editor on the device: new, saved, duplicated, loaded, removed and exported
 // levels, the shipped locations filled at start, level base files and the order of
@@ -312,6 +313,8 @@ TestCase {
             {"tag": "absolute", "name": "/tmp/level", "place": "/tmp/level.json"},
             {"tag": "backslash", "name": "sub\\level", "place": "sub\\level.json"},
             {"tag": "control character", "name": "level\n2", "place": "level\n2.json"},
+            {"tag": "right-to-left override", "name": "level\u202Egpj", "place": "level\u202Egpj.json"},
+            {"tag": "right-to-left isolate", "name": "level\u2067gpj", "place": "level\u2067gpj.json"},
         ]
     }
 
@@ -326,6 +329,30 @@ TestCase {
         verify(!events.some(event => event[0] === "exportLevelAsFileFinished"))
     }
 
+    // A given plain name is the file's name as it is; a level name is made plain first.
+    function test_export_names_data() {
+        return [
+            {"tag": "given, like a resource", "given": "qrcplain", "file": "qrcplain.json", "not": "plain.json"},
+            {"tag": "given, like a file address", "given": "file:fileprefix", "file": "file:fileprefix.json",
+             "not": "fileprefix.json"},
+            {"tag": "level name, like a resource", "levelName": "qrcplain", "file": "qrcplain.json", "not": "plain.json"},
+            {"tag": "level name, right-to-left override", "levelName": "Mirror\u202Egpj.exe", "file": "Mirrorgpj.exe.json",
+             "not": "Mirror\u202Egpj.exe.json"},
+        ]
+    }
+
+    function test_export_names(data) {
+        const world = createWorld()
+        const documents = FileUtils.defaultWritablePath()
+        FileUtils.removeFile(documents + data.file)
+        FileUtils.removeFile(documents + data.not)
+        world.editor.createNewLevel({"levelMetaData": {"levelName": data.levelName || "Named"}})
+        world.editor.exportLevelAsFile(data.given)
+        compare(events.filter(event => event[0] !== "newLevelFinished"), [["exportLevelAsFileFinished"]])
+        compare(JSON.parse(FileUtils.readFile(documents + data.file)).levelMetaData.levelName, data.levelName || "Named")
+        verify(!FileUtils.existsFile(documents + data.not), data.not)
+    }
+
     function test_all_ids_taken_is_a_level_error() {
         const levels = []
         for (let levelId = 1; levelId <= 10001; ++levelId)
@@ -337,6 +364,30 @@ TestCase {
         compare([received.code, received.requestType], [6, "saveCurrentLevel"])
         compare(world.editor.currentLevelId, undefined)
         verify(!events.some(event => event[0] === "saveLevelFinished"))
+    }
+
+    // Saves on a disk with room for some of them: each either finishes or is level error
+    // 6, and the list holds exactly the finished ones, each of which loads whole.
+    function test_a_full_disk_save_is_a_level_error() {
+        const world = createWorld()
+        const editor = world.editor
+        const results = FullDisk.saveAll(FileSizeLimiter, i => ({"levelMetaData": {"levelName": "Level " + i}}), level => {
+            editor.createNewLevel({"levelMetaData": level.levelMetaData})
+            events = []
+            editor.saveCurrentLevel({"customData": {"filler": FullDisk.filler()}})
+            const finished = events.some(event => event[0] === "saveLevelFinished")
+            compare(events.filter(event => event[0] === "levelError"), finished ? [] : [["levelError", 6]])
+            return finished
+        })
+        verify(results.stored.length > 0 && results.refused.length > 0, results.stored.length + " saved")
+        const names = results.stored.map(level => level.levelMetaData.levelName)
+        compare(storedNames(), names)
+        compare(editor.authorGeneratedLevels.map(entry => entry.levelName), names)
+        for (const entry of editor.authorGeneratedLevels) {
+            editor.loadSingleLevel(entry)
+            compare([editor.currentLevelName, editor.currentLevelData.customData.filler.length],
+                    [entry.levelName, FullDisk.fillerLength])
+        }
     }
 
     function test_loading_bad_input_changes_nothing_data() {

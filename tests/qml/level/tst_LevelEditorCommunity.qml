@@ -270,6 +270,43 @@ TestCase {
         compare(editor.currentLevelStorageLocation, "downloaded")
     }
 
+    // A community level's own base file stays out of the player's levels: not in the
+    // page's record, not in a saved or duplicated copy, so the copy loads no file either.
+    function test_saved_community_levels_name_no_base_file_data() {
+        return [
+            {"tag": "page, saved", "from": "page", "save": level => editor.saveCurrentLevel()},
+            {"tag": "downloaded, saved", "from": "downloaded", "save": level => editor.saveCurrentLevel()},
+            {"tag": "downloaded, duplicated", "from": "downloaded",
+             "save": level => editor.duplicateCurrentLevel({"levelMetaData": {"levelName": "Copy"}})},
+            {"tag": "stored with the key, saved", "from": "stored", "save": level => editor.saveCurrentLevel()},
+        ]
+    }
+
+    function test_saved_community_levels_name_no_base_file(data) {
+        const baseUrl = String(Qt.resolvedUrl("levels/StaticLevel.qml"))
+        const levelId = seedLevel({"name": "Carried", "data": JSON.stringify({"customLevelMetaData": {"levelBaseUrl": baseUrl}})})
+        const entry = showPage(levelId)
+        verify(!("levelBaseUrl" in entry), "the page's record names no base file")
+        if (data.from === "page") {
+            editor.loadSingleLevel(entry)
+        } else {
+            editor.downloadLevel(entry)
+            if (data.from === "stored") {
+                const stored = downloadedDatabase.getValue("downloaded_" + levelId)
+                stored.data.levelMetaData.levelBaseUrl = baseUrl
+                downloadedDatabase.setValue("downloaded_" + levelId, stored)
+            }
+            editor.loadSingleLevel(editor.downloadedLevels[0])
+        }
+        data.save()
+        const saved = authorDatabase.getValue(String(editor.currentLevelId))
+        compare(saved.levelMetaData.storageLocation, "authorGenerated")
+        verify(!("levelBaseUrl" in saved.levelMetaData), JSON.stringify(saved.levelMetaData))
+        editor.loadSingleLevel(editor.authorGeneratedLevels[0])
+        compare(world.loader.sources, [])
+        compare(world.loader.loadedLevel, null)
+    }
+
     function test_community_entities_take_only_their_record() {
         const levelId = seedLevel({"name": "Entities", "data": JSON.stringify({
             "customLevelMetaData": {},
@@ -278,6 +315,35 @@ TestCase {
         editor.loadSingleLevel(showPage(levelId))
         const box = world.manager.getEntityArrayByType("box")[0]
         compare([box.x, box.y, box.rotation, box.health, box.note, box.visible], [5, 6, 90, 9, "", true])
+    }
+
+    // Entity values of other players are filtered as their component values are: an
+    // address or a path outside the game's folders never reaches the sign's picture.
+    function test_community_entity_values_stay_inside_the_game_data() {
+        return [
+            {"tag": "relative picture", "picture": "img/sign.png", "kept": true},
+            {"tag": "web", "picture": "http://127.0.0.1:1/sign.png", "kept": false},
+            {"tag": "secure web", "picture": "https://127.0.0.1:1/sign.png", "kept": false},
+            {"tag": "file", "picture": "file:///etc/passwd", "kept": false},
+            {"tag": "device", "picture": "file:///dev/zero", "kept": false},
+            {"tag": "resource", "picture": "qrc:/qml/Main.qml", "kept": false},
+            {"tag": "image provider", "picture": "image://imageasset/sign.png", "kept": false},
+            {"tag": "absolute", "picture": "/etc/passwd", "kept": false},
+            {"tag": "parent folder", "picture": "../../sign.png", "kept": false},
+        ]
+    }
+
+    function test_community_entity_values_stay_inside_the_game(data) {
+        const levelId = seedLevel({"name": "Signs", "data": JSON.stringify({
+            "customLevelMetaData": {},
+            "entityData": {"sign_1": {"entityId": "sign_1", "entityType": "sign", "x": 5, "y": 6, "rotation": 0,
+                                      "picture": data.picture, "caption": "Note: read me"}}})})
+        editor.loadSingleLevel(showPage(levelId))
+        const sign = world.manager.getEntityArrayByType("sign")[0]
+        compare(sign.caption, "Note: read me")
+        compare(String(sign.picture), data.kept ? data.picture : "")
+        compare(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0),
+                !data.kept)
     }
 
     function test_community_component_values_stay_inside_the_game() {
@@ -305,6 +371,61 @@ TestCase {
         verify(FileUtils.existsFile(documents + "/x.json"))
         verify(!FileUtils.existsFile(documents + "/../../x.json"))
         compare(JSON.parse(FileUtils.readFile(documents + "/x.json")).levelMetaData.levelId, levelId)
+    }
+
+    // A server may send more levels than the page asked for: the page holds only those asked for.
+    function test_a_page_holds_no_more_levels_than_asked_for_data() {
+        return [
+            {"tag": "far more than asked", "filters": {"perPage": 2}, "sent": 50, "held": 2},
+            {"tag": "more than the default page", "filters": {}, "sent": 45, "held": 30},
+            {"tag": "fewer than asked", "filters": {"perPage": 10}, "sent": 3, "held": 3},
+        ]
+    }
+
+    function test_a_page_holds_no_more_levels_than_asked_for(data) {
+        const levels = Array.from({"length": data.sent}, (value, number) => ({"id": 9000 + number, "name": "L" + number,
+                                                                             "data": "{}"}))
+        emulator.control("POST", "faults", {"action": "get_levels", "fault": "reply",
+                                            "data": {"levels": levels, "page": 1, "per_page": data.sent,
+                                                     "total_count": data.sent}})
+        const before = editor.communityLevels
+        editor.loadCommunityLevels(data.filters)
+        tryVerify(() => editor.communityLevels !== before, 10000)
+        compare(editor.communityLevels.map(entry => entry.levelId), levels.slice(0, data.held).map(level => level.id))
+        compare(client.allLevels.levels.length, data.held)
+    }
+
+    // JSON text of another player may hold a key named "__proto__": it stays an ordinary
+    // key that is not taken, and the prototype of no object changes.
+    function test_a_proto_key_changes_no_prototype_data() {
+        const proto = '{"__proto__": {"polluted": true, "label": "inherited"}, "label": "own"}'
+        return [
+            {"tag": "level metadata", "body": '{"customLevelMetaData": ' + proto + '}',
+             "taken": () => editor.currentLevelData.levelMetaData},
+            {"tag": "component group", "body": '{"editableComponentData": {"car": ' + proto + '}}',
+             "taken": () => itemEditorStandIn.loadedMap.car},
+        ]
+    }
+
+    function test_a_proto_key_changes_no_prototype(data) {
+        const levelId = seedLevel({"name": "Proto", "data": data.body})
+        editor.loadSingleLevel(showPage(levelId))
+        const taken = data.taken()
+        compare(taken.label, "own")
+        verify(Object.getPrototypeOf(taken) === Object.prototype)
+        compare(taken.polluted, undefined)
+        verify(editor.communityLevels.every(entry => Object.getPrototypeOf(entry) === Object.prototype))
+    }
+
+    // A level's body can be megabytes: it is logged short, whether listed or loaded.
+    function test_a_large_level_is_logged_short() {
+        const body = JSON.stringify({"customData": {"text": "x".repeat(300000)}})
+        const levelId = seedLevel({"name": "Large", "data": body})
+        editor.loadSingleLevel(showPage(levelId))
+        compare(editor.currentLevelData.customData.text.length, 300000)
+        verify(LogMessages.texts.some(text => text.indexOf("DaxumGameNetwork: reply:") >= 0))
+        const longest = Math.max(...LogMessages.texts.map(text => text.length))
+        verify(longest < 10000, "a log line of " + longest + " characters")
     }
 
     function test_plays_and_ratings_are_passed_on() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
+import "fulldisk.js" as FullDisk
 
 // The local level container: new ids, the metadata list beside the records, the
 // location and times it writes into a record, removal, clearing and refused records.
@@ -197,6 +198,30 @@ TestCase {
         authorDatabase.setValue("levels", levels)
         verify(authorStorage.saveLevel(level))
         compare(level.levelMetaData.levelId, 4712)
+    }
+
+    // 40 levels of 200 KB on a disk with room for about 15: every save that returns true
+    // reads back whole, every refused one leaves no entry, and the list is what is stored.
+    function test_a_full_disk_lists_only_levels_that_read_back() {
+        const results = FullDisk.saveAll(FileSizeLimiter, i => {
+            const level = record({"levelName": "Level " + i})
+            level.customData = {"filler": FullDisk.filler()}
+            return level
+        }, level => authorStorage.saveLevel(level))
+        verify(results.stored.length > 0 && results.refused.length > 0, results.stored.length + " saved")
+        const saved = results.stored.map(level => level.levelMetaData.levelId)
+        compare(results.refused.map(level => Object.keys(level.levelMetaData)), results.refused.map(level => ["levelName"]),
+                "a refused level keeps its metadata as it was")
+        const listed = authorDatabase.getValue("levels")
+        compare(listed.map(entry => entry.levelId), saved)
+        compare(authorStorage.allLevels.map(entry => entry.levelId), saved)
+        for (const entry of listed) {
+            const level = authorStorage.getLevel(entry.levelId)
+            verify(level !== undefined, entry.levelName + " reads back")
+            compare(level.customData.filler.length, FullDisk.fillerLength)
+            compare(level.levelMetaData.levelName, entry.levelName)
+        }
+        verify(authorStorage.saveLevel(record({"levelName": "After"})), "there is room again")
     }
 
     function test_read_errors_are_logged_only_with_levels_stored() {

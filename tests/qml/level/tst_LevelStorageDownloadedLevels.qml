@@ -3,6 +3,7 @@ import QtTest
 import Daxum
 import DaxumTest
 import "../gamenetwork"
+import "fulldisk.js" as FullDisk
 
 // The downloaded levels in the player's cloud storage, against the game network
 // emulator: one entry per level in download order, the set of downloaded ids at once,
@@ -103,6 +104,27 @@ TestCase {
         verify(!container.saveLevel(data.level))
         compare(container.getValue("levels").map(entry => entry.levelId), [9])
         verify(!container.isLevelDownloaded(5))
+    }
+
+    // Downloads on a disk with room for some of them: each one said to be stored reads
+    // back whole, each refused one is neither listed nor counted as downloaded.
+    function test_a_full_disk_lists_only_levels_that_read_back() {
+        const results = FullDisk.saveAll(FileSizeLimiter, i => {
+            const level = levelRecord(i + 1, "Level " + i)
+            level.customData = {"filler": FullDisk.filler()}
+            return level
+        }, level => container.saveLevel(level))
+        verify(results.stored.length > 0 && results.refused.length > 0, results.stored.length + " stored")
+        const stored = results.stored.map(level => level.levelMetaData.levelId)
+        compare(container.getValue("levels").map(entry => entry.levelId), stored)
+        compare(container.allLevels.map(entry => entry.levelId), stored)
+        for (const levelId of stored) {
+            container.getLevel(levelId)
+            compare(container.currentActiveLevel.customData.filler.length, FullDisk.fillerLength)
+            verify(container.isLevelDownloaded(levelId))
+        }
+        for (const level of results.refused)
+            verify(!container.isLevelDownloaded(level.levelMetaData.levelId), "level " + level.levelMetaData.levelId)
     }
 
     function test_a_stored_list_that_is_not_an_array_is_replaced() {
