@@ -10,8 +10,19 @@
 # is not part of it.
 include(CMakePackageConfigHelpers)
 
-set_target_properties(daxum PROPERTIES EXPORT_NAME Daxum)
+# libdaxum.so.4: games linked against this major version keep loading newer 4.x builds.
+set_target_properties(daxum PROPERTIES EXPORT_NAME Daxum VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
 install(TARGETS daxum EXPORT DaxumTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# A Release install ships the library without symbols and debug information; the
+# configuration is the one being installed (`cmake --install <build> --config Release`
+# or the build's own type).
+install(CODE "
+    if(CMAKE_INSTALL_CONFIG_NAME STREQUAL \"Release\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:daxum>\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 install(DIRECTORY runtime models plugins engine
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Daxum
     FILES_MATCHING PATTERN "*.h"

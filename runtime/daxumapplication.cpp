@@ -22,9 +22,6 @@
 
 namespace {
 
-const char publishingDocumentation[] = "https://daxum.net/doc/publishing/";
-const char resourcesDocumentation[] = "https://daxum.net/doc/protecting-qml-sources/";
-
 QVariantMap contentScaleThreshold(const QVariant& scaleThreshold, const QVariant& internalContentScaleFactor)
 {
     return { { QStringLiteral("scaleThreshold"), scaleThreshold },
@@ -192,9 +189,10 @@ void DaxumApplication::setMainQmlFileName(const QString& name)
         const QString rule(37, QLatin1Char('#'));
         qWarning().noquote()
             << QStringLiteral("\n\n%1\nDaxum [WARNING]: You are running in \"publish\" stage, but your QML files are not "
-                              "loaded from RESOURCES but with DEPLOYMENTFOLDERS. To protect your source code, perform "
-                              "the following steps: %2\n%1\n\n")
-                   .arg(rule, QLatin1String(resourcesDocumentation));
+                              "loaded from RESOURCES but with DEPLOYMENTFOLDERS. To protect your source code, compile "
+                              "them into the program's resources (qt_add_resources in its CMakeLists.txt) and load the "
+                              "main file from there (\":/qml/Main.qml\").\n%1\n\n")
+                   .arg(rule);
     }
     setContextProperty(QStringLiteral("mainQmlFileName"), m_mainQmlFileName);
 }
@@ -231,13 +229,11 @@ void DaxumApplication::objectCreatedHandler(QObject* object, const QUrl& url)
         if (!m_system->publishBuild()) {
             qWarning().noquote()
                 << QStringLiteral("Daxum [INFO]: Starting in \"test\" stage. Note: When you are ready to publish your app, "
-                                  "switch to Release mode and set the PRODUCT_STAGE in your CMakeLists.txt to \"publish\". "
-                                  "For more information see: %1").arg(QLatin1String(publishingDocumentation));
+                                  "switch to Release mode and set \"stage\" to \"publish\" in qml/config.json.");
         } else if (m_system->debugBuild()) {
             qWarning().noquote()
                 << QStringLiteral("Daxum [INFO]: Starting in Debug mode with \"publish\" stage. Warning: Make sure to "
-                                  "change to Release mode for publishing your app. For more information see: %1")
-                       .arg(QLatin1String(publishingDocumentation));
+                                  "change to Release mode for publishing your app.");
         }
     }
 

@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
@@ -91,6 +92,14 @@ bool isRunning(const QObject* object)
     return object->property("running").toBool();
 }
 
+// The SDK's components report their failures as debug lines that begin with "ERROR" or
+// "WARNING", also after a bracketed tag ("[ItemEditor] ERROR: ...", "[WARNING] ...").
+bool reportsFailure(const QString& message)
+{
+    static const QRegularExpression failure(QStringLiteral(R"(^(\[[^\]]*\] )?\[?(ERROR|WARNING)\b)"));
+    return failure.match(message).hasMatch();
+}
+
 } // namespace
 
 void emptyMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -100,7 +109,12 @@ void emptyMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
     const char* function = context.function ? context.function : "";
     switch (type) {
     case QtDebugMsg:
+        if (reportsFailure(message))
+            fprintf(stderr, "Debug: %s (%s:%u, %s)\n", text.constData(), file, context.line, function);
+        break;
     case QtInfoMsg:
+        if (reportsFailure(message))
+            fprintf(stderr, "Info: %s (%s:%u, %s)\n", text.constData(), file, context.line, function);
         break;
     case QtWarningMsg:
         fprintf(stderr, "Warning: %s (%s:%u, %s)\n", text.constData(), file, context.line, function);

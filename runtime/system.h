@@ -161,6 +161,7 @@ private:
     QList<QPointer<QObject>> m_stoppedSprites;
 };
 
-// The message handler of the publish stage: drops debug and info output and
-// prints warnings, critical and fatal messages to standard error.
+// The message handler of the publish stage: drops debug and info output, except the
+// failures that the SDK's components report as such lines ("ERROR: ...", "WARNING: ..."),
+// and prints warnings, critical and fatal messages to standard error.
 void emptyMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -75,8 +75,12 @@ void Box2DBody::createBody()
         m_createPending = true;
         return;
     }
+    // The parent item becomes the target, unless it holds the world: its position is
+    // in its own parent's frame (a scene's letterbox offset in the window), while the
+    // body lies in the world's frame, whose origin is that item's origin.
     if (!m_target) {
-        if (auto* item = qobject_cast<QQuickItem*>(parent()))
+        auto* item = qobject_cast<QQuickItem*>(parent());
+        if (item && item != m_world->parentItem())
             m_target = item;
     }
     if (m_target)

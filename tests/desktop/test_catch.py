@@ -15,6 +15,10 @@ def hold(game, key, seconds):
     game.desktop.xdotool("keydown", key, "sleep", seconds, "keyup", key)
 
 
+def crate_places(game):
+    return sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate"))
+
+
 def catcher_speed(game):
     """Holding Right moves the catcher right, holding Left moves it back (checked); how far it went in a known
     time gives its speed in pixels per second."""
@@ -41,6 +45,7 @@ def steer(game, window, speed):
 
 class CatchTest(DesktopTestCase):
     jira_emulator = False
+    maxDiff = None
 
     def test_the_arrow_keys_move_the_catcher_and_a_caught_crate_scores(self):
         game = self.start_wexa(CATCH_BINARY)
@@ -78,6 +83,14 @@ class CatchTest(DesktopTestCase):
         caught = int(score.split(": ")[1])
         # More crates may land in the basket meanwhile: the best score follows, never behind.
         game.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
+
+        # The basket at the right edge stays in the scene when the window turns portrait: the scene keeps the
+        # size it is drawn for and shows whole.
+        hold(game, "Right", 3)
+        game.resize(480, 800)
+        window = game.wait_for(role="frame")
+        catcher = game.wait_for(name="Catcher")
+        self.assertLess(catcher["x"], window["x"] + window["width"], (catcher, window))
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
 
@@ -86,3 +99,23 @@ class CatchTest(DesktopTestCase):
         again = self.start_wexa(CATCH_BINARY)
         again.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
         self.assertEqual(again.output(), "")
+
+    def test_the_game_stands_still_while_a_menu_covers_it(self):
+        game = self.start_wexa(CATCH_BINARY)
+        game.activate()
+        game.wait_for(name="Crate", what="a crate")
+        for entry, close in (("Highscores", "Close"), ("Play Online", "Back")):
+            game.click(game.wait_for(name=entry, role="push button"))
+            closing = game.wait_for(name=close, role="push button")
+            # A crate falls a screen's height in about a second and new ones come every 1.2 s: while the menu is
+            # shown, none moves and none comes, read after read (a loaded machine reads the tree seldom).
+            still = crate_places(game)
+            moved = poll(lambda: crate_places(game) != still and crate_places(game), 8)
+            self.assertFalse(moved, "behind %s the crates went on: %s, then %s" % (entry, still, moved))
+            game.click(closing)
+            game.wait_for(name="Play Online", role="push button")
+        # Back in the game, the crates fall again.
+        falling = crate_places(game)
+        self.assertTrue(poll(lambda: crate_places(game) != falling, 30), "the game did not go on")
+        self.assertEqual(game.output(), "")
+        self.assertEqual(game.quit(), 0, game.output())

@@ -103,5 +103,15 @@ class GameItemsTest(DesktopTestCase):
         time.sleep(0.3)
         self.assertEqual(self.window_pixels(game, machine), rested)
 
+        # A portrait window shows the scene whole between black bars: the ground does not float over sky.
+        game.resize(480, 900)
+        window = game.wait_for(role="frame")
+        game.wait_for(name="Reels")
+
+        def black_below_the_scene():
+            below = self.desktop.screenshot().region(window["x"], window["y"] + window["height"] - 50,
+                                                     window["width"], 40)
+            return set(below[channel::4] for channel in range(3)) == {bytes(len(below) // 4)}
+        self.assertTrue(poll(black_below_the_scene, 10), "not black below the scene")
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())

@@ -1,6 +1,6 @@
 """The example examples/item-editor/, built as build/bin/item-editor: a slider of the in-game editor changes every
 ball on the screen at once, the header's type list switches to the boxes, and saved values come back at the next
-start."""
+start, in every ball at once."""
 import os
 import re
 
@@ -73,11 +73,15 @@ class ItemEditorTest(DesktopTestCase):
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
 
-        # The next start loads the saved size; the balls take it at the latest when their controls are shown.
+        # The next start loads the saved size into the balls at once, while the editor still shows the box's
+        # page, and the ball's page shows it too.
         again = self.start_wexa(ITEM_EDITOR_BINARY)
         again.wait_for(name="Box")
-        self.choose_type(again, "box", "ball")
-        again.wait_for(role="label", name="Size: %d" % size)
         self.assertTrue(poll(lambda: self.ball_widths(again) == grown, 15),
                         "the saved size was not loaded: %s, saved %s" % (self.ball_widths(again), grown))
+        editor = again.wait_for(name="Item editor", role="panel")
+        again.wait_for(name="box", role="push button", within=editor)
+        self.choose_type(again, "box", "ball")
+        again.wait_for(role="label", name="Size: %d" % size)
+        self.assertEqual(self.ball_widths(again), grown)
         self.assertEqual(again.output(), "")

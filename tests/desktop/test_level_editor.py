@@ -7,8 +7,6 @@ import time
 from desktop import DesktopTestCase, poll
 
 LEVEL_EDITOR_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "level-editor")
-# A dragged piece is shown this far above the pointer, in scene units, so that a finger does not hide it.
-DRAG_OFFSET_Y = -70
 # Places in the level, in scene units, on the editor's grid of 16.
 TREE_PLACE = (160, 128)
 ROCK_PLACE = (256, 224)
@@ -40,13 +38,14 @@ class LevelEditorTest(DesktopTestCase):
         return (x - left) / scale, (y - top) / scale
 
     def drag_from_button(self, game, button, place):
-        """Presses the build button and drags until the piece, shown above the pointer, stands over the place. The
-        piece starts to follow the pointer once the pointer has gone past the drag threshold (the first move, 30
-        pixels up); from there on it moves with the pointer."""
+        """Presses the build button and drags until the piece stands over the place. Dragged with the mouse, the
+        piece is shown under the pointer (only a finger would hide it and get it shown above); it starts to follow
+        the pointer once the pointer has gone past the drag threshold (the first move, 30 pixels up), and from
+        there on it moves with the pointer."""
         start = self.centre(game, game.wait_for(name=button, role="push button"))
         threshold = (start[0], start[1] - 30)
-        below = self.on_screen(game, (place[0], place[1] - DRAG_OFFSET_Y))
-        end = (below[0], below[1] - 30)
+        under = self.on_screen(game, place)
+        end = (under[0], under[1] - 30)
         drag = ["mousemove", "--sync", start[0], start[1], "mousedown", 1, "sleep", 0.05,
                 "mousemove", "--sync", threshold[0], threshold[1]]
         for step in range(1, 11):
@@ -107,5 +106,14 @@ class LevelEditorTest(DesktopTestCase):
         self.assert_at(again, "Rock", ROCK_PLACE)
         self.assertTrue(poll(lambda: self.pixels_at(again, TREE_PLACE) == tree, 10), "the tree is not drawn")
         self.assertEqual(self.pixels_at(again, ROCK_PLACE), rock)
+
+        # A portrait window shows the scene the level is drawn for whole: no piece goes under the tools, and
+        # back in landscape the pieces are where they were.
+        again.resize(480, 800)
+        tools = again.wait_for(name="Tools", role="panel")
+        piece = again.wait_for(name="Rock")
+        self.assertLessEqual(piece["x"] + piece["width"] * self.layout(again)[2], tools["x"], (piece, tools))
+        again.resize(900, 600)
+        self.assert_at(again, "Rock", ROCK_PLACE)
         self.assertEqual(again.output(), "")
         self.assertEqual(again.quit(), 0, again.output())

@@ -218,7 +218,11 @@ class MatchmakingTest(GameNetworkPlayers, DesktopTestCase):
         self.assertFalse(self.room_server.rooms()[0]["isOpen"])
 
         guest.activate()
-        guest.click(guest.wait_for(name="Say Hello", role="push button"))
+        say_hello = guest.wait_for(name="Say Hello", role="push button")
+        # Below the players, not over their pictures and names.
+        own_slot = guest.wait_for(name="Me", role="label")
+        self.assertGreater(say_hello["y"], own_slot["y"] + own_slot["height"], (say_hello, own_slot))
+        guest.click(say_hello)
         # In front before the greeting comes: the bar shows it for a few seconds only.
         host.activate()
         host.wait_for(name="Hello!", role="label", what="the greeting in the notification bar")

@@ -21,6 +21,18 @@ def run(*command, **options):
     return subprocess.run(command, check=True, capture_output=True, text=True, **options)
 
 
+def installed_library(prefix):
+    """The link a game's build finds, libdaxum.so, in the prefix's library folder."""
+    found = list(prefix.rglob("libdaxum.so"))
+    assert len(found) == 1, found
+    return found[0]
+
+
+def elf(option, path):
+    """What readelf tells with the option about the file."""
+    return run("readelf", "-W", option, str(path)).stdout
+
+
 def executables(folder):
     for path in sorted(folder.iterdir()):
         if path.is_file() and os.access(path, os.X_OK) and path.suffix == "":
@@ -44,6 +56,22 @@ class InstalledSdkTest(unittest.TestCase):
                 self.assertEqual(len(list(self.prefix.rglob(name))), 1)
         self.assertTrue((self.prefix / "include" / "Daxum" / "runtime" / "daxumapplication.h").is_file())
         self.assertEqual(list(self.prefix.rglob("*store*registration*")), [])
+
+    def test_the_library_carries_its_major_version(self):
+        library = installed_library(self.prefix)
+        self.assertEqual(os.readlink(library), "libdaxum.so.4")
+        self.assertIn("Library soname: [libdaxum.so.4]", elf("-d", library.resolve()))
+
+    def test_a_release_install_is_stripped(self):
+        prefix = self.folder / "release"
+        run(CMAKE, "--install", str(BUILD_DIR), "--prefix", str(prefix), "--config", "Release")
+        library = installed_library(prefix)
+        sections = elf("-S", library.resolve())
+        for section in (".symtab", ".debug_info", ".debug_line"):
+            with self.subTest(section):
+                self.assertFalse(section in sections, "the library keeps its %s section" % section)
+        # The symbols a game links against stay.
+        self.assertIn("DaxumApplication", run("nm", "-D", "-C", str(library)).stdout)
 
     def test_installed_files_name_no_folder_of_the_build(self):
         trees = {str(SOURCE_DIR.resolve()).encode(), str(BUILD_DIR.resolve()).encode()}

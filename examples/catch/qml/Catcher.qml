@@ -9,6 +9,8 @@ EntityBase {
     // Scene units per second.
     property real speed: 240
     property real maximumX: 0
+    // Stands still while set, whatever keys are held.
+    property bool paused: false
     readonly property alias controller: controller
 
     signal crateCaught(var crate)
@@ -34,7 +36,7 @@ EntityBase {
         target: catcher
         property: "x"
         velocity: controller.xAxis * catcher.speed
-        running: controller.xAxis !== 0
+        running: controller.xAxis !== 0 && !catcher.paused
         minPropertyValue: 0
         maxPropertyValue: catcher.maximumX
     }

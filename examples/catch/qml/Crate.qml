@@ -31,7 +31,10 @@ EntityBase {
     Connections {
         target: collider.fixture
 
+        // A crate that touches the basket and the ground in one step goes to the pool once.
         function onBeginContact(other) {
+            if (!crate.visible)
+                return
             const entity = other.getBody().target
             if (entity.entityType === "catcher")
                 entity.crateCaught(crate)

@@ -16,6 +16,8 @@ GameWindow {
     property string gameNetworkAddress
     property int gameNetworkGameId
     property string gameNetworkSecret
+    // The game stands still while one of its menu screens covers it.
+    readonly property bool paused: multiplayerView.visible || socialView.visible
 
     activeScene: scene
 
@@ -60,6 +62,10 @@ GameWindow {
     Scene {
         id: scene
 
+        // Drawn for a landscape scene: a portrait window shows it whole, letterboxed.
+        width: 480
+        height: 320
+
         Keys.forwardTo: [catcher.controller]
 
         Rectangle {
@@ -73,6 +79,7 @@ GameWindow {
         PhysicsWorld {
             id: physicsWorld
             gravity.y: 9.81
+            running: !gameWindow.paused
         }
 
         Ground {
@@ -86,6 +93,7 @@ GameWindow {
             x: (scene.width - width) / 2
             y: ground.y - height
             maximumX: scene.width - width
+            paused: gameWindow.paused
             onCrateCaught: crate => {
                 scoreBoard.score++
                 match.reportCatch(scoreBoard.score)
@@ -122,7 +130,7 @@ GameWindow {
             readonly property real crateSize: 24
 
             interval: 1200
-            running: true
+            running: !gameWindow.paused
             repeat: true
             onTriggered: entityManager.createEntityFromUrlWithProperties(Qt.resolvedUrl("Crate.qml"), {
                 x: Math.random() * (scene.width - crateSize), y: 0, rotation: 0,

@@ -22,4 +22,7 @@ GameParticle {
     finishParticleSize: 2
     duration: 0
     autoStart: true
+    // The fire stands in the level, which the camera moves: its sparks move with the level
+    // (free particles would stay where they are on the screen).
+    positionType: ParticleBase.Relative
 }

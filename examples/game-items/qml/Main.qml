@@ -16,8 +16,15 @@ GameWindow {
     Scene {
         id: scene
 
+        // Drawn for a landscape scene: a window wider than the scene shows more of the level,
+        // a portrait one shows the scene whole between bars above and below.
+        width: 480
+        height: 320
+
         Rectangle {
-            anchors.fill: scene.gameWindowAnchorItem
+            x: scene.gameWindowAnchorItem.x
+            width: scene.gameWindowAnchorItem.width
+            height: scene.height
             gradient: Gradient {
                 GradientStop { position: 0; color: "#5b9bd5" }
                 GradientStop { position: 1; color: "#cfe6f7" }
@@ -30,9 +37,11 @@ GameWindow {
         }
 
         // The camera shows the level from the window's left edge, also where the window is wider
-        // than the scene.
+        // than the scene; the level is as high as the scene.
         Item {
-            anchors.fill: scene.gameWindowAnchorItem
+            x: scene.gameWindowAnchorItem.x
+            width: scene.gameWindowAnchorItem.width
+            height: scene.height
 
             Level {
                 id: level
@@ -43,8 +52,7 @@ GameWindow {
             id: camera
 
             x: scene.gameWindowAnchorItem.x
-            y: scene.gameWindowAnchorItem.y
-            gameWindowSize: Qt.point(scene.gameWindowAnchorItem.width, scene.gameWindowAnchorItem.height)
+            gameWindowSize: Qt.point(scene.gameWindowAnchorItem.width, scene.height)
             entityContainer: level
             limitLeft: 0
             limitRight: level.width
@@ -60,7 +68,7 @@ GameWindow {
 
         SlotPanel {
             anchors.right: scene.gameWindowAnchorItem.right
-            anchors.bottom: scene.gameWindowAnchorItem.bottom
+            anchors.bottom: scene.bottom
             anchors.margins: 8
         }
 

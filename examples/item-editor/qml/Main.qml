@@ -15,6 +15,10 @@ GameWindow {
     Scene {
         id: scene
 
+        // Drawn for a landscape scene: a portrait window shows it whole, letterboxed.
+        width: 480
+        height: 320
+
         readonly property string itemFolder: FileUtils.storageLocation(FileUtils.AppDataLocation)
         property bool itemsLoaded: false
 

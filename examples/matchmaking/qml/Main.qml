@@ -43,8 +43,11 @@ GameWindow {
             onShowCalled: visible = true
             onBackClicked: visible = false
 
+            // Below the players, where the matchmaking buttons stood before the game.
             SimpleButton {
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 30
                 text: qsTr("Say Hello")
                 visible: multiplayerView.state === "match" && multiplayer.state === multiplayer.stateEnum.game
                 onClicked: multiplayer.sendMessage(gameWindow.greetingCode, {

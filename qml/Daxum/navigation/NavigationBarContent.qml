@@ -41,7 +41,10 @@ Item {
     height: dp(Theme.navigationBar.height)
     anchors.bottom: parent ? parent.bottom : undefined
 
+    // The stack's density units, which fit where the stack is placed.
     function dp(px) {
+        if (navigationStack)
+            return navigationStack.dp(px)
         return typeof getApplication === "function" ? getApplication().dp(px) : px
     }
 

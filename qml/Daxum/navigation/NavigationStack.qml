@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Daxum
 import "overlays.js" as Overlays
+import "../core/PlacedDensity.js" as PlacedDensity
 
 // A stack of pages for hierarchical navigation, with its navigation bar, platform
 // transitions, a veto before every pop, the global back key and a two-column split
@@ -37,6 +38,8 @@ Item {
     property bool backButtonEnabled: true
     property NavigationBarItem defaultLeftBarItem: null
     property alias _stackView: stack
+    readonly property var _placedDensity: PlacedDensity.of(navStack, typeof getApplication === "function"
+                                                                     ? getApplication() : null)
 
     signal pushed(Item page)
     signal popped(Item page)
@@ -111,8 +114,14 @@ Item {
         return false
     }
 
+    // Density units for everything on the stack: a stack inside a game scene makes up for
+    // the scene's scale, one placed beside the scenes takes the window's own density.
     function dp(px) {
-        return typeof getApplication === "function" ? getApplication().dp(px) : px
+        return _placedDensity ? _placedDensity.dp(px) : px
+    }
+
+    function sp(px) {
+        return _placedDensity ? _placedDensity.sp(px) : px
     }
 
     function pushInitialPage() {

@@ -31,6 +31,19 @@ MenuBar {
     Menu {
         id: resolutionMenu
         title: "Resolution"
+        // As wide as its longest entry, with rows as low as a desktop menu's, so that every
+        // entry shows whole and all of them fit in a window of the default size.
+        width: {
+            let widest = implicitWidth
+            for (let index = 0; index < count; ++index)
+                widest = Math.max(widest, itemAt(index).implicitWidth)
+            return widest
+        }
+        delegate: MenuItem {
+            padding: 4
+            rightPadding: 12
+            implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+        }
 
         // Each row's action goes to the top, so the menu lists the rows bottom-up.
         Instantiator {

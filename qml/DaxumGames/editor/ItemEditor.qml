@@ -667,17 +667,27 @@ ItemEditorBase {
         }
     }
 
+    // Every declared property of the component's target takes its master's value.
+    function __copyMasterValues(editableComponent, master) {
+        const target = editableComponent.target
+        editableComponent.__forEachProperty(editableComponent.properties, function (name) {
+            if (master.target[name] !== undefined)
+                target[name] = master.target[name]
+        })
+    }
+
+    // The loaded values reach every registered component at once, whichever page is
+    // shown: the delegates pass a changed value on only a tick later, when all but the
+    // shown page's bindings are inactive again.
     function loadAllComponentsFromJSON(map) {
         __forEachDelegate(delegate => delegate.bindingActive = true)
         for (const master of Storage.editableComponentsMaster)
             master.loadFromJSONMap(map[master.defaultGroup])
-        if (!visible) {
-            for (const editableComponent of Storage.editableComponents) {
-                const master = Storage.hasComponent(editableComponent)
-                if (master === false)
-                    break
-                __parseComponent(editableComponent, true, editableComponent.target, master)
-            }
+        for (const editableComponent of Storage.editableComponents) {
+            const master = Storage.hasComponent(editableComponent)
+            if (master === false)
+                break
+            __copyMasterValues(editableComponent, master)
         }
         const page = Storage.hasGroupComponent(currentGroup)
         const shownArea = page && page.visible ? page.contentArea : null

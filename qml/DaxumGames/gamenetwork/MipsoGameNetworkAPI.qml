@@ -306,8 +306,10 @@ Item {
         if (errorObject.code === 1)
             connectionError = true
         d.finishRequest()
+        // A lost connection is no failure of the game: the client waits for it to come back
+        // and keeps its writes meanwhile, so the line does not report an error.
         if (report) {
-            console.debug("ERROR: DaxumGameNetwork: onError called: " + Logic.redactedText(errorObject))
+            console.debug("DaxumGameNetwork: no connection to the server, onError called: " + Logic.redactedText(errorObject))
             error(errorObject)
         }
     }

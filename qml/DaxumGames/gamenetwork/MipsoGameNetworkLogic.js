@@ -156,7 +156,12 @@ function isValidUserName(gn, newUserName) {
         && lower.indexOf(qsTr("player").toLowerCase()) < 0 && isValidUserInput(newUserName)
 }
 
+// A user whose data has no name is called by the default user name with his id
+// ("Player 9"), as his own profile calls him.
 function getDisplayNameFromUserName(gn, userName, userObject) {
+    if (!userName && userObject && (typeof userObject.id === "number" || typeof userObject.id === "string")
+            && String(userObject.id) !== "")
+        userName = gn.defaultUserName.arg(userObject.id)
     if (!userName)
         return userName
     var name = startsWithDigit(userName) ? gn.defaultUserName.arg(userName) : userName

@@ -2,9 +2,9 @@ import QtQuick
 
 // A button from which the player drags a new entity into the level. It keeps one
 // hidden template entity of the type to build at rest under itself; a press shows
-// the template at the press point, a drag moves it with the grid snapping and
-// overlap test of draggable entities, and a release on an allowed place creates a
-// new entity there while the template goes back into hiding.
+// the template at the press point (above a finger by its drag offset), a drag moves
+// it with the grid snapping and overlap test of draggable entities, and a release on
+// an allowed place creates a new entity there while the template goes back into hiding.
 Item {
     id: button
 
@@ -145,6 +145,7 @@ Item {
 
         onPressed: mouse => {
             if (template) {
+                template.__pressedByTouch = mouse.source !== Qt.MouseEventNotSynthesized
                 template.__initialEntityPosition = button._restPosition()
                 const point = mapToItem(template, mouse.x, mouse.y)
                 template.pressEntity(point.x, point.y)

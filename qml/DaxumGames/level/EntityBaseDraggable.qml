@@ -2,8 +2,8 @@ import QtQuick
 import Daxum
 
 // An entity that a player places while editing a level: a click selects it, a drag
-// moves it. While dragged it is shifted by `dragOffset` so that a finger does not
-// hide it, its place is snapped to the grid, a slightly smaller copy of its collider
+// moves it. While dragged by a finger it is shifted by `dragOffset` so that the finger
+// does not hide it (a mouse pointer hides nothing: there is no shift), its place is snapped to the grid, a slightly smaller copy of its collider
 // tests for overlap with other fixtures and a red rectangle shows when the place is
 // not allowed. On release it settles on the snapped place when building is allowed
 // there, else it goes back to where the drag began.
@@ -42,6 +42,9 @@ EntityBase {
     property bool __outOfBoundsX: false
     property bool __outOfBoundsY: false
     property bool __entityPositionChanged: false
+    // Whether the press that drags the entity came from a touch screen.
+    property bool __pressedByTouch: false
+    readonly property point __appliedDragOffset: __pressedByTouch ? dragOffset : Qt.point(0, 0)
     property point __initialEntityPosition
     property bool __initialColliderTestingOnlyMode: false
     readonly property real __towerSizeInGridsHalf: colliderSize / (2 * gridSize)
@@ -73,8 +76,8 @@ EntityBase {
         __collidingWithOtherTowers = false
         entityState = "entityDragged"
         __initialEntityPosition = Qt.point(x, y)
-        x = scenePosition.x + dragOffset.x
-        y = scenePosition.y + dragOffset.y
+        x = scenePosition.x + __appliedDragOffset.x
+        y = scenePosition.y + __appliedDragOffset.y
         // A move to the same place reports no change; the snapped pose is set anyway.
         _snapX()
         _snapY()
@@ -170,13 +173,14 @@ EntityBase {
         }
 
         onPressed: mouse => {
+            draggable.__pressedByTouch = mouse.source !== Qt.MouseEventNotSynthesized
             if (!draggable.delayDragOffset)
                 pressAt(mouse.x, mouse.y)
         }
         onPositionChanged: {
             if (drag.active && draggable.delayDragOffset) {
-                draggable.x += draggable.dragOffset.x
-                draggable.y += draggable.dragOffset.y
+                draggable.x += draggable.__appliedDragOffset.x
+                draggable.y += draggable.__appliedDragOffset.y
             }
             draggable.changeEntityPosition()
         }

@@ -54,8 +54,13 @@ function loadedLevelBase(e) {
     return level && level.levelData !== undefined ? level : null
 }
 
-function logNoLevelBase() {
-    console.debug("LevelEditorLogic: no LevelBase loaded in saveCurrentLevel() - either no LevelLoader defined or the loaded level was not derived from LevelBase as it has no levelData property. This is valid if you do not use level loading of qml files with the LevelLoader component.")
+// Told only of a loaded level file that is no LevelBase: a game without a level loader,
+// or whose loader has loaded nothing, keeps its levels without level files, which is valid.
+function logNoLevelBase(e) {
+    var loader = e.levelLoaderItem
+    if (!loader || !loader.loadedLevel)
+        return
+    console.debug("LevelEditorLogic: the loaded level was not derived from LevelBase, as it has no levelData property: its levelData is neither filled nor saved.")
 }
 
 function copyRecordInto(record, levelData) {
@@ -78,7 +83,7 @@ function updateCurrentLevelData(e, levelData) {
         copyRecordInto(record, level.levelData)
         level.levelLoaded()
     } else {
-        logNoLevelBase()
+        logNoLevelBase(e)
     }
 }
 
@@ -166,8 +171,6 @@ function saveCurrentLevel(e, saveProperties) {
         mergeLevelKeys(givenCustomData, level.levelData.customData || {}, "customData")
         mergeLevelKeys(givenMetaData, level.levelData.levelMetaData || {}, "levelMetaData")
         customGiven = true
-    } else {
-        logNoLevelBase()
     }
     var entityData = {}
     if (e.entityManagerItem)

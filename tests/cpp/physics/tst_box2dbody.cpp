@@ -15,6 +15,8 @@ private slots:
     void masslessDynamicBodyWeighsOneKilogram();
     void massFromDensityIsKept();
     void rotatedItemPlacesBodyAtItsCorner();
+    void bodyInTheItemHoldingItsWorldLiesAtItsOrigin_data();
+    void bodyInTheItemHoldingItsWorldLiesAtItsOrigin();
     void foreignMovesMarkDirtySimulationDoesNot();
     void forceActsInTheBodyFrame();
     void stepSignalsReachReceiversConnectedLater();
@@ -125,6 +127,35 @@ World {
     scene.step(3);
     QCOMPARE(item->position(), QPointF(0, 0));
     QCOMPARE(item->rotation(), 90.0);
+}
+
+void TestBox2DBody::bodyInTheItemHoldingItsWorldLiesAtItsOrigin_data()
+{
+    QTest::addColumn<QByteArray>("bodyType");
+
+    QTest::newRow("static") << QByteArray("Body.Static");
+    QTest::newRow("dynamic") << QByteArray("Body.Dynamic");
+}
+
+// A body declared directly in the item that holds its world (a scene placed in a
+// window with a letterbox offset) is in the world's own frame: its origin is that
+// item's origin, wherever the item itself lies, and the simulation moves no item.
+void TestBox2DBody::bodyInTheItemHoldingItsWorldLiesAtItsOrigin()
+{
+    QFETCH(QByteArray, bodyType);
+    PhysicsScene scene("Item {\n"
+                       "    Item { objectName: \"holder\"; x: 30; y: 5; width: 480; height: 320\n"
+                       "        World { gravity: Qt.point(0, 9.81) }\n"
+                       "        Body { objectName: \"body\"; bodyType: " + bodyType + "\n"
+                       "            Box { x: 10; y: 20; width: 40; height: 10; density: 1 } } } }");
+    auto* body = scene.find<Box2DBody>("body");
+    auto* holder = scene.find<QQuickItem>("holder");
+    QVERIFY(body->body());
+    QCOMPARE(scene.world()->toPixels(body->body()->GetPosition()), QPointF(0, 0));
+    holder->setPosition(QPointF(60, 0));
+    scene.step(3);
+    QCOMPARE(holder->position(), QPointF(60, 0));
+    QCOMPARE(scene.world()->toPixels(body->body()->GetPosition()).x(), 0.0);
 }
 
 void TestBox2DBody::foreignMovesMarkDirtySimulationDoesNot()

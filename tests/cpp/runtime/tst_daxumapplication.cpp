@@ -56,6 +56,7 @@ private slots:
     void mainFileInTheFileSystemIsLoadedFromThere_data();
     void mainFileInTheFileSystemIsLoadedFromThere();
     void firstRootObjectStartsTheGameLoop();
+    void testStageNoticeNamesTheConfigurationFile();
     void failedLoadKeepsNoRootObject();
     void contentScaleChoosesSelectors_data();
     void contentScaleChoosesSelectors();
@@ -197,6 +198,21 @@ void TestDaxumApplication::firstRootObjectStartsTheGameLoop()
     QCOMPARE(stepDriver->isRunning(), true);
     QTRY_VERIFY(counter.updates > 0);
     scheduler->unschedule(&counter);
+}
+
+// The stage is set in qml/config.json; the notice says so and sends nobody to an
+// address outside the program.
+void TestDaxumApplication::testStageNoticeNamesTheConfigurationFile()
+{
+    const QString path = writeDocument(m_folder, QStringLiteral("Staged.qml"), "import QtQml\nQtObject {}\n");
+    DaxumApplication application;
+    QQmlApplicationEngine engine;
+    application.initialize(&engine);
+    QTest::ignoreMessage(QtWarningMsg, "Daxum [INFO]: Starting in \"test\" stage. Note: When you are ready to publish "
+                                       "your app, switch to Release mode and set \"stage\" to \"publish\" in "
+                                       "qml/config.json.");
+    engine.load(QUrl::fromLocalFile(path));
+    QVERIFY(application.rootObject());
 }
 
 void TestDaxumApplication::failedLoadKeepsNoRootObject()

@@ -45,6 +45,10 @@ int runPublishChild(int argc, char** argv)
     auto* system = qobject_cast<System*>(engine.rootContext()->contextProperty(QStringLiteral("system")).value<QObject*>());
     qDebug("hidden debug");
     qInfo("hidden info");
+    qDebug("ERROR: EntityManager: a failure reported as debug output");
+    qDebug("[ItemEditor] ERROR: a tagged failure");
+    qInfo("WARNING: a warning reported as info output");
+    qDebug("hidden ERRORS are no failure");
     qWarning("quiet warning");
     emptyMessageHandler(QtWarningMsg, QMessageLogContext(), QStringLiteral("no context"));
     emptyMessageHandler(QtCriticalMsg, QMessageLogContext("f.cpp", 7, "void f()", "default"), QStringLiteral("with context"));
@@ -316,6 +320,11 @@ void TestSystem::publishStageHandlerAndQuit()
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(output.contains(QStringLiteral("left the event loop with 0 publish=1 main=file://")), qPrintable(output));
     QVERIFY2(!errors.contains(QStringLiteral("hidden")), qPrintable(errors));
+    // The SDK's components report their failures as debug lines: they stay.
+    QVERIFY2(errors.contains(QStringLiteral("Debug: ERROR: EntityManager: a failure reported as debug output (")),
+             qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("Debug: [ItemEditor] ERROR: a tagged failure (")), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("Info: WARNING: a warning reported as info output (")), qPrintable(errors));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^Warning: quiet warning \(.*:\d+, .*\)$)"),
                                 QRegularExpression::MultilineOption).match(errors).hasMatch(),
              qPrintable(errors));

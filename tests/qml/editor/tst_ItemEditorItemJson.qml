@@ -39,6 +39,22 @@ EditorFixture {
         compare(FileUtils.readFile(folder + "fire.json"), '{"fire":{"size":7}}')
     }
 
+    // The shown editor loads values into the entities of every type, not only of the
+    // type whose page it shows; showing the other page later writes nothing older back.
+    function test_loadedValuesReachEveryTypeWhicheverPageIsShown() {
+        const setup = loadedEditor([{ type: "fire", size: 1 }, { type: "water", size: 2 }, { type: "water", size: 2 }])
+        compare(setup.editor.currentEditableType, "fire")
+        const waterSize = delegateFor(setup.editor, "size").find(each => !each.visible)
+        setup.editor.loadAllComponentsFromJSON({ "fire": { "size": 11 }, "water": { "size": 12 } })
+        compare(setup.entities.map(entity => entity.size), [11, 12, 12])
+        // The hidden page's slider takes the loaded value too.
+        tryCompare(waterSize.slider, "value", 12)
+        setup.editor.currentEditableType = "water"
+        verify(waterSize.visible)
+        tryCompare(findChild(waterSize, "delegateCaption"), "text", "size: 12")
+        compare(setup.entities.map(entity => entity.size), [11, 12, 12])
+    }
+
     function test_saveAsNameRenamesTheType() {
         const setup = loadedEditor([{ type: "fire", size: 4 }])
         verify(setup.editor.saveItem(folder, "fire", "blaze"))

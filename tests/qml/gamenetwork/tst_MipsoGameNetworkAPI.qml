@@ -237,6 +237,7 @@ TestCase {
 
     function test_offline_reports_each_request_once() {
         signIn()
+        LogMessages.clear()
         emulator.control("POST", "down")
         client.api.sendRequest({"action": "get_friend_count"})
         tryCompare(errors, "count", 1, 10000)
@@ -250,6 +251,10 @@ TestCase {
         compare(errors.count, 2)
         compare(errors.signalArguments[1][0].firstTimeConnectionErrorOccured, false)
         compare(errors.signalArguments[1][0].serverRequest.action, "inbox")
+        // A lost connection is waited out, no failure: nothing is logged as an error or warning,
+        // which a published game would print.
+        const failures = LogMessages.texts.filter(text => /^(\[[^\]]*\] )?\[?(ERROR|WARNING)\b/.test(text))
+        compare(failures, [])
         // The probe it sent again fails silently.
         tryVerify(() => client.api.currentlySendingRequest === undefined, 10000)
         wait(100)

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import Daxum
 import "../fixture/warnings.js" as Warnings
+import "../fixture/gamenetwork"
 
 // The game window of a development build: the stored geometry record (size, position,
 // visibility, resolution entry) with the real settings store, full screen and
@@ -69,6 +70,73 @@ TestCase {
         SignalSpy {}
     }
 
+    // A game at the default 960 × 640 with an active scene drawn for 480 × 320, which the
+    // window scales up: the ready-made views inside the scene and beside it, on the window.
+    Component {
+        id: gameWithViewsComponent
+        GameWindow {
+            id: gameWindow
+            property alias scene: scene
+            property alias insideMultiplayerView: insideMultiplayerView
+            property alias insideNetworkView: insideNetworkView
+            property alias besideMultiplayerView: besideMultiplayerView
+            property alias besideNetworkView: besideNetworkView
+            property alias socialView: socialView
+            // A row that the game declares for a social page, sized in density units.
+            property Component gameRow: Component {
+                SocialUserDelegate {
+                    Text {
+                        objectName: "gameText"
+                        x: dp(15)
+                        font.pixelSize: sp(20)
+                    }
+                }
+            }
+
+            activeScene: scene
+
+            FakeGameNetwork {
+                id: gameNetwork
+                multiplayerItem: multiplayer
+            }
+
+            FakeMultiplayer {
+                id: multiplayer
+                gameNetworkItem: gameNetwork
+            }
+
+            Scene {
+                id: scene
+                width: 480
+                height: 320
+
+                MultiplayerView {
+                    id: insideMultiplayerView
+                    visible: false
+                }
+
+                GameNetworkView {
+                    id: insideNetworkView
+                    visible: false
+                }
+            }
+
+            MultiplayerView {
+                id: besideMultiplayerView
+                visible: false
+            }
+
+            GameNetworkView {
+                id: besideNetworkView
+                visible: false
+            }
+
+            SocialView {
+                id: socialView
+            }
+        }
+    }
+
     function cleanup() {
         Theme.app = null
         Theme.reset(true)
@@ -133,6 +201,24 @@ TestCase {
         Theme.reset()
         compare(startLog, ["menu bar", "initTheme app=true", "initTheme app=true"], "a theme reset runs initTheme again")
         clearRecords(window, ["GameCoreFirst"])
+    }
+
+    // Every entry of the resolution menu shows whole, and all of them fit under the bar of
+    // a window of the default size, Fullscreen and Maximize at the end included.
+    function test_resolutionMenuShowsEveryEntry() {
+        const window = createWindow({ title: "GameCoreMenu" })
+        const menu = window.menuBar.resolutionMenu
+        menu.open()
+        tryVerify(() => menu.opened)
+        compare(menu.itemAt(menu.count - 1).text, "Maximize")
+        for (let index = 0; index < menu.count; ++index) {
+            const item = menu.itemAt(index)
+            verify(item.width >= item.implicitWidth, item.text + ": " + item.width + " < " + item.implicitWidth)
+        }
+        verify(menu.implicitHeight <= window.height - window.menuBar.height,
+               menu.implicitHeight + " > " + (window.height - window.menuBar.height))
+        menu.close()
+        clearRecords(window, ["GameCoreMenu"])
     }
 
     function test_restoredSizeAndScale() {
@@ -298,6 +384,37 @@ TestCase {
         compare(window.dp(10), window.scene.dp(10))
         fuzzyCompare(window.dp(10), window.gameWindow.dp(10) / window.scene.xScaleForScene, 1e-9)
         clearRecords(window, ["GameCoreDensity"])
+    }
+
+    // Views inside the scene make up for its scale; views beside it take the window's own
+    // density, down to the parts a game declares for them.
+    function test_viewsTakeTheDensityOfTheirPlace() {
+        const window = createTemporaryObject(gameWithViewsComponent, null, { title: "GameCoreViews" })
+        tryVerify(() => window.themeInitialized && window.scene.xScaleForScene > 1.5)
+        const inScene = window.scene
+        const onWindow = window.gameWindow
+        const expected = [
+            [window.socialView, onWindow],
+            [window.besideMultiplayerView, onWindow],
+            [window.besideNetworkView, onWindow],
+            [window.insideMultiplayerView, inScene],
+            [window.insideNetworkView, inScene]
+        ]
+        for (const [view, density] of expected) {
+            compare(view.dp(48), density.dp(48), view)
+            compare(view.sp(20), density.sp(20), view)
+        }
+        verify(onWindow.dp(48) > inScene.dp(48))
+        tryVerify(() => !!window.socialView.currentPage)
+        const page = window.socialView.currentPage
+        compare(page.dp(48), onWindow.dp(48))
+        const title = findChild(window.socialView.navigationBar, "_DefaultTitleItem")
+        fuzzyCompare(title.font.pixelSize, onWindow.dp(Theme.navigationBar.titleTextSize), 1)
+        const row = createTemporaryObject(window.gameRow, page)
+        const text = findChild(row, "gameText")
+        fuzzyCompare(text.font.pixelSize, onWindow.sp(20), 1)
+        compare(text.x, onWindow.dp(15))
+        clearRecords(window, ["GameCoreViews"])
     }
 
     function test_forwardedSignals() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import "../fixture/pointers.js" as Pointers
 
 // Building entities by dragging them from a button into a level with a physics
 // world. The button sits over the bottom right of the level; the grid is 1.
@@ -117,22 +118,34 @@ TestCase {
         verify(!(template.entityId in entityManager.storeEntitiesAsJson()))
     }
 
+    function test_pressShowsTheTemplate_data() {
+        return Pointers.inputs
+    }
+
+    function test_pressShowsTheTemplate(data) {
+        const template = button.createdEntity
+        const pointer = Pointers.pointer(testCase, button, data.input)
+        pointer.press(20, 20)
+        verify(template.visible)
+        compare(template.x, 420)
+        compare(template.y, 280 + data.offsetY)
+        compare(entityPressedSpy.count, 1)
+        pointer.release(20, 20)
+        verify(!template.visible)
+        compare(template.y, 280)
+        compare(builtSpy.count, 0)
+    }
+
     function test_freePlaceBuildsOneEntity() {
         const template = button.createdEntity
-        mousePress(button, 20, 20)
-        verify(template.visible)
-        compare(entityPressedSpy.count, 1)
-        mouseRelease(button, 20, 20)
-        init()
-
         const dragged = dragFromButton(200, 150)
         compare(builtSpy.count, 1)
         compare(entityReleasedSpy.count, 1)
         const built = entityManager.getEntityById(builtSpy.signalArguments[0][0])
         verify(built)
         verify(built !== template)
-        // Pressed at the button's centre, shown 70 above it, moved with the pointer.
-        verify(dragged.x < 240 && dragged.y < 120, dragged)
+        // Pressed at the button's centre and moved with the pointer, a step behind it.
+        verify(dragged.x >= 200 && dragged.x < 250 && dragged.y >= 150 && dragged.y < 180, dragged)
         compare(built.x, dragged.x)
         compare(built.y, dragged.y)
         verify(built.visible)
@@ -158,7 +171,7 @@ TestCase {
 
     function test_refusedPlaceBuildsNothing(data) {
         if (data.obstacle)
-            entityManager.createEntityFromUrlWithProperties(towerUrl, { x: 200, y: 80 })
+            entityManager.createEntityFromUrlWithProperties(towerUrl, { x: data.x, y: data.y })
         physicsWorld.step(1 / 60)
         const before = towers().length
         // Beyond the right edge: the drag stops the template at the level's width.
@@ -190,25 +203,28 @@ TestCase {
         verify(button.createdEntity.draggingAllowed)
     }
 
-    // The press shows the template 70 above the button's centre, at the level's top
-    // edge: the drag cannot move it further up, so an upward flick takes the touch.
+    // A finger's press shows the template 70 above the button's centre, at the level's
+    // top edge: the drag cannot move it further up, so an upward flick takes the touch.
     function test_flickStealingTheTouchBuildsNothing() {
         const template = flickedButton.createdEntity
         const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"entityWasBuilt\" }", testCase)
         spy.target = flickedButton
         const before = towers().length
         const rest = flickedButton.mapToItem(container, 20, 20)
-        mousePress(flickedButton, 20, 20)
+        const finger = Pointers.pointer(testCase, flickedButton, "touch")
+        finger.press(20, 20)
         verify(template.visible)
         compare(template.y, 0)
-        for (let i = 1; i <= 10; ++i)
-            mouseMove(flickable, 20, 70 - 5 * i, -1, Qt.LeftButton)
-        verify(flickable.contentY > 0)
+        // A finger has to go further than a mouse before the flickable takes it; the
+        // window passes its moves on with its next frame.
+        for (let i = 1; i <= 20; ++i)
+            finger.move(20, 70 - 5 * i, flickable)
+        tryVerify(() => flickable.contentY > 0)
         verify(!template.visible)
         compare(template.entityState, "")
         compare(template.x, rest.x)
         compare(template.y, rest.y)
-        mouseRelease(flickable, 20, 20)
+        finger.release(20, -30, flickable)
         compare(spy.count, 0)
         compare(towers().length, before)
         verify(!template.visible)

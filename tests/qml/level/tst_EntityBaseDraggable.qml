@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import "../fixture/pointers.js" as Pointers
 
 // Dragging entities while editing a level: snapping, level bounds, overlaps with
 // other entities in a physics world, and the mouse. The test file declares an
@@ -92,6 +93,10 @@ TestCase {
 
     function step() {
         physicsWorld.step(1 / 60)
+    }
+
+    function pointer(input) {
+        return Pointers.pointer(testCase, container, input)
     }
 
     // Presses the entity where it stands and moves it, as a drag does, to x, y.
@@ -249,19 +254,24 @@ TestCase {
         compare(tower.allowedToBuild, data.allowed)
     }
 
-    function test_pressWithoutMoveStays() {
+    function test_pressWithoutMoveStays_data() {
+        return Pointers.inputs
+    }
+
+    function test_pressWithoutMoveStays(data) {
         const tower = createTower({ x: 100, y: 250, gridSize: 16 })
+        const input = pointer(data.input)
         pressedSpy.target = tower
         releasedSpy.target = tower
         clickedSpy.target = tower
         pressedSpy.clear()
         releasedSpy.clear()
         clickedSpy.clear()
-        mousePress(container, 100, 250)
-        // The press shows the entity above the finger.
-        compare(tower.y, 180)
+        input.press(100, 250)
+        compare(tower.y, 250 + data.offsetY)
+        compare(tower.x, 100)
         compare(tower.entityState, "entityDragged")
-        mouseRelease(container, 100, 250)
+        input.release(100, 250)
         compare(tower.x, 100)
         compare(tower.y, 250)
         compare(pressedSpy.count, 1)
@@ -278,27 +288,33 @@ TestCase {
             mouseMove(container, 100 + 10 * i, 250 - 5 * i)
         step()
         const dragged = Qt.point(tower.x, tower.y)
-        // Moved with the pointer from the press place 70 above it.
+        // Moved with the pointer, 50 up, from the press place under it.
         verify(dragged.x > 160, dragged.x)
-        verify(dragged.y < 180 && dragged.y > 120, dragged.y)
+        verify(dragged.y < 250 && dragged.y > 190, dragged.y)
         mouseRelease(container, 200, 200)
         compare(tower.x, 16 * Math.round(dragged.x / 16))
         compare(tower.y, 16 * Math.round(dragged.y / 16))
         compare(tower.entityState, "")
     }
 
-    function test_delayedOffsetAppliesOnceTheDragStarts() {
+    function test_delayedOffsetAppliesOnceTheDragStarts_data() {
+        return Pointers.inputs
+    }
+
+    function test_delayedOffsetAppliesOnceTheDragStarts(data) {
         const tower = createTower({ x: 100, y: 250, delayDragOffset: true })
-        mousePress(container, 100, 250)
+        const input = pointer(data.input)
+        input.press(100, 250)
         compare(tower.y, 250)
         compare(tower.entityState, "")
-        for (let i = 1; i <= 10; ++i)
-            mouseMove(container, 100 + 10 * i, 250)
+        for (let i = 1; i <= 20; ++i)
+            input.move(100 + 10 * i, 250)
+        // The window passes a finger's moves on with its next frame.
+        tryVerify(() => tower.x > 160, 5000, "x " + tower.x)
         compare(tower.entityState, "entityDragged")
-        compare(tower.y, 180)
-        verify(tower.x > 160, tower.x)
-        mouseRelease(container, 200, 250)
-        compare(tower.y, 180)
+        compare(tower.y, 250 + data.offsetY)
+        input.release(300, 250)
+        compare(tower.y, 250 + data.offsetY)
     }
 
     function test_noDraggingWhenNotAllowed() {

@@ -98,6 +98,33 @@ TestCase {
         verify(editor.isCurrentLevelOfLocation("authorGenerated"))
     }
 
+    // Levels kept without level files are valid and tell nothing; a level file that is no
+    // level base is told of once per new, saved and loaded level.
+    function test_levels_without_a_level_base_data() {
+        return [
+            {"tag": "no level loader", "loader": false, "base": "", "told": 0},
+            {"tag": "no level file", "loader": true, "base": "", "told": 0},
+            {"tag": "a level file that is no level base", "loader": true, "base": "Plain", "told": 3},
+        ]
+    }
+
+    function test_levels_without_a_level_base(data) {
+        const world = createWorld()
+        const editor = world.editor
+        if (!data.loader)
+            editor.levelLoaderItem = null
+        editor.levelBaseNameToUrlMap = {"Plain": {"url": Qt.resolvedUrl("levels/PlainLevel.qml")}}
+        LogMessages.clear()
+        editor.createNewLevel({"levelMetaData": {"levelName": "Plain level", "levelBaseName": data.base}})
+        world.addBox(40, 50, 3)
+        editor.saveCurrentLevel()
+        compare(editor.authorGeneratedLevels.length, 1)
+        editor.loadSingleLevel(editor.authorGeneratedLevels[0])
+        compare(world.boxes(), [[40, 50, 3]])
+        compare(LogMessages.texts.filter(text => text.indexOf("LevelBase") >= 0).length, data.told,
+                LogMessages.texts.join("\n"))
+    }
+
     function test_rename_in_place_and_duplicate() {
         const world = createWorld()
         const editor = world.editor

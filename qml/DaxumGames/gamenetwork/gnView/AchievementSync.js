@@ -39,9 +39,12 @@ function declaredWithKey(achievements, key) {
     return undefined
 }
 
-// A missing value or one the achievement cannot hold resets its property by type.
+// A missing value or one the achievement cannot hold resets its property by type; a
+// field the achievement has no property for (the server's "icon") is left out.
 function copyField(achievement, name, value) {
-    if (value !== undefined && typeof value !== "object" && name in achievement) {
+    if (!(name in achievement))
+        return
+    if (value !== undefined && typeof value !== "object") {
         achievement[name] = value
         return
     }

@@ -24,6 +24,8 @@ Item {
     // `index`: the achievement's position in `achievements`.
     signal achievementClicked(string key, int index)
 
+    // Told when the screen shows without achievements: a game that declares none and never
+    // shows the screen is not told.
     function warnAboutMissingAchievements(list) {
         console.debug("WARNING: no achievements set for AchievementView:", list,
                       " - define the achievements in the DaxumGameNetwork component!")
@@ -33,8 +35,6 @@ Item {
     function setInitialAchievementValues() {
         if (!__achievementsFirstLoaded)
             return
-        if (!achievements || achievements.length === 0)
-            warnAboutMissingAchievements(achievements)
         initialAchievementValues = (achievements || []).map(achievement => achievement.generateServerRequestObject())
         __achievementsFirstLoaded = false
     }
@@ -43,8 +43,6 @@ Item {
     function updateServerAchievementsFromClientAchievements(userAchievements) {
         if (system.publishBuild || !system.desktopPlatform || !__isFirstTimeServerAchievementsAreReturned)
             return
-        if (!initialAchievementValues || initialAchievementValues.length === 0)
-            warnAboutMissingAchievements(initialAchievementValues)
         for (const declared of initialAchievementValues || []) {
             if (AchievementSync.differsOnServer(gameNetworkItem, declared, userAchievements) || updateServerAchievementData)
                 gameNetworkItem.api.saveAchievement(Object.assign({}, declared))
@@ -63,6 +61,10 @@ Item {
     visible: false
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     Component.onCompleted: setInitialAchievementValues()
+    onVisibleChanged: {
+        if (visible && (!achievements || achievements.length === 0))
+            warnAboutMissingAchievements(achievements)
+    }
 
     Connections {
         target: achievementView.gameNetworkItem || null

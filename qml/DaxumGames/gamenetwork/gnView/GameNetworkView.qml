@@ -1,4 +1,5 @@
 import QtQuick
+import "../../../Daxum/core/PlacedDensity.js" as PlacedDensity
 
 // The full-window screens of the game network client: a header and, below it, the
 // leaderboards, achievements, challenges or the player's profile, one screen per
@@ -53,6 +54,19 @@ Item {
 
     signal backClicked()
     signal showCalled()
+
+    // Density units of every part of the view: inside a game scene they make up for the
+    // scene's scale; a view placed beside the scenes takes the window's own density.
+    readonly property var _placedDensity: PlacedDensity.of(gameNetworkView, typeof getApplication === "function"
+                                                                            ? getApplication() : null)
+
+    function dp(value) {
+        return _placedDensity ? _placedDensity.dp(value) : value
+    }
+
+    function sp(value) {
+        return _placedDensity ? _placedDensity.sp(value) : value
+    }
 
     anchors.fill: parent && parent.gameWindowAnchorItem ? parent.gameWindowAnchorItem : parent
     state: "leaderboard"

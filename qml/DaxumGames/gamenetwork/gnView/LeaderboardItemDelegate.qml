@@ -36,6 +36,8 @@ Item {
         spacing: 15
 
         Text {
+            id: position
+
             objectName: "position"
             text: modelData && Number.isInteger(modelData.pos) ? modelData.pos + 1 : -1
             font.family: bodyFont.name
@@ -44,6 +46,8 @@ Item {
         }
 
         UserImage {
+            id: picture
+
             width: names.height
             height: names.height
             source: row.user.profile_picture || ""
@@ -55,11 +59,16 @@ Item {
 
             y: 5
 
+            // One line, cut short before the flag, whatever the name.
             Text {
                 objectName: "name"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                text: row.user.name ? gameNetwork.getDisplayNameFromUserName(row.user.name, row.user) : ""
+                width: row.width - position.width - picture.width - 2 * content.spacing
+                       - (flag.visible ? flag.anchors.rightMargin + flag.width + content.spacing : 0)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: gameNetwork.getDisplayNameFromUserName(row.user.name, row.user) || ""
                 textFormat: Text.PlainText
                 font.family: bodyFont.name
                 font.pixelSize: 14
@@ -79,6 +88,9 @@ Item {
     }
 
     FlagImage {
+        id: flag
+
+        objectName: "flag"
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
         anchors.rightMargin: 30

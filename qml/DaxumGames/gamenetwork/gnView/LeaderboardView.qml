@@ -47,6 +47,22 @@ Item {
         list.showReply(leaderboardData, request, gameNetworkItem.pageForRequestMetaData)
     }
 
+    // The two lists of the shown time frame.
+    function shownLists() {
+        switch (state) {
+        case "day":
+            return [friendsOnlyLeaderboardDay, allUsersLeaderboardDay]
+        case "week":
+            return [friendsOnlyLeaderboardWeek, allUsersLeaderboardWeek]
+        }
+        return [friendsOnlyLeaderboard, allUsersLeaderboard]
+    }
+
+    function reloadShownLists() {
+        for (const list of shownLists())
+            list.getLeaderboardScores()
+    }
+
     // Page data and visibility of the lists stay.
     function clearAllLeaderboards() {
         for (const list of [friendsOnlyLeaderboard, friendsOnlyLeaderboardWeek, friendsOnlyLeaderboardDay,
@@ -99,6 +115,40 @@ Item {
         height: active ? implicitHeight : 0
         active: leaderboardView.leaderboardTimeSwitcherDelegateEnabled
         sourceComponent: leaderboardView.leaderboardTimeSwitcherDelegate
+    }
+
+    // Offline, lists that could not load show the client's connection message instead of
+    // nothing; a tap tries again, and the lists load again once the connection is back.
+    Text {
+        objectName: "connectionMessage"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        anchors.centerIn: contentFlickable
+        width: contentFlickable.width - 60
+        z: 1
+        visible: !!leaderboardView.gameNetworkItem && leaderboardView.gameNetworkItem.connectionError
+                 && leaderboardView.shownLists().every(list => list.scoreArray === undefined)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTranslate("DaxumGameNetwork", "Could not connect to the internet. The services of Daxum Game Network will be available again when you have internet access.")
+        font.family: bodyFont.name
+        font.pixelSize: 14
+        color: bodyLightColor
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: leaderboardView.reloadShownLists()
+        }
+    }
+
+    Connections {
+        target: leaderboardView.gameNetworkItem || null
+        ignoreUnknownSignals: true
+
+        function onConnectionErrorChanged() {
+            if (!leaderboardView.gameNetworkItem.connectionError && leaderboardView.visible)
+                leaderboardView.reloadShownLists()
+        }
     }
 
     Flickable {

@@ -97,8 +97,10 @@ TestCase {
         compare(savedKeys(), ["firstWin", "collector", "marathon"])
         compare(game.view.achievementView.initialAchievementValues.map(value => value.key),
                 ["firstWin", "collector", "marathon"])
-        // The server's values reach the objects, the field it adds included.
+        // The server's values reach the objects, the field it adds included; a field the
+        // objects have no property for ("icon") is no error.
         verify(game.client.achievements.every(achievement => achievement.updatedAt !== ""))
+        compare(LogMessages.texts.filter(text => text.indexOf("ERROR") >= 0), [])
     }
 
     function test_registers_only_new_or_changed_achievements_data() {
@@ -204,11 +206,16 @@ TestCase {
         compare(game.view.achievementView.initialAchievementValues[1], declared)
     }
 
-    function test_without_achievements_a_warning() {
-        const game = createTemporaryObject(gameComponent, testCase)
-        verify(LogMessages.texts.some(text => text.indexOf("WARNING: no achievements set for AchievementView:") >= 0
-                                      && text.indexOf(" - define the achievements in the DaxumGameNetwork component!") >= 0))
+    // A game without achievements is told so only when it shows the screen.
+    function test_without_achievements_a_warning_when_shown() {
+        const game = startGame(undefined)
+        const warned = () => LogMessages.texts.some(
+                          text => text.indexOf("WARNING: no achievements set for AchievementView:") >= 0
+                                  && text.indexOf(" - define the achievements in the DaxumGameNetwork component!") >= 0)
+        verify(!warned(), LogMessages.texts.join("\n"))
         compare(game.view.achievementView.initialAchievementValues, [])
+        game.client.showAchievements()
+        tryVerify(warned)
     }
 
     function test_shown_in_the_view_asks_for_the_progress() {

@@ -333,13 +333,57 @@ Scene {
                 {"pos": 1, "value": "15.6", "user": {"id": 78, "name": "4711"}},
                 {"value": null},
                 {"pos": 3, "value": "x", "user": {"id": 79, "name": null}},
+                {"pos": 4, "value": "2.0", "user": {"id": gameNetwork.user.userId}},
             ]}, {"key": key, "friends_only": false, "time_limit": 0})
             const shown = rows(leaderboard).map(row => [texts(row, "position"), texts(row, "name"),
                                                         texts(row, "score")])
+            // Players without a name are called as their profiles call them.
             compare(shown, [["1", "Ann", "172"],
-                            ["2", gameNetwork.getDisplayNameFromUserName("4711", {"id": 78}), "16"],
+                            ["2", "Player 4711", "16"],
                             ["-1", "", ""],
-                            ["4", "", ""]])
+                            ["4", "Player 79", ""],
+                            ["5", "Me (Player " + gameNetwork.user.userId + ")", "2"]])
+        }
+
+        // Rows are as high as one another and names end before the flag, whatever the name.
+        function test_a_row_keeps_its_layout_with_any_name() {
+            const key = newBoard()
+            const leaderboard = list("allUsersLeaderboard")
+            screen().updateLeaderboardData({"scores": [
+                {"pos": 0, "value": "3.0", "user": {"id": 77, "name": "Ann", "locale": "de_AT"}},
+                {"pos": 1, "value": "2.0", "user": {"id": 78, "locale": "de_AT"}},
+                {"pos": 2, "value": "1.0", "user": {"id": 79, "name": "W".repeat(200), "locale": "de_AT"}},
+            ]}, {"key": key, "friends_only": false, "time_limit": 0})
+            const shown = rows(leaderboard)
+            compare(shown.length, 3)
+            for (const row of shown) {
+                compare(row.height, shown[0].height)
+                const name = findChild(row, "name")
+                const flag = findChild(row, "flag")
+                verify(name.mapToItem(row, name.width, 0).x <= flag.x, texts(row, "name"))
+            }
+            verify(findChild(shown[2], "name").truncated)
+        }
+
+        // Offline, lists that could not load show the client's connection message; a tap
+        // on it tries again and, with the server back, the lists fill.
+        function test_offline_lists_show_the_connection_message() {
+            const key = newBoard()
+            seed(key, 2)
+            screen().clearAllLeaderboards()
+            const message = findChild(screen(), "connectionMessage")
+            verify(!message.visible)
+            emulator.control("POST", "down")
+            list("allUsersLeaderboard").getLeaderboardScores()
+            tryVerify(() => message.visible, 10000)
+            verify(message.text.indexOf("Could not connect to the internet.") === 0, message.text)
+            compare(rows(list("allUsersLeaderboard")).length, 0)
+
+            emulator.control("POST", "up")
+            mouseClick(message)
+            tryVerify(() => rows(list("allUsersLeaderboard")).length === 2, 10000)
+            verify(!message.visible)
+            idle()
         }
 
         function test_a_row_press_selects_its_score() {

@@ -84,6 +84,22 @@ AppTestCase {
         compare(row.value, 42)
     }
 
+    // A partner who never chose a name is called as his profile calls him.
+    function test_partner_names_data() {
+        return [
+            {"tag": "own name", "user": {"id": 42, "name": "Ann"}, "name": "Ann"},
+            {"tag": "bare id as name", "user": {"id": 42, "name": "17"}, "name": "Player 17"},
+            {"tag": "no name", "user": {"id": 42, "name": null}, "name": "Player 42"},
+            {"tag": "empty name", "user": {"id": 42, "name": ""}, "name": "Player 42"},
+        ]
+    }
+
+    function test_partner_names(data) {
+        const record = conversation(1, 0, "See you")
+        record.user = data.user
+        compare(findChild(rowsFor([record])[0], "userRow").text, data.name)
+    }
+
     function test_the_last_message_in_the_tint_and_the_name_in_the_text_colour() {
         const userRow = findChild(rowsFor([conversation(1, 2, "See you")])[0], "userRow")
         compare(userRow.subtextItem.color, host.socialView.tintColor)

@@ -62,6 +62,8 @@ FakeSocialView {
                  "name": "Me (customPlayerName)"},
                 {"tag": "markup stays text", "fields": {"value": "2", "user": {"id": 5, "name": "<b>Bo</b>"}},
                  "name": "<b>Bo</b>"},
+                {"tag": "no name of another user", "fields": {"user": {"id": 5, "name": null}}, "name": "Player 5"},
+                {"tag": "no name of the signed-in user", "fields": {"user": {"id": 77}}, "name": "Me (Player 77)"},
             ]
         }
 

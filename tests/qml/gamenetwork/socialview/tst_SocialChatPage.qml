@@ -176,10 +176,19 @@ AppTestCase {
         compare(api.calls.length, 0)
     }
 
+    // The picture stands centred in its bar button, inside the bar.
     function test_title_and_picture_of_the_user() {
         const page = openChat(5)
         compare(page.title, "Sam")
-        compare(page.rightBarItem.contentItem.height, dp(30))
+        const button = page.rightBarItem
+        const picture = button.contentItem
+        compare(picture.height, dp(30))
+        const centre = picture.mapToItem(button, picture.width / 2, picture.height / 2)
+        compare(Qt.point(Math.round(centre.x), Math.round(centre.y)),
+                Qt.point(Math.round(button.width / 2), Math.round(button.height / 2)))
+        const bar = view.navigationBar
+        const corner = picture.mapToItem(bar, picture.width, picture.height)
+        verify(corner.x <= bar.width && corner.y <= bar.height, corner + " outside the bar " + bar.width + "x" + bar.height)
     }
 
     function test_a_push_from_another_user_refreshes_the_conversation() {

@@ -144,6 +144,20 @@ SocialScope {
             compare(prompt.height, prompt.paddingTop + rowBox.height)
         }
 
+        // A game window turned from landscape to portrait and back lays the prompt out
+        // again each time: side by side as high as the button row, stacked at its own height.
+        function test_turning_the_game_window() {
+            failOnWarning(/Binding loop/)
+            const text = findChild(prompt, "facebookPrompt")
+            const row = findChild(prompt, "facebookGlyph").parent
+            for (const landscape of [true, false, true, false]) {
+                root.gameWindow = {"landscape": landscape}
+                compare(prompt.showCompact, landscape)
+                waitForItemPolished(text.parent)
+                compare(text.height, landscape ? row.height : text.implicitHeight)
+            }
+        }
+
         function test_connect_asks_for_friends_only_for_the_call_data() {
             return [
                 {"tag": "friends not configured", "configured": ["email"], "asked": ["email", "user_friends"]},

@@ -5,7 +5,8 @@
 // Rows, for one conversation record {user, last_message, unread_count}; every text is ""
 // where the record lacks what it is made of:
 //   partnerName(client, conversation)   the client's display name of the partner's user name,
-//                                       a bare id as "Player 42", never "Me"
+//                                       a bare id as "Player 42", never "Me"; a partner without a
+//                                       name is the default user name with his id ("Player 42")
 //   lastMessageText(conversation)       the last message's text, else its invitation text
 //   pictureSource(conversation)         the partner's picture address
 //   partnerLocale(conversation)         the partner's locale (its country gives the flag)
@@ -35,7 +36,9 @@ function textOf(value) {
 }
 
 function partnerName(client, conversation) {
-    const name = textOf(conversation && conversation.user ? conversation.user.name : undefined)
+    const user = conversation && conversation.user ? conversation.user : {}
+    const id = textOf(user.id)
+    const name = textOf(user.name) || (id !== "" ? client.defaultUserName.arg(id) : "")
     return name === "" ? "" : client.getDisplayNameFromUserName(name)
 }
 

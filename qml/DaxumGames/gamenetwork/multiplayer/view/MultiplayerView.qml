@@ -1,5 +1,7 @@
 import QtQuick
 import "PrettyDate.js" as PrettyDate
+import "InboxRules.js" as InboxRules
+import "../../../../Daxum/core/PlacedDensity.js" as PlacedDensity
 
 // The multiplayer screens under one title bar: matchmaking, picking players to invite,
 // friends, adding friends, the inbox, a chat and the received invitations. show() picks
@@ -48,6 +50,19 @@ Item {
     signal showCalled()
     // Back where there is no game to leave: the game hides the view.
     signal backClicked()
+
+    // Density units of every screen of the view: inside a game scene they make up for the
+    // scene's scale; a view placed beside the scenes takes the window's own density.
+    readonly property var _placedDensity: PlacedDensity.of(multiplayerView, typeof getApplication === "function"
+                                                                            ? getApplication() : null)
+
+    function dp(value) {
+        return _placedDensity ? _placedDensity.dp(value) : value
+    }
+
+    function sp(value) {
+        return _placedDensity ? _placedDensity.sp(value) : value
+    }
 
     // newState: one of the states; initialState: the game's own state to return to. Both
     // optional; the view's visibility is the game's.
@@ -273,7 +288,7 @@ Item {
         visible: multiplayerView.state === "inbox"
         gameNetworkItem: multiplayerView.gameNetworkItem
         onInboxItemPressed: data => {
-            chatView.userName = multiplayerView.gameNetworkItem.getDisplayNameFromUserName(data.user.name)
+            chatView.userName = InboxRules.partnerName(multiplayerView.gameNetworkItem, data)
             chatView.userId = String(data.user.id)
             chatView.userData = data
             multiplayerView.show("chat")

@@ -8,7 +8,9 @@ NotificationBar {
 
     property int duration: 3000
     property color tintColor: "#f05352"
-    property color backgroundColor: Qt.rgba(tintColor.r, tintColor.g, tintColor.b, 0.5)
+    // Opaque: the bar lies over the screen's title bar, whose title would show through
+    // the bar's own texts.
+    property color backgroundColor: tintColor
     property color textColor: "white"
     property string lastNotificationMessage
     property var lastNotificationData: []

@@ -92,11 +92,15 @@ Item {
             text: playerView.player ? playerView.player.shortDisplayName : ""
         }
 
+        // Within the slot, on two lines where it is longer, so that it never runs over
+        // the divider or the next slot.
         Text {
             objectName: "status"
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             font.pixelSize: 9
             color: playerView.player && playerView.player.connected ? tintContrastColor : tintLightColor
             text: playerView.statusText()

@@ -15,6 +15,11 @@ Item {
     height: grid.y + grid.height + paddingBottom
     visible: !!gameNetworkItem && !!gameNetworkItem.facebookItem && !gameNetworkItem.grantedFacebookReadPermissions
 
+    onShowCompactChanged: {
+        if (!showCompact)
+            description.height = undefined
+    }
+
     function connect() {
         FacebookFriendsConnection.connectAskingForFriends(gameNetworkItem)
     }
@@ -33,7 +38,6 @@ Item {
             id: description
 
             objectName: "facebookPrompt"
-            height: facebookButton.showCompact ? buttonRow.height : implicitHeight
             topPadding: facebookButton.showCompact ? 0 : facebookButton.paddingTop
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
@@ -41,6 +45,14 @@ Item {
             text: qsTr("See who of your friends is also playing:")
             font.pixelSize: sp(10)
             color: bodyColor
+
+            // Side by side as high as the button row; stacked, the text takes its own height
+            // again (a height bound to the implicit height looped when the window turned).
+            Binding on height {
+                when: facebookButton.showCompact
+                value: buttonRow.height
+                restoreMode: Binding.RestoreNone
+            }
         }
 
         Row {

@@ -23,6 +23,16 @@ Item {
     width: parent ? parent.width : 0
     height: childrenRect.height
 
+    // The view's density units, which fit where the view is placed; also for the contents
+    // of a row that a game declares, which would otherwise reach the game window's.
+    function dp(value) {
+        return socialViewItem ? socialViewItem.dp(value) : value
+    }
+
+    function sp(value) {
+        return socialViewItem ? socialViewItem.sp(value) : value
+    }
+
     Component.onCompleted: {
         const page = parentPage
         if (page && typeof page.initializeSocialUserDelegate === "function")

@@ -43,7 +43,9 @@ SocialPage {
 
     title: gameNetworkUser && gameNetworkItem ? gameNetworkItem.getDisplayNameFromUserName(gameNetworkUser.name) : ""
     rightBarItem: ButtonBarItem {
+        // Centred on the button's holder, as bar contents place themselves.
         contentItem: GameNetworkView.UserImage {
+            anchors.centerIn: parent
             width: dp(30)
             height: dp(30)
             source: chatPage.gameNetworkUser ? chatPage.gameNetworkUser.profileImageUrl : ""

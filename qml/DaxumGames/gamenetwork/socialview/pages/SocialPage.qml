@@ -13,6 +13,16 @@ AppPage {
     property var multiplayerItem: socialViewItem ? socialViewItem.multiplayerItem
                                                  : gameNetworkItem ? gameNetworkItem.multiplayerItem : undefined
 
+    // The view's density units, which fit where the view is placed; also for the contents
+    // of a page that a game declares, which would otherwise reach the game window's.
+    function dp(value) {
+        return socialViewItem ? socialViewItem.dp(value) : value
+    }
+
+    function sp(value) {
+        return socialViewItem ? socialViewItem.sp(value) : value
+    }
+
     rightBarItem: ActivityIndicatorBarItem {
         animating: !!socialPage.socialViewItem && socialPage.socialViewItem.isLoading
         visible: animating

@@ -47,7 +47,8 @@ MultiplayerScope {
 
         function test_defaults() {
             compare(bar.tintColor, Qt.color("#f05352"))
-            compare(bar.backgroundColor, Qt.rgba(bar.tintColor.r, bar.tintColor.g, bar.tintColor.b, 0.5))
+            // Opaque, so that the title bar under it does not show through its texts.
+            compare(bar.backgroundColor, bar.tintColor)
             compare(bar.duration, 3000)
             verify(!bar.visible)
             verify(!bar.enabled)

@@ -80,6 +80,13 @@ MultiplayerScope {
             ]
         }
 
+        // The text's lines stand inside the slot's width, not over its neighbours.
+        function withinTheSlot(view, text) {
+            const left = text.mapToItem(view, (text.width - text.contentWidth) / 2, 0).x
+            verify(left >= 0 && left + text.contentWidth <= view.width,
+                   text.text + ": " + left + " + " + text.contentWidth + " in " + view.width)
+        }
+
         function test_badges_and_status(data) {
             const view = slot({player: user(data.fields), ready: data.ready})
             for (const badge of ["friendBadge", "hostBadge", "connectedBadge"])
@@ -87,6 +94,7 @@ MultiplayerScope {
             const status = findChild(view, "status")
             compare(status.text, data.status)
             compare(status.color.toString(), data.statusColor.toString())
+            withinTheSlot(view, status)
             // What accessibility tools read: the same texts and glyphs.
             compare(status.Accessible.name, data.status)
             for (const badge of ["friendBadge", "hostBadge", "connectedBadge"])
@@ -147,6 +155,7 @@ MultiplayerScope {
             translation.selectLanguage("de_DE")
             const view = slot({player: user(data.fields), ready: true})
             const texts = [findChild(view, "name").text, findChild(view, "status").text]
+            withinTheSlot(view, findChild(view, "status"))
             translation.selectLanguage("en_EN")
             compare(texts, [data.name, data.status])
         }
