@@ -16,4 +16,18 @@ export TZ="${DAXUM_TEST_TZ:-Europe/Berlin}"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 unset DBUS_SESSION_BUS_ADDRESS
+# A test whose results depend on the calendar day runs on a clock that stands at
+# DAXUM_TEST_CLOCK ("YYYY-MM-DD hh:mm:ss", local time) when it starts and goes on at
+# the real pace, it and every process it starts (Debian's libfaketime, by an offset to
+# the real time); timers and time-outs keep the real monotonic clock.
+if [ -n "${DAXUM_TEST_CLOCK:-}" ]; then
+    faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+    if [ -z "$faketime_library" ]; then
+        echo "DAXUM_TEST_CLOCK needs Debian's libfaketime (tools/setup.sh installs it)" >&2
+        exit 1
+    fi
+    offset=$(( $(date -d "$DAXUM_TEST_CLOCK" +%s) - $(date +%s) ))
+    export LD_PRELOAD="$faketime_library${LD_PRELOAD:+:$LD_PRELOAD}"
+    export FAKETIME="$( [ "$offset" -ge 0 ] && echo "+" )$offset" FAKETIME_DONT_FAKE_MONOTONIC=1
+fi
 "$@"

@@ -22,7 +22,7 @@ packages=(
   fonts-font-awesome fonts-material-design-icons-iconfont
   fonts-dosis fonts-lato
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools libgl1-mesa-dri
-  openbox xdotool x11-apps at-spi2-core python3-pyatspi pulseaudio gdb libnss3-tools
+  openbox xdotool x11-apps at-spi2-core python3-pyatspi pulseaudio gdb libnss3-tools libfaketime
   qt6-3d-dev qml6-module-qt3d-core qml6-module-qt3d-render qml6-module-qt3d-input qml6-module-qt3d-extras
   qml6-module-qtquick-scene3d qt6-3d-defaultgeometryloader-plugin
 )

@@ -163,6 +163,8 @@ double buildKindMs(QObject* root, const char* kind)
     return ms;
 }
 
+JiraEmulator::JiraEmulator() = default;
+
 JiraEmulator::~JiraEmulator()
 {
     if (m_process.state() != QProcess::NotRunning) {
@@ -210,7 +212,8 @@ QJsonValue JiraEmulator::call(const QByteArray& method, const QString& path, con
 QJsonValue JiraEmulator::send(const QByteArray& method, const QString& path, const QByteArray& authorization,
                               const QJsonValue& body)
 {
-    static QNetworkAccessManager manager;
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(QUrl(m_address + path));
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Content-Type", "application/json");
@@ -222,7 +225,7 @@ QJsonValue JiraEmulator::send(const QByteArray& method, const QString& path, con
         data = QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
     else if (body.isArray())
         data = QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact);
-    QNetworkReply* reply = manager.sendCustomRequest(request, method, data);
+    QNetworkReply* reply = m_network->sendCustomRequest(request, method, data);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);

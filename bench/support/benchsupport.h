@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QNetworkAccessManager;
 class QObject;
 class QQmlEngine;
 class QQuickItem;
@@ -68,10 +69,12 @@ void printRow(const QString& what, const QString& value, const QString& baseline
 // again afterwards (an empty kind, deferred deletions run).
 double buildKindMs(QObject* root, const char* kind);
 
-// The Jira emulator of tools/jira-emulator as a child process on 127.0.0.1.
+// The Jira emulator of tools/jira-emulator as a child process on 127.0.0.1; made and
+// destroyed while the application object exists.
 class JiraEmulator
 {
 public:
+    JiraEmulator();
     ~JiraEmulator();
 
     // mode: "server" or "cloud" (plain http). Whether it started.
@@ -90,6 +93,9 @@ private:
 
     QProcess m_process;
     QString m_address;
+    // Made on the first request and gone with the emulator, before the application
+    // object: its worker thread must not outlive the application.
+    std::unique_ptr<QNetworkAccessManager> m_network;
 };
 
 // Requests and bytes of a stretch of the emulator's request log.

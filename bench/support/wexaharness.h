@@ -47,6 +47,18 @@ private:
 // objects as the time tracker makes them, the emulator (Jira Server) and the harness.
 class WexaSession
 {
+    struct PrivateHome
+    {
+        PrivateHome() { enterPrivateHome(folder); }
+        QTemporaryDir folder;
+    };
+    // First made, last gone: the emulator and the harness below end while the
+    // application object still exists.
+    PrivateHome m_home;
+    QApplication m_application;
+    DaxumApplication m_daxum;
+    QQmlApplicationEngine m_engine;
+
 public:
     WexaSession(int& argc, char** argv);
     // Starts the emulator and loads the harness; whether both worked.
@@ -54,17 +66,6 @@ public:
 
     JiraEmulator jira;
     WexaHarness harness;
-
-private:
-    struct PrivateHome
-    {
-        PrivateHome() { enterPrivateHome(folder); }
-        QTemporaryDir folder;
-    };
-    PrivateHome m_home;
-    QApplication m_application;
-    DaxumApplication m_daxum;
-    QQmlApplicationEngine m_engine;
 };
 
 // What prepareCache() seeded on the emulator: an issue and a worklog of the user

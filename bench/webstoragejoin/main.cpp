@@ -151,8 +151,9 @@ int main(int argc, char** argv)
         const double plainMs = bench::median(plain);
         bench::printRatioRow(QStringLiteral("new device joins %1 keys: requests").arg(count), joinRequests,
                              plainRequests, 0, 0, QStringLiteral("with write-backs: %1").arg(2 * count + 2));
+        // The aim holds for the largest store, where the time per key weighs most.
         bench::printRatioRow(QStringLiteral("new device joins %1 keys: ms until initiallyInServerSync").arg(count),
-                             joinMs, plainMs, 1);
+                             joinMs, plainMs, 1, count == 1000 ? 5 : 0);
     }
     emulator.stop();
     return 0;

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -126,39 +127,61 @@ QQuickItem* findList(QQuickItem* item)
 }
 
 // When the first frame whose scene was taken after arm() reached the screen. The
-// scene is taken while the GUI thread waits, so never halfway through a click.
-class FirstFrame : public QObject
+// scene is taken while the GUI thread waits, so never halfway through a click. The
+// render thread reports into a state that the connections share: it may be inside a
+// handler while this object goes, so the handlers never reach the object itself.
+class FirstFrame
 {
 public:
     explicit FirstFrame(QQuickWindow* window)
+        : m_state(std::make_shared<State>())
     {
-        m_clock.start();
-        connect(window, &QQuickWindow::afterSynchronizing, this, [this] {
-            if (m_armed)
-                m_synchronized = true;
+        m_state->clock.start();
+        const std::shared_ptr<State> state = m_state;
+        m_synchronizing = QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [state] {
+            if (state->armed)
+                state->synchronized = true;
         }, Qt::DirectConnection);
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            if (m_synchronized && m_shownMs < 0)
-                m_shownMs = now();
+        m_swapping = QObject::connect(window, &QQuickWindow::frameSwapped, window, [state] {
+            if (state->synchronized && state->shownMs < 0)
+                state->shownMs = state->now();
         }, Qt::DirectConnection);
     }
 
-    double now() const { return m_clock.nsecsElapsed() / 1e6; }
+    ~FirstFrame()
+    {
+        QObject::disconnect(m_synchronizing);
+        QObject::disconnect(m_swapping);
+    }
+
+    FirstFrame(const FirstFrame&) = delete;
+    FirstFrame& operator=(const FirstFrame&) = delete;
+
+    double now() const { return m_state->now(); }
 
     void arm()
     {
-        m_synchronized = false;
-        m_shownMs = -1;
-        m_armed = true;
+        m_state->synchronized = false;
+        m_state->shownMs = -1;
+        m_state->armed = true;
     }
 
-    double shownMs() const { return m_shownMs; }
+    double shownMs() const { return m_state->shownMs; }
 
 private:
-    QElapsedTimer m_clock;
-    std::atomic<bool> m_armed {false};
-    std::atomic<bool> m_synchronized {false};
-    std::atomic<double> m_shownMs {-1};
+    struct State
+    {
+        double now() const { return clock.nsecsElapsed() / 1e6; }
+
+        QElapsedTimer clock;
+        std::atomic<bool> armed {false};
+        std::atomic<bool> synchronized {false};
+        std::atomic<double> shownMs {-1};
+    };
+
+    std::shared_ptr<State> m_state;
+    QMetaObject::Connection m_synchronizing;
+    QMetaObject::Connection m_swapping;
 };
 
 void sendMouse(QQuickWindow* window, QEvent::Type type, const QPointF& point)

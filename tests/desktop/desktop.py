@@ -31,6 +31,8 @@ import unittest
 import urllib.request
 import zlib
 
+import keymap
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.abspath(os.path.join(HERE, "..", ".."))
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -39,6 +41,8 @@ SCREEN = (1280, 1024)
 WIDE_WINDOW = (1200, 900)
 # A heading of the worklog list in English: "Thursday 10.12., 5 hours 30 minutes".
 WORKDAY_HEADING = re.compile(r"^[A-Z][a-z]+day \d\d\.\d\d\., ")
+# How long a program may take to end once its window closed.
+QUIT_SECONDS = 5
 
 
 def poll(check, timeout, interval=0.2):
@@ -504,6 +508,7 @@ class Wexa:
         self.desktop.xdotool("mousemove", "--sync", x, y, "click", 1)
 
     def type_text(self, text):
+        keymap.bind_letters(self.desktop.env["DISPLAY"], text)
         self.desktop.xdotool("type", "--delay", 30, text)
 
     def key(self, *keys):
@@ -568,21 +573,23 @@ class Wexa:
             self.wait_until_gone(name="Got it")
             timeout = 2
 
+    def close(self):
+        """Closes the window through the window manager (Alt+F4) as a user does, and waits until it is gone. A
+        window still shown after 10 s gets the keys once more, which stderr tells: on a loaded machine the window
+        manager has been seen to miss them."""
+        for _ in range(2):
+            self.activate()
+            self.key("alt+F4")
+            if poll(lambda: not self.running() or not self.window_shown(), 10):
+                return
+            print("the window was still shown 10 s after Alt+F4; pressed again", file=sys.stderr)
+        self._fail("the window was still shown after Alt+F4 twice")
+
     def quit(self):
-        """Closes the window through the window manager (Alt+F4) and waits for the process to end. A window
-        still shown after 10 s gets the keys once more, which stderr tells: on a loaded machine the window manager
-        has been seen to miss them."""
-        self.activate()
-        self.key("alt+F4")
-        try:
-            return self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            if not self.window_shown():
-                return self.exit_status(timeout=20)
-        print("the window was still shown 10 s after Alt+F4; pressed again", file=sys.stderr)
-        self.activate()
-        self.key("alt+F4")
-        return self.exit_status(timeout=20)
+        """Closes the window and answers the status the process ended with: a program ends within 5 s of its
+        window closing, also while a request of its is outstanding or its server is gone."""
+        self.close()
+        return self.exit_status(timeout=QUIT_SECONDS)
 
     def window_shown(self):
         try:
@@ -596,7 +603,8 @@ class Wexa:
         try:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the application did not end:\n%s\nIts threads:\n%s" % (self.output(), self.stacks()))
+            raise AssertionError("the application did not end within %s s:\n%s\nIts threads:\n%s"
+                                 % (timeout, self.output(), self.stacks()))
 
     def stacks(self):
         try:

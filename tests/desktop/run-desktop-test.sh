@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs one test module of tests/desktop with the given Python interpreter:
-#   run-desktop-test.sh PYTHON test_name
+# Runs tests of tests/desktop with the given Python interpreter: a module, or one
+# test method as module.Class.method:
+#   run-desktop-test.sh PYTHON test_name[.Class.test_method]
 # Exits 77 (skipped) where a tool of the test desktop is missing: an X server, a
 # window manager, X input, D-Bus, the accessibility bus and Debian's AT-SPI bindings.
 set -u

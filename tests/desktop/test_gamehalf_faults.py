@@ -40,20 +40,14 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
         guest.wait_for(name="Shall we?", role="label", what="the conversation in the chat")
         return guest, users
 
-    def type_in_chat(self, player, text, one_by_one=False):
-        """Types the text into the chat's line and sends it with Return. xdotool lends a letter the keyboard lacks
-        a spare key for a moment; typed quickly, some such letters came through as nothing: one_by_one types each
-        letter in a slow run of its own."""
+    def type_in_chat(self, player, text):
+        """Types the text into the chat's line and sends it with Return."""
         player.activate()
         send = player.wait_for(name="Send", role="push button")
         player.click_at(send["x"] - 100, send.centre[1])
         # Whatever a text not sent left in the line goes first.
         player.key("ctrl+a", "BackSpace")
-        if one_by_one:
-            for letter in text:
-                player.desktop.xdotool("type", "--delay", 300, letter)
-        else:
-            player.type_text(text)
+        player.type_text(text)
         player.key("Return")
 
     def sent_texts(self):
@@ -198,7 +192,7 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
         # A blank text is not sent; the one after it is the first text that goes out.
         mixed = "Gut gemacht \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u263A \U0001F600!"
         self.type_in_chat(guest, "   ")
-        self.type_in_chat(guest, mixed, one_by_one=True)
+        self.type_in_chat(guest, mixed)
         self.assertTrue(poll(lambda: self.sent_texts(), 30), guest.output())
         self.assertEqual(self.sent_texts(), [mixed])
         self.assertEqual([request["receiver"] for request in self.network.sent("send_message")],

@@ -11,6 +11,8 @@ import time
 import unittest
 
 from gamenetwork_fixture import SECRET, TOOL_DIR, GameNetworkCase, decrypt, encrypt, multipart
+from gnemu import demo
+from gnemu.control import Seeder
 
 
 class FaultTest(GameNetworkCase):
@@ -122,6 +124,30 @@ class RequestLogTest(GameNetworkCase):
         self.control("POST", "reset")
         reply = self.post({"action": "login", "device_id": "d"})
         self.assertEqual((reply.status, json.loads(reply.raw)["data"]["code"]), (400, 33))
+
+    def test_reset_with_demo_gives_the_state_of_a_fresh_demo_start(self):
+        def demo_state(secret):
+            token = self.post({"action": "login", "device_id": "d"}, game=demo.DEMO_GAME_ID, secret=secret).json
+            request = {"action": "get_scores", "token": token["data"]["token"], "timestamp": 1,
+                       "key": "defaultLeaderboard"}
+            scores = self.post(request, game=demo.DEMO_GAME_ID, secret=secret).json["data"]["scores"]
+            return token["data"]["user"]["id"], sorted((score["user"]["id"], score["value"]) for score in scores)
+
+        self.control("POST", "reset")
+        _, secret = demo.seed(Seeder(self.emulator.store))
+        self.emulator.demo = secret
+        fresh = demo_state(secret)
+        self.control("POST", "faults", {"action": "*", "fault": "status", "status": 500, "count": 5})
+        self.control("POST", "down")
+        self.control("POST", "reset", {"demo": True})
+        # Listening again, without the faults, with the same users, ids and secret.
+        self.assertEqual(demo_state(secret), fresh)
+        self.assertEqual(self.control("GET", "faults"), [])
+
+    def test_reset_with_demo_needs_a_demo_start(self):
+        reply = self.http("POST", "/_emulator/reset", json.dumps({"demo": True}), {"Content-Type": "application/json"},
+                          port=self.control_listener.port)
+        self.assertEqual(reply.status, 400)
 
 
 class StandAloneTest(unittest.TestCase):

@@ -17,6 +17,7 @@ public:
     // The printed lines by name; empty when it did not start or never became ready.
     QMap<QString, QString> start(const QString& script, const QStringList& arguments);
     void stop();
+    bool running() const { return m_process.state() == QProcess::Running; }
 
     // Any request: {status, location, text}. A form body is sent as
     // application/x-www-form-urlencoded, anything else as JSON, with the given extra

@@ -19,8 +19,21 @@ bool GameNetworkEmulator::start(bool https, bool demo)
     if (demo)
         arguments << QStringLiteral("--demo");
     m_printed = m_process.start(QString::fromUtf8(emulatorScript), arguments);
+    m_https = https;
+    m_demo = demo;
     emit startedChanged();
     return !address().isEmpty() && !controlAddress().isEmpty();
+}
+
+bool GameNetworkEmulator::startOrReset(bool https, bool demo)
+{
+    if (m_process.running() && https == m_https && demo == m_demo) {
+        const QVariant reply = control(QStringLiteral("POST"), QStringLiteral("reset"),
+                                       QVariantMap{{QStringLiteral("demo"), demo}});
+        if (reply.typeId() == QMetaType::QVariantMap && !reply.toMap().contains(QStringLiteral("error")))
+            return true;
+    }
+    return start(https, demo);
 }
 
 void GameNetworkEmulator::stop()

@@ -29,6 +29,10 @@ public:
 
     // Returns whether it started and printed its addresses.
     Q_INVOKABLE bool start(bool https = false, bool demo = false);
+    // The same, but an emulator already running with the same options is reset to the
+    // state of such a start (same addresses, demo game and secret) instead of started
+    // again, which takes seconds: for the cases of a test that share one emulator.
+    Q_INVOKABLE bool startOrReset(bool https = false, bool demo = false);
     Q_INVOKABLE void stop();
     // A control action under /_emulator/ (see gnemu/control.py); the parsed JSON reply.
     Q_INVOKABLE QVariant control(const QString& method, const QString& name, const QVariant& body = QVariant());
@@ -42,4 +46,6 @@ signals:
 private:
     EmulatorProcess m_process;
     QMap<QString, QString> m_printed;
+    bool m_https = false;
+    bool m_demo = false;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtMultimedia
 import QtTest
 import "qrc:/qml/DaxumGames/video"
 
@@ -9,15 +10,18 @@ import "qrc:/qml/DaxumGames/video"
 TestCase {
     name: "AlphaVideoRendering"
 
-    Window {
-        id: window
-        width: 200
-        height: 200
-        color: "#00ff00"
+    Component {
+        id: windowComponent
+        Window {
+            property alias video: video
+            width: 200
+            height: 200
+            color: "#00ff00"
 
-        AlphaVideo {
-            id: video
-            source: Qt.resolvedUrl("../qml/games/media/stripes.ogv")
+            AlphaVideo {
+                id: video
+                source: Qt.resolvedUrl("../qml/games/media/stripes.ogv")
+            }
         }
     }
 
@@ -26,10 +30,12 @@ TestCase {
                 && Math.abs(actual.b - expected.b) < 0.15
     }
 
-    function test_maskDecidesTheOpacity() {
-        window.show()
-        video.play()
-        tryCompare(video, "width", 200)
+    // Waits for the first frame and checks each stripe against its mask. Grabs only once
+    // the frame has reached the output: a grab holds up the GUI thread, which a starting
+    // player waits for.
+    function verifyStripes(shownWindow) {
+        const output = findChild(shownWindow.video, "videoOutput")
+        tryVerify(() => output.sourceRect.width > 0, 10000, "no frame reached the output")
         const green = Qt.rgba(0, 1, 0, 1)
         const red = Qt.rgba(1, 0, 0, 1)
         const stripes = [
@@ -40,12 +46,32 @@ TestCase {
         ]
         let image
         tryVerify(() => {
-            image = grabImage(window.contentItem)
+            image = grabImage(shownWindow.contentItem)
             return near(image.pixel(75, 100), red)
         }, 10000, "the video never showed a frame")
         for (const stripe of stripes) {
             const pixel = image.pixel(stripe.x, 100)
             verify(near(pixel, stripe.colour), stripe.mask + " mask: " + pixel)
         }
+    }
+
+    function test_maskDecidesTheOpacity() {
+        const shownWindow = createTemporaryObject(windowComponent, null)
+        shownWindow.show()
+        shownWindow.video.play()
+        tryCompare(shownWindow.video, "width", 200)
+        verifyStripes(shownWindow)
+    }
+
+    // Asked to play before its window shows, the video starts once the window has drawn
+    // it: a player started while the window sets up its outputs loses its picture.
+    function test_playAskedBeforeTheWindowShows() {
+        const shownWindow = createTemporaryObject(windowComponent, null)
+        const seen = findChild(shownWindow.video, "mediaPlayer")
+        shownWindow.video.play()
+        compare(seen.playbackState, MediaPlayer.StoppedState)
+        shownWindow.show()
+        tryCompare(seen, "playbackState", MediaPlayer.PlayingState)
+        verifyStripes(shownWindow)
     }
 }

@@ -47,6 +47,7 @@ def main(argv=None):
             print("Certificate: %s" % tls_files[0])
         if args.demo:
             game_id, secret = demo.seed(Seeder(emulator.store))
+            emulator.demo = secret
             print("Demo game id: %d" % game_id)
             print("Demo game secret: %s" % secret)
         serve_until_stopped(signal.pause)

@@ -62,6 +62,37 @@ Item {
         return 1
     }
 
+    // The stored values of those of `keys` that hold one, read in one pass: an object
+    // by key. For callers that handle many keys at once (a cloud store's reply).
+    function __getValues(keys) {
+        const values = {}
+        try {
+            _private.readMany(keys.map(String), values)
+        } catch (error) {
+            _private.warnDatabaseError(String(keys[0]), error)
+            _private.fail(10, "getValue for key '" + String(keys[0]) + "' failed", "getValue")
+        }
+        return values
+    }
+
+    // Writes the [key, value] pairs in one transaction; returns 1 when all were written,
+    // undefined otherwise (each key not written is reported as setValue reports it).
+    function __setValues(entries) {
+        if (entries.length === 0)
+            return 1
+        let written = false
+        try {
+            written = _private.writeMany(entries.map(entry => [String(entry[0]), JSON.stringify(entry[1])]))
+        } catch (error) {
+            _private.warnDatabaseError(String(entries[0][0]), error)
+        }
+        if (written)
+            return 1
+        for (const entry of entries)
+            _private.fail(11, "setValue for key '" + String(entry[0]) + "' failed", "setValue")
+        return undefined
+    }
+
     // Returns 1 when the key is gone, undefined when the store refused the change.
     function clearValue(key) {
         const name = String(key)
@@ -184,6 +215,47 @@ Item {
                 return true
             console.debug("ERROR: Storage: call of Storage.setData() was not successful for key", key)
             return false
+        }
+
+        // Statements take at most a few hundred values each (SQLite's limit of bound
+        // parameters).
+        readonly property int chunkSize: 200
+
+        function readMany(keys, values) {
+            PendingWrites.finish(name())
+            initialize()
+            handle().readTransaction(tx => {
+                for (let start = 0; start < keys.length; start += chunkSize) {
+                    const chunk = keys.slice(start, start + chunkSize)
+                    const rows = tx.executeSql("SELECT setting, value FROM settings WHERE setting IN ("
+                                               + chunk.map(() => "?").join(",") + ")", chunk).rows
+                    for (let i = 0; i < rows.length; ++i) {
+                        const row = rows.item(i)
+                        if (row.value !== null && row.value !== undefined && row.value !== "")
+                            values[row.setting] = JSON.parse(row.value)
+                    }
+                }
+            })
+            log("Storage: getData of", keys.length, "keys", name())
+        }
+
+        function writeMany(pairs) {
+            initialize()
+            let affected = 0
+            handle().transaction(tx => {
+                for (let start = 0; start < pairs.length; start += chunkSize) {
+                    const chunk = pairs.slice(start, start + chunkSize)
+                    affected += tx.executeSql("INSERT OR REPLACE INTO settings VALUES "
+                                              + chunk.map(() => "(?,?)").join(","),
+                                              [].concat(...chunk.map(pair => [pair[0], pair[1] === undefined ? null : pair[1]])))
+                                 .rowsAffected
+                }
+            })
+            log("Storage: setData of", pairs.length, "keys", name())
+            // The transaction is kept or refused whole: one row shows which.
+            const last = pairs[pairs.length - 1]
+            return affected >= pairs.length
+                && holds("SELECT value IS ? AS held FROM settings WHERE setting=?", [last[1] === undefined ? null : last[1], last[0]])
         }
 
         // Whether the query's one row says "held" once the last transaction is over: a

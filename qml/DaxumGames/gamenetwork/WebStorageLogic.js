@@ -337,8 +337,7 @@ function handleGetDataResponse(request, data) {
         handleIndexRead(data[webStorage.allKeysIdentifier])
         return
     }
-    for (const key in data)
-        handleKeyRead(key, data[key], request.recoverKey === key)
+    handleKeyReads(data || {}, request.recoverKey)
 }
 
 function handleIndexRead(entry) {
@@ -400,16 +399,34 @@ function mergedByStrategy(localValue, serverValue) {
     }
 }
 
-function handleKeyRead(key, entry, recovering) {
+// The keys of one read reply are handled in one pass: their records are read at once,
+// the index is read once, and what only needs storing is stored together before
+// readValueFinished is emitted for each key, in the order of the reply.
+function handleKeyReads(data, recoverKey) {
+    const keys = Object.keys(data)
+    const reading = {"records": webStorageInternal.__getValues(keys), "index": webStorage.getAllKeysLocal() || {},
+                     "indexChanged": false, "stored": [], "finished": []}
+    for (const key of keys)
+        handleKeyRead(key, data[key], recoverKey === key, reading)
+    if (reading.stored.length > 0)
+        webStorageInternal.__setValues(reading.stored)
+    if (reading.indexChanged)
+        webStorage.setValue(webStorage.allKeysIdentifier, reading.index)
+    reading.finished.forEach(finished => webStorage.readValueFinished(finished))
+}
+
+// `reading` holds the records read before, the index and what is stored or emitted
+// after the reply's keys were handled.
+function handleKeyRead(key, entry, recovering, reading) {
     if (entry.value === null || entry.value === undefined) {
         log("WebStorage: the server holds no value for key", key)
         return
     }
     const serverValue = parseServerValue(entry.value)
     const serverUpdatedAt = entry.updated_at
-    const held = record(key)
-    const localValue = webStorage.getValue(key)
+    const held = reading.records[key]
     const localMeta = held ? held.metaData : undefined
+    const localValue = held === undefined || held === null || (localMeta && localMeta.deletedLocally) ? undefined : held.data
     const inSync = inSyncLocally(localMeta)
     if (recovering && !inSync && localValue !== undefined) {
         recoverConflict(key, localValue, serverValue, entry)
@@ -446,19 +463,24 @@ function handleKeyRead(key, entry, recovering) {
         }
     }
     if (!localMeta || localMeta.updatedAt !== serverUpdatedAt) {
-        updateIndexEntry(key, serverUpdatedAt)
+        const indexed = reading.index[key]
+        if (key !== webStorage.allKeysIdentifier && (!indexed || indexed.updatedAt !== serverUpdatedAt)) {
+            reading.index[key] = {"updatedAt": serverUpdatedAt}
+            reading.indexChanged = true
+        }
         if (inSync && !unresolved)
             newMeta = {"inServerSync": true, "updatedAt": serverUpdatedAt}
         changed = true
     }
-    if (changed) {
+    if (changed && writeBack) {
         // A write-back carries the version just read, so the server takes it unless the
         // key changed there once more.
         storeRecord(key, newData, newMeta)
-        if (writeBack)
-            webStorage.setValue(key, newData)
+        webStorage.setValue(key, newData)
+    } else if (changed) {
+        reading.stored.push([key, {"data": newData, "metaData": newMeta}])
     }
-    webStorage.readValueFinished({"key": key, "value": newData})
+    reading.finished.push({"key": key, "value": newData})
 }
 
 function recoverConflict(key, localValue, serverValue, entry) {

@@ -39,16 +39,22 @@ Item {
     signal stopped()
 
     function play() {
+        if (!outputSetup.ready) {
+            outputSetup.playAsked = true
+            return
+        }
         mediaPlayer.play()
         mediaPlayer2.play()
     }
 
     function pause() {
+        outputSetup.playAsked = false
         mediaPlayer.pause()
         mediaPlayer2.pause()
     }
 
     function stop() {
+        outputSetup.playAsked = false
         mediaPlayer.stop()
         mediaPlayer2.stop()
     }
@@ -61,6 +67,36 @@ Item {
     Component.onCompleted: {
         if (autoPlay)
             play()
+    }
+
+    // The players start once the window has drawn a frame with the outputs in it. That
+    // first frame sets up the outputs' graphics while the GUI thread waits (slow on a
+    // loaded machine), and a player started meanwhile gives up its picture when the GUI
+    // thread does not answer it within a second.
+    QtObject {
+        id: outputSetup
+
+        readonly property QtObject window: videoOutput.Window.window
+        // Frames begun in the window; the second begins after the first one's set-up.
+        property int framesBegun: 0
+        readonly property bool ready: !window || framesBegun >= 2
+        property bool playAsked: false
+
+        onWindowChanged: framesBegun = 0
+        onReadyChanged: {
+            if (ready && playAsked) {
+                playAsked = false
+                alphaVideo.play()
+            }
+        }
+    }
+
+    Connections {
+        target: outputSetup.ready ? null : outputSetup.window
+        function onAfterAnimating() {
+            outputSetup.framesBegun += 1
+            outputSetup.window.update()
+        }
     }
 
     onWidthChanged: hidden.desiredWidth = width
@@ -105,6 +141,7 @@ Item {
     // Drawn only through the shader; at its own size, as a scaled output loses quality.
     VideoOutput {
         id: videoOutput
+        objectName: "videoOutput"
     }
 
     // A second player of the same file, only to learn the frame size.

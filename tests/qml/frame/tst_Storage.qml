@@ -137,6 +137,32 @@ TestCase {
         compare(broken.errors, [{ code: 10, message: "getValue for key 'k' failed", requestType: "getValue" }])
     }
 
+    // Many keys in one pass, more than one statement takes: what getValue and setValue
+    // would give key by key; a refused row leaves the whole batch unwritten and reported.
+    function test_manyValuesAtOnce() {
+        const storage = createStorage()
+        const entries = []
+        for (let i = 0; i < 450; ++i)
+            entries.push(["key" + i, i % 3 === 0 ? { level: i, done: i % 2 === 0 } : (i % 3 === 1 ? "text " + i : i)])
+        compare(storage.__setValues(entries), 1)
+        compare(storage.getValue("key3"), { level: 3, done: false })
+        compare(rawValue(storage, "key448"), "\"text 448\"")
+        const keys = entries.map(entry => entry[0]).concat(["absent"])
+        const values = storage.__getValues(keys)
+        compare(Object.keys(values).length, entries.length)
+        for (const entry of entries)
+            compare(values[entry[0]], entry[1])
+        compare(storage.errors, [])
+
+        const refusing = createStorage()
+        rawDatabase(refusing).transaction(tx => tx.executeSql(
+            "CREATE TABLE settings(setting TEXT UNIQUE, value TEXT CHECK(length(value) < 8))"))
+        compare(refusing.__setValues([["short", 1], ["long", "a long secret value"]]), undefined)
+        compare(rawValue(refusing, "short"), "<no row>")
+        compare(refusing.errors, [{ code: 11, message: "setValue for key 'short' failed", requestType: "setValue" },
+                                  { code: 11, message: "setValue for key 'long' failed", requestType: "setValue" }])
+    }
+
     // On a full disk SQLite rolls the commit back without a word. A store of 230 KB
     // (its last rows lie past 50 KB) on a disk that lets no file grow past 50 KB: every
     // change that did not stay is reported (code 11), and what was stored stays readable.
@@ -150,6 +176,8 @@ TestCase {
             { tag: "cleared key", change: storage => storage.clearValue("kept"), key: "kept", before: "old",
               requestType: "clearValue" },
             { tag: "clear all", change: storage => storage.clearAll(), key: "kept", before: "old", requestType: "clearAll" },
+            { tag: "values at once", change: storage => storage.__setValues([["new", large]]), key: "new", before: undefined,
+              requestType: "setValue" },
         ]
     }
 

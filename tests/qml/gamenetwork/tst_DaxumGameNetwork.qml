@@ -87,7 +87,7 @@ TestCase {
     }
 
     function init() {
-        verify(emulator.start(false, true))
+        verify(emulator.startOrReset(false, true))
         userStore.clearAll()
         settingsStore.clearAll()
         NativeUtils.clearKeychainValue("zmgn_authenticationToken")
@@ -103,7 +103,6 @@ TestCase {
         client = null
         while (NativeDialogAnswers.pendingCount > 0)
             NativeUtils.displayMessageBox("", "")
-        emulator.stop()
     }
 
     function start(properties) {

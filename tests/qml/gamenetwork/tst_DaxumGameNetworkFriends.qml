@@ -39,7 +39,7 @@ TestCase {
     }
 
     function init() {
-        verify(emulator.start(false, true))
+        verify(emulator.startOrReset(false, true))
         userStore.clearAll()
         NativeUtils.clearKeychainValue("zmgn_authenticationToken")
         networkView.friendsView.visible = false
@@ -50,7 +50,6 @@ TestCase {
         if (client)
             client.destroy()
         client = null
-        emulator.stop()
     }
 
     function signIn(properties) {

@@ -78,7 +78,7 @@ TestCase {
     }
 
     function init() {
-        verify(emulator.start(false, true))
+        verify(emulator.startOrReset(false, true))
         userStore.clearAll()
         NativeUtils.clearKeychainValue("zmgn_authenticationToken")
         gameCenterFake.clearCalls()
@@ -95,7 +95,6 @@ TestCase {
         if (client)
             client.destroy()
         client = null
-        emulator.stop()
     }
 
     function spy(signalName) {

@@ -49,7 +49,7 @@ TestCase {
     }
 
     function init() {
-        verify(emulator.start(false, true))
+        verify(emulator.startOrReset(false, true))
         client = createTemporaryObject(clientComponent, testCase)
         client.api.gameId = emulator.demoGameId
         client.api.password = emulator.demoSecret
@@ -57,10 +57,6 @@ TestCase {
         replies.clear()
         drops.clear()
         errors.clear()
-    }
-
-    function cleanup() {
-        emulator.stop()
     }
 
     function logged() {

@@ -356,6 +356,53 @@ TestCase {
         compare(read.signalArguments.map(args => args[0].key).sort(), [storeName + "_a", storeName + "_b"])
     }
 
+    // More keys than one database statement takes: every key is stored with its version
+    // and listed in the index before its readValueFinished, and a later synchronisation
+    // reads only the keys another device changed.
+    function test_join_of_many_keys_stores_every_key_and_reads_only_changed_ones() {
+        const count = 450
+        const records = []
+        for (let i = 0; i < count; ++i)
+            records.push({"key": "k" + i, "value": JSON.stringify({"level": i}), "updatedAt": "2030-01-01T10:00:00Z"})
+        seedRecords(records, "2030-01-01T10:00:01Z")
+        const storage = createStorage()
+        const seen = []
+        storage.readValueFinished.connect(data => {
+            const key = storage.__getUnmodifiedKey(data.key)
+            seen.push({"key": key, "stored": storage.getValue(key), "signalled": data.value,
+                       "indexed": !!storage.getAllKeysLocal()[data.key]})
+        })
+        signIn(storage)
+        compare(keyRequests().map(entry => entry.action), ["get_user_data", "get_user_data"])
+        compare(seen.length, count)
+        for (const each of seen) {
+            compare(each.stored, each.signalled, each.key)
+            verify(each.indexed, each.key)
+        }
+        for (let i = 0; i < count; i += 149) {
+            compare(storage.getValue("k" + i), {"level": i})
+            compare(storage.getMetaValue("k" + i), {"inServerSync": true, "updatedAt": "2030-01-01T10:00:00Z"})
+        }
+        compare(Object.keys(storage.getAllKeysLocal()).length, count)
+
+        const changed = [0, 200, 449]
+        changed.forEach(i => records[i] = {"key": "k" + i, "value": JSON.stringify({"level": -i}),
+                                           "updatedAt": "2030-01-02T10:00:00Z"})
+        seedRecords(records, "2030-01-02T10:00:01Z")
+        emulator.control("DELETE", "requests")
+        seen.length = 0
+        storage.synchWithServer()
+        tryVerify(() => seen.length === changed.length, 10000)
+        const reads = keyRequests()
+        compare(reads.map(entry => entry.action), ["get_user_data", "get_user_data"])
+        compare(reads[1].request.keys.sort(), changed.map(i => storeName + "_k" + i).sort())
+        changed.forEach(i => {
+            compare(storage.getValue("k" + i), {"level": -i})
+            compare(storage.getMetaValue("k" + i).updatedAt, "2030-01-02T10:00:00Z")
+        })
+        compare(storage.getValue("k1"), {"level": 1})
+    }
+
     function test_deleted_entry_from_the_index_is_cleared_silently() {
         seedRecords([{"key": "a", "value": "1", "updatedAt": "2030-01-01T10:00:00Z"}], "2030-01-01T10:00:00Z")
         const storage = createStorage()

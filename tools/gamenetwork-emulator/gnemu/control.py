@@ -1,6 +1,8 @@
 """The control interface for tests, under /_emulator/ (JSON in and out):
 
-    POST   reset                      everything back to empty (games included), the clock to real time
+    POST   reset     {"demo": true}   everything back to empty (games included), the clock to real time, no
+                                      faults, the game network listener open; with "demo" the demo data again,
+                                      with the demo game's id and secret of the start (as a fresh --demo start)
     POST   seed      {...}            add data (below); answers the new ids: {"games": [..], "users": {ref: id},
                                       "challenges": [..], "levels": [..]}
     GET    clock                      {"now": seconds, "iso": "2013-06-21T23:12:36Z"}
@@ -37,6 +39,7 @@ import threading
 from emulatorcommon import FaultControl, control_action
 
 from . import achievements as achievement_actions
+from . import demo
 from .clock import format_time, parse_time
 from .errors import ApiError
 from .faults import FaultError
@@ -68,6 +71,11 @@ class Control(FaultControl):
 
     def reset(self, body):
         self.emulator.reset()
+        self.emulator.listener.open()
+        if body.get("demo"):
+            if self.emulator.demo is None:
+                return Reply(400, {"error": "the emulator was started without --demo"})
+            demo.seed(Seeder(self.emulator.store), self.emulator.demo)
         return Reply(200, {})
 
     def clock(self, body):

@@ -5,9 +5,10 @@ import secrets
 DEMO_GAME_ID = 1
 
 
-def seed(seeder):
-    """Seeds through the control interface's seeder; returns (game id, secret)."""
-    secret = secrets.token_urlsafe(18)
+def seed(seeder, secret=None):
+    """Seeds through the control interface's seeder, with a new random secret unless one is given; returns
+    (game id, secret)."""
+    secret = secret or secrets.token_urlsafe(18)
     names = ["Ann", "Bob", "Cleo", "Dan", "Eve", "Fay"]
     seeder.run({
         "games": [{"id": DEMO_GAME_ID, "secret": secret}],

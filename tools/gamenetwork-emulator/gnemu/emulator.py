@@ -28,7 +28,7 @@ class Emulator:
         self.control = Control(self)
         self.request_log = []
         self.listener = None      # the game network listener, which "down" and "up" close and reopen
-        self.demo = None
+        self.demo = None          # the demo game's secret, when started with its data
 
     def reset(self):
         with self.store.lock:
