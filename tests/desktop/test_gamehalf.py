@@ -9,7 +9,7 @@ import re
 
 from desktop import DesktopTestCase, Wexa, poll, stored_value
 from test_catch import CATCH_BINARY, catcher_speed, steer
-from test_matchmaking import BOLT, GameNetworkPlayers
+from test_matchmaking import BOLT, CONNECTION_LOST_WARNINGS, GameNetworkPlayers
 from test_social import write_in_chat
 
 # A match lasts this long; the leader ends it.

@@ -98,16 +98,23 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
         """Hugo and Gina join a quick match, Hugo first, and he starts it; answers both once it runs."""
         self.seed_players()
         host, guest = self.start_players()
+        self.join_and_start(host, guest, from_menu=True)
+        return host, guest
+
+    def join_and_start(self, host, guest, from_menu=False, match=1):
+        """The host, then the guest, join a quick match, from the menu or on the matchmaking screen shown, and the
+        host starts it; returns once it runs for both, their match-th match."""
         for player in (host, guest):
-            self.open_from_menu(player, "Play Online")
+            if from_menu:
+                self.open_from_menu(player, "Play Online")
+            player.activate()
             player.click(player.wait_for(name="Join Game", role="push button"))
             self.wait_for_state(player, "5")
         host.activate()
         host.wait_for(name=test_gamehalf.BOLT, role="label", what="the bolt of the connected guest")
         host.click(host.wait_for(name="Start Game", role="push button"))
         for player in (host, guest):
-            self.assertTrue(poll(lambda: "Match started" in player.output(), 30), player.output())
-        return host, guest
+            self.assertTrue(poll(lambda: player.output().count("Match started") == match, 30), player.output())
 
     def reported_scores(self):
         return sorted(request["value"] for request in self.network.sent("submit_score")
@@ -132,6 +139,18 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
         self.assertTrue(poll(lambda: len(self.network.sent("get_scores")) >= 2, 30), self.network.requests())
         self.assertEqual(self.reported_scores(), [])
         self.assertTrue(host.running() and guest.running())
+
+    def test_a_room_server_stopped_during_a_match_ends_it_and_matchmaking_works_again(self):
+        host, guest = self.quick_match()
+        start_again = self.stop_room_server(host, guest)
+        for player in (host, guest):
+            self.assertTrue(poll(lambda: self.match_results(player), 30), player.output())
+            player.wait_until_gone(contains="Opponent: ", role="label")
+
+        # Once the server is back, the matchmaking screen still shown makes the next match, which the host starts.
+        start_again()
+        self.join_and_start(host, guest, match=2)
+        self.assert_no_warnings(host, guest, expected=test_gamehalf.CONNECTION_LOST_WARNINGS)
 
     def test_failing_replies_of_the_inbox_and_the_chat_are_followed_by_the_conversation(self):
         self.seed_players(messages=[{"from": "host", "to": ["guest"], "type": "text",

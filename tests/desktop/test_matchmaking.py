@@ -15,13 +15,20 @@ from test_gamenetwork_view import GameNetworkEmulator
 MATCHMAKING_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "matchmaking")
 # The badge of a connected player who is not the host.
 BOLT = "\uf0e7"
+# The matchmaking screen's reason after the room server went away, and the warnings of the loss.
+CONNECTION_LOST = "Lost the connection to the server, please try again later"
+CONNECTION_LOST_WARNINGS = ("Connection lost", "The connection ended without a closing handshake")
 
 
 class RoomServer(EmulatorProcess):
-    """The room server emulator and what it knows of its rooms."""
+    """The room server emulator and what it knows of its rooms; on the port given (a server that is back), else on
+    a free one."""
 
-    def __init__(self):
-        super().__init__(os.path.join("realtime-emulator", "realtime_emulator.py"))
+    def __init__(self, port=0):
+        super().__init__(os.path.join("realtime-emulator", "realtime_emulator.py"), port=port)
+
+    def port(self):
+        return int(self.address.rsplit(":", 1)[1])
 
     def rooms(self):
         with urllib.request.urlopen(self.values["Control"] + "rooms") as reply:
@@ -113,12 +120,31 @@ class GameNetworkPlayers:
         """The row of a user list or inbox that shows the user's name."""
         return player.wait_for(name=name, role="list item")
 
-    def assert_no_warnings(self, *players):
-        """No warning but the debug stage's notice that it is not the publish stage."""
+    def assert_no_warnings(self, *players, expected=()):
+        """No warning but the debug stage's notice that it is not the publish stage and those that contain one of
+        the expected texts."""
         for player in players:
             self.assertEqual([line for line in player.output().splitlines()
-                              if line.startswith(("warning:", "critical:", "fatal:")) and "[INFO]" not in line],
+                              if line.startswith(("warning:", "critical:", "fatal:")) and "[INFO]" not in line
+                              and not any(text in line for text in expected)],
                              [], player.output())
+
+    def stop_room_server(self, *players):
+        """Stops the room server; each player's screen tells that the connection is lost and offers to try again.
+        Answers a function that starts the room server again on its address."""
+        port = self.room_server.port()
+        self.room_server.stop()
+        for player in players:
+            self.wait_for_state(player, "4")
+            player.activate()
+            player.wait_for(contains=CONNECTION_LOST, role="label", what="the reason on the matchmaking screen")
+            player.wait_for(name="Join Game", role="push button")
+            player.wait_until_gone(name="Start Game", role="push button")
+
+        def start_again():
+            self.room_server = RoomServer(port)
+            self.addCleanup(self.room_server.stop)
+        return start_again
 
     def send_chat_text(self, player, text, receiver):
         """In the chat the player opened, types the text and sends it with Return; the game network gets it."""
@@ -205,6 +231,30 @@ class MatchmakingTest(GameNetworkPlayers, DesktopTestCase):
         host.wait_until_gone(name="Hello!", role="label")
 
         self.assert_no_warnings(host, guest)
+
+    def test_a_stopped_room_server_leaves_the_room_and_matchmaking_works_again(self):
+        host = self.start_player("host")
+        self.join(host)
+        host.wait_for(name="Start Game", role="push button")
+        host.wait_for(contains="You are the host", role="label")
+        start_again = self.stop_room_server(host)
+        host.wait_until_gone(contains="You are the host", role="label")
+        self.assertEqual(self.printed_states(host)[-1:], ["4"])
+
+        # Once the server is back, a quick match is made again and the host starts it.
+        start_again()
+        self.join(host)
+        host.wait_for(name="Start Game", role="push button")
+        guest = self.start_player("guest")
+        self.join(guest)
+        host.activate()
+        host.wait_for(name=BOLT, role="label", what="the bolt of the connected guest")
+        host.click(host.wait_for(name="Start Game", role="push button"))
+        for player in (host, guest):
+            self.wait_for_state(player, "2")
+        self.assertEqual([len(room["actors"]) for room in self.room_server.rooms()], [2])
+        self.assert_no_warnings(guest)
+        self.assert_no_warnings(host, expected=CONNECTION_LOST_WARNINGS)
 
     def test_a_chat_text_shows_in_the_partners_inbox(self):
         users = self.seed({

@@ -143,21 +143,40 @@ class RoomsTest(RealtimeCase):
         self.assertOk(leader.request("leaveRoom"))
         self.assertEqual(self.assertOk(leader.request("joinRoom", name="room", joinToken=1))["actorNr"], 1)
 
-    def test_the_leader_changes_by_compare_and_set_only(self):
-        # (properties written, expected properties (None: not sent), the error code; 0: written)
-        cases = (({"leader": 2}, None, PROPERTY_CHANGED), ({"leader": 2}, {}, PROPERTY_CHANGED),
-                 ({"leader": 2}, {"leader": 3}, PROPERTY_CHANGED), ({"leader": 2}, {"leader": None}, PROPERTY_CHANGED),
-                 ({"leader": 2}, {"leader": "1"}, PROPERTY_CHANGED),
-                 ({"leader": 2, "round": 4}, {"leader": 3}, PROPERTY_CHANGED),
-                 ({"round": 4}, {"round": 2}, PROPERTY_CHANGED),
-                 ({"leader": 2}, {"leader": 1}, 0), ({"leader": 2, "round": 4}, {"leader": 1, "round": 3}, 0),
-                 ({"round": 4}, None, 0), ({"round": 4}, {"round": 3}, 0))
-        for properties, expected, code in cases:
-            with self.subTest(properties=properties, expected=expected):
+    def test_the_leader_changes_by_compare_and_set_once_it_left(self):
+        # Leader 1 created the room, 2 and 3 joined. (what came before: "present" nothing, "left" 1 left, "id
+        # taken" 1 left and 3 rewrote its own id to 1, "id rewritten" 1 rewrote its own id to 5 and stays; the
+        # properties 2 writes; the expected properties (None: not sent); the error code, 0: written)
+        cases = (("present", {"leader": 2}, None, PROPERTY_CHANGED), ("present", {"leader": 2}, {}, PROPERTY_CHANGED),
+                 ("present", {"leader": 2}, {"leader": 3}, PROPERTY_CHANGED),
+                 ("present", {"leader": 2}, {"leader": None}, PROPERTY_CHANGED),
+                 ("present", {"leader": 2}, {"leader": "1"}, PROPERTY_CHANGED),
+                 ("present", {"leader": 2, "round": 4}, {"leader": 3}, PROPERTY_CHANGED),
+                 ("present", {"round": 4}, {"round": 2}, PROPERTY_CHANGED),
+                 # Nobody takes the lead from a leader who is still in the room.
+                 ("present", {"leader": 2}, {"leader": 1}, PROPERTY_CHANGED),
+                 ("present", {"leader": 2, "round": 4}, {"leader": 1, "round": 3}, PROPERTY_CHANGED),
+                 ("id rewritten", {"leader": 2}, {"leader": 1}, PROPERTY_CHANGED),
+                 ("present", {"leader": 1, "round": 4}, {"leader": 1}, 0),
+                 ("present", {"round": 4}, None, 0), ("present", {"round": 4}, {"round": 3}, 0),
+                 ("left", {"leader": 2}, None, PROPERTY_CHANGED),
+                 ("left", {"leader": 2}, {"leader": 3}, PROPERTY_CHANGED), ("left", {"leader": 2}, {"leader": 1}, 0),
+                 ("left", {"leader": 2, "round": 4}, {"leader": 1, "round": 3}, 0),
+                 ("id taken", {"leader": 2}, {"leader": 1}, 0))
+        for before, properties, expected, code in cases:
+            with self.subTest(before=before, properties=properties, expected=expected):
                 self.control("POST", "reset")
-                leader, other = self.client("leader", zmgn=1), self.client("other", zmgn=2)
+                leader, other, witness = (self.client(name, zmgn=player_id)
+                                          for player_id, name in enumerate(("leader", "other", "witness"), 1))
                 self.create(leader, "room", leader=1, round=3)
-                self.assertOk(other.request("joinRoom", name="room"))
+                for joiner in (other, witness):
+                    self.assertOk(joiner.request("joinRoom", name="room"))
+                if before in ("left", "id taken"):
+                    self.assertOk(leader.request("leaveRoom"))
+                if before == "id taken":
+                    self.assertOk(witness.request("setActorProperties", properties={"zmgn": 1}))
+                if before == "id rewritten":
+                    self.assertOk(leader.request("setActorProperties", properties={"zmgn": 5}))
                 request = {"properties": properties, "isOpen": False}
                 if expected is not None:
                     request["expectedProperties"] = expected
@@ -166,14 +185,14 @@ class RoomsTest(RealtimeCase):
                 if code:
                     self.assertError(reply, code)
                     self.assertEqual((room["properties"], room["isOpen"]), ({"leader": 1, "round": 3}, True))
-                    # Anything the refused write sent the leader comes before this response.
-                    self.assertOk(leader.request("setActorProperties", properties={}))
-                    self.assertNotIn("roomProperties", [event["event"] for event in leader.events])
+                    # Anything the refused write sent the witness comes before this response.
+                    self.assertOk(witness.request("setActorProperties", properties={}))
+                    self.assertNotIn("roomProperties", [event["event"] for event in witness.events])
                 else:
                     self.assertOk(reply)
                     self.assertEqual((room["properties"], room["isOpen"]),
                                      (dict({"leader": 1, "round": 3}, **properties), False))
-                    self.assertEqual(leader.event("roomProperties")["properties"], properties)
+                    self.assertEqual(witness.event("roomProperties")["properties"], properties)
         # A room without a leader gets its first one with the expected value null.
         self.control("POST", "reset")
         first = self.client("first", zmgn=1)

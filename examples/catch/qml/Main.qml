@@ -44,6 +44,12 @@ GameWindow {
             match.start()
         }
         onGameEnded: match.end()
+        // A lost connection ends the match here too, and the matchmaking screen tells why.
+        onGameLeft: (room, kicked) => {
+            match.end()
+            if (kicked)
+                multiplayer.showMatchmaking()
+        }
         onMessageReceived: (player, code, message) => match.receive(code, message)
     }
 

@@ -22,7 +22,8 @@ Requests carry "op" and may carry "id", which the response repeats. A response i
     leaveRoom        {}: the others get actorLeave {"actorNr"}; an empty room is gone.
     setRoomProperties  {"properties", "expectedProperties"?, "isOpen"?}: written only while every expected
                      property has its expected value (absent: null); "leader" is written only with an
-                     expected value. The others get roomProperties {"actorNr", "properties", "isOpen"?}.
+                     expected value, and changed only once no actor that joined with the leader's "zmgn"
+                     is in the room. The others get roomProperties {"actorNr", "properties", "isOpen"?}.
     setActorProperties {"properties", "name"?}: the others get actorProperties {"actorNr", "name",
                      "properties"}.
     raiseEvent       {"code", "content"}: no response; the other actors get custom {"code", "content",

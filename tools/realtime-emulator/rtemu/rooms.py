@@ -68,6 +68,8 @@ class Peer:
         self.lobby = None
         self.room = None
         self.actor_nr = None
+        # The player id the peer joined its room with; its properties it may rewrite later.
+        self.player_id = None
         self.close = None
         self.held = None
 
@@ -235,9 +237,13 @@ class Service:
         expected = _dict_field(request, "expectedProperties")
         is_open = request.get("isOpen", room.is_open)
         _require(isinstance(is_open, bool), INVALID_REQUEST, "isOpen must be true or false")
-        # The leader changes only by compare-and-set, from the value the writer saw.
-        _require(LEADER not in properties or LEADER in expected, PROPERTY_CHANGED,
-                 "%s is written with its expected value only" % LEADER)
+        # The leader changes only by compare-and-set, from the value the writer saw, and only once the
+        # player it names has left the room: nobody takes the lead from a leader who is still there.
+        if LEADER in properties:
+            _require(LEADER in expected, PROPERTY_CHANGED, "%s is written with its expected value only" % LEADER)
+            leader = room.properties.get(LEADER)
+            _require(properties[LEADER] == leader or not self._in_room(room, leader), PROPERTY_CHANGED,
+                     "the %s %r is in the room" % (LEADER, leader))
         for key, value in expected.items():
             _require(room.properties.get(key) == value, PROPERTY_CHANGED, "%s is no longer %r" % (key, value))
         room.properties.update(properties)
@@ -281,7 +287,7 @@ class Service:
             room.last_actor_nr += 1
             actor_nr = room.last_actor_nr
         room.left_actor_nrs.discard(actor_nr)
-        peer.room, peer.actor_nr = room, actor_nr
+        peer.room, peer.actor_nr, peer.player_id = room, actor_nr, player_id
         room.actors[actor_nr] = peer
         content = dict(room.view(), actorNr=actor_nr)
         # Every actor, the joiner too (after its response), hears of the join.
@@ -295,10 +301,14 @@ class Service:
         room.actors.pop(peer.actor_nr, None)
         room.left_actor_nrs.add(peer.actor_nr)
         self._to_others(peer, {"event": "actorLeave", "actorNr": peer.actor_nr})
-        peer.room, peer.actor_nr = None, None
+        peer.room, peer.actor_nr, peer.player_id = None, None, None
         if not room.actors:
             self.rooms.pop((room.app, room.name), None)
         self._lobby_changed(room.app)
+
+    @staticmethod
+    def _in_room(room, player_id):
+        return player_id is not None and any(actor.player_id == player_id for actor in room.actors.values())
 
     def _to_others(self, peer, message):
         for other in list(peer.room.actors.values()):

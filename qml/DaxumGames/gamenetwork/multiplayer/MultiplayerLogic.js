@@ -3,6 +3,7 @@
 
 const joinFailedReason = "Failed to make match, please try again later"
 const lobbyFailedReason = "Failed to join lobby, please try again later"
+const connectionLostReason = "Lost the connection to the server, please try again later"
 
 function log() {
     multiplayer.gConsole.log.apply(multiplayer.gConsole, arguments)
@@ -211,6 +212,7 @@ function registerCallbacks(client) {
     client.onClientError = current(function(errorCode, errorMessage) {
         multiplayer.error(errorCode, errorMessage)
     })
+    client.onConnectionLost = current(connectionLost)
     client.getVariance = function(currentRanking, tryNumber) {
         return multiplayer.getVariance(currentRanking, tryNumber)
     }
@@ -583,14 +585,23 @@ function onGameStart() {
         sendGameFinished()
 }
 
-function leaveGame(kicked) {
+// Whether the item is in the lobby, a room or a game, which it can leave.
+function canLeave() {
     const states = multiplayer.stateEnum
-    if ([states.lobby, states.room, states.game].indexOf(multiplayer.state) < 0)
-        return
+    return [states.lobby, states.room, states.game].indexOf(multiplayer.state) >= 0
+}
+
+function stopGame() {
     multiplayer.internal.gameStopped = true
     multiplayer.internal.gameInProgress = false
     multiplayer.internal.activePlayer = undefined
     multiplayer.internal.singlePlayer = false
+}
+
+function leaveGame(kicked) {
+    if (!canLeave())
+        return
+    stopGame()
     const client = multiplayer.internal.client
     multiplayer.internal.client = null
     if (client) {
@@ -605,9 +616,26 @@ function leaveGame(kicked) {
             client.disconnect()
         })
     }
-    setState(states.uninitialized)
+    setState(multiplayer.stateEnum.uninitialized)
     resetRoomState()
     initialisePlayers()
+}
+
+// The connection to the room server ended without a leave: the room is gone, the game hears
+// of it as kicked, and the screens show the failure with their buttons to try again. What
+// the lost client still reports is ignored; the next operation starts with a new client.
+function connectionLost() {
+    if (!canLeave())
+        return
+    const room = multiplayer.internal.initialized ? multiplayer.room : ""
+    stopGame()
+    multiplayer.internal.client = null
+    setState(multiplayer.stateEnum.failed)
+    resetRoomState()
+    initialisePlayers()
+    if (room)
+        multiplayer.gameLeft(room, true)
+    multiplayer.initFailed(connectionLostReason)
 }
 
 // The room's state is gone: no slots but the local player's, no leader, no room list.

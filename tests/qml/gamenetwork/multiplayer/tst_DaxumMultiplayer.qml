@@ -350,14 +350,19 @@ TestCase {
     }
 
     function test_leaderLeaves() {
-        enterNewRoom(4)
-        const ann = scriptedJoin("ann")
-        const bo = scriptedJoin("bo")
+        // Ann leads her room, which Bo and the local player join; her leaving hands the lead to the smallest
+        // present id.
+        create({ playerCount: 4, room: "ann's" })
+        const ann = roomServer.control("POST", "actors", { appId: appKey, appVersion: "1.0.0", region: "eu",
+                                                           name: "ann", properties: { zmgn: users.ann } })
+        roomServer.control("POST", "actors/" + ann.id, { op: "createRoom", name: "ann's", maxPlayers: 4,
+            customGameProperties: { leader: users.ann, allPlayerIdsIncludingAutoOnServer: [users.ann, users.bo, -3, -4],
+                                    playersEnabledOnServer: [true, true, true, true] } })
+        scriptedJoin("bo")
+        multiplayer.joinGame()
+        tryCompare(multiplayer, "state", "5", 5000)
         tryVerify(() => multiplayer.connectedPlayers.length === 3, 5000)
-        // Ann takes the lead; her leaving hands it to the smallest present id.
-        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { leader: users.ann },
-            expectedProperties: { leader: multiplayer.getCustomGamePropertyOrElse("leader", null) } })
-        tryVerify(() => multiplayer.getCustomGamePropertyOrElse("leader", 0) === users.ann, 5000)
+        compare(multiplayer.leaderPlayer.userId, users.ann)
         roomServer.control("DELETE", "actors/" + ann.id)
         tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
         const successor = Math.min(users.bo, network.user.userId)
@@ -401,10 +406,9 @@ TestCase {
         tryVerify(() => serverRoom().properties.leader === network.user.userId, 5000)
         compare(multiplayer.state, "2")
 
-        // The host hears of the lost connection, goes back to matchmaking and tries again.
+        // The host hears of the lost connection, is back at matchmaking and tries again.
         compare(hostErrors.length, 1)
-        host.leaveGame()
-        compare(host.state, "0")
+        compare(host.state, "4")
         host.joinOrCreateGame()
         tryVerify(() => host.state === "5" && host.amLeader && host.localPlayer.connected, 10000)
         verify(host.room !== multiplayer.room)
@@ -594,6 +598,77 @@ TestCase {
         tryVerify(() => eventsOf("error").length === 1, 5000)
         compare(eventsOf("error")[0][0], -3)
         verify(eventsOf("error")[0][1].indexOf("code 4000") >= 0, eventsOf("error")[0][1])
+    }
+
+    // The room server's end of the connection goes away: the item leaves the lobby, room or game
+    // as kicked, ends in state "4" with the reason and its counted requests ended, and the next
+    // match starts over with a new client.
+    function test_lostConnectionEndsTheRoom_data() {
+        const drop = { type: "drop" }
+        return [
+            { tag: "in the lobby", enter: "lobby", fault: drop, inRoom: false },
+            { tag: "while a match is made", enter: "matching", fault: drop, inRoom: false },
+            { tag: "waiting as host, dropped", enter: "host", fault: drop, inRoom: true },
+            { tag: "waiting as host, closed with a code", enter: "host", fault: { type: "close", code: 4000 },
+              inRoom: true },
+            { tag: "waiting as host, closed normally", enter: "host", fault: { type: "close", code: 1000 },
+              inRoom: true },
+            { tag: "waiting for the host", enter: "guest", fault: drop, inRoom: true },
+            { tag: "in a game", enter: "game", fault: drop, inRoom: true }
+        ]
+    }
+
+    function test_lostConnectionEndsTheRoom(data) {
+        create({ playerCount: 2, multiplayerView: screens })
+        if (data.enter === "guest") {
+            const ann = roomServer.control("POST", "actors", { appId: appKey, appVersion: "1.0.0", region: "eu",
+                                                               name: "ann", properties: { zmgn: users.ann } })
+            roomServer.control("POST", "actors/" + ann.id, { op: "createRoom", name: "ann's", maxPlayers: 2,
+                customGameProperties: { leader: users.ann, allPlayerIdsIncludingAutoOnServer: [users.ann, -2],
+                                        playersEnabledOnServer: [true, true] } })
+            multiplayer.room = "ann's"
+            multiplayer.joinGame()
+            tryVerify(() => multiplayer.state === "5" && multiplayer.leaderPlayer.userId === users.ann, 5000)
+        } else if (data.enter === "lobby" || data.enter === "matching") {
+            multiplayer.joinLobby()
+            tryCompare(multiplayer, "state", "3", 5000)
+        } else {
+            multiplayer.joinOrCreateGame()
+            tryVerify(() => multiplayer.state === "5" && multiplayer.amLeader, 5000)
+        }
+        if (data.enter === "matching") {
+            roomServer.control("POST", "faults", { type: "delay", ms: 2000 })
+            multiplayer.joinOrCreateGame()
+            tryVerify(() => roomServer.control("GET", "faults").pending.length === 0, 5000)
+            compare(screens.loadingCounter, 1)
+        }
+        if (data.enter === "game") {
+            scriptedJoin("ann")
+            tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
+            multiplayer.forceStartGame()
+            tryCompare(multiplayer, "state", "2", 5000)
+        }
+        const room = multiplayer.room
+        const client = multiplayer.internal.client
+        events = []
+        ignoreWarning(/Error -3: Connection lost/)
+        verify(roomServer.control("POST", "faults", data.fault).sockets >= 1)
+        tryCompare(multiplayer, "state", "4", 5000)
+        compare(eventsOf("error").map(error => error[0]), [-3])
+        compare(eventsOf("gameLeft"), data.inRoom ? [[room, true]] : [])
+        compare(eventsOf("initFailed"), [["Lost the connection to the server, please try again later"]])
+        compare(multiplayer.room, "")
+        verify(!multiplayer.initialized && !multiplayer.gameInProgress && !multiplayer.amLeader)
+        compare(ids(), [network.user.userId, -2])
+        tryVerify(() => !network.waitingForResponse, 5000)
+        compare(screens.loadingCounter, 0)
+        // Leaving has nothing left to leave; the next match goes on with a new client.
+        multiplayer.leaveGame()
+        compare(multiplayer.state, "4")
+        multiplayer.joinOrCreateGame()
+        tryVerify(() => multiplayer.state === "5" && multiplayer.amLeader && multiplayer.localPlayer.connected, 5000)
+        verify(multiplayer.internal.client !== client)
+        compare(eventsOf("initFailed").length, 1)
     }
 
     // An item that goes away ends its connection, and the room goes on without it.

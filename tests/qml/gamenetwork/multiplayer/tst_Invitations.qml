@@ -229,19 +229,24 @@ TestCase {
     }
 
     function test_onlyTheLeaderInvitesInARoom() {
-        create({ playerCount: 3 })
-        enterRoom()
-        const ann = scriptedJoin("ann")
+        create({ playerCount: 3, room: "ann's" })
+        // Ann's room with Bo in it, which the local user joins; Ann leaves the lead to Bo, whose id is below
+        // the local user's.
+        const ann = roomServer.control("POST", "actors", { appId: appKey, appVersion: "1.0.0", region: "eu",
+                                                           name: "ann", properties: { zmgn: users.ann } })
+        roomServer.control("POST", "actors/" + ann.id, { op: "createRoom", name: "ann's", maxPlayers: 3,
+            customGameProperties: { leader: users.ann, allPlayerIdsIncludingAutoOnServer: [users.ann, users.bo, -3],
+                                    playersEnabledOnServer: [true, true, true] } })
         scriptedJoin("bo")
+        multiplayer.joinGame()
+        tryCompare(multiplayer, "state", "5", 5000)
         tryVerify(() => multiplayer.connectedPlayers.length === 3, 5000)
-        // Ann takes the lead and leaves it to Bo, whose id is below the local user's.
-        roomServer.control("POST", "actors/" + ann.id, { op: "setRoomProperties", properties: { leader: users.ann },
-            expectedProperties: { leader: multiplayer.getCustomGamePropertyOrElse("leader", null) } })
-        tryVerify(() => multiplayer.getCustomGamePropertyOrElse("leader", 0) === users.ann, 5000)
+        compare(multiplayer.leaderPlayer.userId, users.ann)
         roomServer.control("DELETE", "actors/" + ann.id)
         tryVerify(() => multiplayer.connectedPlayers.length === 2, 5000)
         verify(users.bo < network.user.userId)
         verify(!multiplayer.amLeader)
+        compare(multiplayer.leaderPlayer.userId, users.bo)
         const before = ids()
         networkEmulator.control("DELETE", "requests")
         LogMessages.clear()

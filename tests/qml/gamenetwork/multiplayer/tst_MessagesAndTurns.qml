@@ -409,6 +409,8 @@ TestCase {
             { tag: "joins with the leader's id", joinAs: idLeader, request: null },
             { tag: "writes itself into the leader", joinAs: idA,
               request: { op: "setRoomProperties", properties: { leader: idA } } },
+            { tag: "writes itself into the leader in the leader's place", joinAs: idA,
+              request: { op: "setRoomProperties", properties: { leader: idA }, expectedProperties: { leader: idLeader } } },
             { tag: "rewrites its id to the leader's", joinAs: idA,
               request: { op: "setActorProperties", properties: { zmgn: idLeader } } }
         ]

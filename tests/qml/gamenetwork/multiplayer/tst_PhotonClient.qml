@@ -73,7 +73,8 @@ TestCase {
             return socket
         }
         const handlers = ["onGameStart", "onPlayersReady", "onGamePropertiesChange", "onActivePlayersChange",
-                          "onMessage", "onLeaderChange", "onPlayerLeave", "onPlayerJoin", "onClientError"]
+                          "onMessage", "onLeaderChange", "onPlayerLeave", "onPlayerJoin", "onClientError",
+                          "onConnectionLost"]
         handlers.forEach(function(handler) {
             created[handler] = function() {
                 calls.push([handler].concat(Array.prototype.slice.call(arguments)))
@@ -229,6 +230,45 @@ TestCase {
         compare(client.myRoom().getCustomPropertyOrElse("leader", -1), data.leader)
         compare(client.amLeader(), data.leader === 7)
         compare(client.getLeaderName(), data.leader === 7 ? "Ada" : "player " + data.leader)
+    }
+
+    // The leader stays until it leaves the room: a "leader" written meanwhile, by another
+    // player or by the leader itself, is ignored, and so is an id that another player took
+    // by rewriting its properties. Leader 5 (actor 1), 9 (actor 3) and the local player 7.
+    function test_leaderChangesOnlyOnceItLeft_data() {
+        const leaderLeaves = { event: "actorLeave", actorNr: 1 }
+        return [
+            { tag: "another player writes itself", messages: [
+                  { event: "roomProperties", actorNr: 3, properties: { leader: 9 } }], leader: 5, written: [] },
+            { tag: "another player writes itself, the leader leaves", messages: [
+                  { event: "roomProperties", actorNr: 3, properties: { leader: 9 } }, leaderLeaves],
+              leader: 7, written: [7] },
+            { tag: "another player writes the local one", messages: [
+                  { event: "roomProperties", actorNr: 3, properties: { leader: 7 } }], leader: 5, written: [] },
+            { tag: "the leader hands over", messages: [
+                  { event: "roomProperties", actorNr: 1, properties: { leader: 9 } }], leader: 5, written: [] },
+            { tag: "another player takes the leader's id, the leader leaves", messages: [
+                  { event: "actorProperties", actorNr: 3, name: "player 9", properties: { zmgn: 5 } }, leaderLeaves],
+              leader: 7, written: [7] },
+            { tag: "the leader leaves, the successor written", messages: [
+                  leaderLeaves, { event: "roomProperties", actorNr: 3, properties: { leader: 7 } }],
+              leader: 7, written: [7] }
+        ]
+    }
+
+    function test_leaderChangesOnlyOnceItLeft(data) {
+        joinLobby()
+        client.joinMatch("room-1", undefined, function() {})
+        enterRoom("joinRoom", 2, [actor(1, 5), actor(3, 9)], { leader: 5 })
+        compare(client.getLeaderId(), 5)
+        calls = []
+        data.messages.forEach(serverSends)
+        compare(client.getLeaderId(), data.leader)
+        compare(client.amLeader(), data.leader === 7)
+        compare(takeSent("setRoomProperties").map(function(request) { return request.properties.leader }),
+                data.written)
+        compare(callsOf("onLeaderChange").map(function(call) { return call[0] }),
+                data.messages.some(function(message) { return message.event === "actorLeave" }) ? [data.leader] : [])
     }
 
     function test_randomJoinAttemptsWidenUntilTheVarianceEndsThem() {
@@ -436,6 +476,57 @@ TestCase {
         compare(callsOf("onClientError")[0][0], LoadBalancing.ErrorCode.ConnectionLost)
         compare(multiplayer.internal.stateInternalName, "Disconnected")
         compare(client.getActivePlayerCount(), 0)
+    }
+
+    // A connection that ends without the client's asking, with any close code, is lost: the
+    // game hears of it once, and every operation still waiting ends as failed without sending
+    // anything more. One the client ends itself is no loss.
+    function test_lostConnectionEndsWaitingOperations_data() {
+        const inRoom = function() {
+            client.joinMatch("room-1", undefined, function() {})
+            enterRoom("joinRoom", 2, [actor(1, 3)])
+        }
+        return [
+            { tag: "random join, dropped", close: 1006, lost: true,
+              start: done => client.makeMatch(2, done, false) },
+            { tag: "room creation, closed with a code", close: 4000, lost: true,
+              start: done => client.startMatch("friends", false, 2, done) },
+            { tag: "join by name, closed normally", close: 1000, lost: true,
+              start: done => client.joinMatch("room-1", undefined, done) },
+            { tag: "leave", close: 1006, lost: true,
+              start: done => { inRoom(); client.leaveGamePermanently(done) } },
+            { tag: "join by name, the client disconnects", close: 1000, lost: false, disconnect: true,
+              start: done => client.joinMatch("room-1", undefined, done) }
+        ]
+    }
+
+    function test_lostConnectionEndsWaitingOperations(data) {
+        joinLobby()
+        const results = []
+        data.start(ok => results.push(ok))
+        socket.sent = []
+        calls = []
+        if (data.disconnect)
+            client.disconnect()
+        if (data.lost)
+            ignoreWarning(new RegExp("Error -3: Connection lost \\(code " + data.close + "\\)"))
+        socket.readyState = 3
+        socket.onclose({ type: "close", closeCode: data.close, closeReason: "", wasClean: data.close === 1000 })
+        compare(callsOf("onClientError").map(call => call[0]), data.lost ? [LoadBalancing.ErrorCode.ConnectionLost] : [])
+        compare(callsOf("onConnectionLost").length, data.lost ? 1 : 0)
+        compare(results, data.lost ? [false] : [])
+        compare(socket.sent, [])
+        compare(multiplayer.internal.stateInternalName, "Disconnected")
+    }
+
+    // Outside a room a game start ends at once as failed.
+    function test_gameStartOutsideARoomFails() {
+        joinLobby()
+        let started
+        client.startGame(false, function(ok) { started = ok })
+        compare(started, false)
+        compare(socket.sent, [])
+        compare(callsOf("onGameStart"), [])
     }
 
     // --- against the room server ---

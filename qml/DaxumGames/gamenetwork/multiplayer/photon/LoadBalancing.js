@@ -191,6 +191,8 @@ function LoadBalancingClient(protocol, appId, appVersion) {
     this._roomListReceived = false
     // The state to return to when a room is left or cannot be joined.
     this._lobbyState = State.ConnectedToMaster
+    // The client itself ends the connection.
+    this._disconnecting = false
 }
 
 LoadBalancingClient.prototype.getNameServerAddress = function() {
@@ -245,6 +247,7 @@ LoadBalancingClient.prototype.connectToRegionMaster = function(region) {
     if (this.masterPeer)
         this.masterPeer.close()
     this.region = region || ""
+    this._disconnecting = false
     this._rooms = []
     this._roomListReceived = false
     this.masterPeer = new Peer(this, address)
@@ -255,6 +258,7 @@ LoadBalancingClient.prototype.connectToRegionMaster = function(region) {
 }
 
 LoadBalancingClient.prototype.disconnect = function() {
+    this._disconnecting = true
     if (this.masterPeer)
         this.masterPeer.close()
 }
@@ -337,7 +341,8 @@ LoadBalancingClient.prototype._onSocketClose = function(peer, event) {
     this.masterPeer = null
     this.gamePeer = null
     this._leftRoom()
-    if (!event.wasClean) {
+    // A close the client did not ask for loses the connection, a clean one too.
+    if (!event.wasClean || !this._disconnecting) {
         this._changeState(State.Error)
         this.onError(ErrorCode.ConnectionLost, "Connection lost (code " + event.closeCode + ")"
                      + (event.closeReason ? ": " + event.closeReason : ""))

@@ -27,6 +27,10 @@ function GameLoadBalancingClient(appName, appId, appVersion) {
     this.randomJoinMaxPlayers = 0
     this.lastRoomName = ""
     this.localPlayerId = undefined
+    // The leader this client took in the current room; undefined before the first look.
+    this.leaderId = undefined
+    // A "leader" written while that leader was still in the room; it names no successor.
+    this.refusedLeaderId = undefined
     this.logger.info("Init", this.getNameServerAddress(), appId, appVersion)
 }
 GameLoadBalancingClient.prototype = Object.create(LoadBalancing.LoadBalancingClient.prototype)
@@ -53,6 +57,18 @@ GameLoadBalancingClient.prototype.onError = function(errorCode, errorMessage) {
     // No lobby join can succeed after an error; its caller must not wait for ever.
     this.settle("pendingLobbyJoin", false)
     this.notify("onClientError", errorCode, errorMessage)
+    if (errorCode === LoadBalancing.ErrorCode.ConnectionLost)
+        this.connectionLost()
+}
+
+// The room and every operation under way went with the connection: the game hears of it
+// first, then each waiting caller gets its failure, and nothing more is sent.
+GameLoadBalancingClient.prototype.connectionLost = function() {
+    this.notify("onConnectionLost")
+    this.pendingRoomJoined = null
+    this.settle("pendingRandomJoin", "connectionLost")
+    const failed = ["pendingRoomJoinByName", "pendingRoomCreation", "pendingRoomLeave", "pendingGameStart"]
+    failed.forEach(function(pending) { this.settle(pending, false) }, this)
 }
 
 GameLoadBalancingClient.prototype.onEvent = function(code, content, actorNr) {
@@ -92,6 +108,8 @@ GameLoadBalancingClient.prototype.onAppStats = function(errorCode, errorMessage,
 
 GameLoadBalancingClient.prototype.onJoinRoom = function() {
     this.myRoomActorsArray().forEach(noteJoinedId)
+    this.leaderId = undefined
+    this.refusedLeaderId = undefined
     this.settle("pendingRoomJoined", true)
     this.notify("onLeaderChange", this.getLeaderId())
     this.notify("onActivePlayersChange", this.getActivePlayerIds())
@@ -205,6 +223,8 @@ GameLoadBalancingClient.prototype.failureHandler = function(callback) {
 }
 
 GameLoadBalancingClient.prototype.onRoomPropertiesChange = function(changed, byClient) {
+    if ("leader" in changed && changed.leader !== this.leaderId && this.leaderPresent())
+        this.refusedLeaderId = changed.leader
     if ("gameStarted" in changed) {
         this.settle("pendingGameStart", true)
         this.notify("onGameStart")
@@ -223,7 +243,7 @@ GameLoadBalancingClient.prototype.makeMatch = function(maxPlayers, callback, for
     const client = this
     const failed = this.failureHandler(callback)
     this.joinRandomGame(maxPlayers, function(result) {
-        if (result === "filterRefused")
+        if (typeof result === "string")
             failed(false)
         else if (!result)
             client.createGame(maxPlayers, failed)
@@ -247,8 +267,8 @@ GameLoadBalancingClient.prototype.leaveGamePermanently = function(callback) {
 }
 
 // The first random join attempt for rooms of `maxPlayers` places; `callback` gets whether
-// a room was joined once the attempts end, or "filterRefused" when the server refused the
-// lobby filter.
+// a room was joined once the attempts end, or why matchmaking ends: "filterRefused" when the
+// server refused the lobby filter, "connectionLost".
 GameLoadBalancingClient.prototype.joinRandomGame = function(maxPlayers, callback) {
     this.pendingRandomJoin = callback
     this.randomJoinCounter = 0
@@ -288,6 +308,10 @@ GameLoadBalancingClient.prototype.createGameWithRoom = function(room, allowAnon,
 // --- game --------------------------------------------------------------------------------------
 
 GameLoadBalancingClient.prototype.startGame = function(keepRoomOpen, callback) {
+    if (!this.isJoinedToRoom()) {
+        callback(false)
+        return
+    }
     this.pendingGameStart = callback
     const room = this.myRoom()
     room.setIsOpen(keepRoomOpen)
@@ -337,17 +361,34 @@ GameLoadBalancingClient.prototype.getGameId = function() {
     return this.lastRoomName
 }
 
+// The ids the room's players joined with, which they cannot take from each other.
+GameLoadBalancingClient.prototype.getJoinedPlayerIds = function() {
+    return this.myRoomActorsArray().map(function(actor) { return actor.joinedId })
+}
+
+// Whether the leader this client took is still in the room.
+GameLoadBalancingClient.prototype.leaderPresent = function() {
+    return this.leaderId !== undefined && this.getJoinedPlayerIds().indexOf(this.leaderId) >= 0
+}
+
 // The stored leader while present; else the smallest present id, which is stored, so that
-// every client agrees on the successor.
+// every client agrees on the successor. The leader changes only once it has left: a stored
+// value that names another player while the leader is still in the room is ignored, also
+// after the leader left.
 GameLoadBalancingClient.prototype.getLeaderId = function() {
-    const ids = this.getActivePlayerIds()
+    const ids = this.getJoinedPlayerIds()
+    if (ids.length === 0)
+        return -1
+    if (this.leaderPresent())
+        return this.leaderId
     const room = this.myRoom()
-    const stored = room.getCustomPropertyOrElse("leader", -1)
-    if (ids.indexOf(stored) >= 0 || ids.length === 0)
-        return ids.length === 0 ? -1 : stored
-    const leader = ids.reduce(function(smallest, id) { return id < smallest ? id : smallest })
-    // Compare-and-set: of the successors' writes, the server takes the first only.
-    room.setCustomProperties({ leader: leader }, { leader: room.getCustomPropertyOrElse("leader", null) })
+    let leader = room.getCustomPropertyOrElse("leader", -1)
+    if (ids.indexOf(leader) < 0 || leader === this.refusedLeaderId) {
+        leader = ids.reduce(function(smallest, id) { return id < smallest ? id : smallest })
+        // Compare-and-set: of the successors' writes, the server takes the first only.
+        room.setCustomProperties({ leader: leader }, { leader: room.getCustomPropertyOrElse("leader", null) })
+    }
+    this.leaderId = leader
     return leader
 }
 
