@@ -36,11 +36,13 @@ QMap<QString, QString> EmulatorProcess::start(const QString& script, const QStri
     stop();
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("python3"), QStringList{script} + arguments);
-    if (!m_process.waitForStarted(10000))
+    // Generous limits: on a loaded machine an emulator's start (interpreter, imports,
+    // certificates) took over 20 s; a start that works returns as soon as it is ready.
+    if (!m_process.waitForStarted(60000))
         return {};
     QMap<QString, QString> printed;
     while (m_process.state() == QProcess::Running) {
-        if (!m_process.canReadLine() && !m_process.waitForReadyRead(20000))
+        if (!m_process.canReadLine() && !m_process.waitForReadyRead(60000))
             break;
         while (m_process.canReadLine()) {
             const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
