@@ -120,12 +120,13 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("AppIconBase"), QStringLiteral("GameNetworkCipher"),
                                    QStringLiteral("GameNetworkDecryptionWorker"),
-                                   QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("ListRowStyle"),
+                                   QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonValues"),
+                                   QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
                                    QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyFanout"),
                                    QStringLiteral("RippleMouseAreaBase"),
                                    QStringLiteral("SimpleRowLayout"),
-                                   QStringLiteral("System") }));
+                                   QStringLiteral("System"), QStringLiteral("ViewportColumn") }));
 }
 
 QTEST_MAIN(TestDaxumRegistration)
