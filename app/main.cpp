@@ -41,6 +41,12 @@ int main(int argc, char* argv[])
     // warns); that loads its libraries only: its processes and profile start with the
     // first web view, whose document is read only when the sign-in page shows it.
     qputenv("QT_WEBVIEW_PLUGIN", "webengine");
+    // The web engine's own processes log to standard error; a normal run keeps that to
+    // fatal errors (a GPU channel lost when a quickly finished sign-in closes its page is
+    // logged as an error and then retried). A level the user sets stays.
+    QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!engineFlags.contains("--log-level"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags.append(" --log-level=3").trimmed());
     QtWebView::initialize();
 
     QApplication application(argc, argv);

@@ -53,8 +53,10 @@ class QuietRunTest(DesktopTestCase):
         summaries = {issue["fields"]["summary"] for issue in cloud.rest(
             "/rest/api/3/search/jql", {"jql": "project in (WEB, APP, OPS)", "fields": ["summary"],
                                        "maxResults": 100})["issues"]}
-        wexa.click(wexa.wait_for(role="label", test=lambda element: element["name"] in summaries,
-                                 what="a worklog row"))
+        row_title = wexa.wait_for(role="label", test=lambda element: element["name"] in summaries,
+                                  what="a worklog row")
+        # At the start of the title: the row's hover toolbar lies over its right part.
+        wexa.click_at(row_title["x"] + 10, row_title.centre[1])
         wexa.close_hints(timeout=30)
         wexa.wait_for(name="Time Spent:", role="label", what="the worklog editor")
         wexa.key("Escape")
