@@ -211,7 +211,7 @@ Item {
             const stored = text === undefined ? null : text
             log("Storage: setData for key:", key, name())
             const result = execute("INSERT OR REPLACE INTO settings VALUES (?,?);", [key, stored])
-            if (result.rowsAffected > 0 && holds("SELECT value IS ? AS held FROM settings WHERE setting=?", [stored, key]))
+            if (result.rowsAffected > 0 && holdsValue(key, stored))
                 return true
             console.debug("ERROR: Storage: call of Storage.setData() was not successful for key", key)
             return false
@@ -254,8 +254,11 @@ Item {
             log("Storage: setData of", pairs.length, "keys", name())
             // The transaction is kept or refused whole: one row shows which.
             const last = pairs[pairs.length - 1]
-            return affected >= pairs.length
-                && holds("SELECT value IS ? AS held FROM settings WHERE setting=?", [last[1] === undefined ? null : last[1], last[0]])
+            return affected >= pairs.length && holdsValue(last[0], last[1] === undefined ? null : last[1])
+        }
+
+        function holdsValue(key, stored) {
+            return holds("SELECT value IS ? AS held FROM settings WHERE setting=?", [stored, key])
         }
 
         // Whether the query's one row says "held" once the last transaction is over: a

@@ -234,14 +234,18 @@ function recoverUnversionedWrite(key) {
 
 // ---- write replies
 
-function updateIndexEntry(key, updatedAt) {
-    if (key === webStorage.allKeysIdentifier)
-        return
-    const index = webStorage.getAllKeysLocal() || {}
-    if (index[key] && index[key].updatedAt === updatedAt)
-        return
+// Notes the key's server version in `index`; whether that changed the index.
+function noteInIndex(index, key, updatedAt) {
+    if (key === webStorage.allKeysIdentifier || (index[key] && index[key].updatedAt === updatedAt))
+        return false
     index[key] = {"updatedAt": updatedAt}
-    webStorage.setValue(webStorage.allKeysIdentifier, index)
+    return true
+}
+
+function updateIndexEntry(key, updatedAt) {
+    const index = webStorage.getAllKeysLocal() || {}
+    if (noteInIndex(index, key, updatedAt))
+        webStorage.setValue(webStorage.allKeysIdentifier, index)
 }
 
 // The game hears of its own keys only, never of the index.
@@ -463,11 +467,8 @@ function handleKeyRead(key, entry, recovering, reading) {
         }
     }
     if (!localMeta || localMeta.updatedAt !== serverUpdatedAt) {
-        const indexed = reading.index[key]
-        if (key !== webStorage.allKeysIdentifier && (!indexed || indexed.updatedAt !== serverUpdatedAt)) {
-            reading.index[key] = {"updatedAt": serverUpdatedAt}
+        if (noteInIndex(reading.index, key, serverUpdatedAt))
             reading.indexChanged = true
-        }
         if (inSync && !unresolved)
             newMeta = {"inServerSync": true, "updatedAt": serverUpdatedAt}
         changed = true
