@@ -11,6 +11,10 @@ function(daxum_add_cpp_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     target_link_libraries(${name} PRIVATE daxum daxum_test_support Qt6::Test ${arg_LIBS})
     daxum_reuse_precompiled_headers(${name} daxum_test_support)
+    # The test includes its own moc output, so the executable's moc collection is empty:
+    # compiled with the precompiled headers it would only load them (seconds each time).
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${name} COMMAND ${DAXUM_TEST_WRAPPER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "cpp;${arg_LABELS}")
 endfunction()

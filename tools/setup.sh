@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git python3 openssl clang libclang-rt-14-dev curl unzip
+  build-essential cmake ninja-build ccache lld pkg-config git python3 openssl clang libclang-rt-14-dev curl unzip
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools
   qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
