@@ -1,8 +1,12 @@
 #include "runtime/gamenetwork/gamenetworkdecryptionworker.h"
 
 #include "runtime/gamenetwork/gamenetworkcipher.h"
+#include "runtime/gamenetwork/gamenetworkreply.h"
 
+#include <QJSEngine>
 #include <QJSValue>
+
+#include <memory>
 
 GameNetworkDecryptionWorker::GameNetworkDecryptionWorker(QObject* parent)
     : QObject(parent)
@@ -31,11 +35,20 @@ void GameNetworkDecryptionWorker::decrypt(const QVariantMap& payload)
     const bool disabled = m_encryptionDisabled;
     m_thread.start([this, response, password, disabled] {
         const QString reply = disabled ? response : GameNetworkCipher::decrypted(response, password);
+        // A large reply is read here too; the GUI thread only builds its script value.
+        std::shared_ptr<const GameNetworkReply> parsed;
+        if (reply.size() >= GameNetworkReply::kThreadedSize)
+            parsed = std::make_shared<const GameNetworkReply>(GameNetworkReply::parse(reply));
         // Posted to this object: dropped with it when it goes first (the pool's
         // destructor waits for this task, before the object's own events are removed).
-        QMetaObject::invokeMethod(this, [this, reply] {
-            emit message(QVariantMap{{QStringLiteral("request"), m_requests.takeFirst()},
-                                     {QStringLiteral("reply"), reply}});
+        QMetaObject::invokeMethod(this, [this, reply, parsed] {
+            QVariantMap answer{{QStringLiteral("request"), m_requests.takeFirst()},
+                               {QStringLiteral("reply"), reply}};
+            if (QJSEngine* engine = parsed ? qjsEngine(this) : nullptr) {
+                answer.insert(QStringLiteral("response"), QVariant::fromValue(
+                    parsed->isValid() ? parsed->toScriptValue(engine) : QJSValue(QJSValue::NullValue)));
+            }
+            emit message(answer);
         }, Qt::QueuedConnection);
     });
 }

@@ -9,7 +9,9 @@
 // message(). Messages:
 // - "toggleEncryptionDisabled", payload.encryptionDisabled: while true replies pass unchanged;
 // - "decrypt", payload.serverResponse, payload.password, payload.request: answers
-//   {request (the copy received), reply (the plain text; "" for a damaged reply)}.
+//   {request (the copy received), reply (the plain text; "" for a damaged reply)}, and for
+//   a reply of GameNetworkReply::kThreadedSize characters or more, read on the thread,
+//   response: the reply's value as JSON.parse gives it, or null when it is not JSON.
 // Replies are decrypted one at a time and answered in the order they were sent; no
 // other message is answered.
 class GameNetworkDecryptionWorker : public QObject
