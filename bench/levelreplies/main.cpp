@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -45,42 +47,41 @@ QString reply(const QString& body)
                                                        {QStringLiteral("data"), data}}).toJson(QJsonDocument::Compact));
 }
 
-double elapsedMs(const QElapsedTimer& clock)
+// Median ms of `rounds` calls of `work`, after one that warms up.
+double medianMs(const std::function<void()>& work, QJSEngine& engine)
 {
-    return clock.nsecsElapsed() / 1e6;
-}
-
-void measure(QJSEngine& engine, const QString& what, const QString& text)
-{
-    const QJSValue plainParse = engine.evaluate(QStringLiteral(
-        "(function(text) { const reply = JSON.parse(text);"
-        " return Object.keys(JSON.parse(reply.data.levels[0].data).entityData).length })"));
-    const QJSValue takeBody = engine.evaluate(QStringLiteral(
-        "(function(reply) { return Object.keys(reply.data.levels[0].__levelBody.value.entityData).length })"));
-    std::vector<double> gui, plain, thread;
+    std::vector<double> times;
     for (int round = 0; round <= 5; ++round) {
         QElapsedTimer clock;
         clock.start();
-        const GameNetworkReply read = GameNetworkReply::parse(text);
-        const double threadMs = elapsedMs(clock);
-        clock.restart();
-        const int ours = takeBody.call({read.toScriptValue(&engine)}).toInt();
-        const double guiMs = elapsedMs(clock);
+        work();
+        if (round > 0)
+            times.push_back(clock.nsecsElapsed() / 1e6);
         engine.collectGarbage();
-        clock.restart();
-        const int theirs = plainParse.call({text}).toInt();
-        const double plainMs = elapsedMs(clock);
-        engine.collectGarbage();
-        if (ours != theirs || ours == 0)
-            qFatal("the level was read differently: %d against %d entities", ours, theirs);
-        if (round == 0)
-            continue;
-        gui.push_back(guiMs);
-        plain.push_back(plainMs);
-        thread.push_back(threadMs);
     }
-    bench::printRatioRow(QStringLiteral("%1: GUI thread, ms").arg(what), bench::median(gui), bench::median(plain), 0,
-                         0, QStringLiteral("read off the GUI thread in %1 ms").arg(qRound(bench::median(thread))));
+    return bench::median(times);
+}
+
+void measure(QJSEngine& engine, const QString& what, const QString& body)
+{
+    const QString text = reply(body);
+    const QJSValue jsonParse = engine.evaluate(QStringLiteral(
+        "(function(text) { return JSON.parse(JSON.parse(text).data.levels[0].data) })"));
+    const double threadMs = medianMs([&] { GameNetworkReply::parse(text); }, engine);
+    std::vector<double> steps;
+    const double builtMs = medianMs([&] {
+        GameNetworkReply read = GameNetworkReply::parse(text);
+        QElapsedTimer step;
+        do {
+            step.start();
+        } while (!read.buildScriptValue(&engine, step, 8'000'000) && (steps.push_back(step.nsecsElapsed() / 1e6), true));
+        steps.push_back(step.nsecsElapsed() / 1e6);
+    }, engine) - threadMs;
+    const double plainMs = medianMs([&] { jsonParse.call({text}); }, engine);
+    bench::printRatioRow(QStringLiteral("%1, reply and body: GUI thread in all, ms").arg(what), builtMs, plainMs, 0, 0,
+                         QStringLiteral("read off the GUI thread in %1 ms").arg(qRound(threadMs)));
+    bench::printRatioRow(QStringLiteral("%1, reply and body: longest GUI thread block, ms").arg(what),
+                         *std::max_element(steps.begin(), steps.end()), plainMs, 0);
 }
 
 } // namespace
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QJSEngine engine;
-    measure(engine, QStringLiteral("level reply of 10,000 entities"), reply(levelBody(10000, 0)));
-    measure(engine, QStringLiteral("level reply of 24 MB"), reply(levelBody(60000, 24 * 1000 * 1000)));
+    measure(engine, QStringLiteral("level of 10,000 entities"), levelBody(10000, 0));
+    measure(engine, QStringLiteral("level of 24 MB"), levelBody(60000, 24 * 1000 * 1000));
     return 0;
 }

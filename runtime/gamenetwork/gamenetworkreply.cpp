@@ -2,6 +2,8 @@
 
 #include <QJSEngine>
 
+#include <limits>
+
 const QString GameNetworkReply::levelBodyKey = QStringLiteral("__levelBody");
 
 namespace {
@@ -36,24 +38,52 @@ GameNetworkReply GameNetworkReply::parse(const QString& text)
     return parsed;
 }
 
-QJSValue GameNetworkReply::toScriptValue(QJSEngine* engine) const
+const OrderedJson& GameNetworkReply::document(size_t index) const
 {
-    QJSValue reply = m_reply.toScriptValue(engine);
+    return index == 0 ? m_reply : m_bodies[index - 1].second;
+}
+
+bool GameNetworkReply::buildScriptValue(QJSEngine* engine, const QElapsedTimer& clock, qint64 budgetNs)
+{
+    while (m_built.size() <= m_bodies.size()) {
+        if (!m_builder)
+            m_builder = std::make_unique<OrderedJsonScriptBuilder>(engine, document(m_built.size()));
+        if (!m_builder->build(clock, budgetNs))
+            return false;
+        m_built.push_back(m_builder->value());
+        m_builder.reset();
+    }
+    if (m_value.isUndefined())
+        attachBodies(engine);
+    return true;
+}
+
+QJSValue GameNetworkReply::toScriptValue(QJSEngine* engine)
+{
+    QElapsedTimer clock;
+    clock.start();
+    buildScriptValue(engine, clock, std::numeric_limits<qint64>::max());
+    return m_value;
+}
+
+void GameNetworkReply::attachBodies(QJSEngine* engine)
+{
+    m_value = m_built.front();
     if (m_bodies.empty())
-        return reply;
+        return;
     // Hidden from keys and JSON.stringify; a reader deletes it once taken.
     const QJSValue attach = engine->evaluate(QStringLiteral(
         "(function(record, body) { Object.defineProperty(record, '%1', "
         "{value: body, writable: true, enumerable: false, configurable: true}) })").arg(levelBodyKey));
-    const QJSValue data = reply.property(QStringLiteral("data"));
+    const QJSValue data = m_value.property(QStringLiteral("data"));
     const QJSValue levels = data.property(QStringLiteral("levels"));
-    for (const auto& [index, body] : m_bodies) {
+    for (size_t i = 0; i < m_bodies.size(); ++i) {
+        const auto& [index, body] = m_bodies[i];
         QJSValue taken = engine->newObject();
         if (body.isValid())
-            taken.setProperty(QStringLiteral("value"), body.toScriptValue(engine));
+            taken.setProperty(QStringLiteral("value"), m_built[i + 1]);
         else
             taken.setProperty(QStringLiteral("error"), body.error());
         attach.call({index < 0 ? data : levels.property(quint32(index)), taken});
     }
-    return reply;
 }

@@ -2,6 +2,8 @@
 
 #include <QJSEngine>
 
+#include <limits>
+
 namespace {
 
 // As deep as the script engine's own JSON.parse reads.
@@ -260,61 +262,77 @@ private:
     QString m_error;
 };
 
-class OrderedJsonWriter
+OrderedJsonScriptBuilder::OrderedJsonScriptBuilder(QJSEngine* engine, const OrderedJson& document)
+    : m_engine(engine)
 {
-public:
-    explicit OrderedJsonWriter(QJSEngine* engine)
-        : m_engine(engine)
-    {
-    }
+    m_value = made(document);
+    if (m_value.isObject())
+        m_open.push_back({&document, m_value});
+}
 
-    QJSValue write(const OrderedJson& value)
-    {
-        switch (value.m_kind) {
-        case OrderedJson::Kind::Null:
-            return QJSValue(QJSValue::NullValue);
-        case OrderedJson::Kind::False:
-            return QJSValue(false);
-        case OrderedJson::Kind::True:
-            return QJSValue(true);
-        case OrderedJson::Kind::Number:
-            return QJSValue(value.m_number);
-        case OrderedJson::Kind::String:
-            return QJSValue(value.m_text);
-        case OrderedJson::Kind::Array: {
-            QJSValue array = m_engine->newArray(uint(value.m_values.size()));
-            for (size_t i = 0; i < value.m_values.size(); ++i)
-                array.setProperty(quint32(i), write(value.m_values[i]));
-            return array;
-        }
-        case OrderedJson::Kind::Object:
-            break;
-        }
-        QJSValue object = m_engine->newObject();
-        for (size_t i = 0; i < value.m_keys.size(); ++i) {
-            const QString& key = value.m_keys[i];
-            if (key == QLatin1String("__proto__"))
-                ownProtoKey().call({object, write(value.m_values[i])});
-            else
-                object.setProperty(key, write(value.m_values[i]));
-        }
-        return object;
+QJSValue OrderedJsonScriptBuilder::made(const OrderedJson& node)
+{
+    switch (node.m_kind) {
+    case OrderedJson::Kind::Null:
+        return QJSValue(QJSValue::NullValue);
+    case OrderedJson::Kind::False:
+        return QJSValue(false);
+    case OrderedJson::Kind::True:
+        return QJSValue(true);
+    case OrderedJson::Kind::Number:
+        return QJSValue(node.m_number);
+    case OrderedJson::Kind::String:
+        return QJSValue(node.m_text);
+    case OrderedJson::Kind::Array:
+        return m_engine->newArray(uint(node.m_values.size()));
+    case OrderedJson::Kind::Object:
+        break;
     }
+    return m_engine->newObject();
+}
 
-private:
+void OrderedJsonScriptBuilder::put(Open& container, size_t index, const QJSValue& value)
+{
+    if (container.node->m_kind == OrderedJson::Kind::Array) {
+        container.value.setProperty(quint32(index), value);
+        return;
+    }
+    const QString& key = container.node->m_keys[index];
+    if (key != QLatin1String("__proto__")) {
+        container.value.setProperty(key, value);
+        return;
+    }
     // Assigning "__proto__" would set the prototype; JSON.parse makes it a plain own key.
-    QJSValue ownProtoKey()
-    {
-        if (m_ownProtoKey.isUndefined())
-            m_ownProtoKey = m_engine->evaluate(QStringLiteral(
-                "(function(object, value) { Object.defineProperty(object, '__proto__', "
-                "{value: value, writable: true, enumerable: true, configurable: true}) })"));
-        return m_ownProtoKey;
-    }
+    if (m_ownProtoKey.isUndefined())
+        m_ownProtoKey = m_engine->evaluate(QStringLiteral(
+            "(function(object, value) { Object.defineProperty(object, '__proto__', "
+            "{value: value, writable: true, enumerable: true, configurable: true}) })"));
+    m_ownProtoKey.call({container.value, value});
+}
 
-    QJSEngine* m_engine;
-    QJSValue m_ownProtoKey;
-};
+bool OrderedJsonScriptBuilder::build(const QElapsedTimer& clock, qint64 budgetNs)
+{
+    int sinceCheck = 0;
+    while (!m_open.empty()) {
+        if (++sinceCheck == 256) {
+            sinceCheck = 0;
+            if (clock.nsecsElapsed() >= budgetNs)
+                return false;
+        }
+        Open& container = m_open.back();
+        if (container.next == container.node->m_values.size()) {
+            m_open.pop_back();
+            continue;
+        }
+        const size_t index = container.next++;
+        const OrderedJson& child = container.node->m_values[index];
+        const QJSValue value = made(child);
+        put(container, index, value);
+        if (value.isObject())
+            m_open.push_back({&child, value});
+    }
+    return true;
+}
 
 OrderedJson OrderedJson::parse(const QString& text)
 {
@@ -332,5 +350,9 @@ const OrderedJson* OrderedJson::member(const QString& key) const
 
 QJSValue OrderedJson::toScriptValue(QJSEngine* engine) const
 {
-    return OrderedJsonWriter(engine).write(*this);
+    OrderedJsonScriptBuilder builder(engine, *this);
+    QElapsedTimer clock;
+    clock.start();
+    builder.build(clock, std::numeric_limits<qint64>::max());
+    return builder.value();
 }

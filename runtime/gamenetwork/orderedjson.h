@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QString>
 
@@ -33,7 +34,7 @@ public:
 
 private:
     friend class OrderedJsonReader;
-    friend class OrderedJsonWriter;
+    friend class OrderedJsonScriptBuilder;
 
     Kind m_kind = Kind::Null;
     double m_number = 0;
@@ -44,4 +45,35 @@ private:
     // An object's keys, index for index with m_values.
     std::vector<QString> m_keys;
     QString m_error;
+};
+
+// Builds the script value of a document in steps, so that a large document holds the
+// engine's thread for no longer than a step at a time. Each object or array is put in
+// its place when it is made and filled afterwards, so keys keep their order. The
+// document must outlive the builder.
+class OrderedJsonScriptBuilder
+{
+public:
+    OrderedJsonScriptBuilder(QJSEngine* engine, const OrderedJson& document);
+
+    // Builds on until done or `clock` passed `budgetNs`; true when done.
+    bool build(const QElapsedTimer& clock, qint64 budgetNs);
+    QJSValue value() const { return m_value; }
+
+private:
+    struct Open
+    {
+        const OrderedJson* node;
+        QJSValue value;
+        size_t next = 0;
+    };
+
+    QJSValue made(const OrderedJson& node);
+    void put(Open& container, size_t index, const QJSValue& value);
+
+    QJSEngine* m_engine;
+    QJSValue m_value;
+    // The objects and arrays not filled yet, innermost last.
+    std::vector<Open> m_open;
+    QJSValue m_ownProtoKey;
 };
