@@ -68,14 +68,17 @@ void measure(QJSEngine& engine, const QString& what, const QString& body)
     const QJSValue jsonParse = engine.evaluate(QStringLiteral(
         "(function(text) { return JSON.parse(JSON.parse(text).data.levels[0].data) })"));
     const double threadMs = medianMs([&] { GameNetworkReply::parse(text); }, engine);
+    // The steps of 8 ms that the decryption worker builds the script value in.
     std::vector<double> steps;
     const double builtMs = medianMs([&] {
         GameNetworkReply read = GameNetworkReply::parse(text);
-        QElapsedTimer step;
-        do {
+        bool built = false;
+        while (!built) {
+            QElapsedTimer step;
             step.start();
-        } while (!read.buildScriptValue(&engine, step, 8'000'000) && (steps.push_back(step.nsecsElapsed() / 1e6), true));
-        steps.push_back(step.nsecsElapsed() / 1e6);
+            built = read.buildScriptValue(&engine, step, 8'000'000);
+            steps.push_back(step.nsecsElapsed() / 1e6);
+        }
     }, engine) - threadMs;
     const double plainMs = medianMs([&] { jsonParse.call({text}); }, engine);
     bench::printRatioRow(QStringLiteral("%1, reply and body: GUI thread in all, ms").arg(what), builtMs, plainMs, 0, 0,

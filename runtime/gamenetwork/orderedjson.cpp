@@ -189,46 +189,47 @@ private:
         return true;
     }
 
-    // After the opening bracket; `depth` counts the open arrays and objects.
-    bool readArray(OrderedJson& array, int depth)
+    // From the opening bracket to `close`, reading each member with `readMember`;
+    // `depth` counts the open arrays and objects.
+    template<typename ReadMember>
+    bool readMembers(char16_t close, int depth, ReadMember readMember)
     {
         if (depth > kNestingLimit)
             return fail("nested too deeply");
         ++m_at;
         skipSpace();
-        if (m_at != m_end && *m_at == u']') {
+        if (m_at != m_end && *m_at == close) {
             ++m_at;
             return true;
         }
         for (;;) {
-            array.m_values.emplace_back();
-            if (!readValue(array.m_values.back(), depth))
+            if (!readMember())
                 return false;
             skipSpace();
             if (m_at == m_end)
                 return fail("unexpected end");
-            if (*m_at == u']') {
+            if (*m_at == close) {
                 ++m_at;
                 return true;
             }
             if (*m_at != u',')
-                return fail("',' or ']' expected");
+                return fail("',' or closing bracket expected");
             ++m_at;
             skipSpace();
         }
     }
 
+    bool readArray(OrderedJson& array, int depth)
+    {
+        return readMembers(u']', depth, [&] {
+            array.m_values.emplace_back();
+            return readValue(array.m_values.back(), depth);
+        });
+    }
+
     bool readObject(OrderedJson& object, int depth)
     {
-        if (depth > kNestingLimit)
-            return fail("nested too deeply");
-        ++m_at;
-        skipSpace();
-        if (m_at != m_end && *m_at == u'}') {
-            ++m_at;
-            return true;
-        }
-        for (;;) {
+        return readMembers(u'}', depth, [&] {
             if (m_at == m_end || *m_at != u'"')
                 return fail("key expected");
             object.m_keys.emplace_back();
@@ -240,20 +241,8 @@ private:
             ++m_at;
             skipSpace();
             object.m_values.emplace_back();
-            if (!readValue(object.m_values.back(), depth))
-                return false;
-            skipSpace();
-            if (m_at == m_end)
-                return fail("unexpected end");
-            if (*m_at == u'}') {
-                ++m_at;
-                return true;
-            }
-            if (*m_at != u',')
-                return fail("',' or '}' expected");
-            ++m_at;
-            skipSpace();
-        }
+            return readValue(object.m_values.back(), depth);
+        });
     }
 
     const QChar* m_begin;
