@@ -6,7 +6,7 @@ import Daxum
 // clamped by the slider and written back clamped.
 ItemEditorBaseDelegate {
     id: delegate
-    height: column.height
+    height: control.y + control.height
 
     readonly property alias slider: control
 
@@ -36,6 +36,9 @@ ItemEditorBaseDelegate {
         if (!isDefined(model))
             return
         const value = model
+        // The targets echo the delegate's own write: slider and caption show it already.
+        if (value === modelWrite && value === control.value)
+            return
         // The delegate may be gone when the call comes.
         Qt.callLater(function () {
             if (!delegate)
@@ -47,27 +50,30 @@ ItemEditorBaseDelegate {
         })
     }
 
-    DelegateColumn {
-        id: column
-        DelegateCaption { id: caption }
-        GameSlider {
-            id: control
-            width: parent.width
-            from: 0
-            to: 100
-            stepSize: 1
-            onValueChanged: {
-                if (delegate.modelWrite === value)
+    // Caption above slider, placed by hand: a positioner per delegate costs more
+    // than the two items it would place.
+    DelegateCaption {
+        id: caption
+        delegate: control.parent
+    }
+    GameSlider {
+        id: control
+        y: caption.height + 2
+        width: parent.width
+        from: 0
+        to: 100
+        stepSize: 1
+        onValueChanged: {
+            if (delegate.modelWrite === value)
+                return
+            const captured = value
+            Qt.callLater(function () {
+                if (!delegate)
                     return
-                const captured = value
-                Qt.callLater(function () {
-                    if (!delegate)
-                        return
-                    delegate.modelWrite = captured
-                    delegate.__showCaption(captured)
-                })
-            }
-            onPressedChanged: delegate.reportPressed(pressed)
+                delegate.modelWrite = captured
+                delegate.__showCaption(captured)
+            })
         }
+        onPressedChanged: delegate.reportPressed(pressed)
     }
 }
