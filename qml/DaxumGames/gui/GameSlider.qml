@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // A slider that takes its look from the game style in the window's settings.
-Slider {
+T.Slider {
     id: control
 
     property var style: styleObject.object
