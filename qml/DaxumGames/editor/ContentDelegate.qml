@@ -52,7 +52,6 @@ Item {
 
             function toggleTypeList() {
                 contentDelegate.editableTypeList = contentDelegate.currentItemEditor.getAllEditableTypes().slice()
-                typeListContent.active = true
                 typeList.visible = !typeList.visible
             }
 
@@ -110,34 +109,26 @@ Item {
         anchors.fill: groupContainer
         visible: false
 
-        // Made when first opened: most editors are never switched to another type.
         Loader {
-            id: typeListContent
             anchors.fill: parent
-            active: false
-            sourceComponent: Item {
-                Loader {
-                    anchors.fill: parent
-                    sourceComponent: contentDelegate.currentItemEditor ? contentDelegate.currentItemEditor.itemEditorStyle.contentDelegateTypeList : null
-                }
+            sourceComponent: contentDelegate.currentItemEditor ? contentDelegate.currentItemEditor.itemEditorStyle.contentDelegateTypeList : null
+        }
 
-                ListView {
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    spacing: 4
-                    model: contentDelegate.editableTypeList
-                    delegate: SimpleButton {
-                        objectName: "itemEditorTypeButton_" + modelData
-                        required property string modelData
-                        width: contentDelegate.width - 8
-                        text: modelData
-                        pixelSize: 12
-                        onClicked: {
-                            contentDelegate.currentItemEditor.currentEditableType = modelData
-                            typeList.visible = false
-                        }
-                    }
+        ListView {
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            spacing: 4
+            model: contentDelegate.editableTypeList
+            delegate: SimpleButton {
+                objectName: "itemEditorTypeButton_" + modelData
+                required property string modelData
+                width: contentDelegate.width - 8
+                text: modelData
+                pixelSize: 12
+                onClicked: {
+                    contentDelegate.currentItemEditor.currentEditableType = modelData
+                    typeList.visible = false
                 }
             }
         }

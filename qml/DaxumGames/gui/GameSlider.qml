@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
+import QtQuick.Controls
 
 // A slider that takes its look from the game style in the window's settings.
-T.Slider {
+Slider {
     id: control
 
     property var style: styleObject.object
