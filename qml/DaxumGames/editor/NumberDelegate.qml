@@ -6,7 +6,7 @@ import Daxum
 // clamped by the slider and written back clamped.
 ItemEditorBaseDelegate {
     id: delegate
-    height: control.y + control.height
+    height: column.height
 
     readonly property alias slider: control
     // Slider values waiting for the next turn to be written.
@@ -53,32 +53,29 @@ ItemEditorBaseDelegate {
         })
     }
 
-    // Caption above slider, placed by hand: a positioner per delegate costs more
-    // than the two items it would place.
-    DelegateCaption {
-        id: caption
-        delegate: control.parent
-    }
-    GameSlider {
-        id: control
-        y: caption.height + 2
-        width: parent.width
-        from: 0
-        to: 100
-        stepSize: 1
-        onValueChanged: {
-            if (delegate.modelWrite === value)
-                return
-            const captured = value
-            ++delegate.__pendingWrites
-            Qt.callLater(function () {
-                if (!delegate)
+    DelegateColumn {
+        id: column
+        DelegateCaption { id: caption }
+        GameSlider {
+            id: control
+            width: parent.width
+            from: 0
+            to: 100
+            stepSize: 1
+            onValueChanged: {
+                if (delegate.modelWrite === value)
                     return
-                --delegate.__pendingWrites
-                delegate.modelWrite = captured
-                delegate.__showCaption(captured)
-            })
+                const captured = value
+                ++delegate.__pendingWrites
+                Qt.callLater(function () {
+                    if (!delegate)
+                        return
+                    --delegate.__pendingWrites
+                    delegate.modelWrite = captured
+                    delegate.__showCaption(captured)
+                })
+            }
+            onPressedChanged: delegate.reportPressed(pressed)
         }
-        onPressedChanged: delegate.reportPressed(pressed)
     }
 }
