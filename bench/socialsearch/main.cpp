@@ -56,6 +56,10 @@ Item {
         plainStack.destroy()
     }
 
+    function stacksGone() {
+        return leftSide.children.length === 0 && rightSide.children.length === 0
+    }
+
     function pushSearchPage() {
         socialView.push(searchPageComponent, {"socialViewItem": socialView})
     }
@@ -227,6 +231,15 @@ int main(int argc, char** argv)
         }
         QMetaObject::invokeMethod(root.get(), "clear");
         QMetaObject::invokeMethod(root.get(), "destroyStacks");
+        // Deleted now: processing events alone never deletes them here, and every earlier
+        // view would stay drawn and take the next rounds' search results.
+        bench::settle();
+        QVariant gone;
+        QMetaObject::invokeMethod(root.get(), "stacksGone", Q_RETURN_ARG(QVariant, gone));
+        if (!gone.toBool()) {
+            fprintf(stderr, "the views of a round were not deleted\n");
+            return 1;
+        }
     }
     bench::printRatioRow(QStringLiteral("SocialView vs NavigationStack+AppPage, ms from creation until the profile is shown"),
                          bench::median(viewMs), bench::median(stackMs), 1, 1.5);

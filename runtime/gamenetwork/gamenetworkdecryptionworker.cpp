@@ -1,8 +1,13 @@
 #include "runtime/gamenetwork/gamenetworkdecryptionworker.h"
 
 #include "runtime/gamenetwork/gamenetworkcipher.h"
+#include "runtime/gamenetwork/gamenetworkreply.h"
 
+#include <QElapsedTimer>
+#include <QJSEngine>
 #include <QJSValue>
+
+#include <memory>
 
 GameNetworkDecryptionWorker::GameNetworkDecryptionWorker(QObject* parent)
     : QObject(parent)
@@ -31,11 +36,45 @@ void GameNetworkDecryptionWorker::decrypt(const QVariantMap& payload)
     const bool disabled = m_encryptionDisabled;
     m_thread.start([this, response, password, disabled] {
         const QString reply = disabled ? response : GameNetworkCipher::decrypted(response, password);
+        // A large reply is read here too; the GUI thread only builds its script value.
+        std::shared_ptr<GameNetworkReply> parsed;
+        if (reply.size() >= GameNetworkReply::kThreadedSize)
+            parsed = std::make_shared<GameNetworkReply>(GameNetworkReply::parse(reply));
         // Posted to this object: dropped with it when it goes first (the pool's
         // destructor waits for this task, before the object's own events are removed).
-        QMetaObject::invokeMethod(this, [this, reply] {
-            emit message(QVariantMap{{QStringLiteral("request"), m_requests.takeFirst()},
-                                     {QStringLiteral("reply"), reply}});
+        QMetaObject::invokeMethod(this, [this, reply, parsed] {
+            m_decrypted.push_back({reply, parsed});
+            answerDecrypted();
         }, Qt::QueuedConnection);
     });
+}
+
+void GameNetworkDecryptionWorker::answerDecrypted()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_decrypted.empty()) {
+        const Decrypted& next = m_decrypted.front();
+        QVariantMap answer{{QStringLiteral("reply"), next.reply}};
+        if (QJSEngine* engine = next.parsed ? qjsEngine(this) : nullptr) {
+            if (!next.parsed->isValid()) {
+                answer.insert(QStringLiteral("response"), QVariant::fromValue(QJSValue(QJSValue::NullValue)));
+            } else if (next.parsed->buildScriptValue(engine, clock, kStepNs)) {
+                answer.insert(QStringLiteral("response"), QVariant::fromValue(next.parsed->scriptValue()));
+            } else {
+                // Frames and input go on between the steps.
+                if (!m_stepPending) {
+                    m_stepPending = true;
+                    QMetaObject::invokeMethod(this, [this] {
+                        m_stepPending = false;
+                        answerDecrypted();
+                    }, Qt::QueuedConnection);
+                }
+                return;
+            }
+        }
+        answer.insert(QStringLiteral("request"), m_requests.takeFirst());
+        m_decrypted.pop_front();
+        emit message(answer);
+    }
 }

@@ -1,4 +1,5 @@
 .pragma library
+.import "LevelBody.js" as LevelBody
 
 // Replies to the shared-level requests of the game network client: the last level and
 // the last lists are kept in the client's properties and each result is announced with
@@ -35,14 +36,14 @@ function levelSelected(operation, levelId) {
     return false
 }
 
-// A level's data as the value its JSON text stands for, or the text itself.
-function parsedLevelData(data) {
-    if (typeof data !== "string")
-        return data
+// A level record's data as the value its JSON text stands for, or the text itself.
+function parsedLevelData(record) {
+    if (typeof record.data !== "string")
+        return record.data
     try {
-        return JSON.parse(data)
+        return LevelBody.take(record)
     } catch (error) {
-        return data
+        return record.data
     }
 }
 
@@ -55,7 +56,7 @@ function levelsAskedFor(request, levels) {
 
 function updateCurrentLevelData(gn, responseData) {
     gn.currentLevelId = responseData.id
-    gn.currentLevelData = parsedLevelData(responseData.data)
+    gn.currentLevelData = parsedLevelData(responseData)
     gn.currentLevelName = responseData.name || ""
     gn.currentLevelDataVerbose = responseData
 }

@@ -251,11 +251,14 @@ Item {
     function decryptedServerResultCallback(object) {
         const request = lastRequestObject
         lastResponse = object.reply
-        let response = null
-        try {
-            response = JSON.parse(object.reply)
-        } catch (parseError) {
-            response = null
+        // A large reply comes read already (null when it is not JSON).
+        let response = object.response === undefined ? null : object.response
+        if (object.response === undefined) {
+            try {
+                response = JSON.parse(object.reply)
+            } catch (parseError) {
+                response = null
+            }
         }
         if (response === null || typeof response !== "object") {
             d.dropDamaged(request, object.reply)

@@ -1,5 +1,6 @@
 import QtQuick
 import "LevelRecords.js" as LevelRecords
+import "../gamenetwork/LevelBody.js" as LevelBody
 
 // The page of published levels last fetched from the game network, in memory only.
 // Published levels change only through publishing: saving and clearing do nothing.
@@ -44,7 +45,7 @@ LevelStorageBase {
         metaData.levelName = serverLevelData.name
         metaData.storageLocation = storageLocation
         metaData.data = null
-        const body = JSON.parse(serverLevelData.data)
+        const body = LevelBody.take(serverLevelData)
         if (!LevelRecords.isPlainObject(body))
             throw new Error("the level body of level " + serverLevelData.id + " is not an object")
         const custom = LevelRecords.isPlainObject(body.customLevelMetaData) ? body.customLevelMetaData : {}

@@ -195,6 +195,9 @@ TestCase {
             {"tag": "empty 200", "fault": {"fault": "empty"}},
             {"tag": "damaged", "fault": {"fault": "undecryptable"}},
             {"tag": "not JSON", "fault": {"fault": "notJson"}},
+            // Large replies are read off the GUI thread.
+            {"tag": "large, not JSON", "fault": {"fault": "notJson",
+                                                  "text": '{"status": "success", "data": "' + "x".repeat(300000)}},
         ]
     }
 
@@ -212,7 +215,7 @@ TestCase {
         compare(errors.count, 0)
         compare(answers[answers.length - 1].status, "success")
         // A reply that does not decrypt or parse tells its callback; plain drops do not.
-        const damaged = data.tag === "damaged" || data.tag === "not JSON"
+        const damaged = data.fault.fault === "undecryptable" || data.fault.fault === "notJson"
         compare(answers.length, damaged ? 2 : 1)
         if (damaged)
             compare(answers[0].code, 2)

@@ -110,6 +110,17 @@ TestCase {
         return events.filter(event => event[0] === name)
     }
 
+    // The body's JSON text, made large enough for its reply to be read off the GUI
+    // thread when `large` is set.
+    function levelText(body, large) {
+        return JSON.stringify(large ? Object.assign({"customData": {"pad": "x".repeat(300000)}}, body) : body)
+    }
+
+    // Each row once more with a large body.
+    function smallAndLarge(rows) {
+        return rows.concat(rows.map(row => Object.assign({}, row, {"tag": row.tag + ", large", "large": true})))
+    }
+
     function showPage(levelId) {
         editor.loadCommunityLevels({"perPage": 100})
         tryVerify(() => (editor.communityLevels || []).some(entry => entry.levelId === levelId), 10000)
@@ -196,12 +207,19 @@ TestCase {
         compare(eventsNamed("levelPublished"), [])
     }
 
-    function test_a_page_that_does_not_parse_keeps_the_page_shown() {
+    function test_a_page_that_does_not_parse_keeps_the_page_shown_data() {
+        return [
+            {"tag": "not JSON", "body": "abxde"},
+            {"tag": "large, cut off", "body": levelText({"entityData": {}}, true).slice(0, -2)},
+        ]
+    }
+
+    function test_a_page_that_does_not_parse_keeps_the_page_shown(data) {
         const goodId = seedLevel({"name": "Good", "data": "{}"})
         showPage(goodId)
         const shown = editor.communityLevels
         const metaData = editor.communityLevelsPageMetaData
-        const badId = seedLevel({"name": "Bad", "data": "abxde"})
+        const badId = seedLevel({"name": "Bad", "data": data.body})
         editor.loadCommunityLevels({"perPage": 100})
         tryVerify(() => LogMessages.texts.some(text => text.indexOf("a level of the page could not be read") >= 0), 10000)
         compare(editor.communityLevels, shown)
@@ -399,22 +417,47 @@ TestCase {
     // key that is not taken, and the prototype of no object changes.
     function test_a_proto_key_changes_no_prototype_data() {
         const proto = '{"__proto__": {"polluted": true, "label": "inherited"}, "label": "own"}'
-        return [
+        return smallAndLarge([
             {"tag": "level metadata", "body": '{"customLevelMetaData": ' + proto + '}',
              "taken": () => editor.currentLevelData.levelMetaData},
             {"tag": "component group", "body": '{"editableComponentData": {"car": ' + proto + '}}',
              "taken": () => itemEditorStandIn.loadedMap.car},
-        ]
+        ])
     }
 
     function test_a_proto_key_changes_no_prototype(data) {
-        const levelId = seedLevel({"name": "Proto", "data": data.body})
+        const pad = data.large ? '{"customData": {"pad": "' + "x".repeat(300000) + '"}, ' : "{"
+        const levelId = seedLevel({"name": "Proto", "data": pad + data.body.slice(1)})
         editor.loadSingleLevel(showPage(levelId))
         const taken = data.taken()
         compare(taken.label, "own")
         verify(Object.getPrototypeOf(taken) === Object.prototype)
         compare(taken.polluted, undefined)
         verify(editor.communityLevels.every(entry => Object.getPrototypeOf(entry) === Object.prototype))
+    }
+
+    // Entities are made in the order the level's text names them, whatever its size.
+    function test_entities_are_made_in_the_order_of_the_text_data() {
+        return smallAndLarge([{"tag": "listed", "fetch": "page"}, {"tag": "downloaded by id", "fetch": "id"}])
+    }
+
+    function test_entities_are_made_in_the_order_of_the_text(data) {
+        const ids = Array.from({"length": 40}, (value, number) => "box_" + (number * 37 % 101))
+        const entityData = {}
+        ids.forEach((id, number) => entityData[id] = {"entityId": id, "entityType": "box", "x": number, "y": 1,
+                                                      "rotation": 0})
+        const levelId = seedLevel({"name": "Ordered", "data": levelText({"customLevelMetaData": {},
+                                                                          "entityData": entityData}, data.large)})
+        if (data.fetch === "page") {
+            editor.loadSingleLevel(showPage(levelId))
+        } else {
+            editor.downloadLevelFromId(levelId)
+            tryVerify(() => eventsNamed("levelDownloadedSuccessfully").length === 1, 10000)
+            compare(Object.keys(client.currentLevelData.entityData), ids)
+            editor.loadSingleLevel(editor.downloadedLevels[0])
+        }
+        compare(Object.keys(editor.currentLevelData.entityData), ids)
+        compare(world.manager.getEntityArrayByType("box").map(box => box.entityId), ids)
     }
 
     // A level's body can be megabytes: it is logged short, whether listed or loaded.

@@ -193,7 +193,8 @@ class GameNetworkApi:
             return self._sealed({"status": "success", "data": fault["data"]}, game, plain, entry)
         if kind == "undecryptable":
             return Reply(200, "U2FsdGVkX1" + "A" * 30 + "==" if not plain else "{\"status\": ")
-        return Reply(200, "this is not JSON" if plain else encrypt("this is not JSON", game.secret))  # notJson
+        text = fault.get("text", "this is not JSON")  # notJson
+        return Reply(200, text if plain else encrypt(text, game.secret))
 
     def _package(self, request, game, plain, entry):
         try:

@@ -11,7 +11,8 @@ class Faults(CountedFaults):
         """spec: action (a pattern such as "get_*"; default every action), count (default 1), fault (one of
         KINDS) and its values: "plain" status (4xx, default 400) and code; "error" code; "status" status (5xx
         or any other); "delay" delayMs, after which the request is handled as usual; "trickle" intervalMs
-        (default 1000): the request is handled as usual and its reply goes out one byte per interval; "reply" data:
+        (default 1000): the request is handled as usual and its reply goes out one byte per interval; "notJson" text
+        (default "this is not JSON"): the reply's plain text; "reply" data:
         the request is answered with success and that data instead, as a server that breaks its own rules would."""
         if not isinstance(spec, dict):
             raise FaultError("a fault is an object")

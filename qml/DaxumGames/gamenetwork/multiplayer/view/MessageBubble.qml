@@ -13,7 +13,7 @@ Item {
     property bool sender: author === "me"
     // Entries {name, backgroundColor (optional), type, param}; the first button stands rightmost.
     property var actions: []
-    // The buttons made for actions, in the order made: the last entry first.
+    // The buttons of actions, the last entry's first.
     property var actionButtons
     property bool approved: false
     property string date
@@ -56,35 +56,46 @@ Item {
         }
     }
 
+    // The first entry's button belongs to the bubble; buttons for further entries are
+    // made when a message has them.
     function rebuildActionButtons() {
-        for (const button of actionButtons || [])
-            button.destroy()
-        const created = []
+        for (const button of actionButtons || []) {
+            if (button !== firstActionButton)
+                button.destroy()
+        }
+        const made = []
+        let first = false
         if (actions !== undefined && actions !== null) {
             if (!Array.isArray(actions)) {
                 console.warn("MessageBubble: actions is no array, no buttons shown:", actions)
-            } else {
-                for (let i = actions.length - 1; i >= 0; --i)
-                    created.push(createActionButton(actions[i], i === 0))
+            } else if (actions.length > 0) {
+                // The row stands right to left: each new button goes to the left of the others.
+                for (let i = 1; i < actions.length; ++i)
+                    made.unshift(createActionButton(actions[i]))
+                first = true
+                made.push(firstActionButton)
             }
         }
-        actionButtons = created
+        firstActionButton.entry = first ? actions[0] : undefined
+        firstActionButton.visible = first
+        actionButtons = made
     }
 
-    function createActionButton(entry, first) {
-        const fallbackColor = first ? tintColor : "grey"
+    function createActionButton(entry) {
         const button = actionButtonComponent.createObject(buttonRow, {
             "text": entry && entry.name !== undefined ? entry.name : "",
-            "backgroundColor": entry && entry.backgroundColor ? entry.backgroundColor : fallbackColor,
+            "backgroundColor": entry && entry.backgroundColor ? entry.backgroundColor : "grey",
             "paddingVertical": dp(4),
             "textSize": sp(16),
             "radius": 2
         })
-        button.clicked.connect(() => {
-            console.log("Action button pressed " + JSON.stringify(entry) + " " + JSON.stringify(entry ? entry.param : undefined))
-            messageBubble.pressed(entry)
-        })
+        button.clicked.connect(() => reportPress(entry))
         return button
+    }
+
+    function reportPress(entry) {
+        console.log("Action button pressed " + JSON.stringify(entry) + " " + JSON.stringify(entry ? entry.param : undefined))
+        pressed(entry)
     }
 
     width: shadow.width
@@ -164,6 +175,21 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: dp(4)
             spacing: dp(4)
+            layoutDirection: Qt.RightToLeft
+
+            ActionButton {
+                id: firstActionButton
+
+                property var entry
+
+                visible: false
+                text: entry && entry.name !== undefined ? entry.name : ""
+                backgroundColor: entry && entry.backgroundColor ? entry.backgroundColor : tintColor
+                paddingVertical: dp(4)
+                textSize: sp(16)
+                radius: 2
+                onClicked: messageBubble.reportPress(entry)
+            }
         }
     }
 

@@ -195,6 +195,29 @@ MultiplayerScope {
             verify(received[0] === bubble.actions[1])
             compare(received[0].type, "confirm")
             compare(received[0].param, 42)
+            mouseClick(buttons[0])
+            compare(received.length, 2)
+            verify(received[1] === bubble.actions[0])
+        }
+
+        // A bubble that a list hands new actions keeps only the buttons of the new ones.
+        function test_new_actions_replace_the_buttons() {
+            const play = {"name": "Play", "type": "play"}
+            const accept = {"name": "Accept", "type": "confirm", "backgroundColor": "#00ff00"}
+            const bubble = create({"author": 3, "actions": [play, accept]})
+            bubble.actions = [accept]
+            compare(bubble.actionButtons.map(button => button.text), ["Accept"])
+            compare(bubble.actionButtons[0].color, Qt.color("#00ff00"))
+            const row = bubble.actionButtons[0].parent
+            const shown = () => Array.prototype.filter.call(row.children, child => child.visible)
+            tryVerify(() => shown().length === 1, 5000, "the second button goes")
+            const received = []
+            bubble.pressed.connect(model => received.push(model))
+            mouseClick(bubble.actionButtons[0])
+            verify(received[0] === accept)
+            bubble.actions = []
+            compare(bubble.actionButtons, [])
+            tryVerify(() => shown().length === 0)
         }
 
         function test_an_own_colour_wins() {
