@@ -6,6 +6,7 @@
 
 #include <QMetaMethod>
 #include <QVector2D>
+#include <private/qquickitem_p.h>
 
 #include <cmath>
 #include <utility>
@@ -17,8 +18,16 @@ Box2DBody::Box2DBody(QObject* parent)
     setWorld(Box2DWorld::defaultWorld());
 }
 
+namespace {
+
+constexpr QQuickItemPrivate::ChangeTypes kTargetChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Rotation;
+
+} // namespace
+
 Box2DBody::~Box2DBody()
 {
+    if (m_target)
+        QQuickItemPrivate::get(m_target)->removeItemChangeListener(this, kTargetChanges);
     destroyBody();
     for (Box2DFixture* fixture : std::as_const(m_fixtures))
         fixture->detachFromBody();
@@ -147,15 +156,23 @@ void Box2DBody::setTarget(QQuickItem* target)
     if (m_target == target)
         return;
     if (m_target)
-        disconnect(m_target, nullptr, this, nullptr);
+        QQuickItemPrivate::get(m_target)->removeItemChangeListener(this, kTargetChanges);
     m_target = target;
     m_transformDirty = target != nullptr;
-    if (target) {
-        connect(target, &QQuickItem::xChanged, this, &Box2DBody::markTransformDirty);
-        connect(target, &QQuickItem::yChanged, this, &Box2DBody::markTransformDirty);
-        connect(target, &QQuickItem::rotationChanged, this, &Box2DBody::markTransformDirty);
-    }
+    if (target)
+        QQuickItemPrivate::get(target)->addItemChangeListener(this, kTargetChanges);
     emit targetChanged();
+}
+
+void Box2DBody::itemGeometryChanged(QQuickItem*, QQuickGeometryChange change, const QRectF&)
+{
+    if (change.positionChange())
+        markTransformDirty();
+}
+
+void Box2DBody::itemRotationChanged(QQuickItem*)
+{
+    markTransformDirty();
 }
 
 void Box2DBody::markTransformDirty()

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 
 #include <box2d/box2d.h>
+#include <private/qquickitemchangelistener_p.h>
 
 class Box2DFixture;
 class Box2DWorld;
@@ -15,7 +16,7 @@ class Box2DWorld;
 // One rigid body of a world, coupled with a Qt Quick item (its target): the
 // simulation writes the item after each step, and foreign moves of the item are
 // pushed into the library before the next one.
-class Box2DBody : public QObject, public QQmlParserStatus
+class Box2DBody : public QObject, public QQmlParserStatus, public QQuickItemChangeListener
 {
     Q_OBJECT
     Q_MOC_INCLUDE("engine/physics/box2dworld.h")
@@ -138,6 +139,9 @@ signals:
 protected:
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
+    // The target moved or turned: told directly by the item, as it is told each step.
+    void itemGeometryChanged(QQuickItem* item, QQuickGeometryChange change, const QRectF& oldGeometry) override;
+    void itemRotationChanged(QQuickItem* item) override;
 
 private slots:
     void markTransformDirty();

@@ -98,11 +98,25 @@ int s_contactChangedConnections = 0;
 
 bool Box2DFixture::hasContactChangedReceivers() const
 {
-    if (!m_contactChangedReceiversKnown) {
-        m_hasContactChangedReceivers = isSignalConnected(contactChangedSignal());
-        m_contactChangedReceiversKnown = true;
-    }
+    refreshReceivers();
     return m_hasContactChangedReceivers;
+}
+
+bool Box2DFixture::hasBeginEndReceivers() const
+{
+    refreshReceivers();
+    return m_hasBeginEndReceivers;
+}
+
+void Box2DFixture::refreshReceivers() const
+{
+    if (m_receiversKnown)
+        return;
+    static const QMetaMethod begin = QMetaMethod::fromSignal(&Box2DFixture::beginContact);
+    static const QMetaMethod end = QMetaMethod::fromSignal(&Box2DFixture::endContact);
+    m_hasContactChangedReceivers = isSignalConnected(contactChangedSignal());
+    m_hasBeginEndReceivers = isSignalConnected(begin) || isSignalConnected(end);
+    m_receiversKnown = true;
 }
 
 bool Box2DFixture::anyContactChangedReceivers()
@@ -112,14 +126,14 @@ bool Box2DFixture::anyContactChangedReceivers()
 
 void Box2DFixture::connectNotify(const QMetaMethod& signal)
 {
-    m_contactChangedReceiversKnown = false;
+    m_receiversKnown = false;
     if (signal == contactChangedSignal())
         ++s_contactChangedConnections;
 }
 
 void Box2DFixture::disconnectNotify(const QMetaMethod& signal)
 {
-    m_contactChangedReceiversKnown = false;
+    m_receiversKnown = false;
     if (signal == contactChangedSignal())
         --s_contactChangedConnections;
 }

@@ -72,6 +72,9 @@ public:
 
     // Whether anything (a QML handler included) listens to contactChanged.
     bool hasContactChangedReceivers() const;
+    // Whether anything listens to beginContact or endContact: the world records the
+    // contacts of a pair only when one of its fixtures does.
+    bool hasBeginEndReceivers() const;
     // False while no fixture anywhere has a receiver of contactChanged connected, so
     // that the world need not visit the fixtures of every touching contact.
     static bool anyContactChangedReceivers();
@@ -109,14 +112,17 @@ protected:
 
 private:
     void destroyPhysicsFixtures();
+    void refreshReceivers() const;
     void applyFilter();
     float pixelsPerMeter() const;
 
     std::vector<b2Fixture*> m_fixtures;
-    // Whether contactChanged has receivers, asked once after each change of the
-    // connections: the world asks it for every touching contact on every step.
-    mutable bool m_contactChangedReceiversKnown = false;
+    // Whether contactChanged, beginContact and endContact have receivers, asked once
+    // after each change of the connections: the world asks for every touching
+    // contact on every step.
+    mutable bool m_receiversKnown = false;
     mutable bool m_hasContactChangedReceivers = false;
+    mutable bool m_hasBeginEndReceivers = false;
     b2FixtureDef m_fixtureDef;
     Box2DBody* m_body = nullptr;
 };

@@ -11,6 +11,11 @@ bool isChain(Box2DFixture* fixture)
     return qobject_cast<Box2DChain*>(fixture) != nullptr;
 }
 
+bool anyListens(Box2DFixture* a, Box2DFixture* b)
+{
+    return (a && a->hasBeginEndReceivers()) || (b && b->hasBeginEndReceivers());
+}
+
 } // namespace
 
 ContactListener::ContactListener(Box2DWorld* world)
@@ -35,7 +40,7 @@ void ContactListener::BeginContact(b2Contact* contact)
 {
     Box2DFixture* a = Box2DFixture::of(contact->GetFixtureA());
     Box2DFixture* b = Box2DFixture::of(contact->GetFixtureB());
-    if (!countTouch(a, b, 1))
+    if (!countTouch(a, b, 1) || !anyListens(a, b))
         return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
@@ -46,7 +51,7 @@ void ContactListener::EndContact(b2Contact* contact)
 {
     Box2DFixture* a = Box2DFixture::of(contact->GetFixtureA());
     Box2DFixture* b = Box2DFixture::of(contact->GetFixtureB());
-    if (!countTouch(a, b, -1))
+    if (!countTouch(a, b, -1) || !anyListens(a, b))
         return;
     m_contacts.append({ RecordedContact::End, a, b, b2Vec2(0, 0) });
 }

@@ -9,6 +9,8 @@ ItemEditorBaseDelegate {
     height: column.height
 
     readonly property alias slider: control
+    // Slider values waiting for the next turn to be written.
+    property int __pendingWrites: 0
 
     function __showCaption(value) {
         caption.text = captionName() + ": " + Number(value).toFixed(utils.decimals(control.stepSize))
@@ -36,6 +38,10 @@ ItemEditorBaseDelegate {
         if (!isDefined(model))
             return
         const value = model
+        // The targets echo the delegate's own write: slider and caption show it already,
+        // unless an older slider value is still to be written.
+        if (value === modelWrite && value === control.value && __pendingWrites === 0)
+            return
         // The delegate may be gone when the call comes.
         Qt.callLater(function () {
             if (!delegate)
@@ -60,9 +66,11 @@ ItemEditorBaseDelegate {
                 if (delegate.modelWrite === value)
                     return
                 const captured = value
+                ++delegate.__pendingWrites
                 Qt.callLater(function () {
                     if (!delegate)
                         return
+                    --delegate.__pendingWrites
                     delegate.modelWrite = captured
                     delegate.__showCaption(captured)
                 })

@@ -56,6 +56,8 @@ private slots:
     void stackedBoxesReportNormalsAndChanges();
     void contactEventsOffKeepContactChanged();
     void qmlHandlersReceiveContactChangedAndSolves();
+    void qmlHandlersOnOneFixtureReceiveBeginAndEnd_data();
+    void qmlHandlersOnOneFixtureReceiveBeginAndEnd();
     void bodyAtFindsLastCreated();
     void changesFromPreSolveAreRefused();
     void destroyedBodyGetsNoPendingSignals();
@@ -213,6 +215,39 @@ void TestBox2DWorld::qmlHandlersReceiveContactChangedAndSolves()
     QVERIFY(handlers->property("solves").toInt() >= 3);
     handlers.reset();
     scene.step(1);
+}
+
+// Contacts are recorded only for pairs with a listener of beginContact or
+// endContact on either side; a QML handler on one side is such a listener.
+void TestBox2DWorld::qmlHandlersOnOneFixtureReceiveBeginAndEnd_data()
+{
+    QTest::addColumn<QString>("listening");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("upper") << "upperBox" << "lowerBox";
+    QTest::newRow("lower") << "lowerBox" << "upperBox";
+}
+
+void TestBox2DWorld::qmlHandlersOnOneFixtureReceiveBeginAndEnd()
+{
+    QFETCH(QString, listening);
+    QFETCH(QString, other);
+    PhysicsScene scene(StackedBoxes);
+    QQmlComponent component(&scene.engine);
+    component.setData("import QtQml\nQtObject {\n"
+                      "property var begun: []; property var ended: []\n"
+                      "property Connections box: Connections { target: world." + listening.toUtf8() + "\n"
+                      "function onBeginContact(other) { begun.push(other.objectName) }\n"
+                      "function onEndContact(other) { ended.push(other.objectName) } }\n}",
+                      QUrl());
+    QQmlContext context(&scene.engine);
+    context.setContextProperty(QStringLiteral("world"), scene.world());
+    std::unique_ptr<QObject> handlers(component.create(&context));
+    QVERIFY2(handlers, qPrintable(component.errorString()));
+    scene.step(1);
+    QVERIFY(handlers->property("begun").toStringList().contains(other));
+    scene.find<Box2DBody>("upperBody")->target()->setY(0);
+    scene.step(1);
+    QCOMPARE(handlers->property("ended").toStringList(), QStringList { other });
 }
 
 void TestBox2DWorld::bodyAtFindsLastCreated()

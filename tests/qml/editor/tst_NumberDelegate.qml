@@ -41,6 +41,23 @@ EditorFixture {
         tryCompare(caption(delegate), "text", "Particle Count: 12.00")
     }
 
+    // The slider clamps its starting 0 into the range before a target is bound; that
+    // older value, written a turn later, must not win over the target's own value.
+    function test_boundValueWinsOverTheClampedStart() {
+        const delegate = createDelegate(numberDelegate, {
+            propName: "count", propMetaData: { "min": 10, "max": 100 }
+        })
+        const target = createTarget(40)
+        delegate.addBindingTarget(target)
+        // Queued behind the delegate's deferred writes, and behind those they queue.
+        let settled = false
+        Qt.callLater(() => Qt.callLater(() => settled = true))
+        tryVerify(() => settled)
+        compare(target.count, 40)
+        compare(delegate.slider.value, 40)
+        compare(caption(delegate).text, "count: 40")
+    }
+
     function test_laterStepSpellingWins() {
         const delegate = createDelegate(numberDelegate, {
             propName: "count", propMetaData: { "stepsize": 0.5, "stepSize": 0.1 }
