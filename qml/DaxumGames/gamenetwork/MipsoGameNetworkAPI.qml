@@ -252,8 +252,8 @@ Item {
         const request = lastRequestObject
         lastResponse = object.reply
         // A large reply comes read already (null when it is not JSON).
-        let response = object.response === undefined ? null : object.response
-        if (object.response === undefined) {
+        let response = object.response
+        if (response === undefined) {
             try {
                 response = JSON.parse(object.reply)
             } catch (parseError) {
