@@ -1,4 +1,5 @@
-"""The control interface for tests, under /_emulator/: reset, seed, clock, faults, request log, tokens."""
+"""The control interface for tests, under /_emulator/: reset, seed, clock, faults and the release of held replies,
+request log, tokens."""
 from emulatorcommon import FaultControl, control_action
 
 from .clock import format_jira_date, parse_iso_ms
