@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QQmlEngine>
 #include <QScopedValueRollback>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <limits>
 
@@ -20,6 +24,34 @@ OrderedJson readFile(const QString& file)
     if (path.isEmpty() || !input.open(QIODevice::ReadOnly | QIODevice::Text))
         return OrderedJson::failed(QStringLiteral("the file cannot be read"));
     return OrderedJson::parse(QString::fromUtf8(input.readAll()));
+}
+
+// On the reading thread, through a connection of its own made for the read.
+OrderedJson readStored(const QString& file, const QString& key, const QString& connection)
+{
+    QString text;
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(file);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (file.isEmpty() || !QFileInfo::exists(file) || !database.open()) {
+            error = QStringLiteral("the database cannot be opened");
+        } else {
+            QSqlQuery query(database);
+            query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+            query.addBindValue(key);
+            if (!query.exec())
+                error = query.lastError().text();
+            else if (!query.next() || query.value(0).isNull())
+                error = QStringLiteral("no value is stored");
+            else
+                text = query.value(0).toString();
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return error.isEmpty() ? OrderedJson::parse(text) : OrderedJson::failed(error);
 }
 
 } // namespace
@@ -50,6 +82,15 @@ void JsonReader::parseFile(const QString& file, const QJSValue& callback)
 {
     const bool large = QFileInfo(MipsoFileUtils::readablePath(file)).size() >= threadedSize();
     enqueue(large, [file] { return readFile(file); }, callback);
+}
+
+void JsonReader::parseStored(const QString& databaseName, const QString& key, const QJSValue& callback)
+{
+    const QQmlEngine* engine = qmlEngine(this);
+    const QString file = engine ? engine->offlineStorageDatabaseFilePath(databaseName) + QStringLiteral(".sqlite")
+                                : QString();
+    const QString connection = QStringLiteral("json-reader-%1").arg(quintptr(this));
+    enqueue(true, [file, key, connection] { return readStored(file, key, connection); }, callback);
 }
 
 template<typename Load>

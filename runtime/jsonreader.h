@@ -36,6 +36,10 @@ public:
     // The same for the text of a file, named as FileUtils.readFile names it; a file that
     // cannot be read is an error.
     Q_INVOKABLE void parseFile(const QString& file, const QJSValue& callback);
+    // The same, on the thread, for the value of `key` in the table "settings" of the local
+    // database `databaseName` (a `Storage`'s), read there too: a large value takes the
+    // database far longer to hand over than to find.
+    Q_INVOKABLE void parseStored(const QString& databaseName, const QString& key, const QJSValue& callback);
 
 signals:
     void pendingChanged();

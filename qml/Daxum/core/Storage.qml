@@ -68,22 +68,30 @@ Item {
     // come in the order of the calls, and none after the storage is gone.
     function __readValue(key, callback) {
         const name = String(key)
+        let size
         let text
         try {
-            text = _private.readText(name)
+            size = _private.storedSize(name)
+            if (size !== undefined && size < jsonReader.threadedSize)
+                text = _private.readText(name)
         } catch (error) {
             _private.warnDatabaseError(name, error)
+            size = undefined
         }
-        jsonReader.parse(text === undefined ? "" : text, (value, error) => {
-            if (text !== undefined && error !== "")
+        const answer = (value, error) => {
+            if (size !== undefined && error !== "")
                 _private.warnDatabaseError(name, new SyntaxError("JSON.parse: Parse error (" + error + ")"))
-            if (text === undefined || error !== "") {
+            if (size === undefined || error !== "") {
                 _private.fail(10, "getValue for key '" + name + "' failed", "getValue")
                 callback(undefined)
                 return
             }
             callback(value)
-        })
+        }
+        if (size !== undefined && text === undefined)
+            jsonReader.parseStored(_private.name(), name, answer)
+        else
+            jsonReader.parse(text === undefined ? "" : text, answer)
     }
 
     // The stored values of those of `keys` that hold one, read in one pass: an object
@@ -231,6 +239,14 @@ Item {
             const text = result.rows.length > 0 ? result.rows.item(0).value : null
             log("Storage: getData", name(), key)
             return text === null || text === undefined || text === "" ? undefined : text
+        }
+
+        // The length of the stored JSON text, or undefined.
+        function storedSize(key) {
+            PendingWrites.finish(name())
+            const rows = execute("SELECT length(value) AS size FROM settings WHERE setting=?", [key]).rows
+            const size = rows.length > 0 ? rows.item(0).size : null
+            return size === null || size === undefined || size === 0 ? undefined : size
         }
 
         function read(key) {
