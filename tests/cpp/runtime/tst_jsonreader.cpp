@@ -45,6 +45,21 @@ private:
             .call({tag});
     }
 
+    // Asks for the text itself, or, with a path, for the file written there (none for no text).
+    void ask(const QString& text, const QString& path)
+    {
+        if (path.isEmpty()) {
+            m_reader->parse(text, callback(QStringLiteral("document")));
+            return;
+        }
+        if (!text.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        }
+        m_reader->parseFile(path, callback(QStringLiteral("document")));
+    }
+
     int answerCount() { return m_engine->globalObject().property(QStringLiteral("answers")).property(QStringLiteral("length")).toInt(); }
     QJSValue answer(int index) { return m_engine->globalObject().property(QStringLiteral("answers")).property(quint32(index)); }
 
@@ -82,16 +97,7 @@ void tst_JsonReader::largeDocumentComesLaterInDocumentOrder()
     const QString text = levelText(count);
     QVERIFY(text.size() >= JsonReader::threadedSize());
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("level.json"));
-    if (fromFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-    }
-    if (fromFile)
-        m_reader->parseFile(path, callback(QStringLiteral("level")));
-    else
-        m_reader->parse(text, callback(QStringLiteral("level")));
+    ask(text, fromFile ? folder.filePath(QStringLiteral("level.json")) : QString());
     // Not read on the caller's thread: the answer comes by the event loop.
     QCOMPARE(answerCount(), 0);
     QCOMPARE(m_reader->pending(), 1);
@@ -149,16 +155,7 @@ void tst_JsonReader::brokenDocumentIsReported()
     QFETCH(QString, text);
     QFETCH(bool, fromFile);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("level.json"));
-    if (fromFile && !text.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-    }
-    if (fromFile)
-        m_reader->parseFile(path, callback(QStringLiteral("broken")));
-    else
-        m_reader->parse(text, callback(QStringLiteral("broken")));
+    ask(text, fromFile ? folder.filePath(QStringLiteral("level.json")) : QString());
     QTRY_COMPARE_WITH_TIMEOUT(answerCount(), 1, 60000);
     QVERIFY(answer(0).property(QStringLiteral("value")).isUndefined());
     QVERIFY(!answer(0).property(QStringLiteral("error")).toString().isEmpty());
