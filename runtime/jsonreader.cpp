@@ -97,7 +97,6 @@ template<typename Load>
 void JsonReader::enqueue(bool large, Load load, const QJSValue& callback)
 {
     m_documents.push_back({callback, large, nullptr, nullptr});
-    emit pendingChanged();
     if (!large) {
         m_documents.back().read = std::make_shared<const OrderedJson>(load());
         answerRead();
@@ -139,8 +138,7 @@ void JsonReader::answerRead()
         }
         const QJSValue callback = next.callback;
         m_documents.pop_front();
-        emit pendingChanged();
-        const QJSValue result = QJSValue(callback).call({value, error});
+            const QJSValue result = QJSValue(callback).call({value, error});
         if (result.isError())
             qWarning().noquote() << "JsonReader: the callback failed:" << result.toString();
     }

@@ -20,14 +20,13 @@ class JsonReader : public QObject
     Q_OBJECT
     // Texts and files from this many characters (bytes) on are read on the thread.
     Q_PROPERTY(int threadedSize READ threadedSize CONSTANT)
-    // Documents asked for whose callback was not called yet.
-    Q_PROPERTY(int pending READ pending NOTIFY pendingChanged)
 
 public:
     explicit JsonReader(QObject* parent = nullptr);
     ~JsonReader() override;
 
     static int threadedSize();
+    // Documents asked for whose callback was not called yet.
     int pending() const { return int(m_documents.size()); }
 
     // callback(value, error): the value as JSON.parse gives it and "", or undefined and
@@ -40,9 +39,6 @@ public:
     // database `databaseName` (a `Storage`'s), read there too: a large value takes the
     // database far longer to hand over than to find.
     Q_INVOKABLE void parseStored(const QString& databaseName, const QString& key, const QJSValue& callback);
-
-signals:
-    void pendingChanged();
 
 private:
     struct Document
