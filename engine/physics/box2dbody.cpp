@@ -89,8 +89,10 @@ void Box2DBody::createBody()
     // body lies in the world's frame, whose origin is that item's origin.
     if (!m_target) {
         auto* item = qobject_cast<QQuickItem*>(parent());
-        if (item && item != m_world->parentItem())
+        if (item && item != m_world->parentItem()) {
             m_target = item;
+            QQuickItemPrivate::get(item)->addItemChangeListener(this, kTargetChanges);
+        }
     }
     if (m_target)
         readTargetTransform();

@@ -126,6 +126,8 @@ private:
     friend class ContactListener;
     void installContactListener();
     void removeContactListener();
+    void updateContactListener();
+    bool anyFixtureHearsBeginOrEnd();
     void findScheduler();
     void synchronizeBodies();
     void emitRecordedContacts();
@@ -152,7 +154,13 @@ private:
     bool m_isEmptyWorld;
     float m_pixelsPerMeter = 32.0f;
     Box2DProfile* m_profile;
+    // Installed in the library world only while something hears contacts: the library
+    // calls it for every touching contact and reports every contact's impulses.
     std::unique_ptr<ContactListener> m_contactListener;
+    // Whether a fixture of this world heard beginContact or endContact when asked at
+    // that generation of the fixtures' receivers.
+    quint64 m_beginEndGeneration = ~quint64(0);
+    bool m_fixturesHearBeginOrEnd = false;
     MipsoScheduler* m_scheduler = nullptr;
     QElapsedTimer m_timer;
     std::vector<PendingContact> m_pendingContacts;

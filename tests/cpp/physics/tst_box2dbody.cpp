@@ -17,6 +17,7 @@ private slots:
     void rotatedItemPlacesBodyAtItsCorner();
     void bodyInTheItemHoldingItsWorldLiesAtItsOrigin_data();
     void bodyInTheItemHoldingItsWorldLiesAtItsOrigin();
+    void foreignMovesMarkDirtySimulationDoesNot_data();
     void foreignMovesMarkDirtySimulationDoesNot();
     void forceActsInTheBodyFrame();
     void stepSignalsReachReceiversConnectedLater();
@@ -158,12 +159,22 @@ void TestBox2DBody::bodyInTheItemHoldingItsWorldLiesAtItsOrigin()
     QCOMPARE(scene.world()->toPixels(body->body()->GetPosition()).x(), 0.0);
 }
 
+// The item moved by the game moves its body, whether it is the body's target or,
+// without one, its parent.
+void TestBox2DBody::foreignMovesMarkDirtySimulationDoesNot_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("target") << QByteArray("target: spinner; ");
+    QTest::newRow("parent item") << QByteArray();
+}
+
 void TestBox2DBody::foreignMovesMarkDirtySimulationDoesNot()
 {
+    QFETCH(QByteArray, target);
     PhysicsScene scene(R"(
 World {
     Item { id: spinner; objectName: "item"; width: 20; height: 20; transformOrigin: Item.Center
-        Body { objectName: "body"; target: spinner; bodyType: Body.Dynamic; angularVelocity: 90
+        Body { objectName: "body"; )" + target + R"(bodyType: Body.Dynamic; angularVelocity: 90
             Box { width: 20; height: 20; density: 1 } } }
 })");
     auto* body = scene.find<Box2DBody>("body");
