@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -183,10 +184,17 @@ void Box2DWorld::step(float dt)
 {
     if (!canChange("World.step"))
         return;
-    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
-        Box2DBody* object = bodyObject(body);
-        if (object->isTransformDirty() && object->isActive())
-            object->updateTransform();
+    if (std::exchange(m_transformsDirty, false)) {
+        for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+            Box2DBody* object = bodyObject(body);
+            if (!object->isTransformDirty())
+                continue;
+            // An inactive body is read once it is active again.
+            if (object->isActive())
+                object->updateTransform();
+            else
+                m_transformsDirty = true;
+        }
     }
     for (b2Joint* joint = m_world.GetJointList(); joint; joint = joint->GetNext())
         reinterpret_cast<Box2DJoint*>(joint->GetUserData().pointer)->beforeStep();

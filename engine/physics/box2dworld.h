@@ -81,6 +81,9 @@ public:
     // library calls back for every touching contact.
     bool hasPreSolveReceivers() const { return m_hasPreSolveReceivers; }
     bool hasPostSolveReceivers() const { return m_hasPostSolveReceivers; }
+    // A body's target moved by other means than the simulation: the step reads the
+    // targets of such bodies before it runs.
+    void noteTransformDirty() { m_transformsDirty = true; }
     // A fixture object is going away: its recorded contacts are dropped.
     void forgetFixture(Box2DFixture* fixture);
 
@@ -151,6 +154,7 @@ private:
     bool m_hasPreSolveReceivers = false;
     bool m_hasPostSolveReceivers = false;
     bool m_enableContactEvents = true;
+    bool m_transformsDirty = false;
     bool m_isEmptyWorld;
     float m_pixelsPerMeter = 32.0f;
     Box2DProfile* m_profile;

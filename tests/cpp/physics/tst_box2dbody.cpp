@@ -19,6 +19,7 @@ private slots:
     void bodyInTheItemHoldingItsWorldLiesAtItsOrigin();
     void foreignMovesMarkDirtySimulationDoesNot_data();
     void foreignMovesMarkDirtySimulationDoesNot();
+    void inactiveBodyTakesItsMovedItemWhenActiveAgain();
     void forceActsInTheBodyFrame();
     void stepSignalsReachReceiversConnectedLater();
     void torqueAndVelocityConvert();
@@ -189,6 +190,24 @@ World {
     scene.step(1);
     QVERIFY(!body->isTransformDirty());
     QVERIFY(qAbs(item->x() - 200) < 1);
+}
+
+void TestBox2DBody::inactiveBodyTakesItsMovedItemWhenActiveAgain()
+{
+    PhysicsScene scene(R"(
+World {
+    gravity: Qt.point(0, 0)
+    Item { id: parked; objectName: "item"; width: 20; height: 20
+        Body { objectName: "body"; target: parked; bodyType: Body.Dynamic; active: false
+            Box { width: 20; height: 20; density: 1 } } }
+})");
+    auto* body = scene.find<Box2DBody>("body");
+    auto* item = scene.find<QQuickItem>("item");
+    item->setX(200);
+    scene.step(2);
+    body->setActive(true);
+    scene.step(1);
+    QCOMPARE(scene.world()->toPixels(body->body()->GetPosition()), QPointF(200, 0));
 }
 
 void TestBox2DBody::forceActsInTheBodyFrame()
