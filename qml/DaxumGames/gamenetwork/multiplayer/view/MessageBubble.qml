@@ -187,29 +187,12 @@ Item {
         }
     }
 
-    // Made only for a message the server has not confirmed yet: most messages never need it.
+    // Made only for a message the server has not confirmed yet: most messages never need
+    // it, and a spinner of its own file costs a confirmed bubble no component object.
     Loader {
         x: shadow.x - width - dp(4)
         y: shadow.y + shadow.height - dp(1) - height
         active: !messageBubble.approved
-
-        sourceComponent: Text {
-            id: spinner
-
-            // Tells assistive technology that the text still waits for the server.
-            Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Sending")
-            text: "\uf110"
-            font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
-            font.pixelSize: dp(10)
-            color: tintColor
-
-            RotationAnimation on rotation {
-                from: 0
-                to: 360
-                duration: 1000
-                loops: Animation.Infinite
-            }
-        }
+        source: "MessageBubbleSpinner.qml"
     }
 }
