@@ -68,8 +68,11 @@ TestCase {
         view.push(searchPageComponent, {"socialViewItem": view})
         tryVerify(() => view.depth === 2 && !view.transitioning)
         const searchView = findChild(view.currentPage, "userSearchView")
+        // More pages to come: the list ends in "Show more...".
+        gameNetwork.pageForRequestMetaData = {"search_user": {"page": 1, "perPage": 5, "showLoadMoreButton": true}}
         gameNetwork.userSearchResult = found(5)
         tryVerify(() => findChild(searchView, "userListView").count === 5)
+        tryVerify(() => findChild(searchView, "loadMoreButton") !== null)
         waitForRendering(view)
         return searchView
     }
