@@ -58,12 +58,16 @@ Item {
             font.pixelSize: sp(14)
         }
 
-        // The detail line and the details are made only while they have something to show,
-        // each with the one-pixel spacer that goes with it.
+        // The detail line and the details are made only while there is something to show,
+        // each shown with the one-pixel spacer that goes with it.
         Loader {
+            id: extraLines
+
+            readonly property bool hasDetails: !!row.details && row.details.length > 0
+
             width: parent.width
             visible: active
-            active: row.detailText !== ""
+            active: row.detailText !== "" || hasDetails
 
             sourceComponent: Column {
                 spacing: dp(3)
@@ -71,31 +75,26 @@ Item {
                 Item {
                     width: 1
                     height: 1
+                    visible: detailLine.visible
                 }
 
                 Text {
+                    id: detailLine
+
                     objectName: "detailLine"
                     width: parent.width
+                    visible: text !== ""
                     text: row.detailText
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     font.pixelSize: sp(12)
                 }
-            }
-        }
-
-        Loader {
-            width: parent.width
-            visible: active
-            active: !!row.details && row.details.length > 0
-
-            sourceComponent: Column {
-                spacing: dp(3)
 
                 Flow {
                     objectName: "details"
                     width: parent.width
                     spacing: dp(8)
+                    visible: extraLines.hasDetails
 
                     Repeater {
                         model: row.details
@@ -126,6 +125,7 @@ Item {
                 Item {
                     width: 1
                     height: 1
+                    visible: extraLines.hasDetails
                 }
             }
         }
