@@ -11,7 +11,8 @@ SocialUserDelegate {
     property bool seperator: true
     // The action of entries without one: {text, backgroundColor, type}.
     property var defaultAction
-    property alias actionButton: actionButton
+    // The action button; null while the entry has no action.
+    readonly property alias actionButton: actionButtonPlace.item
     property alias text: userRow.text
     property alias subtext: userRow.subtext
     property alias userImageSource: userRow.userImageSource
@@ -48,7 +49,7 @@ SocialUserDelegate {
 
         anchors.left: parent.left
         anchors.leftMargin: dp(16)
-        anchors.right: actionButton.visible ? actionButton.left : parent.right
+        anchors.right: actionButtonPlace.active ? actionButtonPlace.left : parent.right
         anchors.rightMargin: dp(16)
         anchors.verticalCenter: parent.verticalCenter
         text: _private.textOf(_private.entry.text)
@@ -65,28 +66,37 @@ SocialUserDelegate {
         onClicked: cell.select()
     }
 
-    SocialActionButton {
-        id: actionButton
+    // Made only while the entry has an action, so that the many rows without one carry no button.
+    Loader {
+        id: actionButtonPlace
 
         readonly property var action: _private.entry.action !== undefined ? _private.entry.action : cell.defaultAction
 
         anchors.right: parent.right
         anchors.rightMargin: dp(16)
         anchors.verticalCenter: parent.verticalCenter
-        // Hidden without an action, so that an empty button takes no presses from the row.
-        visible: action !== undefined && !_private.answered
-        text: action ? action.text : ""
-        backgroundColor: action && action.backgroundColor ? action.backgroundColor : socialViewItem.tintLightColor
-        textSize: sp(15)
-        onClicked: {
-            if (_private.isAccept(action))
-                _private.acceptFriendRequest()
+        active: action !== undefined && !_private.answered
+
+        sourceComponent: SocialActionButton {
+            readonly property var action: actionButtonPlace.action
+
+            text: action ? action.text : ""
+            backgroundColor: action && action.backgroundColor ? action.backgroundColor
+                                                              : cell.socialViewItem ? cell.socialViewItem.tintLightColor : "transparent"
+            textSize: sp(15)
+            onClicked: {
+                if (_private.isAccept(action)) {
+                    enabled = false
+                    _private.acceptFriendRequest()
+                }
+            }
         }
     }
 
     HeaderBottomSeparator {
         anchors.bottom: parent.bottom
-        color: cell.socialViewItem.separatorColor
+        // The view may go before its rows.
+        color: cell.socialViewItem ? cell.socialViewItem.separatorColor : "transparent"
         visible: cell.seperator
     }
 
@@ -121,7 +131,6 @@ SocialUserDelegate {
 
         // The answer goes out once; whatever it brings, the button goes and the page searches again.
         function acceptFriendRequest() {
-            actionButton.enabled = false
             const page = cell.parentPage
             cell.gameNetworkItem.sendFriendResponse(cell.gameNetworkUser.userId, function() {
                 answered = true
