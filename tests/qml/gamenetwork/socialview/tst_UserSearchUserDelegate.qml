@@ -84,7 +84,7 @@ AppTestCase {
         verify(button.visible, "until the answer comes")
         compare(page.searches, 0)
         responses()[0][1](false)
-        compare(row(page).actionButton, null)
+        verify(!button.visible)
         compare(page.searches, 1)
     }
 
@@ -115,11 +115,11 @@ AppTestCase {
     function test_without_an_action_the_row_reaches_its_end_and_takes_every_press() {
         const page = showEntries([{"text": "Sam", "value": 12, "subText": "You are friends"}])
         const cell = row(page)
-        compare(cell.actionButton, null)
+        verify(!cell.actionButton.visible)
         const userRow = cell.children[1]
         compare(userRow.x + userRow.width, cell.width - dp(16))
-        // Where a button would stand at the row's right end.
-        mouseClick(cell, cell.width - dp(16) - 4, cell.height / 2)
+        const place = cell.actionButton.mapToItem(cell, cell.actionButton.width / 2, cell.actionButton.height / 2)
+        mouseClick(cell, place.x, place.y)
         compare(page.selections.length, 1)
         compare(page.selections[0].gameNetworkUser, cell.gameNetworkUser)
         compare(page.selections[0].gameNetworkUser.userId, 12)

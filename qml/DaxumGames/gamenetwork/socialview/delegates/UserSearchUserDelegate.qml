@@ -11,8 +11,7 @@ SocialUserDelegate {
     property bool seperator: true
     // The action of entries without one: {text, backgroundColor, type}.
     property var defaultAction
-    // The action button; null while the entry has no action.
-    readonly property alias actionButton: actionButtonPlace.item
+    property alias actionButton: actionButton
     property alias text: userRow.text
     property alias subtext: userRow.subtext
     property alias userImageSource: userRow.userImageSource
@@ -49,7 +48,7 @@ SocialUserDelegate {
 
         anchors.left: parent.left
         anchors.leftMargin: dp(16)
-        anchors.right: actionButtonPlace.active ? actionButtonPlace.left : parent.right
+        anchors.right: actionButton.visible ? actionButton.left : parent.right
         anchors.rightMargin: dp(16)
         anchors.verticalCenter: parent.verticalCenter
         text: _private.textOf(_private.entry.text)
@@ -66,30 +65,23 @@ SocialUserDelegate {
         onClicked: cell.select()
     }
 
-    // Made only while the entry has an action, so that the many rows without one carry no button.
-    Loader {
-        id: actionButtonPlace
+    SocialActionButton {
+        id: actionButton
 
         readonly property var action: _private.entry.action !== undefined ? _private.entry.action : cell.defaultAction
 
         anchors.right: parent.right
         anchors.rightMargin: dp(16)
         anchors.verticalCenter: parent.verticalCenter
-        active: action !== undefined && !_private.answered
-
-        sourceComponent: SocialActionButton {
-            readonly property var action: actionButtonPlace.action
-
-            text: action ? action.text : ""
-            backgroundColor: action && action.backgroundColor ? action.backgroundColor
-                                                              : cell.socialViewItem ? cell.socialViewItem.tintLightColor : "transparent"
-            textSize: sp(15)
-            onClicked: {
-                if (_private.isAccept(action)) {
-                    enabled = false
-                    _private.acceptFriendRequest()
-                }
-            }
+        // Hidden without an action, so that an empty button takes no presses from the row.
+        visible: action !== undefined && !_private.answered
+        text: action ? action.text : ""
+        backgroundColor: action && action.backgroundColor ? action.backgroundColor
+                                                          : cell.socialViewItem ? cell.socialViewItem.tintLightColor : "transparent"
+        textSize: sp(15)
+        onClicked: {
+            if (_private.isAccept(action))
+                _private.acceptFriendRequest()
         }
     }
 
@@ -131,6 +123,7 @@ SocialUserDelegate {
 
         // The answer goes out once; whatever it brings, the button goes and the page searches again.
         function acceptFriendRequest() {
+            actionButton.enabled = false
             const page = cell.parentPage
             cell.gameNetworkItem.sendFriendResponse(cell.gameNetworkUser.userId, function() {
                 answered = true
