@@ -1,6 +1,7 @@
 // Entry point of the Wexa time tracker.
 #include "runtime/daxumapplication.h"
 #include "app/extracertificates.h"
+#include "app/processend.h"
 #include "app/network/diskcachednetworkfactory.h"
 #include "app/singleinstance.h"
 #include "app/webenginemodule.h"
@@ -72,24 +73,20 @@ int main(int argc, char* argv[])
 
     registerStoreTypes();
 
-    int result = 0;
-    {
-        QQmlApplicationEngine engine;
-        engine.setNetworkAccessManagerFactory(&networkFactory);
-        daxumApplication.initialize(&engine);
-        registerWebEngineModuleQuietly(engine);
-        // Once the log follows the configuration's stage (published: warnings only).
-        extraCertificates.loadFromEnvironment();
-        engine.rootContext()->setContextProperty(QStringLiteral("extraCertificates"), &extraCertificates);
-        QObject::connect(&singleInstance, &SingleInstance::activationRequested, &engine, [&engine] {
-            for (QObject* root : engine.rootObjects()) {
-                if (auto* window = qobject_cast<QWindow*>(root))
-                    bringToFront(window);
-            }
-        });
-        daxumApplication.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
-        engine.load(QUrl(daxumApplication.mainQmlFileName()));
-        result = QApplication::exec();
-    }
-    return result;
+    QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&networkFactory);
+    daxumApplication.initialize(&engine);
+    registerWebEngineModuleQuietly(engine);
+    // Once the log follows the configuration's stage (published: warnings only).
+    extraCertificates.loadFromEnvironment();
+    engine.rootContext()->setContextProperty(QStringLiteral("extraCertificates"), &extraCertificates);
+    QObject::connect(&singleInstance, &SingleInstance::activationRequested, &engine, [&engine] {
+        for (QObject* root : engine.rootObjects()) {
+            if (auto* window = qobject_cast<QWindow*>(root))
+                bringToFront(window);
+        }
+    });
+    daxumApplication.setMainQmlFileName(QStringLiteral("qml/Main.qml"));
+    engine.load(QUrl(daxumApplication.mainQmlFileName()));
+    endWithoutTeardown(QApplication::exec());
 }

@@ -465,12 +465,19 @@ QString MipsoFileUtils::prependDefaultWritablePathIfFileIsRelative(const QString
     return QDir::isRelativePath(path) ? defaultWritablePath() + path : path;
 }
 
-QByteArray MipsoFileUtils::readFileInternally(const QString& file, bool textMode)
+QString MipsoFileUtils::readablePath(const QString& file)
 {
     if (file.isEmpty())
         return {};
     const QString stripped = stripSchemeFromUrl(file);
-    const QString path = existsAt(stripped) ? stripped : prependDefaultWritablePathIfFileIsRelative(file);
+    return existsAt(stripped) ? stripped : prependDefaultWritablePathIfFileIsRelative(file);
+}
+
+QByteArray MipsoFileUtils::readFileInternally(const QString& file, bool textMode)
+{
+    const QString path = readablePath(file);
+    if (path.isEmpty())
+        return {};
     QFile input(path);
     QIODevice::OpenMode mode = QIODevice::ReadOnly;
     if (textMode)

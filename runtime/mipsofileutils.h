@@ -96,6 +96,8 @@ public:
     static bool makePrivateDirectory(const QString& path);
 
     static QString prependDefaultWritablePathIfFileIsRelative(const QString& fileName);
+    // The path that readFile() reads the file (a URL or path) from.
+    static QString readablePath(const QString& file);
     static QByteArray readFileInternally(const QString& file, bool textMode);
 
     static QString applicationDirPath();

@@ -9,6 +9,7 @@
 #include "runtime/gamenetwork/gamenetworkofflinequeue.h"
 #include "runtime/gamenetwork/userpictureprovider.h"
 #include "runtime/http/httpkit.h"
+#include "runtime/jsonreader.h"
 #include "runtime/jsonvalues.h"
 #include "runtime/listrowstyle.h"
 #include "runtime/map/geomap.h"
@@ -85,6 +86,8 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     qmlRegisterType<ViewportColumn>("DaxumInternal", 4, 0, "ViewportColumn");
     qmlRegisterSingletonType<JsonValues>("DaxumInternal", 4, 0, "JsonValues",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new JsonValues; });
+    // Large stored values and files (levels) read off the GUI thread.
+    qmlRegisterType<JsonReader>("DaxumInternal", 4, 0, "JsonReader");
 
     // Native views and the native object bridge.
     qmlRegisterType<DynamicNativeViewItem>("Daxum", 4, 0, "NativeView");

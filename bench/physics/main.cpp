@@ -132,7 +132,9 @@ int main(int argc, char** argv)
         }
         const double layer = bench::median(layerRounds);
         const double bare = bench::median(bareRounds);
-        bench::printRatioRow(QStringLiteral("%1 falling boxes, ms per step").arg(count), layer, bare, 4);
+        // The aim is for a large world, where the layer's share of a step shows.
+        bench::printRatioRow(QStringLiteral("%1 falling boxes, ms per step").arg(count), layer, bare, 4,
+                             count == 1000 ? 1.2 : 0);
 
         if (count != 100)
             continue;

@@ -63,9 +63,14 @@ QPointF Box2DBody::originOffset() const
     // Unrotated, the item turns about no point: the offset is zero.
     if (!m_target || m_bodyDef.angle == 0.0f || m_target->transformOrigin() == QQuickItem::TopLeft)
         return QPointF();
+    return originOffset(std::sin(m_bodyDef.angle), std::cos(m_bodyDef.angle));
+}
+
+QPointF Box2DBody::originOffset(float sine, float cosine) const
+{
+    if (!m_target || m_target->transformOrigin() == QQuickItem::TopLeft)
+        return QPointF();
     const QPointF origin = m_target->transformOriginPoint();
-    const float sine = std::sin(m_bodyDef.angle);
-    const float cosine = std::cos(m_bodyDef.angle);
     return QPointF(origin.x() - origin.x() * cosine - origin.y() * sine,
                    origin.y() + origin.x() * sine - origin.y() * cosine);
 }
@@ -89,8 +94,10 @@ void Box2DBody::createBody()
     // body lies in the world's frame, whose origin is that item's origin.
     if (!m_target) {
         auto* item = qobject_cast<QQuickItem*>(parent());
-        if (item && item != m_world->parentItem())
+        if (item && item != m_world->parentItem()) {
             m_target = item;
+            QQuickItemPrivate::get(item)->addItemChangeListener(this, kTargetChanges);
+        }
     }
     if (m_target)
         readTargetTransform();
@@ -158,9 +165,10 @@ void Box2DBody::setTarget(QQuickItem* target)
     if (m_target)
         QQuickItemPrivate::get(m_target)->removeItemChangeListener(this, kTargetChanges);
     m_target = target;
-    m_transformDirty = target != nullptr;
-    if (target)
+    if (target) {
+        setTransformDirty();
         QQuickItemPrivate::get(target)->addItemChangeListener(this, kTargetChanges);
+    }
     emit targetChanged();
 }
 
@@ -182,8 +190,16 @@ void Box2DBody::markTransformDirty()
     const float ppm = m_world->pixelsPerMeter();
     const QVector2D itemPosition(m_target->position() + originOffset());
     const QVector2D bodyPosition(ppm * m_bodyDef.position.x, -ppm * m_bodyDef.position.y);
-    m_transformDirty = !qFuzzyCompare(itemPosition, bodyPosition)
-        || !qFuzzyCompare(m_target->rotation(), double(Box2DWorld::toDegrees(m_bodyDef.angle)));
+    if (!qFuzzyCompare(itemPosition, bodyPosition)
+        || !qFuzzyCompare(m_target->rotation(), double(Box2DWorld::toDegrees(m_bodyDef.angle))))
+        setTransformDirty();
+}
+
+void Box2DBody::setTransformDirty()
+{
+    m_transformDirty = true;
+    if (m_world)
+        m_world->noteTransformDirty();
 }
 
 void Box2DBody::updateTransform()
@@ -237,7 +253,9 @@ void Box2DBody::synchronize()
     const b2Vec2 position = m_body->GetPosition();
     if (!qFuzzyCompare(m_bodyDef.position.x, position.x) || !qFuzzyCompare(m_bodyDef.position.y, position.y)) {
         m_bodyDef.position = position;
-        target->setPosition(m_world->toPixels(position) - originOffset());
+        // The library's rotation of the body spares computing sine and cosine again.
+        const b2Rot& rotation = m_body->GetTransform().q;
+        target->setPosition(m_world->toPixels(position) - originOffset(rotation.s, rotation.c));
         m_synchronizing = false;
         if (m_synchronizeReceivers.position)
             emit positionChanged();
@@ -274,7 +292,7 @@ void Box2DBody::onWorldPixelsPerMeterChanged()
         return;
     for (Box2DFixture* fixture : std::as_const(m_fixtures))
         fixture->recreateFixture();
-    m_transformDirty = true;
+    setTransformDirty();
     if (m_target)
         updateTransform();
 }

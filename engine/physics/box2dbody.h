@@ -153,6 +153,10 @@ private:
     bool canApply(const char* caller, std::initializer_list<double> values) const;
     static bool isValid(const char* warning, std::initializer_list<double> values);
     QPointF originOffset() const;
+    // The same for the rotation of the given sine and cosine.
+    QPointF originOffset(float sine, float cosine) const;
+    // Marks the transform to be read from the target before the next step.
+    void setTransformDirty();
     void readTargetTransform();
 
     static void appendFixture(QQmlListProperty<Box2DFixture>* list, Box2DFixture* fixture);

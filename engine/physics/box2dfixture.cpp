@@ -7,6 +7,40 @@
 
 #include <cmath>
 
+namespace {
+
+const QMetaMethod& contactChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&Box2DFixture::contactChanged);
+    return signal;
+}
+
+// Connections made minus those removed explicitly; connections that go with a
+// destroyed receiver stay counted, which only costs a visit of the contacts.
+int s_contactChangedConnections = 0;
+
+// See beginEndGeneration().
+quint64 s_beginEndGeneration = 0;
+
+const QMetaMethod& beginContactSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&Box2DFixture::beginContact);
+    return signal;
+}
+
+const QMetaMethod& endContactSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&Box2DFixture::endContact);
+    return signal;
+}
+
+void noteBeginEndChange()
+{
+    ++s_beginEndGeneration;
+}
+
+} // namespace
+
 Box2DFixture::Box2DFixture(QObject* parent)
     : QObject(parent)
 {
@@ -51,6 +85,7 @@ void Box2DFixture::initialize(Box2DBody* body)
     }
     m_fixtureDef.shape = nullptr;
     body->giveMasslessBodyUnitMass();
+    noteBeginEndChange();
 }
 
 void Box2DFixture::recreateFixture()
@@ -69,6 +104,7 @@ void Box2DFixture::destroyPhysicsFixtures()
         m_body->body()->DestroyFixture(fixture);
     m_fixtures.clear();
     m_body->giveMasslessBodyUnitMass();
+    noteBeginEndChange();
 }
 
 void Box2DFixture::forgetPhysicsFixture()
@@ -81,20 +117,6 @@ void Box2DFixture::shapeChanged()
     if (m_body && m_body->body())
         recreateFixture();
 }
-
-namespace {
-
-const QMetaMethod& contactChangedSignal()
-{
-    static const QMetaMethod signal = QMetaMethod::fromSignal(&Box2DFixture::contactChanged);
-    return signal;
-}
-
-// Connections made minus those removed explicitly; connections that go with a
-// destroyed receiver stay counted, which only costs a visit of the contacts.
-int s_contactChangedConnections = 0;
-
-} // namespace
 
 bool Box2DFixture::hasContactChangedReceivers() const
 {
@@ -112,10 +134,8 @@ void Box2DFixture::refreshReceivers() const
 {
     if (m_receiversKnown)
         return;
-    static const QMetaMethod begin = QMetaMethod::fromSignal(&Box2DFixture::beginContact);
-    static const QMetaMethod end = QMetaMethod::fromSignal(&Box2DFixture::endContact);
     m_hasContactChangedReceivers = isSignalConnected(contactChangedSignal());
-    m_hasBeginEndReceivers = isSignalConnected(begin) || isSignalConnected(end);
+    m_hasBeginEndReceivers = isSignalConnected(beginContactSignal()) || isSignalConnected(endContactSignal());
     m_receiversKnown = true;
 }
 
@@ -124,11 +144,18 @@ bool Box2DFixture::anyContactChangedReceivers()
     return s_contactChangedConnections > 0;
 }
 
+quint64 Box2DFixture::beginEndGeneration()
+{
+    return s_beginEndGeneration;
+}
+
 void Box2DFixture::connectNotify(const QMetaMethod& signal)
 {
     m_receiversKnown = false;
     if (signal == contactChangedSignal())
         ++s_contactChangedConnections;
+    else if (signal == beginContactSignal() || signal == endContactSignal())
+        noteBeginEndChange();
 }
 
 void Box2DFixture::disconnectNotify(const QMetaMethod& signal)
@@ -136,6 +163,8 @@ void Box2DFixture::disconnectNotify(const QMetaMethod& signal)
     m_receiversKnown = false;
     if (signal == contactChangedSignal())
         --s_contactChangedConnections;
+    else if (signal == beginContactSignal() || signal == endContactSignal())
+        noteBeginEndChange();
 }
 
 float Box2DFixture::density() const

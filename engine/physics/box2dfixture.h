@@ -78,6 +78,9 @@ public:
     // False while no fixture anywhere has a receiver of contactChanged connected, so
     // that the world need not visit the fixtures of every touching contact.
     static bool anyContactChangedReceivers();
+    // Changes whenever a fixture anywhere gains or loses a receiver of beginContact or
+    // endContact, or library fixtures, so that a world asks its fixtures again only then.
+    static quint64 beginEndGeneration();
 
     Q_INVOKABLE Box2DBody* getBody() const { return m_body; }
 

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -83,8 +84,6 @@ void Box2DWorld::componentComplete()
 {
     if (!m_isEmptyWorld)
         QQuickItem::componentComplete();
-    if (m_enableContactEvents)
-        installContactListener();
     if (m_isEmptyWorld)
         return;
     findScheduler();
@@ -108,6 +107,7 @@ void Box2DWorld::installContactListener()
     if (m_contactListener)
         return;
     m_contactListener = std::make_unique<ContactListener>(this);
+    m_contactListener->countTouchingChains(m_world.GetContactList());
     m_world.SetContactListener(m_contactListener.get());
 }
 
@@ -115,6 +115,34 @@ void Box2DWorld::removeContactListener()
 {
     m_world.SetContactListener(nullptr);
     m_contactListener.reset();
+}
+
+void Box2DWorld::updateContactListener()
+{
+    const bool needed = m_enableContactEvents
+        && (m_hasPreSolveReceivers || m_hasPostSolveReceivers || anyFixtureHearsBeginOrEnd());
+    if (needed)
+        installContactListener();
+    else
+        removeContactListener();
+}
+
+bool Box2DWorld::anyFixtureHearsBeginOrEnd()
+{
+    const quint64 generation = Box2DFixture::beginEndGeneration();
+    if (generation == m_beginEndGeneration)
+        return m_fixturesHearBeginOrEnd;
+    m_beginEndGeneration = generation;
+    m_fixturesHearBeginOrEnd = false;
+    for (b2Body* body = m_world.GetBodyList(); body && !m_fixturesHearBeginOrEnd; body = body->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (Box2DFixture::of(fixture)->hasBeginEndReceivers()) {
+                m_fixturesHearBeginOrEnd = true;
+                break;
+            }
+        }
+    }
+    return m_fixturesHearBeginOrEnd;
 }
 
 bool Box2DWorld::canChange(const char* caller) const
@@ -156,10 +184,17 @@ void Box2DWorld::step(float dt)
 {
     if (!canChange("World.step"))
         return;
-    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
-        Box2DBody* object = bodyObject(body);
-        if (object->isTransformDirty() && object->isActive())
-            object->updateTransform();
+    if (std::exchange(m_transformsDirty, false)) {
+        for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+            Box2DBody* object = bodyObject(body);
+            if (!object->isTransformDirty())
+                continue;
+            // An inactive body is read once it is active again.
+            if (object->isActive())
+                object->updateTransform();
+            else
+                m_transformsDirty = true;
+        }
     }
     for (b2Joint* joint = m_world.GetJointList(); joint; joint = joint->GetNext())
         reinterpret_cast<Box2DJoint*>(joint->GetUserData().pointer)->beforeStep();
@@ -167,6 +202,7 @@ void Box2DWorld::step(float dt)
     static const QMetaMethod postSolveSignal = QMetaMethod::fromSignal(&Box2DWorld::postSolve);
     m_hasPreSolveReceivers = isSignalConnected(preSolveSignal);
     m_hasPostSolveReceivers = isSignalConnected(postSolveSignal);
+    updateContactListener();
     m_world.Step(dt, m_velocityIterations, m_positionIterations);
 
     m_timer.start();
@@ -370,9 +406,8 @@ void Box2DWorld::setEnableContactEvents(bool enabled)
     if (m_enableContactEvents == enabled)
         return;
     m_enableContactEvents = enabled;
-    if (enabled)
-        installContactListener();
-    else
+    // Installed again by the next step when something hears contacts.
+    if (!enabled)
         removeContactListener();
     emit enableContactEventsChanged();
 }

@@ -81,6 +81,9 @@ public:
     // library calls back for every touching contact.
     bool hasPreSolveReceivers() const { return m_hasPreSolveReceivers; }
     bool hasPostSolveReceivers() const { return m_hasPostSolveReceivers; }
+    // A body's target moved by other means than the simulation: the step reads the
+    // targets of such bodies before it runs.
+    void noteTransformDirty() { m_transformsDirty = true; }
     // A fixture object is going away: its recorded contacts are dropped.
     void forgetFixture(Box2DFixture* fixture);
 
@@ -126,6 +129,8 @@ private:
     friend class ContactListener;
     void installContactListener();
     void removeContactListener();
+    void updateContactListener();
+    bool anyFixtureHearsBeginOrEnd();
     void findScheduler();
     void synchronizeBodies();
     void emitRecordedContacts();
@@ -149,10 +154,17 @@ private:
     bool m_hasPreSolveReceivers = false;
     bool m_hasPostSolveReceivers = false;
     bool m_enableContactEvents = true;
+    bool m_transformsDirty = false;
     bool m_isEmptyWorld;
     float m_pixelsPerMeter = 32.0f;
     Box2DProfile* m_profile;
+    // Installed in the library world only while something hears contacts: the library
+    // calls it for every touching contact and reports every contact's impulses.
     std::unique_ptr<ContactListener> m_contactListener;
+    // Whether a fixture of this world heard beginContact or endContact when asked at
+    // that generation of the fixtures' receivers.
+    quint64 m_beginEndGeneration = ~quint64(0);
+    bool m_fixturesHearBeginOrEnd = false;
     MipsoScheduler* m_scheduler = nullptr;
     QElapsedTimer m_timer;
     std::vector<PendingContact> m_pendingContacts;

@@ -36,6 +36,14 @@ bool ContactListener::countTouch(Box2DFixture* a, Box2DFixture* b, int change)
     return edge;
 }
 
+void ContactListener::countTouchingChains(b2Contact* contacts)
+{
+    for (b2Contact* contact = contacts; contact; contact = contact->GetNext()) {
+        if (contact->IsTouching())
+            countTouch(Box2DFixture::of(contact->GetFixtureA()), Box2DFixture::of(contact->GetFixtureB()), 1);
+    }
+}
+
 void ContactListener::BeginContact(b2Contact* contact)
 {
     Box2DFixture* a = Box2DFixture::of(contact->GetFixtureA());

@@ -35,6 +35,9 @@ public:
 
     const QList<RecordedContact>& contacts() const { return m_contacts; }
     void clearContacts() { m_contacts.clear(); }
+    // Counts the chain pairs touching in the world's contacts (from the first one of
+    // the list) when the listener comes in late, so that their ends are seen.
+    void countTouchingChains(b2Contact* contacts);
     // The fixture is gone: none of its recorded events may reach it.
     void removeContactsOf(Box2DFixture* fixture);
 

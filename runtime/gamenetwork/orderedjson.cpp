@@ -328,6 +328,13 @@ OrderedJson OrderedJson::parse(const QString& text)
     return OrderedJsonReader(text).read();
 }
 
+OrderedJson OrderedJson::failed(const QString& error)
+{
+    OrderedJson document;
+    document.m_error = error;
+    return document;
+}
+
 const OrderedJson* OrderedJson::member(const QString& key) const
 {
     for (size_t i = m_keys.size(); i-- > 0;) {

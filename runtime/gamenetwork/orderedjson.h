@@ -21,6 +21,8 @@ public:
 
     // Reads the whole text; on failure the value is null and error() says what and where.
     static OrderedJson parse(const QString& text);
+    // A document that could not be read, for `error`.
+    static OrderedJson failed(const QString& error);
 
     bool isValid() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }

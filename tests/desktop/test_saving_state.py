@@ -1,14 +1,12 @@
 """A save or a sign-in that Jira answers slowly shows in the shipped application: a stopped timer's row turns into
 the busy indicator "Saving" until its worklog is made, a second Stop says that the save is under way and sends
-nothing, and the Sign In button turns while the sign-in runs."""
+nothing, and the Sign In button turns while the sign-in runs. Jira holds its answer until the test has seen what it
+checks."""
 import unittest
 
 from desktop import DesktopTestCase, poll
 
 SUMMARY = "Renew TLS certificates"
-# Jira's answer comes this late: long enough for the steps of a test on a loaded machine, shorter than the 30 s
-# without data after which the application gives a request up.
-SLOW_MS = 25000
 
 
 class SavingStateTest(DesktopTestCase):
@@ -22,7 +20,7 @@ class SavingStateTest(DesktopTestCase):
         wexa.start_timer("Renew TLS", SUMMARY)
         self.jira.wait_until_quiet()
         self.jira.control("POST", "faults", {"endpoint": "/rest/api/2/issue/*/worklog", "method": "POST",
-                                             "fault": "latency", "delayMs": SLOW_MS, "count": 1})
+                                             "fault": "hold"})
         self.stop_newest_timer(wexa)
         wexa.answer("OK")
         wexa.wait_for(name="Saving", role="animation", what="the timer's row saving")
@@ -30,17 +28,18 @@ class SavingStateTest(DesktopTestCase):
         self.stop_newest_timer(wexa)
         self.assertIn("This timer is being saved already.", wexa.dialog_text())
         wexa.answer("OK")
+        self.jira.control("POST", "release")
         self.assertTrue(poll(lambda: [post for post in self.jira.worklog_posts() if post["status"] == 201], 30),
                         "the first save made the worklog")
         wexa.wait_until_gone(name="Saving", role="animation")
         self.assertEqual(len(self.jira.worklog_posts()), 1, self.jira.worklog_posts())
 
     def test_sign_in_shows_its_progress(self):
-        self.jira.control("POST", "faults", {"endpoint": "/rest/api/2/myself", "fault": "latency",
-                                             "delayMs": SLOW_MS, "count": 1})
+        self.jira.control("POST", "faults", {"endpoint": "/rest/api/2/myself", "fault": "hold"})
         wexa = self.start_wexa()
         wexa.sign_in(self.jira)
         wexa.wait_for(name="Signing in", role="animation", what="the Sign In button's busy indicator")
+        self.jira.control("POST", "release")
         wexa.wait_for(name="Today", role="label", timeout=60, what="the worklog page's header")
         self.assertFalse(wexa.find_all(name="Signing in", role="animation"))
 

@@ -16,11 +16,12 @@ class SearchTest(DesktopTestCase):
     def test_slow_answer_to_an_earlier_text_not_shown(self):
         wexa = self.signed_in_wexa()
         self.jira.wait_until_quiet()
-        self.jira.control("POST", "faults", {"endpoint": PICKER, "fault": "latency", "delayMs": 6000, "count": 1})
+        self.jira.control("POST", "faults", {"endpoint": PICKER, "fault": "hold"})
         wexa.search("backup")
         self.assertTrue(poll(lambda: self.picker_requests("backup"), 30), "the search for backup reached Jira")
         wexa.retype(wexa.wait_for(description="Search issue", role="text"), "footer")
         wexa.wait_for(name="Footer links", role="label", what="the answer to footer")
+        self.jira.control("POST", "release")
         self.assertTrue(poll(lambda: self.picker_requests("backup")[0]["status"] is not None, 30),
                         "the slow answer to backup was sent")
         # Busy until every answer has come in.

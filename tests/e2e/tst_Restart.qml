@@ -21,8 +21,8 @@ EndToEndTestCase {
         main.destroy()
         wait(50)
         clearRequests()
-        // Jira holds every reply for a while.
-        emulator.control("POST", "faults", { endpoint: "/rest/*", fault: "latency", delayMs: 4000, count: 50 })
+        // Jira holds every reply until the checks below are done.
+        emulator.control("POST", "faults", { endpoint: "/rest/*", fault: "hold", count: 50 })
         startApp()
         tryVerify(() => navigation().visible, 5000, "signed in from the store")
         tryCompare(worklogList(), "count", 3, 3000)

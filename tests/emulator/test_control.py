@@ -123,6 +123,45 @@ class ControlTest(EmulatorCase):
         self.assertEqual(len(self.call("GET", updated).json["values"]), before)
         self.assertEqual(self.call("POST", path, worklog).status, 201)
 
+    def test_hold_fault_keeps_the_body_until_released(self):
+        path = "/rest/api/2/issue/%s/worklog" % self.issues[0]["id"]
+        worklog = {"started": "2024-03-04T09:30:00.000+0000", "timeSpentSeconds": 600}
+        count = self.call("GET", path).json["total"]
+        self.control("POST", "faults", {"endpoint": "/rest/api/2/issue/*/worklog", "method": "POST", "fault": "hold"})
+        self.control("DELETE", "requests")
+        waiting = self.connection()
+        self.addCleanup(waiting.close)
+        waiting.request("POST", path, json.dumps(worklog), {"Authorization": self.auth,
+                                                            "Content-Type": "application/json"})
+        # Carried out at once, its head sent; blanks come while it is held, so the client sees data.
+        held = waiting.getresponse()
+        self.assertEqual(held.status, 201)
+        self.assertEqual(held.read1(1), b" ")
+        self.assertEqual(self.call("GET", path).json["total"], count + 1)
+        self.assertIsNone(self.control("GET", "requests").json[0]["status"], "the log shows the reply once sent")
+        self.assertEqual(self.control("POST", "release").json, {"released": 1})
+        made = json.loads(held.read())
+        self.assertEqual(made["timeSpentSeconds"], 600)
+        entry = self.control("GET", "requests").json[0]
+        self.assertEqual(entry["status"], 201)
+        self.assertGreater(entry["responseBytes"], 0)
+        # A release before the call comes ends the hold: the call is answered at once.
+        self.control("POST", "faults", {"endpoint": MYSELF, "fault": "hold"})
+        self.assertEqual(self.control("POST", "release").json, {"released": 0})
+        self.assertEqual(self.call("GET", MYSELF).json["name"], "ann")
+        # Clearing the faults sends held replies as well, including one without a body.
+        self.control("POST", "faults", {"endpoint": path + "/*", "method": "DELETE", "fault": "hold"})
+        deleting = self.connection()
+        self.addCleanup(deleting.close)
+        deleting.request("DELETE", "%s/%s" % (path, made["id"]), headers={"Authorization": self.auth})
+        arrived = lambda: any(r["method"] == "DELETE" for r in self.control("GET", "requests").json)  # noqa: E731
+        deadline = time.monotonic() + 30
+        while not arrived() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertTrue(arrived(), "the deletion reached the emulator")
+        self.control("DELETE", "faults")
+        self.assertEqual(deleting.getresponse().status, 204)
+
     def test_request_log_clock_and_reset(self):
         self.control("DELETE", "requests")
         self.call("POST", "/rest/api/2/worklog/list", {"ids": [1, 2]})

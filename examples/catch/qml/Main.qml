@@ -46,11 +46,15 @@ GameWindow {
         onGameEnded: match.end()
         // A lost connection ends the match here too, and the matchmaking screen tells why.
         onGameLeft: (room, kicked) => {
-            match.end()
+            match.abandon()
             if (kicked)
                 multiplayer.showMatchmaking()
         }
         onMessageReceived: (player, code, message) => match.receive(code, message)
+        onPlayerLeft: {
+            if (match.ending)
+                match.abandon()
+        }
     }
 
     EntityManager {

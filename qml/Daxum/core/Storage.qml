@@ -62,6 +62,38 @@ Item {
         return 1
     }
 
+    // Hands the stored value to callback(value), or undefined when none can be read (reported
+    // as getValue reports it). A large value (a level) is parsed off the GUI thread and handed
+    // over later, as is any value asked for while an earlier one is still on its way: callbacks
+    // come in the order of the calls, and none after the storage is gone.
+    function __readValue(key, callback) {
+        const name = String(key)
+        let size
+        let text
+        try {
+            size = _private.storedSize(name)
+            if (size !== undefined && size < jsonReader.threadedSize)
+                text = _private.readText(name)
+        } catch (error) {
+            _private.warnDatabaseError(name, error)
+            size = undefined
+        }
+        const answer = (value, error) => {
+            if (size !== undefined && error !== "")
+                _private.warnDatabaseError(name, new SyntaxError("JSON.parse: Parse error (" + error + ")"))
+            if (size === undefined || error !== "") {
+                _private.fail(10, "getValue for key '" + name + "' failed", "getValue")
+                callback(undefined)
+                return
+            }
+            callback(value)
+        }
+        if (size !== undefined && text === undefined)
+            jsonReader.parseStored(_private.name(), name, answer)
+        else
+            jsonReader.parse(text === undefined ? "" : text, answer)
+    }
+
     // The stored values of those of `keys` that hold one, read in one pass: an object
     // by key. For callers that handle many keys at once (a cloud store's reply).
     function __getValues(keys) {
@@ -136,6 +168,10 @@ Item {
             _private.fail(12, "the database could not be read and was started empty", "open")
     }
 
+    JsonReader {
+        id: jsonReader
+    }
+
     QtObject {
         id: _private
 
@@ -195,15 +231,27 @@ Item {
             return result
         }
 
-        function read(key) {
+        // The stored JSON text, or undefined.
+        function readText(key) {
             // What was handed to a cache writer of this database is read back too.
             PendingWrites.finish(name())
             const result = execute("SELECT value FROM settings WHERE setting=?", [key])
             const text = result.rows.length > 0 ? result.rows.item(0).value : null
             log("Storage: getData", name(), key)
-            if (text === null || text === undefined || text === "")
-                return undefined
-            return JSON.parse(text)
+            return text === null || text === undefined || text === "" ? undefined : text
+        }
+
+        // The length of the stored JSON text, or undefined.
+        function storedSize(key) {
+            PendingWrites.finish(name())
+            const rows = execute("SELECT length(value) AS size FROM settings WHERE setting=?", [key]).rows
+            const size = rows.length > 0 ? rows.item(0).size : null
+            return size === null || size === undefined || size === 0 ? undefined : size
+        }
+
+        function read(key) {
+            const text = readText(key)
+            return text === undefined ? undefined : JSON.parse(text)
         }
 
         function write(key, value) {

@@ -513,8 +513,11 @@ function getCountryNameFromCountryCode(countryCode) {
     return countryCode ? countryNamesMap[countryCode] : ""
 }
 
-// flagUrl: the server's base address of the flag images.
+// flagUrl: the server's base address of the flag images. A web address without a host
+// (a client with no server address) gives none, so that no picture asks for it.
 function getFlagUrlFromCountryCode(countryCode, flagUrl) {
+    if (/^https?:\/\/(\/|$)/i.test(flagUrl))
+        return ""
     return countryCode && countryCode.length === 2 ? flagUrl + countryCode + ".png" : ""
 }
 

@@ -50,6 +50,15 @@ Item {
         return held.data
     }
 
+    // Hands the local value to callback(value) as getValue() returns it; a large value
+    // comes later (see Storage.__readValue), callbacks in the order of the calls.
+    function __readValue(key, callback) {
+        webStorageInternal.__readValue(__getModifiedKey(key), held => {
+            callback(held === undefined || held === null || (held.metaData && held.metaData.deletedLocally)
+                     ? undefined : held.data)
+        })
+    }
+
     // Returns 1 when the value is stored locally (it then goes to the server), undefined
     // when it is not (a full disk: nothing is sent either).
     function setValue(key, value, callback) {
@@ -65,7 +74,7 @@ Item {
             const meta = held.metaData || {}
             if (initiallyInServerSync && meta.inServerSync === true && JSON.stringify(value) === JSON.stringify(held.data)) {
                 console.debug("WebStorage: the value for setValue() is the same as already in sync - so no save request is sent for key:",
-                              key, JSON.stringify(value))
+                              key)
                 return 1
             }
             held.data = value

@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import DaxumInternal 4
 import "LevelEditorLogic.js" as Logic
 
 // Creates, saves, loads, removes and exports the game's levels, lists the levels of
@@ -47,6 +48,8 @@ Item {
     property var userBestLevelStats: ({})
     // Level id (as text) → metadata of a download waiting for its level.
     property var __pendingDownloads: ({})
+    // {store, levelMetaData} of the levels asked to load, the one loading first.
+    property var __levelsToLoad: []
 
     property alias authorGeneratedLevelsStorage: authorStorage
     property alias applicationQMLLevelsStorage: qmlStorage
@@ -54,6 +57,7 @@ Item {
     property alias userGeneratedLevelStorage: communityStorage
     property alias downloadedLevelStorage: downloadedStorage
     property alias levelDataObject: workingLevelData
+    property alias __levelFileReader: levelFileReader
 
     signal saveLevelFinished()
     signal loadLevelFinished()
@@ -195,6 +199,10 @@ Item {
 
     LevelData {
         id: workingLevelData
+    }
+
+    JsonReader {
+        id: levelFileReader
     }
 
     Connections {

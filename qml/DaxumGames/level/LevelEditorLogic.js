@@ -290,17 +290,36 @@ function createEntities(e, entityData, fromCommunity) {
     }
 }
 
+// Levels load one after the other in the order asked for: a large record is read off the
+// GUI thread, and a level asked for meanwhile waits for it.
 function loadSingleLevel(e, levelMetaData) {
     if (!LevelRecords.isPlainObject(levelMetaData)) {
         console.debug("WARNING: LevelEditor: loadSingleLevel() needs level metadata, got:", JSON.stringify(levelMetaData))
         return
     }
-    var storageLocation = locationOf(levelMetaData)
-    var store = getStore(e, storageLocation)
+    var store = getStore(e, locationOf(levelMetaData))
     if (!store)
         return
-    store.getLevel(levelMetaData.levelId)
-    var record = store.currentActiveLevel
+    e.__levelsToLoad.push({store: store, levelMetaData: levelMetaData})
+    if (e.__levelsToLoad.length === 1)
+        loadNextLevel(e)
+}
+
+function loadNextLevel(e) {
+    var next = e.__levelsToLoad[0]
+    next.store.readLevel(next.levelMetaData.levelId, function (record) {
+        try {
+            buildLevel(e, next.levelMetaData, record)
+        } finally {
+            e.__levelsToLoad.shift()
+            if (e.__levelsToLoad.length > 0)
+                loadNextLevel(e)
+        }
+    })
+}
+
+function buildLevel(e, levelMetaData, record) {
+    var storageLocation = locationOf(levelMetaData)
     if (!record || !record.levelMetaData || record.levelMetaData.levelId !== levelMetaData.levelId) {
         console.debug("ERROR: LevelEditor: levelData was undefined, so a problem occurred at loading the level for levelObject:",
                       JSON.stringify(levelMetaData))
@@ -408,18 +427,23 @@ function fillApplicationLocations(e) {
     var directory = String(e.applicationJSONLevelsDirectory)
     if (directory === "")
         return
-    var names = Daxum.FileUtils.listFiles(directory, ["*.json"])
-    for (var i = 0; i < names.length; ++i) {
-        var record
-        try {
-            record = JSON.parse(Daxum.FileUtils.readFile(directory + names[i]))
-        } catch (error) {
-            console.debug("WARNING: LevelEditor: the level file " + directory + names[i]
-                          + " is not JSON, no further level files are read")
+    readLevelFiles(e, directory, Daxum.FileUtils.listFiles(directory, ["*.json"]), 0)
+}
+
+// Saves the level files from names[index] on into "applicationJSON", one after the other;
+// a large file is read off the GUI thread.
+function readLevelFiles(e, directory, names, index) {
+    if (index >= names.length)
+        return
+    var path = directory + names[index]
+    e.__levelFileReader.parseFile(path, function (record, error) {
+        if (error !== "") {
+            console.debug("WARNING: LevelEditor: the level file " + path + " is not JSON, no further level files are read")
             return
         }
         e.applicationJSONLevelsStorage.saveLevel(record)
-    }
+        readLevelFiles(e, directory, names, index + 1)
+    })
 }
 
 function gameNetworkOf(e, operation) {
@@ -516,7 +540,12 @@ function downloadLevel(e, levelMetaData) {
         downloadLevelFromId(e, levelId, levelMetaData)
         return
     }
-    if (!e.downloadedLevelStorage.saveLevel(copyOf(record))) {
+    // Saving changes the metadata only: the page's level keeps its own, and its parts are
+    // not copied (a level's text can be megabytes).
+    var downloaded = {}
+    copyRecordInto(record, downloaded)
+    downloaded.levelMetaData = copyOf(record.levelMetaData)
+    if (!e.downloadedLevelStorage.saveLevel(downloaded)) {
         e.levelDownloadedError(levelMetaData, {message: "the level could not be stored"})
         return
     }
@@ -549,8 +578,13 @@ function handleLevelLoaded(e, levelId) {
     if (requested === undefined)
         return
     var record
+    // The client read the body text already; a body left a text is not JSON and is read
+    // again here for its error.
+    var serverLevel = e.gameNetworkItem.currentLevelDataVerbose
+    var body = e.gameNetworkItem.currentLevelData
+    var readBody = serverLevel && typeof serverLevel.data === "string" && typeof body !== "string" ? body : undefined
     try {
-        record = e.userGeneratedLevelStorage.getLocalLevelDataFromServerData(e.gameNetworkItem.currentLevelDataVerbose)
+        record = e.userGeneratedLevelStorage.getLocalLevelDataFromServerData(serverLevel, readBody)
     } catch (error) {
         e.levelDownloadedError(requested, {message: error.message})
         return

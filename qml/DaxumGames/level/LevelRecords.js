@@ -179,6 +179,15 @@ function saveLevel(container, levelData) {
     return true
 }
 
+// Reads the record of the id as getLevel does, for callback(record); a large record comes
+// later (see Storage.__readValue).
+function readLevel(container, levelId, callback) {
+    container.__readValue(String(levelId), function (record) {
+        container.currentActiveLevel = record
+        callback(record)
+    })
+}
+
 // Marks the list and every stored level of a cloud container deleted, then every key the
 // cloud storage knows: keys written while offline are not in its key index yet.
 function clearCloudLevels(container) {

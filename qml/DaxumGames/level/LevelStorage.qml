@@ -26,6 +26,10 @@ Storage {
         return currentActiveLevel
     }
 
+    function readLevel(levelId, callback) {
+        LevelRecords.readLevel(levelStorage, levelId, callback)
+    }
+
     function removeLevel(levelId) {
         LevelRecords.removeLevel(levelStorage, levelId)
     }

@@ -18,6 +18,13 @@ Item {
         return undefined
     }
 
+    // getLevel() for callback(record), which a container that reads large records off the
+    // GUI thread calls later; callbacks come in the order of the calls.
+    function readLevel(levelId, callback) {
+        getLevel(levelId)
+        callback(currentActiveLevel)
+    }
+
     function removeLevel(levelId) {
     }
 

@@ -19,7 +19,9 @@ WebStorage {
     databaseName: storageLocation
 
     function saveLevel(levelData) {
-        console.debug("saveLevel called for:", JSON.stringify(levelData))
+        // The id only: a level's text can be megabytes.
+        console.debug("saveLevel called for:", LevelRecords.isPlainObject(levelData) && LevelRecords.isPlainObject(levelData.levelMetaData)
+                      ? "level " + levelData.levelMetaData.levelId : "no level record")
         const problem = LevelRecords.recordProblem(levelData)
         if (problem !== "" || !LevelRecords.hasLevelId(levelData.levelMetaData.levelId)) {
             console.debug("WARNING: LevelStorageDownloadedLevels: level not saved:", problem || "it has no levelId")
@@ -43,6 +45,10 @@ WebStorage {
 
     function getLevel(levelId) {
         currentActiveLevel = getValue(String(levelId))
+    }
+
+    function readLevel(levelId, callback) {
+        LevelRecords.readLevel(downloadedStorage, levelId, callback)
     }
 
     function loadAllLevels() {

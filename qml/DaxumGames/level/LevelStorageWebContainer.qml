@@ -32,8 +32,9 @@ LevelStorageBase {
         return true
     }
 
-    // Throws when the level body is not a JSON object.
-    function getLocalLevelDataFromServerData(serverLevelData) {
+    // Throws when the level body is not a JSON object. `readBody`: the body when it was read
+    // already (a level's text can be megabytes), else it is read here.
+    function getLocalLevelDataFromServerData(serverLevelData, readBody) {
         // The server's fields without the body, which is read below and can be megabytes.
         const metaData = {}
         for (const key of LevelRecords.copyableKeys(serverLevelData)) {
@@ -45,7 +46,7 @@ LevelStorageBase {
         metaData.levelName = serverLevelData.name
         metaData.storageLocation = storageLocation
         metaData.data = null
-        const body = LevelBody.take(serverLevelData)
+        const body = readBody !== undefined ? readBody : LevelBody.take(serverLevelData)
         if (!LevelRecords.isPlainObject(body))
             throw new Error("the level body of level " + serverLevelData.id + " is not an object")
         const custom = LevelRecords.isPlainObject(body.customLevelMetaData) ? body.customLevelMetaData : {}

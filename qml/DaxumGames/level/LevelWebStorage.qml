@@ -22,6 +22,10 @@ WebStorage {
         currentActiveLevel = getValue(String(levelId))
     }
 
+    function readLevel(levelId, callback) {
+        LevelRecords.readLevel(levelWebStorage, levelId, callback)
+    }
+
     function removeLevel(levelId) {
         LevelRecords.removeLevel(levelWebStorage, levelId)
     }

@@ -17,7 +17,9 @@ private slots:
     void rotatedItemPlacesBodyAtItsCorner();
     void bodyInTheItemHoldingItsWorldLiesAtItsOrigin_data();
     void bodyInTheItemHoldingItsWorldLiesAtItsOrigin();
+    void foreignMovesMarkDirtySimulationDoesNot_data();
     void foreignMovesMarkDirtySimulationDoesNot();
+    void inactiveBodyTakesItsMovedItemWhenActiveAgain();
     void forceActsInTheBodyFrame();
     void stepSignalsReachReceiversConnectedLater();
     void torqueAndVelocityConvert();
@@ -158,12 +160,22 @@ void TestBox2DBody::bodyInTheItemHoldingItsWorldLiesAtItsOrigin()
     QCOMPARE(scene.world()->toPixels(body->body()->GetPosition()).x(), 0.0);
 }
 
+// The item moved by the game moves its body, whether it is the body's target or,
+// without one, its parent.
+void TestBox2DBody::foreignMovesMarkDirtySimulationDoesNot_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("target") << QByteArray("target: spinner; ");
+    QTest::newRow("parent item") << QByteArray();
+}
+
 void TestBox2DBody::foreignMovesMarkDirtySimulationDoesNot()
 {
+    QFETCH(QByteArray, target);
     PhysicsScene scene(R"(
 World {
     Item { id: spinner; objectName: "item"; width: 20; height: 20; transformOrigin: Item.Center
-        Body { objectName: "body"; target: spinner; bodyType: Body.Dynamic; angularVelocity: 90
+        Body { objectName: "body"; )" + target + R"(bodyType: Body.Dynamic; angularVelocity: 90
             Box { width: 20; height: 20; density: 1 } } }
 })");
     auto* body = scene.find<Box2DBody>("body");
@@ -178,6 +190,24 @@ World {
     scene.step(1);
     QVERIFY(!body->isTransformDirty());
     QVERIFY(qAbs(item->x() - 200) < 1);
+}
+
+void TestBox2DBody::inactiveBodyTakesItsMovedItemWhenActiveAgain()
+{
+    PhysicsScene scene(R"(
+World {
+    gravity: Qt.point(0, 0)
+    Item { id: parked; objectName: "item"; width: 20; height: 20
+        Body { objectName: "body"; target: parked; bodyType: Body.Dynamic; active: false
+            Box { width: 20; height: 20; density: 1 } } }
+})");
+    auto* body = scene.find<Box2DBody>("body");
+    auto* item = scene.find<QQuickItem>("item");
+    item->setX(200);
+    scene.step(2);
+    body->setActive(true);
+    scene.step(1);
+    QCOMPARE(scene.world()->toPixels(body->body()->GetPosition()), QPointF(200, 0));
 }
 
 void TestBox2DBody::forceActsInTheBodyFrame()

@@ -58,6 +58,11 @@ private slots:
     void qmlHandlersReceiveContactChangedAndSolves();
     void qmlHandlersOnOneFixtureReceiveBeginAndEnd_data();
     void qmlHandlersOnOneFixtureReceiveBeginAndEnd();
+    void contactListenerOnlyWhileSomethingHears_data();
+    void contactListenerOnlyWhileSomethingHears();
+    void contactListenerGoesWithTheLastReceiver();
+    void lateHandlerHearsTheEndOfATouchingPair_data();
+    void lateHandlerHearsTheEndOfATouchingPair();
     void bodyAtFindsLastCreated();
     void changesFromPreSolveAreRefused();
     void destroyedBodyGetsNoPendingSignals();
@@ -248,6 +253,91 @@ void TestBox2DWorld::qmlHandlersOnOneFixtureReceiveBeginAndEnd()
     scene.find<Box2DBody>("upperBody")->target()->setY(0);
     scene.step(1);
     QCOMPARE(handlers->property("ended").toStringList(), QStringList { other });
+}
+
+// The library does work for every contact while a listener is installed, so the
+// world installs one only while a handler needs it.
+void TestBox2DWorld::contactListenerOnlyWhileSomethingHears_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<bool>("installs");
+    QTest::newRow("beginContact") << QByteArray("target: world.upperBox; function onBeginContact() {}") << true;
+    QTest::newRow("endContact") << QByteArray("target: world.lowerBox; function onEndContact() {}") << true;
+    QTest::newRow("preSolve") << QByteArray("target: world; function onPreSolve() {}") << true;
+    QTest::newRow("postSolve") << QByteArray("target: world; function onPostSolve() {}") << true;
+    QTest::newRow("contactChanged") << QByteArray("target: world.upperBox; function onContactChanged() {}") << false;
+}
+
+void TestBox2DWorld::contactListenerOnlyWhileSomethingHears()
+{
+    QFETCH(QByteArray, handler);
+    QFETCH(bool, installs);
+    PhysicsScene scene(StackedBoxes);
+    scene.step(1);
+    QVERIFY(!scene.world()->hasContactListener());
+    QQmlComponent component(&scene.engine);
+    component.setData("import QtQml\nConnections { " + handler + " }", QUrl());
+    QQmlContext context(&scene.engine);
+    context.setContextProperty(QStringLiteral("world"), scene.world());
+    std::unique_ptr<QObject> connections(component.create(&context));
+    QVERIFY2(connections, qPrintable(component.errorString()));
+    scene.step(1);
+    QCOMPARE(scene.world()->hasContactListener(), installs);
+}
+
+// Qt keeps answering that a signal once handled in QML is connected, so only a
+// receiver in C++ shows that the listener goes with the last one.
+void TestBox2DWorld::contactListenerGoesWithTheLastReceiver()
+{
+    PhysicsScene scene(StackedBoxes);
+    auto* upper = scene.find<Box2DFixture>("upperBox");
+    const QMetaObject::Connection begin = connect(upper, &Box2DFixture::beginContact, this, [] {});
+    const QMetaObject::Connection solve = connect(scene.world(), &Box2DWorld::postSolve, this, [] {});
+    scene.step(1);
+    QVERIFY(scene.world()->hasContactListener());
+    disconnect(begin);
+    scene.step(1);
+    QVERIFY(scene.world()->hasContactListener());
+    disconnect(solve);
+    scene.step(1);
+    QVERIFY(!scene.world()->hasContactListener());
+}
+
+// A handler connected while its fixture already touches another gets no begin for
+// that pair but its end; a chain's pair ends with its last touching contact.
+void TestBox2DWorld::lateHandlerHearsTheEndOfATouchingPair_data()
+{
+    QTest::addColumn<QByteArray>("scene");
+    QTest::addColumn<QString>("listening");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("lifted");
+    QTest::newRow("box on box") << StackedBoxes << "lowerBox" << "upperBox" << "upperBody";
+    QTest::newRow("ball on chain") << QByteArray(R"(
+World {
+    Item { y: 200; Body { Chain { objectName: "chain"; vertices: [Qt.point(0, 0), Qt.point(150, 0), Qt.point(300, 0)] } } }
+    Item { x: 100; y: 178
+        Body { objectName: "ballBody"; bodyType: Body.Dynamic; Circle { objectName: "ball"; radius: 10; density: 1 } } }
+})") << "chain" << "ball" << "ballBody";
+}
+
+void TestBox2DWorld::lateHandlerHearsTheEndOfATouchingPair()
+{
+    QFETCH(QByteArray, scene);
+    QFETCH(QString, listening);
+    QFETCH(QString, other);
+    QFETCH(QString, lifted);
+    PhysicsScene physics(scene);
+    // Settled, still awake: the contacts of sleeping bodies are not updated.
+    physics.step(10);
+    auto* fixture = physics.find<Box2DFixture>(listening.toLatin1());
+    QSignalSpy begin(fixture, &Box2DFixture::beginContact);
+    QSignalSpy end(fixture, &Box2DFixture::endContact);
+    physics.step(2);
+    QCOMPARE(begin.count(), 0);
+    physics.find<Box2DBody>(lifted.toLatin1())->target()->setY(0);
+    physics.step(1);
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(end.at(0).at(0).value<QObject*>()->objectName(), other);
 }
 
 void TestBox2DWorld::bodyAtFindsLastCreated()

@@ -120,7 +120,8 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("AppIconBase"), QStringLiteral("GameNetworkCipher"),
                                    QStringLiteral("GameNetworkDecryptionWorker"),
-                                   QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonValues"),
+                                   QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),
+                                   QStringLiteral("JsonValues"),
                                    QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
                                    QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyFanout"),

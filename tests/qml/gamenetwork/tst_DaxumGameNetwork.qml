@@ -483,6 +483,24 @@ TestCase {
         compare(client.userName, data.name)
     }
 
+    // A client without a server address (no configured host) names no flag address, which
+    // every flag picture would ask for in vain; a local folder of flags has no host either.
+    function test_flag_address_data() {
+        return [
+            {"tag": "no server address", "hostingUrl": "https:///api/", "flag": ""},
+            {"tag": "no server address, http", "hostingUrl": "http:///api/", "flag": ""},
+            {"tag": "a server", "hostingUrl": "https://games.invalid/api/",
+             "flag": "https://games.invalid/client/flags/v1/AT.png"},
+            {"tag": "a local folder", "hostingUrl": "file:///srv/api/", "flag": "file:///srv/client/flags/v1/AT.png"},
+        ]
+    }
+
+    function test_flag_address(data) {
+        start({"autoLogin": false, "pauseRequests": true, "hostingUrl": data.hostingUrl})
+        compare(client.getFlagUrlFromLocale("de_AT"), data.flag)
+        compare(client.getFlagUrlFromLocale(""), "")
+    }
+
     function test_country_codes_of_the_user() {
         start({"autoLogin": false, "pauseRequests": true})
         const cases = [["de", "US", "en_US"], ["de_AT", "US", "de_US"], ["de_AT.UTF-8", "CH", "de_CH.UTF-8"],

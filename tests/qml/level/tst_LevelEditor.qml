@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.LocalStorage
 import QtTest
 import Daxum
 import DaxumTest
 import "fulldisk.js" as FullDisk
+import "largelevel.js" as LargeLevel
 
 // The level editor on the device: new, saved, duplicated, loaded, removed and exported
 // levels, the shipped locations filled at start, level base files and the order of
@@ -462,5 +464,72 @@ TestCase {
         world.editor.loadSingleLevel({"levelId": 5})
         compare(events, [])
         compare(world.editor.currentLevelId, undefined)
+    }
+
+    // Each level's name and the x of its boxes in the order made, as its load finishes.
+    function followLoads(world) {
+        const loads = []
+        world.editor.loadLevelFinished.connect(() => loads.push([world.editor.currentLevelName,
+                                                                 LargeLevel.creationOrder(world.manager)]))
+        return loads
+    }
+
+    // A large stored record is read off the GUI thread: the level is built after the call
+    // returns, its entities in the record's order, and a level asked for meanwhile after it.
+    function test_a_large_stored_level_loads_later_in_document_order() {
+        const world = createWorld()
+        const loads = followLoads(world)
+        authorDatabase.setValue("5", LargeLevel.record(300, {"levelId": 5, "levelName": "Large",
+                                                             "storageLocation": "authorGenerated"}))
+        authorDatabase.setValue("6", {"levelMetaData": {"levelId": 6, "levelName": "Small", "storageLocation": "authorGenerated"},
+                                      "entityData": {}, "editableComponentData": {}, "customData": {}})
+        world.editor.loadSingleLevel({"levelId": 5})
+        world.editor.loadSingleLevel({"levelId": 6})
+        compare(events, [], "nothing is built while the caller waits")
+        tryVerify(() => loads.length === 2, 30000)
+        compare(loads[0], ["Large", LargeLevel.documentOrder(300)])
+        compare(loads[1][0], "Small")
+        compare(world.editor.currentLevelName, "Small")
+    }
+
+    function test_a_broken_large_stored_level_is_reported() {
+        const world = createWorld()
+        const text = JSON.stringify(LargeLevel.record(300, {"levelId": 5, "storageLocation": "authorGenerated"}))
+        const identifier = System.getConfigValue("identifier")
+        LocalStorage.openDatabaseSync((identifier === undefined || identifier === null ? "" : String(identifier))
+                                      + "-authorGenerated", "1.0", "StorageDatabase", 100000)
+            .transaction(tx => tx.executeSql("INSERT OR REPLACE INTO settings VALUES (?,?)", ["5", text.slice(0, -2)]))
+        world.editor.loadSingleLevel({"levelId": 5})
+        tryVerify(() => LogMessages.texts.some(line => line.indexOf("levelData was undefined") >= 0), 30000)
+        verify(LogMessages.texts.some(line => line.indexOf("Storage: database error for key '5'") >= 0))
+        compare(events, [])
+        compare(world.editor.currentLevelId, undefined)
+    }
+
+    // A large level file is read off the GUI thread: the location fills after the start,
+    // and the level loads with its entities in the file's order; a broken one is reported.
+    function test_a_large_shipped_level_is_read_later_data() {
+        return [{"tag": "whole", "folder": "largeWhole/", "cut": false},
+                {"tag": "cut off", "folder": "largeCut/", "cut": true}]
+    }
+
+    function test_a_large_shipped_level_is_read_later(data) {
+        const folder = FileUtils.defaultWritablePath() + data.folder
+        const text = JSON.stringify(LargeLevel.record(300, {"levelId": 30, "levelName": "Big"}))
+        verify(FileUtils.writeFile(folder + "big.json", data.cut ? text.slice(0, -2) : text))
+        const world = createWorld({"applicationJSONLevelsDirectory": "file://" + folder})
+        const editor = world.editor
+        compare(editor.applicationJSONLevels, [], "not read while the start waits")
+        if (data.cut) {
+            tryVerify(() => LogMessages.texts.some(line => line.indexOf("WARNING: LevelEditor: the level file") >= 0), 30000)
+            compare(editor.applicationJSONLevels, [])
+            return
+        }
+        tryVerify(() => editor.applicationJSONLevels.length === 1, 30000)
+        const loads = followLoads(world)
+        editor.loadSingleLevel(editor.applicationJSONLevels[0])
+        compare(loads, [])
+        tryVerify(() => loads.length === 1, 30000)
+        compare(loads[0], ["Big", LargeLevel.documentOrder(300)])
     }
 }

@@ -455,16 +455,31 @@ TestCase {
             tryVerify(() => eventsNamed("levelDownloadedSuccessfully").length === 1, 10000)
             compare(Object.keys(client.currentLevelData.entityData), ids)
             editor.loadSingleLevel(editor.downloadedLevels[0])
+            // A large stored level is read off the GUI thread and built after the call returns.
+            compare(editor.currentLevelStorageLocation === "downloaded", !data.large)
+            tryCompare(editor, "currentLevelStorageLocation", "downloaded", 10000)
         }
         compare(Object.keys(editor.currentLevelData.entityData), ids)
         compare(world.manager.getEntityArrayByType("box").map(box => box.entityId), ids)
     }
 
-    // A level's body can be megabytes: it is logged short, whether listed or loaded.
-    function test_a_large_level_is_logged_short() {
+    // A level's body can be megabytes: it is logged short, whether listed and loaded, or
+    // downloaded, stored and loaded.
+    function test_a_large_level_is_logged_short_data() {
+        return [{"tag": "listed", "fetch": "page"}, {"tag": "downloaded by id", "fetch": "id"}]
+    }
+
+    function test_a_large_level_is_logged_short(data) {
         const body = JSON.stringify({"customData": {"text": "x".repeat(300000)}})
         const levelId = seedLevel({"name": "Large", "data": body})
-        editor.loadSingleLevel(showPage(levelId))
+        if (data.fetch === "page") {
+            editor.loadSingleLevel(showPage(levelId))
+        } else {
+            editor.downloadLevelFromId(levelId)
+            tryVerify(() => eventsNamed("levelDownloadedSuccessfully").length === 1, 10000)
+            editor.loadSingleLevel(editor.downloadedLevels[0])
+            tryCompare(editor, "currentLevelStorageLocation", "downloaded", 10000)
+        }
         compare(editor.currentLevelData.customData.text.length, 300000)
         verify(LogMessages.texts.some(text => text.indexOf("DaxumGameNetwork: reply:") >= 0))
         const longest = Math.max(...LogMessages.texts.map(text => text.length))
@@ -489,4 +504,5 @@ TestCase {
         tryVerify(() => editor.userBestLevelStats.time_limit === 24, 10000)
         verify("best_quality" in editor.userBestLevelStats)
     }
+
 }

@@ -111,12 +111,13 @@ WexaTestCase {
         model.destroy()
         clearRequests()
         // Jira answers slowly after the restart: the list must come from the cache.
-        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/myself", fault: "latency", delayMs: 2000 })
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/myself", fault: "hold" })
         createModel()
         compare(model.initialized, true)
         compare(model.loggedIn, true)
         tryCompare(model.worklogs, "count", 3)
         compare(requests("/rest/api/2/worklog/updated").length, 0)
+        emulator.control("POST", "release")
         tryCompare(model, "initialDataLoaded", true, 15000)
         // The incremental synchronisation goes on from the stored load date.
         const updated = requests("/rest/api/2/worklog/updated")

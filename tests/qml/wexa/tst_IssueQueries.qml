@@ -83,12 +83,12 @@ WexaTestCase {
         signIn()
         const shown = []
         model.searchWorklogsModelChanged.connect(() => shown.push(model.searchWorklogsModel.map(row => row.key)))
-        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/issue/picker", fault: "latency", delayMs: 2000,
-                                             count: 1 })
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/issue/picker", fault: "hold" })
         dispatcher.doSearch("report")
         tryVerify(() => requests("/rest/api/2/issue/picker").length === 1, 5000, "the slow search reached Jira")
         dispatcher.doSearch("printer")
         compare(waitForEvent("issuesSearched").args[0], "printer")
+        emulator.control("POST", "release")
         tryVerify(() => requests("/rest/api/2/issue/picker").every(entry => entry.status !== null), 15000,
                   "the slow search was answered")
         tryVerify(() => !model.loading, 5000)

@@ -128,8 +128,7 @@ WexaTestCase {
         const timer = model.worklogsModel[0]
         tryVerify(() => !model.loading)
         clearRequests()
-        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "latency",
-                                             delayMs: 1500, count: 1 })
+        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "hold" })
         NativeDialogAnswers.answerNext(true, "first")
         dispatcher.saveRunningWorklog(timer.id, timer.issueId, timer.started)
         tryVerify(() => model.isSaving(timer.id), 5000, "the timer is saving")
@@ -141,6 +140,7 @@ WexaTestCase {
         tryVerify(() => shown.length === 1, 5000, "the second stop says something")
         NativeDialogAnswers.answering.disconnect(note)
         compare(shown, ["This timer is being saved already."])
+        emulator.control("POST", "release")
         waitForEvent("worklogSaved")
         verify(!model.isSaving(timer.id), "saved")
         compare(requests("/worklog", "POST").length, 1)

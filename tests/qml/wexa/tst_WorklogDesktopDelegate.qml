@@ -135,12 +135,12 @@ WexaTestCase {
         const indicator = findChild(row, "busyIndicator")
         verify(!indicator.visible)
         verify(findChild(row, "badge").visible)
-        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "latency",
-                                             delayMs: 1500, count: 1 })
+        emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "hold" })
         dispatcher.saveWorklog(tempId, issueId("DEMO-1"), model.runningTimers[tempId].started, 60, "")
         tryVerify(() => indicator.visible, 5000, "the row shows its save")
         verify(!findChild(row, "badge").visible, "in place of the running time")
         compare(indicator.Accessible.name, "Saving")
+        emulator.control("POST", "release")
         waitForEvent("worklogSaved")
         verify(!indicator.visible, "saved")
     }

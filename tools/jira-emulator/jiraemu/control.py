@@ -1,4 +1,5 @@
-"""The control interface for tests, under /_emulator/: reset, seed, clock, faults, request log, tokens."""
+"""The control interface for tests, under /_emulator/: reset, seed, clock, faults and the release of held replies,
+request log, tokens."""
 from emulatorcommon import FaultControl, control_action
 
 from .clock import format_jira_date, parse_iso_ms
@@ -31,7 +32,8 @@ class Control(FaultControl):
     def handle(self, request):
         name = request.path[len(PREFIX):].strip("/")
         action = control_action(self, request.method, name, [("POST", "token", "token"),
-                                                              ("POST", "consent", "consent")])
+                                                              ("POST", "consent", "consent"),
+                                                              ("POST", "release", "release")])
         if action is None:
             return Reply(404, {"error": "no control action %s %s" % (request.method, name)})
         try:
@@ -66,6 +68,10 @@ class Control(FaultControl):
     def clear_faults(self, body):
         self.emulator.faults.clear()
         return Reply(204)
+
+    def release(self, body):
+        """Sends the replies that "hold" faults keep back and ends the hold faults not met yet."""
+        return Reply(200, {"released": self.emulator.faults.release()})
 
     def clock(self, body):
         now = self.emulator.clock.now_ms()

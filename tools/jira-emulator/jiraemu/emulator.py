@@ -56,7 +56,7 @@ class Emulator:
         self.demo_user = demo.seed(self.store, self.demo_password, self.store.mode == "cloud")
 
     def dispatch(self, request):
-        """The reply to one request, DROP or HANG."""
+        """The reply to one request, a held reply, DROP or HANG."""
         if request.path.startswith(CONTROL_PREFIX):
             with self.store.lock:
                 return self.control.handle(request)
@@ -72,6 +72,9 @@ class Emulator:
             fault = self.faults.take(request.method, request.path, now) or (
                 self.faults.take(request.method, api_path, now) if api_path != request.path else None)
         handled = None
+        if fault is not None and fault["fault"] == "hold":
+            with self.store.lock:
+                return self.faults.hold(self._route(request))
         if fault is not None and fault.get("afterHandling"):
             # The request is carried out; the fault then meets its reply (a save whose outcome the client never learns).
             with self.store.lock:

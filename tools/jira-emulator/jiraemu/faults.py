@@ -1,11 +1,12 @@
 """Faults that tests switch on for the next N calls of an endpoint."""
 import fnmatch
+import threading
 
 from emulatorcommon import CountedFaults, FaultError
 
 from .messages import Reply, jira_error
 
-KINDS = ("status", "drop", "hang", "latency", "malformed", "huge")
+KINDS = ("status", "drop", "hang", "latency", "hold", "malformed", "huge")
 HUGE_DEFAULT_BYTES = 8 * 1024 * 1024
 _DEFAULT_MESSAGES = {
     401: "You are not authenticated. Authentication required to perform this operation.",
@@ -22,16 +23,36 @@ class Faults(CountedFaults):
         super().__init__()
         # Rate limits that refuse every call of their endpoint until their wait is over: {method, endpoint, until}.
         self.holds = []
+        # Replies of "hold" faults that wait for release().
+        self.held = []
 
     def clear(self):
         self.pending.clear()
         self.holds.clear()
+        self.release()
+
+    def hold(self, reply):
+        held = HeldReply(reply)
+        self.held.append(held)
+        return held
+
+    def release(self):
+        """Sends every held reply and ends the hold faults still pending; returns how many replies were held."""
+        self.pending[:] = [fault for fault in self.pending if fault["fault"] != "hold"]
+        count = len(self.held)
+        for held in self.held:
+            held.released.set()
+        self.held.clear()
+        return count
 
     def add(self, spec):
         """spec: endpoint (glob on the path), method (optional), count, fault and its values; afterHandling: the
         request is carried out before the fault meets its reply. A 429 or 503 names its wait in retryAfter
         (seconds, default 5; null for none); with refuseEarly, calls of the endpoint before the wait is over are
-        refused in the same way, as Jira refuses a retry that comes too soon."""
+        refused in the same way, as Jira refuses a retry that comes too soon. A "hold" is carried out at once and
+        its status line and headers sent, but its body waits for a release (POST /_emulator/release), however long
+        the test takes to look: a blank is sent each second meanwhile, so that the client sees data coming and does
+        not give up."""
         if not isinstance(spec, dict) or not isinstance(spec.get("endpoint"), str):
             raise FaultError("endpoint (a path pattern such as /rest/api/2/issue/*/worklog) is required")
         kind = spec.get("fault", "status")
@@ -61,6 +82,14 @@ class Faults(CountedFaults):
     @staticmethod
     def _matches(fault, method, path):
         return (fault.get("method") or method).upper() == method and fnmatch.fnmatchcase(path, fault["endpoint"])
+
+
+class HeldReply:
+    """A reply whose body is sent once a test releases it."""
+
+    def __init__(self, reply):
+        self.reply = reply
+        self.released = threading.Event()
 
 
 def retry_after(fault):

@@ -6,6 +6,7 @@ import threading
 from emulatorcommon import drop_connection, make_certificate, send_head  # noqa: F401 - make_certificate for https runs
 
 from .emulator import DROP, HANG
+from .faults import HeldReply
 from .messages import Request
 
 HOST = "127.0.0.1"
@@ -32,14 +33,57 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         if reply is DROP:
             drop_connection(self)
             return
+        if isinstance(reply, HeldReply):
+            self._send_when_released(request, reply)
+            return
+        self._send(request, reply)
+
+    def _send(self, request, reply):
         send_head(self, reply)
-        if request.log_entry is not None:
-            # The header lines buffered so far, the blank line that ends them, the body.
-            request.log_entry["responseBytes"] = sum(map(len, self._headers_buffer)) + 2 + len(reply.body)
-            request.log_entry["status"] = reply.status
+        self._log_reply(request, reply.status, self._head_bytes() + len(reply.body))
         self.end_headers()
         if self.command != "HEAD":
             self.wfile.write(reply.body)
+
+    def _head_bytes(self):
+        """The header lines buffered so far and the blank line that ends them."""
+        return sum(map(len, self._headers_buffer)) + 2
+
+    @staticmethod
+    def _log_reply(request, status, size):
+        if request.log_entry is not None:
+            request.log_entry["responseBytes"] = size
+            request.log_entry["status"] = status
+
+    def _send_when_released(self, request, held):
+        """Status line and headers at once; then a chunk of one blank each second (white space before JSON) until
+        the test releases the reply, and the body. The request log shows the reply once it is complete."""
+        reply = held.reply
+        if not reply.body or self.command == "HEAD":
+            # Nothing to send the blanks in: the whole reply waits.
+            held.released.wait(HANG_LIMIT_SECONDS)
+            self._send(request, reply)
+            return
+        self.send_response(reply.status)
+        for name, value in reply.headers.items():
+            self.send_header(name, value)
+        self.send_header("Transfer-Encoding", "chunked")
+        head_bytes = self._head_bytes()
+        self.end_headers()
+        blank = b"1\r\n \r\n"
+        sent = 0
+        try:
+            for _ in range(HANG_LIMIT_SECONDS):
+                if held.released.wait(1):
+                    break
+                self.wfile.write(blank)
+                sent += len(blank)
+            last = b"%x\r\n%s\r\n0\r\n\r\n" % (len(reply.body), reply.body)
+            self.wfile.write(last)
+        except OSError:
+            self.close_connection = True
+            return
+        self._log_reply(request, reply.status, head_bytes + sent + len(last))
 
     def _wait_for_the_client_to_close(self):
         """Nothing is sent: the request stays unanswered until the client closes its end (or ten minutes pass)."""

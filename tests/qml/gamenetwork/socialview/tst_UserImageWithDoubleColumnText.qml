@@ -66,17 +66,32 @@ SocialScope {
         }
 
         function findDetailLine() {
-            const lines = row.textItem.parent.children
-            return Array.from(lines).find(line => line.text === row.detailText && line !== row.textItem)
+            return findChild(row, "detailLine")
+        }
+
+        // The subtext's place below the name, which shows the room the lines between take.
+        function subtextOffset() {
+            waitForItemPolished(row.textItem.parent)
+            return row.subtextItem.mapToItem(row.textItem, 0, 0).y
+        }
+
+        function shownDetails() {
+            const details = findChild(row, "details")
+            return details && details.visible ? details : null
         }
 
         function test_details_wrap_and_the_row_grows() {
-            const details = findChild(row, "details")
-            verify(!details.visible)
-            compare(details.height, 0)
+            row.subtext = "You are friends"
+            const withoutDetails = subtextOffset()
+            compare(shownDetails(), null)
+            row.details = []
+            compare(shownDetails(), null, "an empty list shows nothing")
+            compare(subtextOffset(), withoutDetails, "and takes no room")
             row.details = [{"text": "Level 7", "icon": IconType.star}]
+            const details = shownDetails()
+            verify(details)
             waitForItemPolished(details)
-            verify(details.visible)
+            compare(subtextOffset(), withoutDetails + details.height + 1 + 2 * root.dp(3))
             const oneLine = details.height
             const entry = details.children[0]
             compare(entry.children[0].color, Qt.color("#999"))

@@ -81,8 +81,9 @@ Item {
         actionButtons = made
     }
 
+    // Few messages have more than one action: their component is looked up only then.
     function createActionButton(entry) {
-        const button = actionButtonComponent.createObject(buttonRow, {
+        const button = Qt.createComponent("ActionButton.qml").createObject(buttonRow, {
             "text": entry && entry.name !== undefined ? entry.name : "",
             "backgroundColor": entry && entry.backgroundColor ? entry.backgroundColor : "grey",
             "paddingVertical": dp(4),
@@ -109,17 +110,12 @@ Item {
             rebuildActionButtons()
     }
 
-    Component {
-        id: actionButtonComponent
-
-        ActionButton {}
-    }
-
+    // The parts are placed by position rather than anchors: a chat makes a bubble per
+    // message, and every anchored part would carry an anchors object of its own.
     Text {
         id: timeLine
 
-        anchors.bottom: shadow.top
-        anchors.bottomMargin: dp(7)
+        y: shadow.y - dp(7) - height
         // Centred on the message column, whichever side the bubble stands on.
         x: messageBubble.parent ? messageBubble.parent.width / 2 - messageBubble.x - width / 2 : 0
         visible: messageBubble.date !== "" || messageBubble.time !== ""
@@ -133,7 +129,7 @@ Item {
     Rectangle {
         id: shadow
 
-        anchors.bottom: parent.bottom
+        y: messageBubble.height - height
         width: bubble.width + dp(1)
         height: bubble.height + dp(1)
         radius: bubble.radius * width / Math.max(bubble.width, 1)
@@ -144,7 +140,7 @@ Item {
     Rectangle {
         id: bubble
 
-        anchors.top: shadow.top
+        y: shadow.y
         width: messageText.width + dp(20)
         height: messageBubble.bubbleHeight()
         radius: dp(8)
@@ -170,10 +166,8 @@ Item {
         Row {
             id: buttonRow
 
-            anchors.right: parent.right
-            anchors.rightMargin: dp(10)
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: dp(4)
+            x: bubble.width - width - dp(10)
+            y: bubble.height - height - dp(4)
             spacing: dp(4)
             layoutDirection: Qt.RightToLeft
 
@@ -193,31 +187,12 @@ Item {
         }
     }
 
-    // Made only for a message the server has not confirmed yet: most messages never need it.
+    // Made only for a message the server has not confirmed yet: most messages never need
+    // it, and a spinner of its own file costs a confirmed bubble no component object.
     Loader {
-        anchors.right: shadow.left
-        anchors.rightMargin: dp(4)
-        anchors.bottom: shadow.bottom
-        anchors.bottomMargin: dp(1)
+        x: shadow.x - width - dp(4)
+        y: shadow.y + shadow.height - dp(1) - height
         active: !messageBubble.approved
-
-        sourceComponent: Text {
-            id: spinner
-
-            // Tells assistive technology that the text still waits for the server.
-            Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Sending")
-            text: "\uf110"
-            font.family: typeof iconFontName !== "undefined" ? iconFontName : Qt.application.font.family
-            font.pixelSize: dp(10)
-            color: tintColor
-
-            RotationAnimation on rotation {
-                from: 0
-                to: 360
-                duration: 1000
-                loops: Animation.Infinite
-            }
-        }
+        source: "MessageBubbleSpinner.qml"
     }
 }

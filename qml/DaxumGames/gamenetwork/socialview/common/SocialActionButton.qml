@@ -30,7 +30,7 @@ Rectangle {
 
         anchors.centerIn: parent
         color: "white"
-        font.family: socialViewItem.bodyFontName
+        font.family: socialViewItem ? socialViewItem.bodyFontName : Qt.application.font.family
         font.pixelSize: sp(22)
     }
 

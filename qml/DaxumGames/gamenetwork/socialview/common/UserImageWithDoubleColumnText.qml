@@ -9,7 +9,7 @@ Item {
 
     property alias text: nameText.text
     property alias subtext: subtextText.text
-    property alias detailText: detailLine.text
+    property string detailText
     property alias userImageSource: userImage.source
     property alias locale: userImage.locale
     readonly property alias textItem: nameText
@@ -58,60 +58,76 @@ Item {
             font.pixelSize: sp(14)
         }
 
-        Item {
-            width: 1
-            height: 1
-            visible: detailLine.visible
-        }
+        // The detail line and the details are made only while there is something to show,
+        // each shown with the one-pixel spacer that goes with it.
+        Loader {
+            id: extraLines
 
-        Text {
-            id: detailLine
+            readonly property bool hasDetails: !!row.details && row.details.length > 0
 
             width: parent.width
-            visible: text !== ""
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            font.pixelSize: sp(12)
-        }
+            visible: active
+            active: row.detailText !== "" || hasDetails
 
-        Flow {
-            objectName: "details"
-            width: parent.width
-            spacing: dp(8)
-            visible: detailEntries.count > 0
+            sourceComponent: Column {
+                spacing: dp(3)
 
-            Repeater {
-                id: detailEntries
+                Item {
+                    width: 1
+                    height: 1
+                    visible: detailLine.visible
+                }
 
-                model: row.details
+                Text {
+                    id: detailLine
 
-                Row {
-                    spacing: dp(4)
+                    objectName: "detailLine"
+                    width: parent.width
+                    visible: text !== ""
+                    text: row.detailText
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    font.pixelSize: sp(12)
+                }
 
-                    AppIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        iconType: modelData.icon
-                        color: "#999"
-                        size: sp(8)
-                        textItem.width: width
-                    }
+                Flow {
+                    objectName: "details"
+                    width: parent.width
+                    spacing: dp(8)
+                    visible: extraLines.hasDetails
 
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.text
-                        textFormat: Text.PlainText
-                        font.pixelSize: sp(10)
-                        font.family: row.view ? row.view.bodyFontName : Qt.application.font.family
-                        color: "#000"
+                    Repeater {
+                        model: row.details
+
+                        Row {
+                            spacing: dp(4)
+
+                            AppIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                iconType: modelData.icon
+                                color: "#999"
+                                size: sp(8)
+                                textItem.width: width
+                            }
+
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.text
+                                textFormat: Text.PlainText
+                                font.pixelSize: sp(10)
+                                font.family: row.view ? row.view.bodyFontName : Qt.application.font.family
+                                color: "#000"
+                            }
+                        }
                     }
                 }
-            }
-        }
 
-        Item {
-            width: 1
-            height: 1
-            visible: detailEntries.count > 0
+                Item {
+                    width: 1
+                    height: 1
+                    visible: extraLines.hasDetails
+                }
+            }
         }
 
         Text {

@@ -76,7 +76,8 @@ SocialUserDelegate {
         // Hidden without an action, so that an empty button takes no presses from the row.
         visible: action !== undefined && !_private.answered
         text: action ? action.text : ""
-        backgroundColor: action && action.backgroundColor ? action.backgroundColor : socialViewItem.tintLightColor
+        backgroundColor: action && action.backgroundColor ? action.backgroundColor
+                                                          : cell.socialViewItem ? cell.socialViewItem.tintLightColor : "transparent"
         textSize: sp(15)
         onClicked: {
             if (_private.isAccept(action))
@@ -86,7 +87,8 @@ SocialUserDelegate {
 
     HeaderBottomSeparator {
         anchors.bottom: parent.bottom
-        color: cell.socialViewItem.separatorColor
+        // The view may go before its rows.
+        color: cell.socialViewItem ? cell.socialViewItem.separatorColor : "transparent"
         visible: cell.seperator
     }
 

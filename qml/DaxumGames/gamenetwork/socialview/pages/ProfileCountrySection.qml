@@ -19,6 +19,9 @@ Row {
 
     // Only the signed-in user's own object counts, not a copy of it.
     readonly property bool shown: page.socialViewItem.countryCodeEnabled && !!user && user.isLocalUser === true
+    // The country box of some 250 entries, made only while the choice is offered.
+    readonly property bool choiceOffered: shown && !user.allowAutoLocaleDetection
+    readonly property var comboBox: comboBoxPlace.item
 
     objectName: "countrySection"
     spacing: page.indent
@@ -27,7 +30,7 @@ Row {
     // The detection switch is read itself: the locale follows it before the box's
     // visibility does.
     function choiceShown() {
-        return comboBox.visible && !user.allowAutoLocaleDetection
+        return !!comboBox && comboBox.visible && !user.allowAutoLocaleDetection
     }
 
     // While the box follows the locale, its change is no choice of the player's.
@@ -81,6 +84,9 @@ Row {
         target: translation
 
         function onLanguageChanged() {
+            const comboBox = countrySection.comboBox
+            if (!comboBox)
+                return
             const index = comboBox.currentIndex
             countrySection._following = true
             comboBox.model = Qt.binding(countrySection.countryEntries)
@@ -143,29 +149,28 @@ Row {
         Item {
             readonly property real comboScale: 2 / contentScaleFactorDefault
 
-            width: comboBox.width * comboScale
-            height: comboBox.height * comboScale
-            visible: !!countrySection.user && !countrySection.user.allowAutoLocaleDetection
+            width: comboBoxPlace.width * comboScale
+            height: comboBoxPlace.height * comboScale
+            visible: countrySection.choiceOffered
 
-            ComboBox {
-                id: comboBox
+            Loader {
+                id: comboBoxPlace
 
-                objectName: "countryComboBox"
                 anchors.centerIn: parent
                 width: 150 / parent.comboScale
                 scale: parent.comboScale
-                // Taking the first entry when the box is made is no choice.
-                property bool completed: false
+                active: countrySection.choiceOffered
+                onLoaded: countrySection.updateComboBoxIndex()
 
-                model: countrySection.countryEntries()
-                Component.onCompleted: {
-                    completed = true
-                    countrySection.updateComboBoxIndex()
-                }
-                onVisibleChanged: countrySection.updateComboBoxIndex()
-                onCurrentIndexChanged: {
-                    if (completed && !countrySection._following)
-                        countrySection.sendChosenCountry()
+                sourceComponent: ComboBox {
+                    objectName: "countryComboBox"
+                    model: countrySection.countryEntries()
+                    onVisibleChanged: countrySection.updateComboBoxIndex()
+                    // Before the loader hands the box out, its index is no choice.
+                    onCurrentIndexChanged: {
+                        if (countrySection.comboBox && !countrySection._following)
+                            countrySection.sendChosenCountry()
+                    }
                 }
             }
         }

@@ -23,6 +23,12 @@ AppPage {
         return socialViewItem ? socialViewItem.sp(value) : value
     }
 
+    // Device pixels of the application window; a view placed outside one (a game's own
+    // item) draws its one-pixel lines with the value as it is.
+    function px(value) {
+        return typeof getApplication === "function" ? getApplication().px(value) : value
+    }
+
     rightBarItem: ActivityIndicatorBarItem {
         animating: !!socialPage.socialViewItem && socialPage.socialViewItem.isLoading
         visible: animating

@@ -254,42 +254,47 @@ SocialPage {
                 visible: !!customContent.item && customContent.item.visible && customContent.item.height > 0
             }
 
-            Column {
+            // Made only for another user's profile.
+            Loader {
                 id: otherUserSection
 
-                objectName: "otherUserSection"
                 x: profilePage.indent
                 width: column.width - profilePage.indent
-                spacing: profilePage.topSpacingOfHeader
-                visible: !profilePage.isLocalUser && !!profilePage.multiplayerItem
+                visible: active
+                active: !profilePage.isLocalUser && !!profilePage.multiplayerItem
 
-                Text {
-                    objectName: "friendStatusText"
-                    width: column.width
-                    visible: profilePage.friendOrRequested
-                    text: profilePage.getTextFromFriendStatus() + translation.language
-                    wrapMode: Text.WordWrap
-                    font.family: socialViewItem.bodyFontName
-                    font.pixelSize: 12
-                    color: socialViewItem.bodyColor
-                }
+                sourceComponent: Column {
+                    objectName: "otherUserSection"
+                    spacing: profilePage.topSpacingOfHeader
 
-                SocialViewButton {
-                    objectName: "sendMessageButton"
-                    text: qsTr("Send Message") + translation.language
-                    onClicked: profilePage.startChat()
-                }
+                    Text {
+                        objectName: "friendStatusText"
+                        width: column.width
+                        visible: profilePage.friendOrRequested
+                        text: profilePage.getTextFromFriendStatus() + translation.language
+                        wrapMode: Text.WordWrap
+                        font.family: socialViewItem.bodyFontName
+                        font.pixelSize: 12
+                        color: socialViewItem.bodyColor
+                    }
 
-                SocialViewButton {
-                    objectName: "sendFriendRequestButton"
-                    visible: !profilePage.friendOrRequested
-                    text: qsTr("Send Friend Request") + translation.language
-                    onClicked: profilePage.sendFriendRequest()
+                    SocialViewButton {
+                        objectName: "sendMessageButton"
+                        text: qsTr("Send Message") + translation.language
+                        onClicked: profilePage.startChat()
+                    }
+
+                    SocialViewButton {
+                        objectName: "sendFriendRequestButton"
+                        visible: !profilePage.friendOrRequested
+                        text: qsTr("Send Friend Request") + translation.language
+                        onClicked: profilePage.sendFriendRequest()
+                    }
                 }
             }
 
             HeaderBottomSeparator {
-                visible: otherUserSection.visible
+                visible: otherUserSection.active
             }
 
             ProfileAccountSections {

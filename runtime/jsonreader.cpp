@@ -1,0 +1,157 @@
+#include "runtime/jsonreader.h"
+
+#include "runtime/gamenetwork/gamenetworkreply.h"
+#include "runtime/mipsofileutils.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QScopedValueRollback>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <limits>
+
+namespace {
+
+OrderedJson readFile(const QString& file)
+{
+    const QString path = MipsoFileUtils::readablePath(file);
+    QFile input(path);
+    if (path.isEmpty() || !input.open(QIODevice::ReadOnly | QIODevice::Text))
+        return OrderedJson::failed(QStringLiteral("the file cannot be read"));
+    return OrderedJson::parse(QString::fromUtf8(input.readAll()));
+}
+
+// On the reading thread, through a connection of its own made for the read.
+OrderedJson readStored(const QString& file, const QString& key, const QString& connection)
+{
+    QString text;
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(file);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (file.isEmpty() || !QFileInfo::exists(file) || !database.open()) {
+            error = QStringLiteral("the database cannot be opened");
+        } else {
+            QSqlQuery query(database);
+            query.prepare(QStringLiteral("SELECT value FROM settings WHERE setting=?"));
+            query.addBindValue(key);
+            if (!query.exec())
+                error = query.lastError().text();
+            else if (!query.next() || query.value(0).isNull())
+                error = QStringLiteral("no value is stored");
+            else
+                text = query.value(0).toString();
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return error.isEmpty() ? OrderedJson::parse(text) : OrderedJson::failed(error);
+}
+
+} // namespace
+
+JsonReader::JsonReader(QObject* parent)
+    : QObject(parent)
+{
+    m_thread.setMaxThreadCount(1);
+}
+
+JsonReader::~JsonReader()
+{
+    // The tasks post to this object: they end before it does, and their answers go with it.
+    m_thread.waitForDone();
+}
+
+int JsonReader::threadedSize()
+{
+    return int(GameNetworkReply::kThreadedSize);
+}
+
+void JsonReader::parse(const QString& text, const QJSValue& callback)
+{
+    enqueue(text.size() >= threadedSize(), [text] { return OrderedJson::parse(text); }, callback);
+}
+
+void JsonReader::parseFile(const QString& file, const QJSValue& callback)
+{
+    const bool large = QFileInfo(MipsoFileUtils::readablePath(file)).size() >= threadedSize();
+    enqueue(large, [file] { return readFile(file); }, callback);
+}
+
+void JsonReader::parseStored(const QString& databaseName, const QString& key, const QJSValue& callback)
+{
+    const QQmlEngine* engine = qmlEngine(this);
+    const QString file = engine ? engine->offlineStorageDatabaseFilePath(databaseName) + QStringLiteral(".sqlite")
+                                : QString();
+    const QString connection = QStringLiteral("json-reader-%1").arg(quintptr(this));
+    enqueue(true, [file, key, connection] { return readStored(file, key, connection); }, callback);
+}
+
+template<typename Load>
+void JsonReader::enqueue(bool large, Load load, const QJSValue& callback)
+{
+    m_documents.push_back({callback, large, nullptr, nullptr});
+    if (!large) {
+        m_documents.back().read = std::make_shared<const OrderedJson>(load());
+        answerRead();
+        return;
+    }
+    // Elements of a deque stay where they are while others are added and removed.
+    Document* document = &m_documents.back();
+    m_thread.start([this, document, load] {
+        auto read = std::make_shared<const OrderedJson>(load());
+        QMetaObject::invokeMethod(this, [this, document, read] {
+            document->read = read;
+            answerRead();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void JsonReader::answerRead()
+{
+    if (m_answering)
+        return;
+    QScopedValueRollback<bool> answering(m_answering, true);
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_documents.empty() && m_documents.front().read) {
+        Document& next = m_documents.front();
+        QJSValue value;
+        QString error;
+        QJSEngine* engine = qjsEngine(this);
+        if (!next.read->isValid()) {
+            error = next.read->error();
+        } else if (engine) {
+            if (!next.builder)
+                next.builder = std::make_unique<OrderedJsonScriptBuilder>(engine, *next.read);
+            if (!next.builder->build(clock, next.large ? kStepNs : std::numeric_limits<qint64>::max())) {
+                scheduleStep();
+                return;
+            }
+            value = next.builder->value();
+        }
+        const QJSValue callback = next.callback;
+        m_documents.pop_front();
+            const QJSValue result = QJSValue(callback).call({value, error});
+        if (result.isError())
+            qWarning().noquote() << "JsonReader: the callback failed:" << result.toString();
+    }
+}
+
+void JsonReader::scheduleStep()
+{
+    if (m_stepPending)
+        return;
+    m_stepPending = true;
+    // Frames and input go on between the steps.
+    QMetaObject::invokeMethod(this, [this] {
+        m_stepPending = false;
+        answerRead();
+    }, Qt::QueuedConnection);
+}
