@@ -138,7 +138,7 @@ void JsonReader::answerRead()
         }
         const QJSValue callback = next.callback;
         m_documents.pop_front();
-            const QJSValue result = QJSValue(callback).call({value, error});
+        const QJSValue result = callback.call({value, error});
         if (result.isError())
             qWarning().noquote() << "JsonReader: the callback failed:" << result.toString();
     }
