@@ -26,3 +26,23 @@ function(daxum_reuse_precompiled_headers target from)
         target_precompile_headers(${target} REUSE_FROM ${from})
     endif()
 endfunction()
+
+# daxum_compile_in_groups(TARGET PREFIX SIZE SOURCE...)
+# In the lean build, TARGET compiles its SOURCEs (the .cpp files among them) SIZE to
+# one unity source, in the order given: the headers they share are then read once per
+# group. Sources not named compile one by one.
+function(daxum_compile_in_groups target prefix size)
+    if(NOT DAXUM_LEAN_BUILD)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    set(index 0)
+    foreach(source IN LISTS ARGN)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        math(EXPR group "${index} / ${size}")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${prefix}_${group})
+        math(EXPR index "${index} + 1")
+    endforeach()
+endfunction()

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr QQuickItemPrivate::ChangeTypes kWatched =
+constexpr QQuickItemPrivate::ChangeTypes kSlotChanges =
     QQuickItemPrivate::Geometry | QQuickItemPrivate::Visibility | QQuickItemPrivate::Destroyed;
 
 // Passes over an auto-sized image beside wrapping texts: each may narrow the texts,
@@ -36,7 +36,7 @@ SimpleRowLayout::~SimpleRowLayout()
 {
     for (QQuickItem* item : {m_image.data(), m_icon.data(), m_title.data(), m_disclosure.data(), m_detail.data()}) {
         if (item)
-            QQuickItemPrivate::get(item)->removeItemChangeListener(this, kWatched);
+            QQuickItemPrivate::get(item)->removeItemChangeListener(this, kSlotChanges);
     }
 }
 
@@ -45,10 +45,10 @@ void SimpleRowLayout::watch(QPointer<QQuickItem>& slot, QQuickItem* item)
     if (slot == item)
         return;
     if (slot)
-        QQuickItemPrivate::get(slot)->removeItemChangeListener(this, kWatched);
+        QQuickItemPrivate::get(slot)->removeItemChangeListener(this, kSlotChanges);
     slot = item;
     if (item)
-        QQuickItemPrivate::get(item)->addItemChangeListener(this, kWatched);
+        QQuickItemPrivate::get(item)->addItemChangeListener(this, kSlotChanges);
     layout();
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QQuickItemPrivate::ChangeTypes kWatched = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
+constexpr QQuickItemPrivate::ChangeTypes kGeometryAndDestruction = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
 
 const char* const kEntryName = "modelData";
 const char* const kIndexName = "index";
@@ -34,7 +34,7 @@ ViewportColumn::~ViewportColumn()
     unwatchViewport();
     for (const Row& row : std::as_const(m_rows)) {
         if (row.item)
-            QQuickItemPrivate::get(row.item)->removeItemChangeListener(this, kWatched);
+            QQuickItemPrivate::get(row.item)->removeItemChangeListener(this, kGeometryAndDestruction);
     }
 }
 
@@ -163,7 +163,7 @@ QQuickItem* ViewportColumn::createRow(int index)
     m_delegate->completeCreate();
     context->setParent(item);
     m_rows[index].context = context;
-    QQuickItemPrivate::get(item)->addItemChangeListener(this, kWatched);
+    QQuickItemPrivate::get(item)->addItemChangeListener(this, kGeometryAndDestruction);
     return item;
 }
 
@@ -196,7 +196,7 @@ void ViewportColumn::releaseRow(int index)
         return;
     m_rows[index].height = item->height();
     m_rows[index].item.clear();
-    QQuickItemPrivate::get(item)->removeItemChangeListener(this, kWatched);
+    QQuickItemPrivate::get(item)->removeItemChangeListener(this, kGeometryAndDestruction);
     emit itemRemoved(index, item);
     item->setParentItem(nullptr);
     item->deleteLater();
@@ -320,7 +320,7 @@ void ViewportColumn::itemDestroyed(QQuickItem* item)
 void ViewportColumn::watchViewport()
 {
     for (QQuickItem* ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        QQuickItemPrivate::get(ancestor)->addItemChangeListener(this, kWatched);
+        QQuickItemPrivate::get(ancestor)->addItemChangeListener(this, kGeometryAndDestruction);
         m_ancestors.append(ancestor);
         if (auto* flickable = qobject_cast<QQuickFlickable*>(ancestor)) {
             m_flickable = flickable;
@@ -335,7 +335,7 @@ void ViewportColumn::unwatchViewport()
 {
     for (const QPointer<QQuickItem>& ancestor : std::as_const(m_ancestors)) {
         if (ancestor)
-            QQuickItemPrivate::get(ancestor)->removeItemChangeListener(this, kWatched);
+            QQuickItemPrivate::get(ancestor)->removeItemChangeListener(this, kGeometryAndDestruction);
     }
     m_ancestors.clear();
     m_flickable.clear();

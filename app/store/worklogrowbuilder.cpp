@@ -1,6 +1,7 @@
 #include "app/store/worklogrowbuilder.h"
 
 #include "app/store/storedvalue.h"
+#include "app/store/twodigits.h"
 
 #include <QDateTime>
 #include <QJSEngine>
@@ -38,11 +39,6 @@ bool truthOf(const QJsonValue& value)
     default:
         return false;
     }
-}
-
-QString twoDigits(int value)
-{
-    return QString(QChar(u'0' + value / 10)) + QChar(u'0' + value % 10);
 }
 
 // Whether `text` holds, from `at` on, a text of the pattern's form: '9' stands for

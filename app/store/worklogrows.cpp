@@ -1,5 +1,6 @@
 #include "app/store/worklogrows.h"
 
+#include "app/store/twodigits.h"
 #include "app/store/utcoffsets.h"
 
 #include <QDateTime>
@@ -23,11 +24,6 @@ bool isArrayIndex(const QString& id, quint64* number)
         return false;
     *number = value;
     return true;
-}
-
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace

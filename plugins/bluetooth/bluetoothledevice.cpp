@@ -6,7 +6,7 @@
 
 namespace {
 
-using List = QQmlListProperty<BluetoothLeService>;
+using ServiceList = QQmlListProperty<BluetoothLeService>;
 
 } // namespace
 
@@ -29,15 +29,15 @@ QList<BluetoothLeService*> BluetoothLeDevice::serviceList() const
 
 QQmlListProperty<BluetoothLeService> BluetoothLeDevice::services()
 {
-    return List(
+    return ServiceList(
         this, nullptr,
-        [](List* list, BluetoothLeService* service) {
+        [](ServiceList* list, BluetoothLeService* service) {
             if (service)
                 service->setParent(list->object);
         },
-        [](List* list) { return static_cast<BluetoothLeDevice*>(list->object)->serviceList().size(); },
-        [](List* list, qsizetype index) { return static_cast<BluetoothLeDevice*>(list->object)->serviceList().at(index); },
-        [](List*) {});
+        [](ServiceList* list) { return static_cast<BluetoothLeDevice*>(list->object)->serviceList().size(); },
+        [](ServiceList* list, qsizetype index) { return static_cast<BluetoothLeDevice*>(list->object)->serviceList().at(index); },
+        [](ServiceList*) {});
 }
 
 void BluetoothLeDevice::setDiscovered(bool discovered)

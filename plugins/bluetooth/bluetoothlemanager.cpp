@@ -6,7 +6,7 @@
 
 namespace {
 
-using List = QQmlListProperty<BluetoothLeDevice>;
+using DeviceList = QQmlListProperty<BluetoothLeDevice>;
 
 } // namespace
 
@@ -36,15 +36,15 @@ QList<BluetoothLeDevice*> BluetoothLeManager::deviceList() const
 
 QQmlListProperty<BluetoothLeDevice> BluetoothLeManager::devices()
 {
-    return List(
+    return DeviceList(
         this, nullptr,
-        [](List* list, BluetoothLeDevice* device) {
+        [](DeviceList* list, BluetoothLeDevice* device) {
             if (device)
                 device->setParent(list->object);
         },
-        [](List* list) { return static_cast<BluetoothLeManager*>(list->object)->deviceList().size(); },
-        [](List* list, qsizetype index) { return static_cast<BluetoothLeManager*>(list->object)->deviceList().at(index); },
-        [](List*) {});
+        [](DeviceList* list) { return static_cast<BluetoothLeManager*>(list->object)->deviceList().size(); },
+        [](DeviceList* list, qsizetype index) { return static_cast<BluetoothLeManager*>(list->object)->deviceList().at(index); },
+        [](DeviceList*) {});
 }
 
 bool BluetoothLeManager::discoveryRunning() const
