@@ -23,6 +23,7 @@
 #include "realtimeemulator.h"
 #include "app/store/storeregistration.h"
 #include "testhttpserver.h"
+#include "webviewpreparation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,10 +31,6 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <qpa/qwindowsysteminterface.h>
-
-#ifdef DAXUM_QUICKTEST_WEBVIEW
-#include <QtWebView>
-#endif
 
 #include <memory>
 #include <vector>
@@ -147,13 +144,7 @@ private:
 
 int main(int argc, char** argv)
 {
-#ifdef DAXUM_QUICKTEST_WEBVIEW
-    // As the time tracker does: the web view's engine is prepared before the
-    // application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QT_WEBVIEW_PLUGIN", "webengine");
-    QtWebView::initialize();
-#endif
+    prepareWebView();
     QApplication application(argc, argv);
     // The time tracker's documents, which tests load, find its store as the application registers it.
     registerStoreTypes();

@@ -1,0 +1,5 @@
+#include "webviewpreparation.h"
+
+void prepareWebView()
+{
+}
