@@ -20,7 +20,8 @@ Box2DBody::Box2DBody(QObject* parent)
 
 namespace {
 
-constexpr QQuickItemPrivate::ChangeTypes kTargetChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Rotation;
+constexpr QQuickItemPrivate::ChangeTypes kTargetChanges =
+    QQuickItemPrivate::Geometry | QQuickItemPrivate::Rotation | QQuickItemPrivate::Destroyed;
 
 } // namespace
 
@@ -183,6 +184,11 @@ void Box2DBody::itemRotationChanged(QQuickItem*)
     markTransformDirty();
 }
 
+void Box2DBody::itemDestroyed(QQuickItem*)
+{
+    m_target = nullptr;
+}
+
 void Box2DBody::markTransformDirty()
 {
     if (m_transformDirty || m_synchronizing || !m_world || !m_target)
@@ -243,7 +249,7 @@ void Box2DBody::synchronize()
         m_synchronizeReceivers = { true, isSignalConnected(position), isSignalConnected(linearVelocity),
                                    isSignalConnected(angularVelocity) };
     }
-    QQuickItem* target = m_target.data();
+    QQuickItem* target = m_target;
     m_synchronizing = true;
     const float angle = m_body->GetAngle();
     if (!qFuzzyCompare(m_bodyDef.angle, angle)) {

@@ -142,6 +142,7 @@ protected:
     // The target moved or turned: told directly by the item, as it is told each step.
     void itemGeometryChanged(QQuickItem* item, QQuickGeometryChange change, const QRectF& oldGeometry) override;
     void itemRotationChanged(QQuickItem* item) override;
+    void itemDestroyed(QQuickItem* item) override;
 
 private slots:
     void markTransformDirty();
@@ -164,7 +165,9 @@ private:
     static Box2DFixture* fixtureAt(QQmlListProperty<Box2DFixture>* list, qsizetype index);
 
     QPointer<Box2DWorld> m_world;
-    QPointer<QQuickItem> m_target;
+    // A plain pointer, cleared when the item tells it goes away: the step reads it
+    // for every body, and a guarded pointer costs a visit to its own block.
+    QQuickItem* m_target = nullptr;
     b2Body* m_body = nullptr;
     b2BodyDef m_bodyDef;
     bool m_complete = false;
