@@ -5,8 +5,8 @@ import Daxum
 // "min", "max" and "stepsize" (or "stepSize"). A value outside the range is
 // clamped by the slider and written back clamped.
 ItemEditorBaseDelegate {
-    id: delegate
-    height: column.height
+    id: row
+    height: control.y + control.height
 
     readonly property alias slider: control
     // Slider values waiting for the next turn to be written.
@@ -44,38 +44,40 @@ ItemEditorBaseDelegate {
             return
         // The delegate may be gone when the call comes.
         Qt.callLater(function () {
-            if (!delegate)
+            if (!row)
                 return
-            if (delegate.modelWrite !== value)
-                delegate.modelWrite = value
+            if (row.modelWrite !== value)
+                row.modelWrite = value
             control.value = value
-            delegate.__showCaption(control.value)
+            row.__showCaption(control.value)
         })
     }
 
-    DelegateColumn {
-        id: column
-        DelegateCaption { id: caption }
-        GameSlider {
-            id: control
-            width: parent.width
-            from: 0
-            to: 100
-            stepSize: 1
-            onValueChanged: {
-                if (delegate.modelWrite === value)
+    // Caption and slider placed by hand: a column per row costs more than it does.
+    DelegateCaption {
+        id: caption
+        delegate: row
+    }
+    EditorSlider {
+        id: control
+        y: caption.height + 2
+        width: parent.width
+        from: 0
+        to: 100
+        stepSize: 1
+        onValueChanged: {
+            if (row.modelWrite === value)
+                return
+            const captured = value
+            ++row.__pendingWrites
+            Qt.callLater(function () {
+                if (!row)
                     return
-                const captured = value
-                ++delegate.__pendingWrites
-                Qt.callLater(function () {
-                    if (!delegate)
-                        return
-                    --delegate.__pendingWrites
-                    delegate.modelWrite = captured
-                    delegate.__showCaption(captured)
-                })
-            }
-            onPressedChanged: delegate.reportPressed(pressed)
+                --row.__pendingWrites
+                row.modelWrite = captured
+                row.__showCaption(captured)
+            })
         }
+        onPressedChanged: row.reportPressed(pressed)
     }
 }
