@@ -37,15 +37,16 @@ ItemEditorBaseDelegate {
     onModelChanged: {
         if (!isDefined(model))
             return
-        const value = model
         // The targets echo the delegate's own write: slider and caption show it already,
         // unless an older slider value is still to be written.
-        if (value === modelWrite && value === control.value && __pendingWrites === 0)
+        if (model === modelWrite && model === control.value && __pendingWrites === 0)
             return
-        // The delegate may be gone when the call comes.
+        // The delegate may be gone when the call comes. The value is read then: an
+        // echo of an older slider value must not win over a newer one written since.
         Qt.callLater(function () {
-            if (!row)
+            if (!row || !row.isDefined(row.model))
                 return
+            const value = row.model
             if (row.modelWrite !== value)
                 row.modelWrite = value
             control.value = value

@@ -58,6 +58,29 @@ EditorFixture {
         compare(caption(delegate).text, "count: 40")
     }
 
+    // Two slider values within one turn reach the targets in their order, and once the
+    // deferred calls are through the later one stays: the earlier one is not written
+    // back, nor do the two take turns.
+    function test_laterOfTwoQuickValuesStays() {
+        const delegate = createDelegate(numberDelegate, { propName: "count", propMetaData: { "max": 200 } })
+        const first = createTarget(12)
+        const second = createTarget(12)
+        delegate.addBindingTarget(first)
+        delegate.addBindingTarget(second)
+        tryCompare(caption(delegate), "text", "count: 12")
+        const written = []
+        second.countChanged.connect(() => written.push(second.count))
+        delegate.slider.value = 30
+        delegate.slider.value = 60
+        // Queued behind the delegate's deferred calls and behind those they queue.
+        let settled = false
+        Qt.callLater(() => Qt.callLater(() => Qt.callLater(() => settled = true)))
+        tryVerify(() => settled)
+        compare(written, [30, 60])
+        compare([first.count, delegate.slider.value], [60, 60])
+        compare(caption(delegate).text, "count: 60")
+    }
+
     function test_laterStepSpellingWins() {
         const delegate = createDelegate(numberDelegate, {
             propName: "count", propMetaData: { "stepsize": 0.5, "stepSize": 0.1 }
