@@ -117,6 +117,22 @@ EditorFixture {
         compare(first.count, 20)
     }
 
+    // The slider has the game slider's look in the game style's colours: the groove's
+    // filled part and the knob follow the value.
+    function test_sliderTakesTheGameStyleColours() {
+        const delegate = createDelegate(numberDelegate, { propName: "count", propMetaData: { "max": 200 } })
+        delegate.addBindingTarget(createTarget(50))
+        const slider = delegate.slider
+        tryCompare(slider, "value", 50)
+        const groove = slider.background.children[0]
+        compare(groove.color, settings.style.elementBackgroundColor)
+        compare(groove.children[0].color, settings.style.elementHighlightColor)
+        compare(groove.children[0].width, slider.width / 4)
+        compare(slider.handle.color, settings.style.elementForegroundColor)
+        compare(slider.handle.x, (slider.width - slider.handle.width) / 4)
+        compare(slider.handle.children[0].border.color, settings.style.elementNormalColor)
+    }
+
     function test_pressingTheSliderIsReported() {
         const delegate = createDelegate(numberDelegate, { propName: "count" })
         delegate.addBindingTarget(createTarget(12))
