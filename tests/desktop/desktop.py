@@ -18,6 +18,7 @@ import glob
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import sqlite3
@@ -77,6 +78,7 @@ class Desktop:
     def __init__(self, folder):
         self.folder = folder
         self.processes = []
+        self.tree_reader = None
         runtime = os.path.join(folder, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
@@ -92,9 +94,8 @@ class Desktop:
             self.stop()
             raise
 
-    def _start(self, command, **options):
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, preexec_fn=end_with_test,
-                                   **options)
+    def _start(self, command, stdin=subprocess.DEVNULL, **options):
+        process = subprocess.Popen(command, env=self.env, stdin=stdin, preexec_fn=end_with_test, **options)
         self.processes.append(process)
         return process
 
@@ -157,6 +158,32 @@ class Desktop:
                     stderr=subprocess.DEVNULL)
         if not poll(lambda: os.path.exists(ready), 15):
             raise RuntimeError("the window manager did not start")
+
+    def accessible_tree(self, pid, timeout=60):
+        """The shown windows of the process, each a tree of elements (see accessible_tree.py), read by one reader
+        that runs as long as the desktop."""
+        if self.tree_reader is None or self.tree_reader.poll() is not None:
+            errors = open(os.path.join(self.folder, "accessible-tree-errors.log"), "a")
+            with errors:
+                self.tree_reader = self._start([SYSTEM_PYTHON, os.path.join(HERE, "accessible_tree.py")],
+                                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors,
+                                               text=True)
+        self.tree_reader.stdin.write("%d\n" % pid)
+        self.tree_reader.stdin.flush()
+        if not select.select([self.tree_reader.stdout], [], [], timeout)[0]:
+            stop_process(self.tree_reader)
+            raise RuntimeError("the accessibility tree was not read within %s s" % timeout)
+        answer = self.tree_reader.stdout.readline()
+        if not answer:
+            raise RuntimeError("the accessibility tree reader ended:\n" + self._tree_reader_errors())
+        answer = json.loads(answer)
+        if "error" in answer:
+            raise RuntimeError("the accessibility tree could not be read:\n" + answer["error"])
+        return answer["windows"]
+
+    def _tree_reader_errors(self):
+        with open(os.path.join(self.folder, "accessible-tree-errors.log"), errors="replace") as errors:
+            return errors.read()
 
     def secret_keys(self):
         """The keys of the values that applications keep in the keyring (their "user" attribute)."""
@@ -407,11 +434,7 @@ class Wexa:
 
     def tree(self):
         """The window's elements that are shown now (a list of windows, each an `Element`)."""
-        reader = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "accessible_tree.py"), str(self.process.pid)],
-                                env=self.desktop.env, capture_output=True, text=True, timeout=60)
-        if reader.returncode != 0:
-            raise RuntimeError("the accessibility tree could not be read:\n" + reader.stderr)
-        self._last_tree = [Element(window) for window in json.loads(reader.stdout)]
+        self._last_tree = [Element(window) for window in self.desktop.accessible_tree(self.process.pid)]
         return self._last_tree
 
     def find_all(self, name=None, role=None, contains=None, test=None, description=None, within=None):
