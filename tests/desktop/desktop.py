@@ -163,8 +163,7 @@ class Desktop:
         """The shown windows of the process, each a tree of elements (see accessible_tree.py), read by one reader
         that runs as long as the desktop."""
         if self.tree_reader is None or self.tree_reader.poll() is not None:
-            errors = open(os.path.join(self.folder, "accessible-tree-errors.log"), "a")
-            with errors:
+            with open(self._tree_reader_log(), "a") as errors:
                 self.tree_reader = self._start([SYSTEM_PYTHON, os.path.join(HERE, "accessible_tree.py")],
                                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors,
                                                text=True)
@@ -175,15 +174,15 @@ class Desktop:
             raise RuntimeError("the accessibility tree was not read within %s s" % timeout)
         answer = self.tree_reader.stdout.readline()
         if not answer:
-            raise RuntimeError("the accessibility tree reader ended:\n" + self._tree_reader_errors())
+            with open(self._tree_reader_log(), errors="replace") as errors:
+                raise RuntimeError("the accessibility tree reader ended:\n" + errors.read())
         answer = json.loads(answer)
         if "error" in answer:
             raise RuntimeError("the accessibility tree could not be read:\n" + answer["error"])
         return answer["windows"]
 
-    def _tree_reader_errors(self):
-        with open(os.path.join(self.folder, "accessible-tree-errors.log"), errors="replace") as errors:
-            return errors.read()
+    def _tree_reader_log(self):
+        return os.path.join(self.folder, "accessible-tree-errors.log")
 
     def secret_keys(self):
         """The keys of the values that applications keep in the keyring (their "user" attribute)."""
