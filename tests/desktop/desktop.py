@@ -625,8 +625,33 @@ class Wexa:
         try:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the application did not end within %s s:\n%s\nIts threads:\n%s"
-                                 % (timeout, self.output(), self.stacks()))
+            threads = self.thread_states()
+            since = time.monotonic()
+            ended = poll(lambda: self.process.poll() is not None, 30)
+            raise AssertionError("the application did not end within %s s (%s):\n%s\nIts threads then:\n%s%s"
+                                 % (timeout, "it ended %.1f s later" % (time.monotonic() - since) if ended
+                                    else "still running 30 s later", self.output(), threads,
+                                    "" if ended else "\nIts stacks:\n" + self.stacks()))
+
+    def thread_states(self):
+        """Each thread's name, state, kernel wait channel and CPU seconds, read at once from /proc: a process that
+        is late to end shows whether it computes or waits, and on what."""
+        lines = []
+        tick = os.sysconf("SC_CLK_TCK")
+        for task in sorted(glob.glob("/proc/%d/task/*" % self.process.pid)):
+            try:
+                with open(os.path.join(task, "stat")) as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+                with open(os.path.join(task, "comm")) as comm:
+                    name = comm.read().strip()
+                with open(os.path.join(task, "wchan")) as wchan:
+                    channel = wchan.read().strip()
+            except OSError:
+                continue
+            lines.append("%s %s: state %s, waits in %s, %.2f s CPU" % (os.path.basename(task), name, fields[0],
+                                                                     channel or "-",
+                                                                     (int(fields[11]) + int(fields[12])) / tick))
+        return "\n".join(lines) or "(the process has no threads left)"
 
     def stacks(self):
         try:
