@@ -1,5 +1,6 @@
 #include "engine/engineregistration.h"
 
+#include "engine/editordataobjects.h"
 #include "engine/everyframe.h"
 #include "engine/fpsmeterbaseitem.h"
 #include "engine/itemeditor.h"
@@ -32,6 +33,8 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
     qmlRegisterType<PropertyFanout>("DaxumInternal", 4, 0, "PropertyFanout");
+    qmlRegisterSingletonType<EditorDataObjects>("DaxumInternal", 4, 0, "EditorDataObjects",
+        [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new EditorDataObjects(engine); });
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
     qmlRegisterType<PathWalker>("Daxum", 4, 0, "PathWalker");
     qmlRegisterSingletonType<SkeletonBounds>("Daxum", 4, 0, "SkeletonBounds",

@@ -16,6 +16,7 @@ import datetime
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -114,8 +115,16 @@ def run_once(arguments, number, folder, ctest_command):
     os.makedirs(run_folder)
     report = os.path.join(run_folder, "results.xml")
     with open(os.path.join(run_folder, "ctest.log"), "w") as log:
-        finished = subprocess.run(ctest_command + ["--output-junit", report], stdout=log, stderr=subprocess.STDOUT,
-                                  stdin=subprocess.DEVNULL, preexec_fn=lambda: os.sched_setaffinity(0, arguments.cpus))
+        # In a session of its own, so that a stopped run takes its tests with it.
+        finished = subprocess.Popen(ctest_command + ["--output-junit", report], stdout=log, stderr=subprocess.STDOUT,
+                                    stdin=subprocess.DEVNULL, start_new_session=True,
+                                    preexec_fn=lambda: os.sched_setaffinity(0, arguments.cpus))
+        try:
+            finished.wait()
+        except BaseException:
+            os.killpg(finished.pid, signal.SIGKILL)
+            finished.wait()
+            raise
     if not os.path.exists(report):
         sys.exit("run %d: ctest wrote no report (exit %d), see %s" % (number, finished.returncode,
                                                                        os.path.join(run_folder, "ctest.log")))
@@ -137,7 +146,13 @@ def run_once(arguments, number, folder, ctest_command):
     return failures, summary[-1] if summary else "no summary (exit %d)" % finished.returncode
 
 
+def stop_on_signal(number, frame):
+    sys.exit("stopped by signal %d" % number)
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop_on_signal)
+    signal.signal(signal.SIGHUP, stop_on_signal)
     arguments = parse_arguments()
     arguments.build_dir = os.path.abspath(arguments.build_dir)
     if not os.path.exists(os.path.join(arguments.build_dir, "CTestTestfile.cmake")):

@@ -2,7 +2,7 @@
 // entity with 50 number properties until loaded(), against creating a Repeater of 50
 // Sliders; and one slider move that the editor's bindings carry to 200 entities,
 // against writing the value to 200 items directly. Opening is measured in CPU time of
-// the GUI thread, so the editor's 50 ms deferral (idle) is not counted; the slider
+// the GUI thread, waiting asleep, so the editor's 50 ms deferral (idle) is not counted; the slider
 // move in wall time. Prints the medians of 5 rounds and their ratios (aims: 3x at most
 // for opening, 2x for the move).
 #include "benchsupport.h"
@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 
 #include <ctime>
 #include <vector>
@@ -143,13 +145,27 @@ void call(QObject* root, const char* name, const QVariant& argument = {})
         QMetaObject::invokeMethod(root, name);
 }
 
+// Sleeps in the event loop until loaded() raised the count above `before`: a polling
+// wait would add its own CPU time over the editor's idle deferral.
+bool waitForLoaded(QObject* root, int before)
+{
+    const auto loaded = [&] { return root->property("loadedCount").toInt() > before; };
+    if (loaded())
+        return true;
+    QEventLoop loop;
+    QObject::connect(root, SIGNAL(loadedCountChanged()), &loop, SLOT(quit()));
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return loaded();
+}
+
 // Opens the editor on `entityCount` entities; the CPU milliseconds until loaded(), or -1.
 double openEditor(QObject* root, int entityCount)
 {
     const int before = root->property("loadedCount").toInt();
     const double start = threadCpuMs();
     call(root, "openEditor", entityCount);
-    if (!bench::waitUntil([&] { return root->property("loadedCount").toInt() > before; }, 10000))
+    if (!waitForLoaded(root, before))
         return -1;
     return threadCpuMs() - start;
 }

@@ -20,7 +20,16 @@ Box2DBody::Box2DBody(QObject* parent)
 
 namespace {
 
-constexpr QQuickItemPrivate::ChangeTypes kTargetChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Rotation;
+void prefetchBytes(const void* data, size_t size)
+{
+    constexpr size_t CacheLine = 64;
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t offset = 0; offset < size; offset += CacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
+constexpr QQuickItemPrivate::ChangeTypes kTargetChanges =
+    QQuickItemPrivate::Geometry | QQuickItemPrivate::Rotation | QQuickItemPrivate::Destroyed;
 
 } // namespace
 
@@ -126,6 +135,7 @@ void Box2DBody::destroyBody()
     for (b2JointEdge* edge = m_body->GetJointList(); edge; edge = edge->next)
         Box2DJoint::destroyGearsCoupling(world, edge->joint, m_body);
     world.DestroyBody(m_body);
+    m_world->noteBodyDestroyed();
     forgetPhysicsBody();
 }
 
@@ -183,6 +193,11 @@ void Box2DBody::itemRotationChanged(QQuickItem*)
     markTransformDirty();
 }
 
+void Box2DBody::itemDestroyed(QQuickItem*)
+{
+    m_target = nullptr;
+}
+
 void Box2DBody::markTransformDirty()
 {
     if (m_transformDirty || m_synchronizing || !m_world || !m_target)
@@ -215,6 +230,32 @@ void Box2DBody::updateTransform()
     m_transformDirty = false;
 }
 
+void Box2DBody::prefetchSelf() const
+{
+    prefetchBytes(this, sizeof(*this));
+}
+
+void Box2DBody::prefetchTarget() const
+{
+    if (m_target)
+        prefetchBytes(m_target, sizeof(QQuickItem));
+}
+
+void Box2DBody::prefetchTargetPrivate() const
+{
+    if (m_target)
+        prefetchBytes(QQuickItemPrivate::get(m_target), sizeof(QQuickItemPrivate));
+}
+
+void Box2DBody::prefetchTargetExtra() const
+{
+    if (!m_target)
+        return;
+    // Read without allocating: an item without extra data has none to load.
+    if (const auto* extra = QQuickItemPrivate::get(m_target)->extra.operator->())
+        prefetchBytes(extra, sizeof(*extra));
+}
+
 void Box2DBody::synchronize()
 {
     if (!m_body || !m_world || !m_target)
@@ -243,7 +284,7 @@ void Box2DBody::synchronize()
         m_synchronizeReceivers = { true, isSignalConnected(position), isSignalConnected(linearVelocity),
                                    isSignalConnected(angularVelocity) };
     }
-    QQuickItem* target = m_target.data();
+    QQuickItem* target = m_target;
     m_synchronizing = true;
     const float angle = m_body->GetAngle();
     if (!qFuzzyCompare(m_bodyDef.angle, angle)) {

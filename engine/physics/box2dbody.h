@@ -93,6 +93,14 @@ public:
     bool isTransformDirty() const { return m_transformDirty; }
     void updateTransform();
     void synchronize();
+    // The step writes every moving body to its target; a body visited soon loads
+    // what that reads ahead, in stages that each follow a pointer the one before
+    // brought in: the body itself, its target item, the item's private data, the
+    // item's extra data (rotation and transform origin).
+    void prefetchSelf() const;
+    void prefetchTarget() const;
+    void prefetchTargetPrivate() const;
+    void prefetchTargetExtra() const;
     // A dynamic body whose fixtures give it no mass weighs 1 kg, without rotational
     // inertia, so that it falls and can be pushed (the library leaves it massless).
     // Called whenever its fixtures, their density or the body's type change.
@@ -142,6 +150,7 @@ protected:
     // The target moved or turned: told directly by the item, as it is told each step.
     void itemGeometryChanged(QQuickItem* item, QQuickGeometryChange change, const QRectF& oldGeometry) override;
     void itemRotationChanged(QQuickItem* item) override;
+    void itemDestroyed(QQuickItem* item) override;
 
 private slots:
     void markTransformDirty();
@@ -164,7 +173,9 @@ private:
     static Box2DFixture* fixtureAt(QQmlListProperty<Box2DFixture>* list, qsizetype index);
 
     QPointer<Box2DWorld> m_world;
-    QPointer<QQuickItem> m_target;
+    // A plain pointer, cleared when the item tells it goes away: the step reads it
+    // for every body, and a guarded pointer costs a visit to its own block.
+    QQuickItem* m_target = nullptr;
     b2Body* m_body = nullptr;
     b2BodyDef m_bodyDef;
     bool m_complete = false;

@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -218,14 +219,52 @@ void Box2DWorld::step(float dt)
 
 void Box2DWorld::synchronizeBodies()
 {
-    // The library body, just stepped, answers type and activity (the body object
-    // keeps them equal) without a visit to the object.
+    // Taken out of the member while the handlers of the bodies' signals run: they
+    // may step the world again. The library body, just stepped, answers type and
+    // activity (the body object keeps them equal) without a visit to the object.
+    std::vector<Box2DBody*> moving;
+    moving.swap(m_moving);
     for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() == b2_staticBody || !body->IsEnabled())
+        if (body->GetType() != b2_staticBody && body->IsEnabled())
+            moving.push_back(bodyObject(body));
+    }
+    // Each body's memory and its target's lie apart: most of a visit is waiting for
+    // them, unless they are loaded ahead, a stage further for each pointer followed.
+    constexpr size_t Ahead = 4;
+    const size_t count = moving.size();
+    const auto prefetch = [&moving, count](size_t index, void (Box2DBody::*stage)() const) {
+        if (index < count && moving[index])
+            (moving[index]->*stage)();
+    };
+    for (size_t i = 0; i < count; ++i) {
+        prefetch(i + 4 * Ahead, &Box2DBody::prefetchSelf);
+        prefetch(i + 3 * Ahead, &Box2DBody::prefetchTarget);
+        prefetch(i + 2 * Ahead, &Box2DBody::prefetchTargetPrivate);
+        prefetch(i + Ahead, &Box2DBody::prefetchTargetExtra);
+        Box2DBody* object = moving[i];
+        if (!object || !object->target())
             continue;
-        Box2DBody* object = bodyObject(body);
-        if (object->target())
+        // A handler of the body's signals may destroy bodies or change this one.
+        const quint64 destroyed = m_destroyedBodies;
+        const b2Body* body = object->body();
+        if (body && body->GetType() != b2_staticBody && body->IsEnabled())
             object->synchronize();
+        if (m_destroyedBodies != destroyed)
+            dropDestroyedBodies(moving, i + 1);
+    }
+    moving.clear();
+    m_moving.swap(moving);
+}
+
+void Box2DWorld::dropDestroyedBodies(std::vector<Box2DBody*>& bodies, size_t from)
+{
+    std::vector<Box2DBody*> alive;
+    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext())
+        alive.push_back(bodyObject(body));
+    std::sort(alive.begin(), alive.end());
+    for (size_t i = from; i < bodies.size(); ++i) {
+        if (bodies[i] && !std::binary_search(alive.begin(), alive.end(), bodies[i]))
+            bodies[i] = nullptr;
     }
 }
 

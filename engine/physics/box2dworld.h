@@ -84,6 +84,8 @@ public:
     // A body's target moved by other means than the simulation: the step reads the
     // targets of such bodies before it runs.
     void noteTransformDirty() { m_transformsDirty = true; }
+    // A library body was destroyed: one the step has yet to write may be gone.
+    void noteBodyDestroyed() { ++m_destroyedBodies; }
     // A fixture object is going away: its recorded contacts are dropped.
     void forgetFixture(Box2DFixture* fixture);
 
@@ -133,6 +135,8 @@ private:
     bool anyFixtureHearsBeginOrEnd();
     void findScheduler();
     void synchronizeBodies();
+    // Nulls the bodies from `from` on whose library body is gone.
+    void dropDestroyedBodies(std::vector<Box2DBody*>& bodies, size_t from);
     void emitRecordedContacts();
     void emitTouchingContacts();
 
@@ -169,4 +173,8 @@ private:
     QElapsedTimer m_timer;
     std::vector<PendingContact> m_pendingContacts;
     std::vector<FixturePair> m_touchingContacts;
+    // The bodies the step writes to their targets, listed to read ahead of the
+    // visit; the buffer keeps its capacity from step to step.
+    std::vector<Box2DBody*> m_moving;
+    quint64 m_destroyedBodies = 0;
 };

@@ -1,15 +1,18 @@
-"""Prints the accessibility tree of one process's windows as JSON: the elements shown on screen.
+"""Answers each process id read from standard input with the accessibility tree of that process's windows, as
+one line of JSON: {"windows": [element, ...]}, or {"error": text} where the tree could not be read.
 
-    /usr/bin/python3 accessible_tree.py PID
+    /usr/bin/python3 accessible_tree.py
 
 Runs with Debian's python3 and its AT-SPI bindings (python3-pyatspi) on the desktop's session bus; the
-tests themselves stay on the standard library and read its output. Each element is
+tests themselves stay on the standard library and talk to it. It keeps running between questions, as starting the
+interpreter and loading the bindings takes far longer than reading a tree. Each element is
 {"name", "description", "role", "states", "x", "y", "width", "height", "text", "children"} with screen coordinates;
 elements that are not showing are left out with everything below them.
 """
 import json
 import sys
 import time
+import traceback
 
 import pyatspi
 
@@ -50,6 +53,8 @@ def element(accessible):
 def windows_of(pid):
     windows = []
     desktop = pyatspi.Registry.getDesktop(0)
+    # Every value is asked for again, as a reader started for this question would.
+    desktop.clear_cache()
     for index in range(desktop.childCount):
         application = desktop.getChildAtIndex(index)
         try:
@@ -64,7 +69,7 @@ def windows_of(pid):
     return windows
 
 
-def main(pid):
+def shown_windows(pid):
     # The registry learns of an application on the first question after it appeared: ask again.
     windows = []
     for _ in range(3):
@@ -72,8 +77,18 @@ def main(pid):
         if windows:
             break
         time.sleep(0.3)
-    json.dump(windows, sys.stdout)
+    return windows
+
+
+def main():
+    for line in sys.stdin:
+        try:
+            answer = {"windows": shown_windows(int(line))}
+        except Exception:
+            answer = {"error": traceback.format_exc()}
+        sys.stdout.write(json.dumps(answer) + "\n")
+        sys.stdout.flush()
 
 
 if __name__ == "__main__":
-    main(int(sys.argv[1]))
+    main()

@@ -18,6 +18,7 @@ import glob
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import sqlite3
@@ -77,6 +78,7 @@ class Desktop:
     def __init__(self, folder):
         self.folder = folder
         self.processes = []
+        self.tree_reader = None
         runtime = os.path.join(folder, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
@@ -92,9 +94,8 @@ class Desktop:
             self.stop()
             raise
 
-    def _start(self, command, **options):
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, preexec_fn=end_with_test,
-                                   **options)
+    def _start(self, command, stdin=subprocess.DEVNULL, **options):
+        process = subprocess.Popen(command, env=self.env, stdin=stdin, preexec_fn=end_with_test, **options)
         self.processes.append(process)
         return process
 
@@ -157,6 +158,31 @@ class Desktop:
                     stderr=subprocess.DEVNULL)
         if not poll(lambda: os.path.exists(ready), 15):
             raise RuntimeError("the window manager did not start")
+
+    def accessible_tree(self, pid, timeout=60):
+        """The shown windows of the process, each a tree of elements (see accessible_tree.py), read by one reader
+        that runs as long as the desktop."""
+        if self.tree_reader is None or self.tree_reader.poll() is not None:
+            with open(self._tree_reader_log(), "a") as errors:
+                self.tree_reader = self._start([SYSTEM_PYTHON, os.path.join(HERE, "accessible_tree.py")],
+                                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors,
+                                               text=True)
+        self.tree_reader.stdin.write("%d\n" % pid)
+        self.tree_reader.stdin.flush()
+        if not select.select([self.tree_reader.stdout], [], [], timeout)[0]:
+            stop_process(self.tree_reader)
+            raise RuntimeError("the accessibility tree was not read within %s s" % timeout)
+        answer = self.tree_reader.stdout.readline()
+        if not answer:
+            with open(self._tree_reader_log(), errors="replace") as errors:
+                raise RuntimeError("the accessibility tree reader ended:\n" + errors.read())
+        answer = json.loads(answer)
+        if "error" in answer:
+            raise RuntimeError("the accessibility tree could not be read:\n" + answer["error"])
+        return answer["windows"]
+
+    def _tree_reader_log(self):
+        return os.path.join(self.folder, "accessible-tree-errors.log")
 
     def secret_keys(self):
         """The keys of the values that applications keep in the keyring (their "user" attribute)."""
@@ -407,11 +433,7 @@ class Wexa:
 
     def tree(self):
         """The window's elements that are shown now (a list of windows, each an `Element`)."""
-        reader = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "accessible_tree.py"), str(self.process.pid)],
-                                env=self.desktop.env, capture_output=True, text=True, timeout=60)
-        if reader.returncode != 0:
-            raise RuntimeError("the accessibility tree could not be read:\n" + reader.stderr)
-        self._last_tree = [Element(window) for window in json.loads(reader.stdout)]
+        self._last_tree = [Element(window) for window in self.desktop.accessible_tree(self.process.pid)]
         return self._last_tree
 
     def find_all(self, name=None, role=None, contains=None, test=None, description=None, within=None):
@@ -603,8 +625,33 @@ class Wexa:
         try:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the application did not end within %s s:\n%s\nIts threads:\n%s"
-                                 % (timeout, self.output(), self.stacks()))
+            threads = self.thread_states()
+            since = time.monotonic()
+            ended = poll(lambda: self.process.poll() is not None, 30)
+            raise AssertionError("the application did not end within %s s (%s):\n%s\nIts threads then:\n%s%s"
+                                 % (timeout, "it ended %.1f s later" % (time.monotonic() - since) if ended
+                                    else "still running 30 s later", self.output(), threads,
+                                    "" if ended else "\nIts stacks:\n" + self.stacks()))
+
+    def thread_states(self):
+        """Each thread's name, state, kernel wait channel and CPU seconds, read at once from /proc: a process that
+        is late to end shows whether it computes or waits, and on what."""
+        lines = []
+        tick = os.sysconf("SC_CLK_TCK")
+        for task in sorted(glob.glob("/proc/%d/task/*" % self.process.pid)):
+            try:
+                with open(os.path.join(task, "stat")) as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+                with open(os.path.join(task, "comm")) as comm:
+                    name = comm.read().strip()
+                with open(os.path.join(task, "wchan")) as wchan:
+                    channel = wchan.read().strip()
+            except OSError:
+                continue
+            lines.append("%s %s: state %s, waits in %s, %.2f s CPU" % (os.path.basename(task), name, fields[0],
+                                                                     channel or "-",
+                                                                     (int(fields[11]) + int(fields[12])) / tick))
+        return "\n".join(lines) or "(the process has no threads left)"
 
     def stacks(self):
         try:

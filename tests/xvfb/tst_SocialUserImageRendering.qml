@@ -206,7 +206,8 @@ TestCase {
         const properties = {"x": 20, "y": 50, "placeholderImage": data.glyph || "", "editable": !!data.editable,
                             "placeholderBackgroundColor": "#406080"}
         const picture = createTemporaryObject(pictureComponent, window.contentItem, properties)
-        const loaded = () => findChild(picture, "pictureParts").item && findChild(picture, "pictureParts").item.shown
+        const loaded = () => Pictures.pictureOf(picture, findChild) !== null
+                             && Pictures.pictureOf(picture, findChild).status === Image.Ready
         if (data.before) {
             picture.source = server.url(data.before)
             window.show()

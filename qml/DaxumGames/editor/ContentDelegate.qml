@@ -53,6 +53,7 @@ Item {
             function toggleTypeList() {
                 contentDelegate.editableTypeList = contentDelegate.currentItemEditor.getAllEditableTypes().slice()
                 typeList.visible = !typeList.visible
+                typeListContent.active = true
             }
 
             Text {
@@ -109,26 +110,34 @@ Item {
         anchors.fill: groupContainer
         visible: false
 
+        // Made when first shown: most editors never open the list.
         Loader {
+            id: typeListContent
             anchors.fill: parent
-            sourceComponent: contentDelegate.currentItemEditor ? contentDelegate.currentItemEditor.itemEditorStyle.contentDelegateTypeList : null
-        }
+            active: false
+            sourceComponent: Item {
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: contentDelegate.currentItemEditor ? contentDelegate.currentItemEditor.itemEditorStyle.contentDelegateTypeList : null
+                }
 
-        ListView {
-            anchors.fill: parent
-            anchors.margins: 4
-            clip: true
-            spacing: 4
-            model: contentDelegate.editableTypeList
-            delegate: SimpleButton {
-                objectName: "itemEditorTypeButton_" + modelData
-                required property string modelData
-                width: contentDelegate.width - 8
-                text: modelData
-                pixelSize: 12
-                onClicked: {
-                    contentDelegate.currentItemEditor.currentEditableType = modelData
-                    typeList.visible = false
+                ListView {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    clip: true
+                    spacing: 4
+                    model: contentDelegate.editableTypeList
+                    delegate: SimpleButton {
+                        objectName: "itemEditorTypeButton_" + modelData
+                        required property string modelData
+                        width: contentDelegate.width - 8
+                        text: modelData
+                        pixelSize: 12
+                        onClicked: {
+                            contentDelegate.currentItemEditor.currentEditableType = modelData
+                            typeList.visible = false
+                        }
+                    }
                 }
             }
         }

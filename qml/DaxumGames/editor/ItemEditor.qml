@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import DaxumInternal as Internal
 import "EditorStorage.js" as Storage
 import "GUIScript.js" as GUIScript
 
@@ -213,8 +214,7 @@ ItemEditorBase {
                 values[name] = stored
             }
         }
-        const data = Qt.createQmlObject("import QtQuick; QtObject { " + declarations.join("; ") + " }",
-                                        itemEditor, "ItemEditorData")
+        const data = Internal.EditorDataObjects.create(declarations.join("; "), itemEditor)
         for (const name in values)
             data[name] = values[name]
         return data

@@ -5,8 +5,8 @@ import Daxum
 // "min", "max" and "stepsize" (or "stepSize"). A value outside the range is
 // clamped by the slider and written back clamped.
 ItemEditorBaseDelegate {
-    id: delegate
-    height: column.height
+    id: row
+    height: control.y + control.height
 
     readonly property alias slider: control
     // Slider values waiting for the next turn to be written.
@@ -37,45 +37,48 @@ ItemEditorBaseDelegate {
     onModelChanged: {
         if (!isDefined(model))
             return
-        const value = model
         // The targets echo the delegate's own write: slider and caption show it already,
         // unless an older slider value is still to be written.
-        if (value === modelWrite && value === control.value && __pendingWrites === 0)
+        if (model === modelWrite && model === control.value && __pendingWrites === 0)
             return
-        // The delegate may be gone when the call comes.
+        // The delegate may be gone when the call comes. The value is read then: an
+        // echo of an older slider value must not win over a newer one written since.
         Qt.callLater(function () {
-            if (!delegate)
+            if (!row || !row.isDefined(row.model))
                 return
-            if (delegate.modelWrite !== value)
-                delegate.modelWrite = value
+            const value = row.model
+            if (row.modelWrite !== value)
+                row.modelWrite = value
             control.value = value
-            delegate.__showCaption(control.value)
+            row.__showCaption(control.value)
         })
     }
 
-    DelegateColumn {
-        id: column
-        DelegateCaption { id: caption }
-        GameSlider {
-            id: control
-            width: parent.width
-            from: 0
-            to: 100
-            stepSize: 1
-            onValueChanged: {
-                if (delegate.modelWrite === value)
+    // Caption and slider placed by hand: a column per row costs more than it does.
+    DelegateCaption {
+        id: caption
+        delegate: row
+    }
+    EditorSlider {
+        id: control
+        y: caption.height + 2
+        width: parent.width
+        from: 0
+        to: 100
+        stepSize: 1
+        onValueChanged: {
+            if (row.modelWrite === value)
+                return
+            const captured = value
+            ++row.__pendingWrites
+            Qt.callLater(function () {
+                if (!row)
                     return
-                const captured = value
-                ++delegate.__pendingWrites
-                Qt.callLater(function () {
-                    if (!delegate)
-                        return
-                    --delegate.__pendingWrites
-                    delegate.modelWrite = captured
-                    delegate.__showCaption(captured)
-                })
-            }
-            onPressedChanged: delegate.reportPressed(pressed)
+                --row.__pendingWrites
+                row.modelWrite = captured
+                row.__showCaption(captured)
+            })
         }
+        onPressedChanged: row.reportPressed(pressed)
     }
 }

@@ -20,6 +20,7 @@ private slots:
     void foreignMovesMarkDirtySimulationDoesNot_data();
     void foreignMovesMarkDirtySimulationDoesNot();
     void inactiveBodyTakesItsMovedItemWhenActiveAgain();
+    void destroyedTargetLeavesBodyWithoutTarget();
     void forceActsInTheBodyFrame();
     void stepSignalsReachReceiversConnectedLater();
     void torqueAndVelocityConvert();
@@ -208,6 +209,26 @@ World {
     body->setActive(true);
     scene.step(1);
     QCOMPARE(scene.world()->toPixels(body->body()->GetPosition()), QPointF(200, 0));
+}
+
+// A target item deleted before its body: the body keeps no pointer to it and
+// goes on stepping without writing anything.
+void TestBox2DBody::destroyedTargetLeavesBodyWithoutTarget()
+{
+    PhysicsScene scene(R"(
+World {
+    Item { objectName: "item"; width: 20; height: 20 }
+    Body { objectName: "body"; bodyType: Body.Dynamic; Box { width: 20; height: 20; density: 1 } }
+})");
+    auto* body = scene.find<Box2DBody>("body");
+    auto* item = scene.find<QQuickItem>("item");
+    body->setTarget(item);
+    scene.step(2);
+    QVERIFY(item->y() > 0);
+    delete item;
+    QCOMPARE(body->target(), nullptr);
+    scene.step(2);
+    QVERIFY(body->body()->GetPosition().y < 0);
 }
 
 void TestBox2DBody::forceActsInTheBodyFrame()

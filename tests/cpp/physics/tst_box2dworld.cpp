@@ -67,6 +67,7 @@ private slots:
     void changesFromPreSolveAreRefused();
     void destroyedBodyGetsNoPendingSignals();
     void handlerDeletingFixtureAtOnce();
+    void handlerDeletingBodyWhileBodiesAreWritten();
     void profileTimingsAfterStep();
     void fallIsTheSameAtAnyTickRate_data();
     void fallIsTheSameAtAnyTickRate();
@@ -396,6 +397,41 @@ void TestBox2DWorld::handlerDeletingFixtureAtOnce()
     QVERIFY(!lower);
     QCOMPARE(upperBegin.count(), 1);
     scene.step(2);
+}
+
+// Two falling boxes; the first written to its item deletes the other's body at
+// once from its handler: the step must not write the deleted body's item.
+void TestBox2DWorld::handlerDeletingBodyWhileBodiesAreWritten()
+{
+    PhysicsScene scene(R"(
+World {
+    Item { objectName: "itemA"; width: 20; height: 20
+        Body { objectName: "bodyA"; bodyType: Body.Dynamic; Box { width: 20; height: 20; density: 1 } } }
+    Item { objectName: "itemB"; x: 100; width: 20; height: 20
+        Body { objectName: "bodyB"; bodyType: Body.Dynamic; Box { width: 20; height: 20; density: 1 } } }
+})");
+    QPointer<Box2DBody> bodyA = scene.find<Box2DBody>("bodyA");
+    QPointer<Box2DBody> bodyB = scene.find<Box2DBody>("bodyB");
+    auto* itemA = scene.find<QQuickItem>("itemA");
+    auto* itemB = scene.find<QQuickItem>("itemB");
+    scene.step(2);
+    QPointF deletedAt;
+    QQuickItem* deletedItem = nullptr;
+    const auto deleteOther = [&](Box2DBody* other, QQuickItem* otherItem) {
+        if (!other || deletedItem)
+            return;
+        deletedItem = otherItem;
+        deletedAt = otherItem->position();
+        delete other;
+    };
+    connect(bodyA, &Box2DBody::positionChanged, itemA, [&] { deleteOther(bodyB, itemB); });
+    connect(bodyB, &Box2DBody::positionChanged, itemB, [&] { deleteOther(bodyA, itemA); });
+    scene.step(1);
+    QVERIFY(deletedItem);
+    QCOMPARE(deletedItem->position(), deletedAt);
+    QCOMPARE(scene.world()->world().GetBodyCount(), 1);
+    scene.step(1);
+    QCOMPARE(deletedItem->position(), deletedAt);
 }
 
 void TestBox2DWorld::profileTimingsAfterStep()

@@ -58,6 +58,29 @@ EditorFixture {
         compare(caption(delegate).text, "count: 40")
     }
 
+    // Two slider values within one turn reach the targets in their order, and once the
+    // deferred calls are through the later one stays: the earlier one is not written
+    // back, nor do the two take turns.
+    function test_laterOfTwoQuickValuesStays() {
+        const delegate = createDelegate(numberDelegate, { propName: "count", propMetaData: { "max": 200 } })
+        const first = createTarget(12)
+        const second = createTarget(12)
+        delegate.addBindingTarget(first)
+        delegate.addBindingTarget(second)
+        tryCompare(caption(delegate), "text", "count: 12")
+        const written = []
+        second.countChanged.connect(() => written.push(second.count))
+        delegate.slider.value = 30
+        delegate.slider.value = 60
+        // Queued behind the delegate's deferred calls and behind those they queue.
+        let settled = false
+        Qt.callLater(() => Qt.callLater(() => Qt.callLater(() => settled = true)))
+        tryVerify(() => settled)
+        compare(written, [30, 60])
+        compare([first.count, delegate.slider.value], [60, 60])
+        compare(caption(delegate).text, "count: 60")
+    }
+
     function test_laterStepSpellingWins() {
         const delegate = createDelegate(numberDelegate, {
             propName: "count", propMetaData: { "stepsize": 0.5, "stepSize": 0.1 }
@@ -92,6 +115,22 @@ EditorFixture {
         delegate.visible = true
         compare(second.count, 20)
         compare(first.count, 20)
+    }
+
+    // The slider has the game slider's look in the game style's colours: the groove's
+    // filled part and the knob follow the value.
+    function test_sliderTakesTheGameStyleColours() {
+        const delegate = createDelegate(numberDelegate, { propName: "count", propMetaData: { "max": 200 } })
+        delegate.addBindingTarget(createTarget(50))
+        const slider = delegate.slider
+        tryCompare(slider, "value", 50)
+        const groove = slider.background.children[0]
+        compare(groove.color, settings.style.elementBackgroundColor)
+        compare(groove.children[0].color, settings.style.elementHighlightColor)
+        compare(groove.children[0].width, slider.width / 4)
+        compare(slider.handle.color, settings.style.elementForegroundColor)
+        compare(slider.handle.x, (slider.width - slider.handle.width) / 4)
+        compare(slider.handle.children[0].border.color, settings.style.elementNormalColor)
     }
 
     function test_pressingTheSliderIsReported() {

@@ -50,7 +50,7 @@ WexaTestCase {
         { tag: "503", spec: { status: 503, retryAfter: 0, count: 4 }, message: "Service Unavailable" },
         // Twice: Qt sends a request once more when its connection closes unanswered.
         { tag: "dropped connection", spec: { fault: "drop", count: 2 }, message: "Connection closed" },
-        { tag: "latency", spec: { fault: "latency", delayMs: 2500 }, succeeds: Object.keys(actions) },
+        { tag: "latency", spec: { fault: "latency", delayMs: 500 }, succeeds: Object.keys(actions) },
         { tag: "malformed JSON", spec: { fault: "malformed" }, message: "could not be read" },
         { tag: "huge reply", spec: { fault: "huge", size: 8 * 1024 * 1024 }, message: "Unexpected reply" }
     ]

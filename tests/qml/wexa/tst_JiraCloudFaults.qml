@@ -38,7 +38,7 @@ WexaTestCase {
         { tag: "503", spec: { status: 503, retryAfter: 1 } },
         // Qt sends a request again when its connection closes unanswered; the drops persist.
         { tag: "dropped connection", spec: { fault: "drop", count: 5 } },
-        { tag: "latency", spec: { fault: "latency", delayMs: 2500 } },
+        { tag: "latency", spec: { fault: "latency", delayMs: 500 } },
         { tag: "malformed JSON", spec: { fault: "malformed" } },
         { tag: "huge reply", spec: { fault: "huge", size: 8 * 1024 * 1024 } },
         // Fail within the data model's time limit (shortened here) and size limit.

@@ -58,16 +58,65 @@ Item {
         return /^qrc:\//i.test(address) ? address : ""
     }
 
-    onSourceChanged: pictureParts.address = loadedSource(displayedSource(source))
+    // The picture and the edit strip are made only while wanted: most rows of a list show
+    // neither, and a part that is not made costs a row nothing.
+    // Hidden at once, as the object itself goes only when the event loop comes round.
+    function removePart(part) {
+        if (!part)
+            return
+        part.visible = false
+        part.destroy()
+    }
+
+    function showPicture(address) {
+        scaledContainer.pictureAddress = address
+        const parts = scaledContainer.pictureParts
+        if (address === "") {
+            scaledContainer.pictureParts = null
+            removePart(parts)
+        } else if (parts) {
+            parts.address = address
+        } else {
+            scaledContainer.pictureParts = Qt.createComponent("UserImagePicture.qml").createObject(scaledContainer, {
+                "z": 1,
+                "address": address,
+                "color": Qt.binding(() => userImage.placeholderBackgroundColor),
+                "radius": Qt.binding(() => userImage.radius)
+            })
+        }
+    }
+
+    function showEditStrip() {
+        const strip = scaledContainer.editParts
+        if (!editable) {
+            scaledContainer.editParts = null
+            removePart(strip)
+        } else if (!strip) {
+            const made = Qt.createComponent("UserImageEditStrip.qml").createObject(scaledContainer, {
+                "z": 2,
+                "color": Qt.binding(() => userImage.editBackgroundColor),
+                "radius": Qt.binding(() => userImage.radius)
+            })
+            made.clicked.connect(editClicked)
+            scaledContainer.editParts = made
+        }
+    }
+
+    onSourceChanged: showPicture(loadedSource(displayedSource(source)))
+    onEditableChanged: showEditStrip()
 
     // Laid out at device resolution and scaled back, so that the picture stays sharp.
     // Each part is cut round by itself: the background and the placeholder glyph fit
     // the circle, the picture and the edit strip are cut by one shader each, so that
-    // no row of a list needs a layer. Picture and strip are made only when wanted.
+    // no row of a list needs a layer. The strip stands over the picture, the picture over the rest.
     Item {
         id: scaledContainer
 
         readonly property real imageScale: internalContentScaleFactorForImages
+        // The picture's address for the screen's density; empty for none.
+        property string pictureAddress
+        property Item pictureParts
+        property Item editParts
 
         width: userImage.width / imageScale
         height: userImage.height / imageScale
@@ -80,84 +129,17 @@ Item {
             anchors.fill: parent
             radius: userImage.radius
             color: userImage.placeholderBackgroundColor
-            visible: !pictureParts.item || !pictureParts.item.shown
+            visible: !scaledContainer.pictureParts || !scaledContainer.pictureParts.shown
         }
 
         Text {
             objectName: "placeholder"
             anchors.centerIn: parent
-            visible: userImage.placeholderImage !== "" && pictureParts.address === ""
+            visible: userImage.placeholderImage !== "" && scaledContainer.pictureAddress === ""
             text: userImage.placeholderImage
             font.family: userImage.placeholderFontFamily
             font.pixelSize: 0.75 * parent.width
             color: "#bbb"
-        }
-
-        Loader {
-            id: pictureParts
-
-            objectName: "pictureParts"
-            // The picture's address for the screen's density; empty for none.
-            property string address
-
-            anchors.fill: parent
-            active: address !== ""
-
-            sourceComponent: Item {
-                readonly property bool shown: picture.status === Image.Ready
-
-                Image {
-                    id: picture
-
-                    objectName: "picture"
-                    // Drawn by the round picture below, which reads it as a texture.
-                    opacity: 0
-                    source: pictureParts.address
-                    autoTransform: true
-                    smooth: true
-                }
-
-                RoundPicture {
-                    anchors.fill: parent
-                    visible: parent.shown
-                    picture: picture
-                    color: userImage.placeholderBackgroundColor
-                    radius: userImage.radius
-                }
-            }
-        }
-
-        Loader {
-            objectName: "editParts"
-            anchors.fill: parent
-            active: userImage.editable
-
-            sourceComponent: Item {
-                RoundPicture {
-                    objectName: "editStrip"
-                    y: parent.height - height
-                    width: parent.width
-                    height: 0.35 * parent.height
-                    outline: Qt.rect(0, -y, parent.width, parent.height)
-                    color: userImage.editBackgroundColor
-                    opacity: editArea.pressed ? 0.4 : 0.55
-                    radius: userImage.radius
-
-                    Text {
-                        anchors.centerIn: parent
-                        text: qsTr("Edit")
-                        color: "white"
-                        font.pixelSize: parent.height / 2
-                    }
-                }
-
-                MouseArea {
-                    id: editArea
-
-                    anchors.fill: parent
-                    onClicked: userImage.editClicked()
-                }
-            }
         }
     }
 

@@ -157,12 +157,11 @@ GameNetworkViewHost {
             const image = screen(1).image
             editSpy.target = image
             editSpy.clear()
-            const editParts = findChild(image, "editParts")
-            verify(!editParts.item, "no strip while not editable")
+            verify(!findChild(image, "editStrip"), "no strip while not editable")
             mouseClick(image)
             compare(editSpy.count, 0)
             image.editable = true
-            const strip = findChild(editParts.item, "editStrip")
+            const strip = findChild(image, "editStrip")
             verify(strip.visible)
             compare(strip.height, 35)
             compare(strip.opacity, 0.55)

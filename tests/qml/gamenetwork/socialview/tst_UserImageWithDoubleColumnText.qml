@@ -27,7 +27,7 @@ SocialScope {
         when: windowShown
 
         function picture() {
-            return row.children[0].children[0]
+            return Array.prototype.find.call(row.children, child => child.placeholderImage !== undefined)
         }
 
         function init() {

@@ -70,8 +70,11 @@ Item {
                 console.warn("MessageBubble: actions is no array, no buttons shown:", actions)
             } else if (actions.length > 0) {
                 // The row stands right to left: each new button goes to the left of the others.
-                for (let i = 1; i < actions.length; ++i)
-                    made.unshift(createActionButton(actions[i]))
+                let neighbour = firstActionButton
+                for (let i = 1; i < actions.length; ++i) {
+                    neighbour = createActionButton(actions[i], neighbour)
+                    made.unshift(neighbour)
+                }
                 first = true
                 made.push(firstActionButton)
             }
@@ -82,16 +85,37 @@ Item {
     }
 
     // Few messages have more than one action: their component is looked up only then.
-    function createActionButton(entry) {
-        const button = Qt.createComponent("ActionButton.qml").createObject(buttonRow, {
+    function createActionButton(entry, rightNeighbour) {
+        const button = Qt.createComponent("ActionButton.qml").createObject(bubble, {
             "text": entry && entry.name !== undefined ? entry.name : "",
             "backgroundColor": entry && entry.backgroundColor ? entry.backgroundColor : "grey",
             "paddingVertical": dp(4),
             "textSize": sp(16),
             "radius": 2
         })
+        button.x = Qt.binding(() => rightNeighbour.x - button.width - dp(4))
+        button.y = Qt.binding(() => bubble.height - button.height - dp(4))
         button.clicked.connect(() => reportPress(entry))
         return button
+    }
+
+    // Made only while the server has not confirmed the message: most messages never need a
+    // spinner, and one that is not made costs a bubble nothing.
+    function showSpinner() {
+        const spinner = shadow.spinner
+        if (approved) {
+            shadow.spinner = null
+            if (spinner) {
+                // Hidden at once; the object itself goes when the event loop comes round.
+                spinner.visible = false
+                spinner.destroy()
+            }
+        } else if (!spinner) {
+            const made = Qt.createComponent("MessageBubbleSpinner.qml").createObject(messageBubble)
+            made.x = Qt.binding(() => shadow.x - made.width - dp(4))
+            made.y = Qt.binding(() => shadow.y + shadow.height - dp(1) - made.height)
+            shadow.spinner = made
+        }
     }
 
     function reportPress(entry) {
@@ -104,8 +128,10 @@ Item {
 
     onSenderChanged: reanchorMessageBubble()
     onActionsChanged: rebuildActionButtons()
+    onApprovedChanged: showSpinner()
     Component.onCompleted: {
         reanchorMessageBubble()
+        showSpinner()
         if (actionButtons === undefined)
             rebuildActionButtons()
     }
@@ -128,6 +154,9 @@ Item {
 
     Rectangle {
         id: shadow
+
+        // Beside the bubble while the message is unconfirmed.
+        property Item spinner
 
         y: messageBubble.height - height
         width: bubble.width + dp(1)
@@ -163,36 +192,22 @@ Item {
             color: bodyColor
         }
 
-        Row {
-            id: buttonRow
+        // The buttons stand in a row from the right end, placed by position rather than by
+        // a row item of their own.
+        ActionButton {
+            id: firstActionButton
+
+            property var entry
 
             x: bubble.width - width - dp(10)
             y: bubble.height - height - dp(4)
-            spacing: dp(4)
-            layoutDirection: Qt.RightToLeft
-
-            ActionButton {
-                id: firstActionButton
-
-                property var entry
-
-                visible: false
-                text: entry && entry.name !== undefined ? entry.name : ""
-                backgroundColor: entry && entry.backgroundColor ? entry.backgroundColor : tintColor
-                paddingVertical: dp(4)
-                textSize: sp(16)
-                radius: 2
-                onClicked: messageBubble.reportPress(entry)
-            }
+            visible: false
+            text: entry && entry.name !== undefined ? entry.name : ""
+            backgroundColor: entry && entry.backgroundColor ? entry.backgroundColor : tintColor
+            paddingVertical: dp(4)
+            textSize: sp(16)
+            radius: 2
+            onClicked: messageBubble.reportPress(entry)
         }
-    }
-
-    // Made only for a message the server has not confirmed yet: most messages never need
-    // it, and a spinner of its own file costs a confirmed bubble no component object.
-    Loader {
-        x: shadow.x - width - dp(4)
-        y: shadow.y + shadow.height - dp(1) - height
-        active: !messageBubble.approved
-        source: "MessageBubbleSpinner.qml"
     }
 }

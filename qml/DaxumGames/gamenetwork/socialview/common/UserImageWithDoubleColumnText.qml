@@ -24,26 +24,19 @@ Item {
     width: parent ? parent.width - 2 * x : 0
     height: Math.max(column.height, dp(40))
 
-    Item {
-        id: pictureBox
+    // Centred on the row as on a line of dp(40), whatever the row's height.
+    SocialUserImage {
+        id: userImage
 
         anchors.verticalCenter: parent.verticalCenter
-        width: userImage.width
-        height: dp(40)
-
-        SocialUserImage {
-            id: userImage
-
-            anchors.verticalCenter: parent.verticalCenter
-            width: height
-            height: 0.66 * pictureBox.height
-        }
+        width: height
+        height: 0.66 * dp(40)
     }
 
     Column {
         id: column
 
-        anchors.left: pictureBox.right
+        anchors.left: userImage.right
         anchors.leftMargin: row.spacing
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -111,18 +111,25 @@ MultiplayerScope {
             }
         }
 
+        // The spinner as shown beside the bubble; undefined while there is none.
+        function spinnerOf(bubble) {
+            return Array.prototype.find.call(bubble.children, child => child.text === "\uf110" && child.visible)
+        }
+
         function test_a_spinner_turns_until_approved() {
+            compare(spinnerOf(create({"author": "me"})), undefined, "none beside a confirmed message")
             const bubble = create({"author": "me", "approved": false})
-            const holder = Array.prototype.find.call(bubble.children, child => child.sourceComponent !== undefined)
-            const spinner = holder.item
-            compare(spinner.text, "\uf110")
+            const spinner = spinnerOf(bubble)
+            verify(spinner)
             compare(spinner.font.pixelSize, root.dp(10))
-            compare(holder.x + holder.width + root.dp(4), shadowRect(bubble).x)
-            compare(holder.y + holder.height + root.dp(1), shadowRect(bubble).y + shadowRect(bubble).height)
+            compare(spinner.x + spinner.width + root.dp(4), shadowRect(bubble).x)
+            compare(spinner.y + spinner.height + root.dp(1), shadowRect(bubble).y + shadowRect(bubble).height)
             AnimationClock.advance(250)
             fuzzyCompare(spinner.rotation, 90, 1)
             bubble.approved = true
-            compare(holder.item, null)
+            compare(spinnerOf(bubble), undefined)
+            bubble.approved = false
+            verify(spinnerOf(bubble), "again while the message waits again")
         }
 
         function test_a_long_text_wraps_at_three_quarters_of_the_column() {
@@ -208,8 +215,9 @@ MultiplayerScope {
             bubble.actions = [accept]
             compare(bubble.actionButtons.map(button => button.text), ["Accept"])
             compare(bubble.actionButtons[0].color, Qt.color("#00ff00"))
-            const row = bubble.actionButtons[0].parent
-            const shown = () => Array.prototype.filter.call(row.children, child => child.visible)
+            const holder = bubble.actionButtons[0].parent
+            const shown = () => Array.prototype.filter.call(holder.children, child => child.visible
+                                                            && child.paddingVertical !== undefined)
             tryVerify(() => shown().length === 1, 5000, "the second button goes")
             const received = []
             bubble.pressed.connect(model => received.push(model))
