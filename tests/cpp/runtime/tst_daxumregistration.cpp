@@ -118,7 +118,8 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
             names.append(type.elementName());
     }
     names.sort();
-    QCOMPARE(names, (QStringList { QStringLiteral("AppIconBase"), QStringLiteral("GameNetworkCipher"),
+    QCOMPARE(names, (QStringList { QStringLiteral("AppIconBase"), QStringLiteral("EditorDataObjects"),
+                                   QStringLiteral("GameNetworkCipher"),
                                    QStringLiteral("GameNetworkDecryptionWorker"),
                                    QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),
                                    QStringLiteral("JsonValues"),
