@@ -164,10 +164,9 @@ class GameHalfTest(GameNetworkPlayers, DesktopTestCase):
 
         # The guest opens the host's profile from the highscores and writes to him.
         guest.activate()
-        window = guest.wait_for(role="frame")
         guest.click(guest.wait_for(name="Hugo", role="label"))
         guest.click(guest.wait_for(name="Send Message", role="push button"))
-        write_in_chat(guest, window, "gg")
+        write_in_chat(guest, "gg")
         self.assertTrue(poll(lambda: [request for request in self.network.sent("send_message")
                                       if request.get("message") == {"text": "gg"}], 30),
                         self.network.sent("send_message"))

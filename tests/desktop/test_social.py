@@ -17,13 +17,20 @@ SEEDED_PLAYERS = 35
 DEMO_PLAYERS = 6
 
 
-def write_in_chat(game, window, text):
-    """Types the text into the open chat page's message field and sends it. The field is not in the accessibility
-    tree; it lies left of the send button, on its line."""
+def write_in_chat(game, text):
+    """Types the text into the open chat page's message field and sends it once the field holds all of it (keys
+    typed before the field had the focus are lost). The page takes a message only once the conversation's first
+    reply has come, and empties the field when it takes it: until then the send button is pressed again."""
     send = game.wait_for(role="push button", test=lambda element: element["name"] == "\uf1d8", what="the send button")
-    game.click_at((window["x"] + send["x"]) // 2, send.centre[1])
+    game.click(game.wait_for(name="Message", role="text", what="the message field"))
     game.type_text(text)
-    game.click(send)
+    game.wait_for(name="Message", role="text", test=lambda element: element["text"] == text,
+                  what="the message field with the typed text")
+    for _ in range(3):
+        game.click(send)
+        if poll(lambda: game.find_all(name="Message", role="text", test=lambda element: element["text"] == ""), 10):
+            return
+    raise AssertionError("the chat page did not take the message %r" % text)
 
 
 class SocialTest(DesktopTestCase):
@@ -91,12 +98,13 @@ class SocialTest(DesktopTestCase):
                              20), "sent: %s" % self.updates())
 
         game.click(game.wait_for(name="Find Players", role="push button"))
-        search = game.wait_for(role="push button", test=lambda element: element["name"] == "\uf002",
-                               what="the search button")
+        game.wait_for(role="push button", test=lambda element: element["name"] == "\uf002", what="the search button")
         self.assertTrue(poll(lambda: self.emulator.sent("search_user"), 20), "no first search")
-        # The search field (not in the accessibility tree) lies left of the search button, on its line.
-        game.click_at((window["x"] + search["x"]) // 2, search.centre[1])
+        game.click(game.wait_for(name="Search", role="text", what="the search field"))
         game.type_text("quinn")
+        # Return only once the field holds the whole text: a key pressed before the field had the focus is lost.
+        game.wait_for(name="Search", role="text", test=lambda element: element["text"] == "quinn",
+                      what="the search field with the typed text")
         game.key("Return")
         query = json.dumps(json.dumps({"filter": "quinn"}, separators=(",", ":")))
         self.assertTrue(poll(lambda: query in [request["query"] for request in self.emulator.sent("search_user")], 20),
@@ -170,12 +178,15 @@ class SocialTest(DesktopTestCase):
         self.assertTrue(buttons, "the button did not come into the window")
         # Once the list stands still, a press on it is a click and does not stop a flick.
         def standing(name, role):
+            # In one place for two reads a second apart: a list still gliding on a loaded machine can miss a
+            # frame or two and look still for a moment.
             def still():
-                before = game.wait_for(name=name, role=role)
-                time.sleep(0.3)
-                after = game.wait_for(name=name, role=role)
-                return after if after["y"] == before["y"] else None
-            return poll(still, 10)
+                places = []
+                for _ in range(3):
+                    places.append(game.wait_for(name=name, role=role))
+                    time.sleep(0.5)
+                return places[-1] if len({place["y"] for place in places}) == 1 else None
+            return poll(still, 20)
 
         button = standing("Show more...", "push button")
         self.assertEqual(seen, ["Seeded %d" % number for number in range(30)])
@@ -205,7 +216,7 @@ class SocialTest(DesktopTestCase):
         self.assertTrue(poll(next_row_in_window, 30, interval=0.5), "the next row did not come into the window")
         game.click(standing("Seeded 30", "label"))
         game.click(game.wait_for(name="Send Message", role="push button"))
-        write_in_chat(game, window, "hi")
+        write_in_chat(game, "hi")
         sent = poll(lambda: [request for request in self.emulator.sent("send_message")
                              if request.get("message", {}).get("text") == "hi"], 20)
         self.assertTrue(sent, "sent: %s" % self.emulator.sent("send_message"))

@@ -78,6 +78,8 @@ Item {
                 id: query
 
                 objectName: "query"
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Search")
                 x: dp(24)
                 width: fieldArea.width - dp(48) - cancelButton.width
                 height: fieldArea.height

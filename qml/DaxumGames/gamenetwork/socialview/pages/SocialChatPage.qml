@@ -189,6 +189,8 @@ SocialPage {
                 id: input
 
                 objectName: "messageInput"
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Message")
                 anchors.centerIn: parent
                 width: parent.width - 3 * dp(16)
                 height: parent.height
