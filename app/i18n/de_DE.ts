@@ -655,6 +655,18 @@
         <translation>Startdatum automatisch anpassen wenn benötigte Zeit geändert wird</translation>
     </message>
     <message>
+        <source>Choose Start Date</source>
+        <translation>Startdatum wählen</translation>
+    </message>
+    <message>
+        <source>Choose Start Time</source>
+        <translation>Startzeit wählen</translation>
+    </message>
+    <message>
+        <source>Choose Time Spent</source>
+        <translation>Benötigte Zeit wählen</translation>
+    </message>
+    <message>
         <source>Click to open issue</source>
         <translation>Klicken um Vorgang zu öffnen</translation>
     </message>

@@ -655,6 +655,18 @@
         <translation>Adjust Time Started automatically when changing Time Spent</translation>
     </message>
     <message>
+        <source>Choose Start Date</source>
+        <translation>Choose Start Date</translation>
+    </message>
+    <message>
+        <source>Choose Start Time</source>
+        <translation>Choose Start Time</translation>
+    </message>
+    <message>
+        <source>Choose Time Spent</source>
+        <translation>Choose Time Spent</translation>
+    </message>
+    <message>
         <source>Click to open issue</source>
         <translation>Click to open issue</translation>
     </message>

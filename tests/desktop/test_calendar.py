@@ -23,8 +23,7 @@ class CalendarTest(DesktopTestCase):
         date_field = wexa.wait_for(role="text", test=lambda element: DATE.match(element["text"]),
                                    what="the editor's start date")
         self.assertEqual(date_field["text"], started.strftime("%d.%m.%Y"))
-        # The calendar button sits at the right end of the field.
-        wexa.click_at(date_field["x"] + date_field["width"] - date_field["height"] // 2, date_field.centre[1])
+        wexa.click(wexa.wait_for(name="Choose Start Date", role="push button", what="the calendar button"))
         ok = wexa.wait_for(name="Ok", role="push button", what="the calendar's Ok button")
         return wexa, started, ok
 

@@ -40,16 +40,6 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
         guest.wait_for(name="Shall we?", role="label", what="the conversation in the chat")
         return guest, users
 
-    def type_in_chat(self, player, text):
-        """Types the text into the chat's line and sends it with Return."""
-        player.activate()
-        send = player.wait_for(name="Send", role="push button")
-        player.click_at(send["x"] - 100, send.centre[1])
-        # Whatever a text not sent left in the line goes first.
-        player.key("ctrl+a", "BackSpace")
-        player.type_text(text)
-        player.key("Return")
-
     def sent_texts(self):
         return [request["message"].get("text") for request in self.network.sent("send_message")
                 if request.get("type") == "text"]

@@ -146,13 +146,32 @@ class GameNetworkPlayers:
             self.addCleanup(self.room_server.stop)
         return start_again
 
+    def type_in_chat(self, player, text):
+        """Types the text into the open chat's message field, in place of what a text not taken left there, and
+        sends it with Return once the field holds all of it (keys typed before the field had the focus are lost).
+        The chat takes a text only once its conversation's first reply has come, and empties the field when it
+        takes it: until then Return is pressed again. A blank text is never taken and stays in the field."""
+        def message_field(test=None, what="the chat's message field"):
+            return player.wait_for(name="Message", role="text", test=test, what=what)
+        player.activate()
+        player.click(message_field())
+        player.key("ctrl+a", "BackSpace")
+        player.type_text(text)
+        message_field(test=lambda element: element["text"] == text, what="the message field with %r" % text)
+        if not text.strip():
+            player.key("Return")
+            return
+        for _ in range(3):
+            player.key("Return")
+            if poll(lambda: player.find_all(name="Message", role="text", test=lambda element: element["text"] == ""),
+                    10):
+                return
+        raise AssertionError("the chat did not take the text %r" % text)
+
     def send_chat_text(self, player, text, receiver):
         """In the chat the player opened, types the text and sends it with Return; the game network gets it."""
         self.assertTrue(poll(lambda: self.printed_screens(player)[-1:] == ["chat"], 30), player.output())
-        send = player.wait_for(name="Send", role="push button")
-        player.click_at(send["x"] - 100, send.centre[1])
-        player.type_text(text)
-        player.key("Return")
+        self.type_in_chat(player, text)
         self.assertTrue(poll(lambda: [request for request in self.network.sent("send_message")
                                       if request.get("message") == {"text": text}
                                       and [str(user) for user in request.get("receiver", [])] == [str(receiver)]],

@@ -489,6 +489,7 @@ AppPage {
     }
 
     component FieldButton: IconButton {
+        Accessible.role: Accessible.Button
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: parent.height
@@ -595,6 +596,7 @@ AppPage {
                         onClicked: page._openStartPicker()
 
                         FieldButton {
+                            Accessible.name: qsTr("Choose Start Date")
                             iconType: IconType.calendar
                             onClicked: page._openCalendar()
                         }
@@ -626,6 +628,7 @@ AppPage {
                         }
 
                         FieldButton {
+                            Accessible.name: qsTr("Choose Start Time")
                             iconType: IconType.clocko
                             onClicked: page._openDesktopTimePicker()
                         }
@@ -652,6 +655,7 @@ AppPage {
                     onClicked: page._openTimeSpentPicker()
 
                     FieldButton {
+                        Accessible.name: qsTr("Choose Time Spent")
                         iconType: IconType.clocko
                         onClicked: page._openDesktopTimeSpentPicker()
                     }

@@ -15,6 +15,10 @@
         <translation>Send</translation>
     </message>
     <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
         <source>Play</source>
         <translation>Play</translation>
     </message>

@@ -440,6 +440,23 @@ MainTestCase {
                                                    && item.visible)
     }
 
+    // The icon buttons at the fields' ends are buttons a screen reader names.
+    function test_fieldButtonsAreNamed_data() {
+        return [
+            { tag: "date", field: "startDateText", name: "Choose Start Date" },
+            { tag: "time", field: "startTimeText", name: "Choose Start Time" },
+            { tag: "time spent", field: "spentTimeText", name: "Choose Time Spent" },
+        ]
+    }
+
+    function test_fieldButtonsAreNamed(data) {
+        prepare()
+        const worklog = savedWorklog("DEMO-1")
+        const found = fieldButton(openEditor({ worklog: worklog, issueId: worklog.issueId }), data.field)
+        compare(found.Accessible.role, Accessible.Button)
+        compare(found.Accessible.name, data.name)
+    }
+
     function test_desktopPickersFillTheFields() {
         prepare()
         const worklog = savedWorklog("DEMO-1")

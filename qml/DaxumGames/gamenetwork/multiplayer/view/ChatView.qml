@@ -302,6 +302,8 @@ Item {
     TextInput {
         id: input
 
+        Accessible.role: Accessible.EditableText
+        Accessible.name: qsTr("Message") + translation.language
         anchors.left: parent.left
         anchors.leftMargin: dp(16)
         anchors.right: sendButton.left

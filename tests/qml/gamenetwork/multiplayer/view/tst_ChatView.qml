@@ -136,6 +136,19 @@ MultiplayerScope {
             tryCompare(bubbles()[0], "approved", true)
         }
 
+        // A screen reader names the text line, also after a change of language.
+        function test_the_input_is_named_for_assistive_technology_data() {
+            return [{tag: "en_EN", language: "en_EN", name: "Message"},
+                    {tag: "de_DE", language: "de_DE", name: "Nachricht"}]
+        }
+
+        function test_the_input_is_named_for_assistive_technology(row) {
+            open([])
+            translation.selectLanguage(row.language)
+            compare(input().Accessible.role, Accessible.EditableText)
+            compare(input().Accessible.name, row.name)
+        }
+
         function test_a_blank_input_is_not_sent() {
             open([])
             input().text = "  \t "
