@@ -522,12 +522,17 @@ class Wexa:
 
     def click(self, element, button=1):
         """Moves the pointer onto the element's centre and clicks there."""
-        self.move_to(element)
+        self._click_point(*element.centre, button)
+
+    def click_text_start(self, element):
+        """Clicks a label where its text begins, half its height in from its left end: a worklog row's title there,
+        clear of the row's hover toolbar, which lies over the middle of the row and may reach the title's centre."""
+        self._click_point(element["x"] + element["height"] // 2, element.centre[1])
+
+    def _click_point(self, x, y, button=1):
+        self.desktop.xdotool("mousemove", "--sync", x, y)
         time.sleep(0.1)
         self.desktop.xdotool("click", button)
-
-    def click_at(self, x, y):
-        self.desktop.xdotool("mousemove", "--sync", x, y, "click", 1)
 
     def type_text(self, text):
         keymap.bind_letters(self.desktop.env["DISPLAY"], text)

@@ -18,7 +18,7 @@ class CalendarTest(DesktopTestCase):
         started = datetime.datetime.strptime(newest["started"], "%Y-%m-%dT%H:%M:%S.%f%z").astimezone()
         found = self.jira.rest("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
         summary = found["issues"][0]["fields"]["summary"]
-        wexa.click(wexa.wait_for(name=summary, role="label", what="the newest worklog's row"))
+        wexa.click_text_start(wexa.wait_for(name=summary, role="label", what="the newest worklog's row"))
         wexa.close_hints(timeout=30)
         date_field = wexa.wait_for(role="text", test=lambda element: DATE.match(element["text"]),
                                    what="the editor's start date")

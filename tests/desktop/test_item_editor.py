@@ -17,20 +17,17 @@ class ItemEditorTest(DesktopTestCase):
         return sorted(ball["width"] for ball in game.find_all(name="Ball"))
 
     # Items inside the scaled scene report their place on the screen but their size in scene units: the scene's
-    # scale comes from the editor, which reaches the window's right edge.
+    # scale comes from the editor, which reaches the window's right edge. A button is clicked at its reported
+    # centre: with the scene drawn larger than its units, that lies inside it.
     def scene_scale(self, game):
         window = game.wait_for(role="frame")
         editor = game.wait_for(name="Item editor", role="panel")
         return (window["x"] + window["width"] - editor["x"]) / editor["width"]
 
-    def click_scaled(self, game, element):
-        scale = self.scene_scale(game)
-        game.click_at(int(element["x"] + element["width"] * scale / 2), int(element["y"] + element["height"] * scale / 2))
-
     def choose_type(self, game, current, editable_type):
         """Opens the type list by the editor's title and picks the type."""
-        self.click_scaled(game, game.wait_for(name=current, role="push button"))
-        self.click_scaled(game, game.wait_for(name=editable_type, role="push button"))
+        game.click(game.wait_for(name=current, role="push button"))
+        game.click(game.wait_for(name=editable_type, role="push button"))
 
     def test_a_slider_changes_every_ball_and_the_values_are_saved(self):
         game = self.start_wexa(ITEM_EDITOR_BINARY)
@@ -66,7 +63,7 @@ class ItemEditorTest(DesktopTestCase):
         game.wait_for(name="box", role="push button", within=editor)
         self.assertFalse(game.find_all(role="label", test=lambda label: SIZE.match(label["name"])))
 
-        self.click_scaled(game, game.wait_for(name="Save", role="push button"))
+        game.click(game.wait_for(name="Save", role="push button"))
         saved = os.path.join(self.home, "data")
         self.assertTrue(poll(lambda: [name for _, _, names in os.walk(saved) for name in names
                                       if name == "items.json"], 10), "no item file was written")

@@ -16,7 +16,8 @@ class LevelEditorTest(DesktopTestCase):
     jira_emulator = False
 
     # Items inside the scaled scene report their place on the screen but their size in scene units. The tools
-    # panel stands right beside the level, so the level's width on the screen is the distance between the two.
+    # panel stands right beside the level, so the level's width on the screen is the distance between the two. A
+    # button is clicked at its reported centre: with the scene drawn larger than its units, that lies inside it.
     def layout(self, game):
         """The level's top left corner on the screen and the scene's scale."""
         level = game.wait_for(name="Level", role="panel")
@@ -42,7 +43,7 @@ class LevelEditorTest(DesktopTestCase):
         piece is shown under the pointer (only a finger would hide it and get it shown above); it starts to follow
         the pointer once the pointer has gone past the drag threshold (the first move, 30 pixels up), and from
         there on it moves with the pointer."""
-        start = self.centre(game, game.wait_for(name=button, role="push button"))
+        start = game.wait_for(name=button, role="push button").centre
         threshold = (start[0], start[1] - 30)
         under = self.on_screen(game, place)
         end = (under[0], under[1] - 30)
@@ -88,7 +89,7 @@ class LevelEditorTest(DesktopTestCase):
         tree, rock = self.pixels_at(game, TREE_PLACE), self.pixels_at(game, ROCK_PLACE)
         self.assertNotEqual(tree, meadow)
 
-        game.click_at(*self.centre(game, game.wait_for(name="Save", role="push button")))
+        game.click(game.wait_for(name="Save", role="push button"))
         game.wait_for(name="Level 1", role="push button")
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
@@ -101,7 +102,7 @@ class LevelEditorTest(DesktopTestCase):
         self.assertEqual(again.find_all(name="Tree") + again.find_all(name="Rock"), [])
         self.assertEqual(self.pixels_at(again, TREE_PLACE), meadow)
 
-        again.click_at(*self.centre(again, saved))
+        again.click(saved)
         self.assert_at(again, "Tree", TREE_PLACE)
         self.assert_at(again, "Rock", ROCK_PLACE)
         self.assertTrue(poll(lambda: self.pixels_at(again, TREE_PLACE) == tree, 10), "the tree is not drawn")

@@ -55,8 +55,7 @@ class QuietRunTest(DesktopTestCase):
                                        "maxResults": 100})["issues"]}
         row_title = wexa.wait_for(role="label", test=lambda element: element["name"] in summaries,
                                   what="a worklog row")
-        # At the start of the title: the row's hover toolbar lies over its right part.
-        wexa.click_at(row_title["x"] + 10, row_title.centre[1])
+        wexa.click_text_start(row_title)
         wexa.close_hints(timeout=30)
         wexa.wait_for(name="Time Spent:", role="label", what="the worklog editor")
         wexa.key("Escape")
