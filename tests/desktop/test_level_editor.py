@@ -10,6 +10,10 @@ LEVEL_EDITOR_BINARY = os.path.join(os.path.dirname(os.environ["WEXA_BINARY"]), "
 # Places in the level, in scene units, on the editor's grid of 16.
 TREE_PLACE = (160, 128)
 ROCK_PLACE = (256, 224)
+# The piece each build button drags out.
+PIECE_OF_BUTTON = {"Build tree": "Tree", "Build rock": "Rock"}
+# How far a dragged piece may stand from a place and still snap onto it, in scene units (half a grid step is 8).
+DRAG_TOLERANCE = 4
 
 
 class LevelEditorTest(DesktopTestCase):
@@ -42,7 +46,9 @@ class LevelEditorTest(DesktopTestCase):
         """Presses the build button and drags until the piece stands over the place. Dragged with the mouse, the
         piece is shown under the pointer (only a finger would hide it and get it shown above); it starts to follow
         the pointer once the pointer has gone past the drag threshold (the first move, 30 pixels up), and from
-        there on it moves with the pointer."""
+        there on it moves with the pointer. Where that move and the next reach the program as one (a loaded
+        machine), the piece follows from the later place on and lags behind: the pointer then goes on by what the
+        piece, read from the accessibility tree, still lacks."""
         start = game.wait_for(name=button, role="push button").centre
         threshold = (start[0], start[1] - 30)
         under = self.on_screen(game, place)
@@ -52,8 +58,20 @@ class LevelEditorTest(DesktopTestCase):
         for step in range(1, 11):
             drag += ["sleep", 0.05, "mousemove", "--sync", threshold[0] + (end[0] - threshold[0]) * step // 10,
                      threshold[1] + (end[1] - threshold[1]) * step // 10]
+        self.desktop.xdotool(*drag)
+        # While dragged, the piece is the only one of its name.
+        name, scale, pointer = PIECE_OF_BUTTON[button], self.layout(game)[2], end
+        for _ in range(3):
+            x, y = self.in_scene(game, game.settled(game.wait_for(name=name)))
+            lag = place[0] - x, place[1] - y
+            if max(abs(lag[0]), abs(lag[1])) <= DRAG_TOLERANCE:
+                break
+            pointer = round(pointer[0] + lag[0] * scale), round(pointer[1] + lag[1] * scale)
+            self.desktop.xdotool("mousemove", "--sync", *pointer)
+        else:
+            self.fail("the dragged %s stays %s away from %s" % (name, lag, place))
         # The overlap test needs a few steps of the physics world at the last place.
-        self.desktop.xdotool(*drag, "sleep", 0.5, "mouseup", 1)
+        self.desktop.xdotool("sleep", 0.5, "mouseup", 1)
 
     def pieces(self, game, name):
         return [self.in_scene(game, piece) for piece in game.find_all(name=name)]
