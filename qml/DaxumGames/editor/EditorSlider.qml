@@ -14,19 +14,13 @@ T.Slider {
     implicitHeight: 30
 
     background: GameStyles.SliderGroove {
-        width: control.width
-        height: control.height
-        position: control.visualPosition
+        control: control
         grooveColor: control.__colors.elementBackgroundColor
         fillColor: control.__colors.elementHighlightColor
     }
 
     handle: GameStyles.SliderKnob {
-        height: control.height
-        sliderWidth: control.width
-        position: control.visualPosition
-        pressed: control.pressed
-        hovered: control.hovered
+        control: control
         backgroundColor: control.__colors.elementBackgroundColor
         foregroundColor: control.__colors.elementForegroundColor
         highlightColor: control.__colors.elementHighlightColor

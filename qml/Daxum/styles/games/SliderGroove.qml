@@ -1,26 +1,31 @@
 import QtQuick
+import QtQuick.Templates as T
 
 // The game slider's groove, shared by its style and the item editor's slider: a thin
 // bar across the slider, centred, with the part up to the value filled.
 Item {
-    // The slider's visual position, 0 to 1.
-    property real position
+    id: groove
+
+    property T.Slider control
     property color grooveColor
     property color fillColor
+
+    width: control ? control.width : 0
+    height: control ? control.height : 0
 
     Rectangle {
         width: parent.width
         height: 4
         anchors.verticalCenter: parent.verticalCenter
-        color: parent.grooveColor
+        color: groove.grooveColor
         opacity: 0.8
 
         Rectangle {
-            width: parent.parent.position * parent.width
+            width: groove.control ? groove.control.visualPosition * groove.width : 0
             height: parent.height
             radius: 1
             antialiasing: true
-            color: parent.parent.fillColor
+            color: groove.fillColor
         }
     }
 }

@@ -1,24 +1,22 @@
 import QtQuick
+import QtQuick.Templates as T
 
 // The game slider's round knob, shared by its style and the item editor's slider: as
 // wide and high as the slider, at its visual position, with a thin ring inside.
 Rectangle {
     id: knob
 
-    property real sliderWidth
-    // The slider's visual position, 0 to 1.
-    property real position
-    property bool pressed
-    property bool hovered
+    property T.Slider control
     property color backgroundColor
     property color foregroundColor
     property color highlightColor
     property color normalColor
 
-    width: height
+    width: control ? control.height : 0
+    height: width
     radius: height
-    x: (sliderWidth - width) * position
-    color: pressed ? backgroundColor : foregroundColor
+    x: control ? (control.width - width) * control.visualPosition : 0
+    color: control && control.pressed ? backgroundColor : foregroundColor
 
     Rectangle {
         anchors.fill: parent
@@ -26,6 +24,6 @@ Rectangle {
         radius: height / 2
         antialiasing: true
         color: "transparent"
-        border.color: knob.hovered ? knob.highlightColor : knob.normalColor
+        border.color: knob.control && knob.control.hovered ? knob.highlightColor : knob.normalColor
     }
 }

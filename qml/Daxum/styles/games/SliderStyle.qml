@@ -3,13 +3,11 @@ import QtQuick.Templates as T
 
 // Style of the game slider: a thin groove with its filled part and a round knob.
 BaseStyle {
+    id: style
+
     property T.Slider control
     property Item handle: SliderKnob {
-        height: control ? control.height : 0
-        sliderWidth: control ? control.width : 0
-        position: control ? control.visualPosition : 0
-        pressed: control ? control.pressed : false
-        hovered: control ? control.hovered : false
+        control: style.control
         backgroundColor: elementBackgroundColor
         foregroundColor: elementForegroundColor
         highlightColor: elementHighlightColor
@@ -21,9 +19,7 @@ BaseStyle {
 
     background: SliderGroove {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        width: control ? control.width : 0
-        height: control ? control.height : 0
-        position: control ? control.visualPosition : 0
+        control: style.control
         grooveColor: elementBackgroundColor
         fillColor: elementHighlightColor
     }
