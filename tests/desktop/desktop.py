@@ -395,6 +395,10 @@ def matches(element, name=None, role=None, contains=None, test=None, description
             and (test is None or test(element)))
 
 
+def place(element):
+    return element["x"], element["y"], element["width"], element["height"]
+
+
 class Wexa:
     """One run of build/bin/wexa (or another program of the build: `binary`) on the desktop, in the given home;
     started from its own folder as tools/run.sh starts it, or from `cwd` (a run folder with its own
@@ -520,9 +524,26 @@ class Wexa:
         self.wait_for(role="frame", test=lambda element: (element["width"], element["height"]) == (width, height),
                       what="the window at %dx%d" % (width, height))
 
+    def settled(self, element, timeout=10):
+        """The element where it stands now: read again (the shown element of its name and role nearest to where it
+        was) until two reads agree. An element found while its page slid in is elsewhere a moment later."""
+        if not element["name"]:
+            return element
+        last = element
+        deadline = time.monotonic() + timeout
+        while True:
+            same = self.find_all(name=last["name"], role=last["role"])
+            if not same:
+                return last
+            now = min(same, key=lambda other: abs(other["x"] - last["x"]) + abs(other["y"] - last["y"]))
+            if place(now) == place(last) or time.monotonic() > deadline:
+                return now
+            last = now
+            time.sleep(0.1)
+
     def click(self, element, button=1):
-        """Moves the pointer onto the element's centre and clicks there."""
-        self.move_to(element)
+        """Moves the pointer onto the element's centre, once it stands still, and clicks there."""
+        self.move_to(self.settled(element))
         time.sleep(0.1)
         self.desktop.xdotool("click", button)
 
