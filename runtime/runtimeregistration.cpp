@@ -2,7 +2,9 @@
 #include "runtime/daxumapplication.h"
 
 #include "runtime/appiconbase.h"
+#include "runtime/accessibletext.h"
 #include "runtime/bridge/nativeclassbridge.h"
+#include "runtime/buttonrectangle.h"
 #include "runtime/bridge/nativeobjectutils.h"
 #include "runtime/gamenetwork/gamenetworkcipher.h"
 #include "runtime/gamenetwork/gamenetworkdecryptionworker.h"
@@ -82,6 +84,10 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     qmlRegisterType<SimpleRowLayout>("DaxumInternal", 4, 0, "SimpleRowLayout");
     qmlRegisterType<AppIconBase>("DaxumInternal", 4, 0, "AppIconBase");
     qmlRegisterType<RippleMouseAreaBase>("DaxumInternal", 4, 0, "RippleMouseAreaBase");
+    // Buttons and texts that lists make by the hundred: described to assistive technology
+    // only while a client listens.
+    qmlRegisterType<ButtonRectangle>("DaxumInternal", 4, 0, "ButtonRectangle");
+    qmlRegisterType<AccessibleText>("DaxumInternal", 4, 0, "AccessibleText");
     // Rows made only where the enclosing flickable shows them, for lists inside other content,
     // and replies compared natively before rows are built from them.
     qmlRegisterType<ViewportColumn>("DaxumInternal", 4, 0, "ViewportColumn");

@@ -20,6 +20,10 @@ class SearchTest(DesktopTestCase):
         wexa.search("backup")
         self.assertTrue(poll(lambda: self.picker_requests("backup"), 30), "the search for backup reached Jira")
         wexa.retype(wexa.wait_for(description="Search issue", role="text"), "footer")
+        # The recent issues shown since the page opened list "Footer links" too: the answer to footer is the list
+        # without the others.
+        self.assertTrue(poll(lambda: self.picker_requests("footer"), 30), "the search for footer reached Jira")
+        wexa.wait_until_gone(name="WEB-7", role="label")
         wexa.wait_for(name="Footer links", role="label", what="the answer to footer")
         self.jira.control("POST", "release")
         self.assertTrue(poll(lambda: self.picker_requests("backup")[0]["status"] is not None, 30),

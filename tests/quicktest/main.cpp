@@ -14,6 +14,7 @@
 // grow past a size, as on a full disk.
 #include "runtime/daxumapplication.h"
 #include "animationclock.h"
+#include "assistiveclient.h"
 #include "filesizelimiter.h"
 #include "gamenetworkemulator.h"
 #include "jiraemulator.h"
@@ -126,6 +127,7 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "PluginSeams", PluginSeams::instance());
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "AnimationClock", &m_animationClock);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "FileSizeLimiter", &m_fileSizeLimiter);
+        qmlRegisterSingletonInstance("DaxumTest", 1, 0, "AssistiveClient", &m_assistiveClient);
         // Registered after the application's types, so these win; they answer as the
         // desktop does until a test turns a seam on.
         qmlRegisterType<SeamOAuth2Item>("Daxum", 4, 0, "OAuth2Item");
@@ -138,6 +140,7 @@ private:
     ApplicationStateDriver m_stateDriver;
     TestPaths m_paths;
     AnimationClock m_animationClock;
+    AssistiveClient m_assistiveClient;
     FileSizeLimiter m_fileSizeLimiter;
     std::vector<std::unique_ptr<DaxumApplication>> m_applications;
 };

@@ -316,6 +316,7 @@ Item {
         function onClearCache() { dataModel.clearCacheAction() }
         function onSearchIssues(query) { _queries.searchAction(query) }
         function onClearSearchResults() { _queries.clearSearchResults() }
+        function onSearchTextChanged(text) { _queries.searchTextChanged(text) }
         function onQueryIssues(jql) { _queries.queryAction(jql) }
         function onLoadIssue(issueId) { _queries.loadIssueAction(issueId) }
         function onLoadIssueByKey(key) { _queries.loadIssueByKeyAction(key) }

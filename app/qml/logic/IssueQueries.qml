@@ -135,6 +135,13 @@ QtObject {
         model.searchWorklogsModel = []
     }
 
+    // The rows shown stay until the next answer; a text search for another text that is
+    // still out is answered into nothing.
+    function searchTextChanged(text) {
+        if (!!_currentSearch && _currentSearch.type === "search" && _currentSearch.query !== text)
+            _currentSearch = null
+    }
+
     function searchAction(query) {
         console.debug("Search issues with query:", query)
         _currentSearch = { type: "search", query: query }

@@ -15,6 +15,8 @@ Item {
     signal clearCache()
     signal searchIssues(string query)
     signal clearSearchResults()
+    // The search field's text changed: an answer to an earlier text no longer shows.
+    signal searchTextChanged(string text)
     signal queryIssues(string jql)
     signal loadIssueByKey(string key)
     signal loadIssue(string issueId)

@@ -70,6 +70,7 @@ AppPage {
 
     function _textChanged() {
         issueList.failed = false
+        logic.searchTextChanged(searchBar.text)
         if (searchInitially && issueList.initiallyLoaded && searchBar.text === "") {
             // A pending search for the text just removed would clear the recent issues.
             searchDelay.stop()

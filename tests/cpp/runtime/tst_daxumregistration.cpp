@@ -118,7 +118,8 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
             names.append(type.elementName());
     }
     names.sort();
-    QCOMPARE(names, (QStringList { QStringLiteral("AppIconBase"), QStringLiteral("EditorDataObjects"),
+    QCOMPARE(names, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
+                                   QStringLiteral("EditorDataObjects"),
                                    QStringLiteral("GameNetworkCipher"),
                                    QStringLiteral("GameNetworkDecryptionWorker"),
                                    QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),

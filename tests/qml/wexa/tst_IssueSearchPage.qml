@@ -173,6 +173,30 @@ WexaTestCase {
         tryVerify(() => requests("/search", "POST").length === 1, 15000, "the issue is refreshed")
     }
 
+    // The answer to a text that has since changed comes too late to be shown, also under a
+    // text too short to be searched for.
+    function test_late_answer_to_an_earlier_text_not_shown() {
+        const page = openPage()
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/issue/picker", fault: "hold" })
+        clearRequests()
+        type(page, "fence")
+        tryVerify(() => requests("/rest/api/2/issue/picker").length === 1, 15000, "the search for fence is out")
+        const shown = []
+        const record = () => shown.push({ "text": page.searchBar.text,
+                                          "keys": dataModel.searchWorklogsModel.map(row => row.key) })
+        dataModel.searchWorklogsModelChanged.connect(record)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        typeText("p")
+        emulator.control("POST", "release")
+        tryVerify(() => requests("/rest/api/2/issue/picker")[0].status != null, 15000, "the answer to fence is sent")
+        // Answers are taken in turn: once the next search's answer is in, the one to fence was handled.
+        typeText("a")
+        tryVerify(() => answersFor("pa").length === 1, 15000, "the answer to pa arrives")
+        dataModel.searchWorklogsModelChanged.disconnect(record)
+        compare(shown.filter(state => state.text !== "pa"), [], "rows shown under an earlier text")
+        compare(answersFor("fence"), [])
+    }
+
     // The rows shown before do not stay under a text whose search failed; the list
     // tells the failure instead, until the text changes.
     function test_failed_search_shows_an_error() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import DaxumTest
 import "../gnview"
 import "qrc:/qml/DaxumGames/gamenetwork/multiplayer/view"
 
@@ -30,6 +31,20 @@ GameNetworkViewHost {
             y: 150
             text: "Accept"
         }
+    }
+
+    Component {
+        id: laterButton
+
+        ActionButton {
+            text: "Later"
+        }
+    }
+
+    Component {
+        id: signalSpy
+
+        SignalSpy {}
     }
 
     SignalSpy {
@@ -100,11 +115,29 @@ GameNetworkViewHost {
             fuzzyCompare(label().y + label().height / 2, 12.5, 0.5)
         }
 
-        function test_accessibility_tools_see_a_button_named_by_its_label() {
-            compare(button.Accessible.role, Accessible.Button)
-            compare(button.Accessible.name, "Login")
-            button.text = "Join Game"
-            compare(button.Accessible.name, "Join Game")
+        function cleanup() {
+            AssistiveClient.listening = false
+        }
+
+        // A button made before a client listens is described once one does; one made
+        // while a client listens at once.
+        function test_accessibility_tools_see_a_button_named_by_its_label_data() {
+            return [
+                {tag: "made before the client listened", later: false},
+                {tag: "made while the client listens", later: true},
+            ]
+        }
+
+        function test_accessibility_tools_see_a_button_named_by_its_label(data) {
+            AssistiveClient.listening = true
+            const seen = data.later ? createTemporaryObject(laterButton, view, {"text": "Login"}) : button
+            compare(seen.Accessible.role, Accessible.Button)
+            compare(seen.Accessible.name, "Login")
+            seen.text = "Join Game"
+            compare(seen.Accessible.name, "Join Game")
+            const pressed = signalSpy.createObject(seen, {"target": seen, "signalName": "clicked"})
+            seen.Accessible.pressAction()
+            compare(pressed.count, 1, "the press action clicks")
         }
 
         function test_colours() {

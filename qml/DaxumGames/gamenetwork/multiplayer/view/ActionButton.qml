@@ -1,8 +1,10 @@
 import QtQuick
+import DaxumInternal
 
 // A flat rounded button with a text label: as large as its label plus padding unless its
-// user sizes it, the label centred either way; it dims while pressed.
-Rectangle {
+// user sizes it, the label centred either way; it dims while pressed. Assistive technology
+// sees a button named by its label.
+ButtonRectangle {
     id: actionButton
 
     property alias backgroundColor: actionButton.color
@@ -17,9 +19,6 @@ Rectangle {
 
     implicitWidth: label.implicitWidth + 2 * paddingHorizontal
     implicitHeight: label.implicitHeight + 2 * paddingVertical
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: clicked()
     radius: 3
     color: "transparent"
     opacity: mouseArea.pressed ? 0.6 : 1

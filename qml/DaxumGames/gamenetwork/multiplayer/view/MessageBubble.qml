@@ -1,4 +1,5 @@
 import QtQuick
+import DaxumInternal
 
 // One chat message: a rounded bubble on the right for the local user's own messages and
 // on the left for the partner's, a date and time line above it, a spinner beside it until
@@ -175,11 +176,10 @@ Item {
         radius: dp(8)
         color: messageBubble.sender ? tintUltraLightColor : "white"
 
-        Text {
+        // Read by assistive technology as static text named by the message.
+        AccessibleText {
             id: messageText
 
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
             readonly property real maximumWidth: messageBubble.parent ? 0.75 * messageBubble.parent.width : implicitWidth
 
             x: dp(10)

@@ -228,6 +228,38 @@ MultiplayerScope {
             tryVerify(() => shown().length === 0)
         }
 
+        function cleanup() {
+            AssistiveClient.listening = false
+        }
+
+        // Assistive technology finds the message and its buttons by name, whether the
+        // bubble was made before or after a client started listening.
+        function test_assistive_technology_reads_text_and_buttons_data() {
+            return [
+                {tag: "made before the client listened", before: true},
+                {tag: "made while the client listens", before: false},
+            ]
+        }
+
+        function test_assistive_technology_reads_text_and_buttons(data) {
+            const properties = {"author": 3, "text": "Fancy a game?",
+                                "actions": [{"name": "Play"}, {"name": "Accept"}]}
+            const bubble = data.before ? create(properties) : null
+            AssistiveClient.listening = true
+            const seen = bubble || create(properties)
+            const message = textByContent(bubbleRect(seen), "Fancy a game?")
+            compare(message.Accessible.role, Accessible.StaticText)
+            compare(message.Accessible.name, "Fancy a game?")
+            seen.text = "Another one?"
+            compare(message.Accessible.name, "Another one?")
+            compare(seen.actionButtons.map(button => button.Accessible.name), ["Accept", "Play"])
+            compare(seen.actionButtons.map(button => button.Accessible.role), [Accessible.Button, Accessible.Button])
+            const received = []
+            seen.pressed.connect(model => received.push(model.name))
+            seen.actionButtons[0].Accessible.pressAction()
+            compare(received, ["Accept"])
+        }
+
         function test_an_own_colour_wins() {
             const bubble = create({"author": 3, "actions": [{"name": "Play", "backgroundColor": "#00ff00"}]})
             compare(bubble.actionButtons[0].color, Qt.color("#00ff00"))
