@@ -1,10 +1,14 @@
 #include "runtime/jsonvalues.h"
 
 #include <private/qjsvalue_p.h>
+#include <private/qv4arrayobject_p.h>
+#include <private/qv4functionobject_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4object_p.h>
 #include <private/qv4objectiterator_p.h>
 #include <private/qv4scopedvalue_p.h>
+
+#include <cmath>
 
 namespace {
 
@@ -113,7 +117,102 @@ bool equalValues(QV4::Scope& scope, const QV4::Value& first, const QV4::Value& s
     return object && otherObject && depth < kMaximumDepth && equalObjects(scope, object, otherObject, depth);
 }
 
+// Whether the JSON text of `value` leaves it out of an object (or writes null for it in an array).
+bool leftOutOfJson(const QV4::Value& value)
+{
+    return value.isUndefined() || value.as<QV4::FunctionObject>() || value.isSymbol();
+}
+
+// The copy of one value into `copy`; false where only the script's JSON can copy it.
+bool copyValue(QV4::Scope& scope, const QV4::Value& value, QV4::Value* copy, int depth);
+
+bool copyArray(QV4::Scope& scope, const QV4::Object* array, QV4::Value* copy, int depth)
+{
+    const qint64 length = array->getLength();
+    QV4::ScopedArrayObject copied(scope, scope.engine->newArrayObject());
+    QV4::ScopedValue element(scope);
+    QV4::ScopedValue copiedElement(scope);
+    for (qint64 index = 0; index < length; ++index) {
+        element = array->get(uint(index));
+        if (leftOutOfJson(element))
+            copiedElement = QV4::Value::nullValue();
+        else if (!copyValue(scope, element, copiedElement, depth + 1))
+            return false;
+        copied->push_back(copiedElement);
+    }
+    *copy = copied->asReturnedValue();
+    return true;
+}
+
+// Keys as JSON.parse makes them: an index as an element, any other key (also "__proto__")
+// as an own property.
+bool copyObject(QV4::Scope& scope, const QV4::Object* object, QV4::Value* copy, int depth)
+{
+    QV4::ScopedObject copied(scope, scope.engine->newObject());
+    QV4::ObjectIterator keys(scope, object, QV4::ObjectIterator::EnumerableOnly);
+    QV4::ScopedValue name(scope);
+    QV4::ScopedValue value(scope);
+    QV4::ScopedString key(scope);
+    QV4::ScopedValue copiedValue(scope);
+    QV4::ScopedString toJson(scope, scope.engine->newString(QStringLiteral("toJSON")));
+    for (;;) {
+        name = keys.nextPropertyNameAsString(value);
+        if (name->isNull())
+            break;
+        if (scope.engine->hasException)
+            return false;
+        key = name->toString(scope.engine);
+        if (key->isEqualTo(toJson))
+            return false;
+        if (leftOutOfJson(value))
+            continue;
+        if (!copyValue(scope, value, copiedValue, depth + 1))
+            return false;
+        const QV4::PropertyKey propertyKey = key->toPropertyKey();
+        if (propertyKey.isArrayIndex())
+            copied->arraySet(propertyKey.asArrayIndex(), copiedValue);
+        else
+            copied->insertMember(key, copiedValue);
+    }
+    *copy = copied->asReturnedValue();
+    return !scope.engine->hasException;
+}
+
+bool copyValue(QV4::Scope& scope, const QV4::Value& value, QV4::Value* copy, int depth)
+{
+    if (value.isNumber()) {
+        *copy = std::isfinite(value.asDouble()) ? value : QV4::Value::nullValue();
+        return true;
+    }
+    if (value.isNull() || value.isBoolean() || value.isString()) {
+        *copy = value;
+        return true;
+    }
+    const QV4::Object* object = value.as<QV4::Object>();
+    if (!object || depth >= kMaximumDepth)
+        return false;
+    if (object->isArrayObject())
+        return copyArray(scope, object, copy, depth);
+    return isPlainObject(object) && copyObject(scope, object, copy, depth);
+}
+
 } // namespace
+
+QJSValue copyOfJsonData(const QJSValue& value)
+{
+    QV4::ExecutionEngine* engine = QJSValuePrivate::engine(&value);
+    if (!engine || !value.isObject())
+        return QJSValue(QJSValue::UndefinedValue);
+    QV4::Scope scope(engine);
+    QV4::ScopedValue original(scope, QJSValuePrivate::convertToReturnedValue(engine, value));
+    QV4::ScopedValue copy(scope);
+    const bool copied = copyValue(scope, original, copy, 0);
+    if (engine->hasException) {
+        engine->catchException();
+        return QJSValue(QJSValue::UndefinedValue);
+    }
+    return copied ? QJSValuePrivate::fromReturnedValue(copy->asReturnedValue()) : QJSValue(QJSValue::UndefinedValue);
+}
 
 bool sameJsonData(const QJSValue& first, const QJSValue& second)
 {

@@ -9,9 +9,16 @@
 // themselves, and data nested deeper than 64 levels counts as different.
 bool sameJsonData(const QJSValue& first, const QJSValue& second);
 
-// Script values compared natively, for screens that ask whether a reply of the
-// service brings anything new before they build rows from it: a long reply compared
-// in script would cost more than the screen may spend on an unchanged one.
+// A copy of JSON data as JSON.parse(JSON.stringify(value)) gives it: new arrays and plain
+// objects with the enumerable keys in their order, keys of undefined values and of
+// functions left out, such array elements and numbers that are not finite null. Undefined
+// where the value holds what only the script's JSON knows how to write (other objects,
+// a toJSON method, data nested deeper than 64 levels) or is no object or array itself.
+QJSValue copyOfJsonData(const QJSValue& value);
+
+// Script values compared and copied natively, for screens that ask whether a reply of
+// the service brings anything new before they build rows from it, or keep a copy of it:
+// a long reply compared or copied in script would cost more than the screen may spend.
 class JsonValues : public QObject
 {
     Q_OBJECT
@@ -21,4 +28,6 @@ public:
 
     // sameJsonData() for script.
     Q_INVOKABLE bool equal(const QJSValue& first, const QJSValue& second) const { return sameJsonData(first, second); }
+    // copyOfJsonData() for script.
+    Q_INVOKABLE QJSValue copy(const QJSValue& value) const { return copyOfJsonData(value); }
 };

@@ -9,6 +9,7 @@
 #include "runtime/gamenetwork/gamenetworkcipher.h"
 #include "runtime/gamenetwork/gamenetworkdecryptionworker.h"
 #include "runtime/gamenetwork/gamenetworkofflinequeue.h"
+#include "runtime/gamenetwork/userlists.h"
 #include "runtime/gamenetwork/userpictureprovider.h"
 #include "runtime/http/httpkit.h"
 #include "runtime/jsonreader.h"
@@ -128,6 +129,9 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     qmlRegisterSingletonType<GameNetworkCipher>("DaxumInternal", 4, 0, "GameNetworkCipher",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameNetworkCipher; });
     qmlRegisterType<GameNetworkDecryptionWorker>("DaxumInternal", 4, 0, "GameNetworkDecryptionWorker");
+    // The sorting of its user lists.
+    qmlRegisterSingletonType<UserLists>("DaxumInternal", 4, 0, "UserLists",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new UserLists; });
 
     // Image providers; the engine owns them.
     m_engine->addImageProvider(QStringLiteral("imageasset"), new AssetImageProvider);

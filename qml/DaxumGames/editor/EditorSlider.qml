@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Templates as T
+import "../../Daxum/styles/games" as GameStyles
 
-// The item editor's number slider, drawn as the game slider of the game style (a thin
-// groove with its filled part, a round knob) in the style's colours, without a style
-// object of its own: an editor page holds dozens of them.
+// The item editor's number slider, drawn as the game slider of the game style (its
+// groove and knob) in the style's colours, without a style object of its own: an
+// editor page holds dozens of them.
 T.Slider {
     id: control
 
@@ -12,41 +13,17 @@ T.Slider {
     implicitWidth: 400
     implicitHeight: 30
 
-    background: Item {
-        width: control.width
-        height: control.height
-
-        Rectangle {
-            y: (parent.height - height) / 2
-            width: parent.width
-            height: 4
-            color: control.__colors.elementBackgroundColor
-            opacity: 0.8
-
-            Rectangle {
-                width: control.visualPosition * control.width
-                height: parent.height
-                radius: 1
-                antialiasing: true
-                color: control.__colors.elementHighlightColor
-            }
-        }
+    background: GameStyles.SliderGroove {
+        control: control
+        grooveColor: control.__colors.elementBackgroundColor
+        fillColor: control.__colors.elementHighlightColor
     }
 
-    handle: Rectangle {
-        width: control.height
-        height: width
-        radius: height
-        x: (control.width - width) * control.visualPosition
-        color: control.pressed ? control.__colors.elementBackgroundColor : control.__colors.elementForegroundColor
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 1
-            radius: height / 2
-            antialiasing: true
-            color: "transparent"
-            border.color: control.hovered ? control.__colors.elementHighlightColor : control.__colors.elementNormalColor
-        }
+    handle: GameStyles.SliderKnob {
+        control: control
+        backgroundColor: control.__colors.elementBackgroundColor
+        foregroundColor: control.__colors.elementForegroundColor
+        highlightColor: control.__colors.elementHighlightColor
+        normalColor: control.__colors.elementNormalColor
     }
 }

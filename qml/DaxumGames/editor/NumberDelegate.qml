@@ -11,6 +11,8 @@ ItemEditorBaseDelegate {
     readonly property alias slider: control
     // Slider values waiting for the next turn to be written.
     property int __pendingWrites: 0
+    // Counts the target values that were not the echo of the delegate's own write.
+    property int __outsideValues: 0
 
     function __showCaption(value) {
         caption.text = captionName() + ": " + Number(value).toFixed(utils.decimals(control.stepSize))
@@ -37,6 +39,8 @@ ItemEditorBaseDelegate {
     onModelChanged: {
         if (!isDefined(model))
             return
+        if (model !== modelWrite)
+            ++__outsideValues
         // The targets echo the delegate's own write: slider and caption show it already,
         // unless an older slider value is still to be written.
         if (model === modelWrite && model === control.value && __pendingWrites === 0)
@@ -70,11 +74,16 @@ ItemEditorBaseDelegate {
             if (row.modelWrite === value)
                 return
             const captured = value
+            const outsideBefore = row.__outsideValues
             ++row.__pendingWrites
             Qt.callLater(function () {
                 if (!row)
                     return
                 --row.__pendingWrites
+                // The targets took a value from elsewhere since (item JSON loaded, say)
+                // and the slider shows it: that one is newer and stays.
+                if (row.__outsideValues !== outsideBefore && control.value !== captured)
+                    return
                 row.modelWrite = captured
                 row.__showCaption(captured)
             })

@@ -1,5 +1,6 @@
 .pragma library
 .import "PagingLogic.js" as Paging
+.import DaxumInternal 4.0 as Internal
 
 // The game network client's friends, friend requests, user search and messages.
 // The functions take the client (gn).
@@ -125,29 +126,10 @@ function openInvitations(messages) {
     })
 }
 
-// A missing status sorts after every friendship state.
-function statusKey(user) {
-    return user && user.status ? String(user.status) : "z"
-}
-
-function positionOf(user) {
-    return user && typeof user.pos === "number" ? user.pos : 0
-}
-
 // In place: confirmed friends, then "pending", then "requested", then everybody else;
-// within one status by the server's position.
+// within one status by the server's position. Natively: a search result holds hundreds.
 function sortUserListByStatusAndName(userList) {
-    if (!Array.isArray(userList))
-        return
-    var sorted = stableSorted(userList, function(a, b) {
-        var statusA = statusKey(a)
-        var statusB = statusKey(b)
-        if (statusA !== statusB)
-            return statusA < statusB ? -1 : 1
-        return positionOf(a) - positionOf(b)
-    })
-    for (var i = 0; i < sorted.length; ++i)
-        userList[i] = sorted[i]
+    Internal.UserLists.sortByStatusAndPosition(userList)
 }
 
 // A copy sorted by compare; equal elements keep their order.

@@ -129,7 +129,8 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
                                    QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyFanout"),
                                    QStringLiteral("RippleMouseAreaBase"),
                                    QStringLiteral("SimpleRowLayout"),
-                                   QStringLiteral("System"), QStringLiteral("ViewportColumn") }));
+                                   QStringLiteral("System"), QStringLiteral("UserLists"),
+                                   QStringLiteral("ViewportColumn") }));
 }
 
 QTEST_MAIN(TestDaxumRegistration)

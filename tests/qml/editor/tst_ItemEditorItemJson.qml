@@ -55,6 +55,26 @@ EditorFixture {
         compare(setup.entities.map(entity => entity.size), [11, 12, 12])
     }
 
+    // Values loaded as soon as the editor announces its delegates stay: the delegates'
+    // own first writes, still waiting then, do not put the values from before back.
+    function test_valuesLoadedOnLoadedStay() {
+        const editor = createEditor()
+        let loads = 0
+        editor.loaded.connect(function () {
+            if (loads++ === 0)
+                editor.loadAllComponentsFromJSON({ "fire": { "size": 11 } })
+        })
+        const entity = createEntity(editor, { type: "fire", size: 1 })
+        tryVerify(() => loads > 0)
+        compare(entity.size, 11)
+        // Queued behind the delegates' deferred calls and behind those they queue.
+        let settled = false
+        Qt.callLater(() => Qt.callLater(() => Qt.callLater(() => settled = true)))
+        tryVerify(() => settled)
+        compare(entity.size, 11)
+        compare(delegateFor(editor, "size")[0].slider.value, 11)
+    }
+
     function test_saveAsNameRenamesTheType() {
         const setup = loadedEditor([{ type: "fire", size: 4 }])
         verify(setup.editor.saveItem(folder, "fire", "blaze"))

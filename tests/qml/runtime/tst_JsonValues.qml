@@ -5,6 +5,7 @@ import DaxumInternal
 // The native comparison of JSON data: equal data in objects of the same and of other
 // shapes, and each kind of difference, down to the nesting limit.
 TestCase {
+    id: testCase
     name: "JsonValues"
 
     function nested(depth) {
@@ -47,6 +48,60 @@ TestCase {
     function test_equal(data) {
         compare(JsonValues.equal(data.first, data.second), data.equal)
         compare(JsonValues.equal(data.second, data.first), data.equal, "either way round")
+    }
+
+    function test_copy_data() {
+        const withPrototypeKey = JSON.parse('{"__proto__": {"x": 1}, "id": 2}')
+        return [
+            {"tag": "records", "value": [{"id": 1, "name": "Sam", "pos": 0.5, "data": "{\"level\":1}",
+                                         "status": null, "friend": true}, {"id": 2, "list": [1, "x", null, false]}]},
+            {"tag": "keys in their order, indexes first", "value": {"b": 1, "2": "two", "a": {"z": 0, "y": 1}, "0": 0}},
+            {"tag": "undefined and functions left out of objects", "value": {"id": 1, "status": undefined,
+                                                                           "call": function() {}, "last": "x"}},
+            {"tag": "undefined and functions null in arrays", "value": [undefined, function() {}, 1]},
+            {"tag": "numbers that are not finite become null", "value": {"a": NaN, "b": Infinity, "c": [-Infinity]}},
+            {"tag": "empty", "value": {"list": [], "object": {}}},
+            {"tag": "a key __proto__ stays an own key", "value": withPrototypeKey},
+            {"tag": "nested within the limit", "value": nested(60)},
+        ]
+    }
+
+    function test_copy(data) {
+        const copy = JsonValues.copy(data.value)
+        compare(JSON.stringify(copy), JSON.stringify(JSON.parse(JSON.stringify(data.value))))
+        verify(copy !== data.value)
+        compare(Object.getPrototypeOf(copy), Object.getPrototypeOf(data.value))
+    }
+
+    function test_copies_share_nothing() {
+        const reply = {"users": [{"id": 1, "data": {"level": 3}}]}
+        const copy = JsonValues.copy(reply)
+        copy.users[0].data.level = 4
+        copy.users.push({"id": 2})
+        compare(reply.users.length, 1)
+        compare(reply.users[0].data.level, 3)
+        const parsed = JsonValues.copy(JSON.parse('{"__proto__": {"x": 1}}'))
+        verify(Object.prototype.hasOwnProperty.call(parsed, "__proto__"))
+        compare(parsed.x, undefined, "the key sets no prototype")
+    }
+
+    // Undefined tells the caller to copy through the script's JSON.
+    function test_what_only_the_script_copies_data() {
+        const looped = {"id": 1}
+        looped.self = looped
+        return [
+            {"tag": "a date", "value": {"at": new Date(0)}},
+            {"tag": "a toJSON method", "value": {"toJSON": function() { return 1 }}},
+            {"tag": "an item", "value": [testCase]},
+            {"tag": "nested beyond the limit", "value": nested(70)},
+            {"tag": "a loop", "value": looped},
+            {"tag": "a text", "value": "text"},
+            {"tag": "a number", "value": 1},
+        ]
+    }
+
+    function test_what_only_the_script_copies(data) {
+        compare(JsonValues.copy(data.value), undefined)
     }
 
     function test_a_value_equals_itself() {

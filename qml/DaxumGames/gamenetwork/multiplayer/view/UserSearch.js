@@ -1,4 +1,5 @@
 .pragma library
+.import DaxumInternal 4.0 as Internal
 
 // The user search of the user lists: the query sent for a field text, the private copy
 // of a result, its paging record, and "Show more..." for the query whose result is shown.
@@ -43,8 +44,13 @@ function start(gn, search, query) {
     gn.searchUser(query)
 }
 
+// Natively where the value is plain data (a result of hundreds of users costs the script a
+// good part of a frame), through the script's JSON where it holds anything else.
 function copyOf(value) {
-    return value === undefined || value === null ? undefined : JSON.parse(JSON.stringify(value))
+    if (value === undefined || value === null)
+        return undefined
+    var copy = Internal.JsonValues.copy(value)
+    return copy !== undefined ? copy : JSON.parse(JSON.stringify(value))
 }
 
 function pagingRecord(gn, current) {
