@@ -524,22 +524,25 @@ class Wexa:
         self.wait_for(role="frame", test=lambda element: (element["width"], element["height"]) == (width, height),
                       what="the window at %dx%d" % (width, height))
 
-    def settled(self, element, timeout=10):
+    def settled(self, element, reads=2, interval=0.1, timeout=10):
         """The element where it stands now: read again (the shown element of its name and role nearest to where it
-        was) until two reads agree. An element found while its page slid in is elsewhere a moment later."""
+        was) until `reads` reads in a row agree. An element found while its page slid in is elsewhere a moment
+        later; a list still gliding on a loaded machine can miss a frame or two and look still for a moment."""
         if not element["name"]:
             return element
         last = element
+        agreeing = 1
         deadline = time.monotonic() + timeout
         while True:
             same = self.find_all(name=last["name"], role=last["role"])
             if not same:
                 return last
             now = min(same, key=lambda other: abs(other["x"] - last["x"]) + abs(other["y"] - last["y"]))
-            if place(now) == place(last) or time.monotonic() > deadline:
+            agreeing = agreeing + 1 if place(now) == place(last) else 1
+            if agreeing >= reads or time.monotonic() > deadline:
                 return now
             last = now
-            time.sleep(0.1)
+            time.sleep(interval)
 
     def click(self, element, button=1):
         """Moves the pointer onto the element's centre, once it stands still, and clicks there."""

@@ -6,7 +6,6 @@ to the chat with that player, where "hi" is sent to the server. The game opens o
 choice reach the server, and its search for players finds a seeded player by name and opens the chat with him."""
 import json
 import os
-import time
 
 from desktop import DesktopTestCase, poll
 import test_gamenetwork_view
@@ -178,15 +177,7 @@ class SocialTest(DesktopTestCase):
         self.assertTrue(buttons, "the button did not come into the window")
         # Once the list stands still, a press on it is a click and does not stop a flick.
         def standing(name, role):
-            # In one place for two reads a second apart: a list still gliding on a loaded machine can miss a
-            # frame or two and look still for a moment.
-            def still():
-                places = []
-                for _ in range(3):
-                    places.append(game.wait_for(name=name, role=role))
-                    time.sleep(0.5)
-                return places[-1] if len({place["y"] for place in places}) == 1 else None
-            return poll(still, 20)
+            return game.settled(game.wait_for(name=name, role=role), reads=3, interval=0.5, timeout=20)
 
         button = standing("Show more...", "push button")
         self.assertEqual(seen, ["Seeded %d" % number for number in range(30)])
