@@ -60,7 +60,7 @@ emulator_arguments=(--mode "$mode" --demo "--demo-password=$demo_password")
 if [ "$mode" = cloud ]; then
     run_dir=$(mktemp -d "${TMPDIR:-/tmp}/wexa-cloud.XXXXXX")
     client_secret=$(python3 -c 'import secrets; print(secrets.token_urlsafe(48))')
-    emulator_arguments+=(--https --cert-dir "$run_dir" --client-secret "$client_secret")
+    emulator_arguments+=(--https --cert-dir "$run_dir" "--client-secret=$client_secret")
 fi
 
 # Starts the emulator on the port and waits for its "Ready" line; fails when it exits.

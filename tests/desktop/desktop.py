@@ -298,9 +298,10 @@ class JiraEmulator(EmulatorProcess):
     def __init__(self, password="desktop-test-secret", port=0, mode="server", https=False, cert_dir=None,
                  client_secret=None):
         options = ["--https", "--cert-dir", cert_dir] if https else []
-        options += ["--client-secret", client_secret] if client_secret else []
+        # Values joined to their options: a random secret may begin with "-".
+        options += ["--client-secret=" + client_secret] if client_secret else []
         super().__init__(os.path.join("jira-emulator", "jira_emulator.py"), "--mode", mode, "--demo",
-                         "--demo-password", password, *options, port=port)
+                         "--demo-password=" + password, *options, port=port)
         self.port = int(self.address.rsplit(":", 1)[1])
         self.user = self.values["Demo user"]
         self.password = self.values["Demo password"]
