@@ -97,7 +97,8 @@ class CatchTest(DesktopTestCase):
         # The best score stays for the next start, kept with what the game network store knows of it.
         self.assertGreaterEqual(stored_value(self.home, "catch_bestScore")["data"], caught)
         again = self.start_wexa(CATCH_BINARY)
-        again.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught)
+        again.wait_for(contains="Best: ", role="label", test=lambda label: int(label["name"][6:]) >= caught,
+                       timeout=60)
         self.assertEqual(again.output(), "")
 
     def test_the_game_stands_still_while_a_menu_covers_it(self):

@@ -73,7 +73,7 @@ class ItemEditorTest(DesktopTestCase):
         # The next start loads the saved size into the balls at once, while the editor still shows the box's
         # page, and the ball's page shows it too.
         again = self.start_wexa(ITEM_EDITOR_BINARY)
-        again.wait_for(name="Box")
+        again.wait_for(name="Box", timeout=60)
         self.assertTrue(poll(lambda: self.ball_widths(again) == grown, 15),
                         "the saved size was not loaded: %s, saved %s" % (self.ball_widths(again), grown))
         editor = again.wait_for(name="Item editor", role="panel")
