@@ -82,6 +82,8 @@ class GameNetworkPlayers:
         connection.close()
         player = Wexa(self.desktop, home, self.binary)
         self.addCleanup(player.stop)
+        # A window that comes up later goes on top and takes the pointer's clicks meant for another player's.
+        player.main_window()
         return player
 
     def seed(self, data):
