@@ -167,12 +167,6 @@ NavigationStack {
         _private.pushOnto(navigationStack, chatPage, options)
     }
 
-    Component.onCompleted: {
-        headerFont = _private.loadFont(headerFontSource)
-        bodyFont = _private.loadFont(bodyFontSource)
-        iconFont = _private.loadFont(iconFontSource)
-    }
-
     Connections {
         target: socialViewInstance.gameNetworkItem
         ignoreUnknownSignals: true
@@ -234,6 +228,14 @@ NavigationStack {
             }
         })
 
+        // The fonts are loaded as the view's parts complete, before the view itself completes
+        // and pushes its first page, so that the page's texts are laid out once, in them.
+        Component.onCompleted: {
+            socialViewInstance.headerFont = loadFont(socialViewInstance.headerFontSource)
+            socialViewInstance.bodyFont = loadFont(socialViewInstance.bodyFontSource)
+            socialViewInstance.iconFont = loadFont(socialViewInstance.iconFontSource)
+        }
+
         function requestEnded() {
             pendingRequests = Math.max(0, pendingRequests - 1)
         }
@@ -257,8 +259,9 @@ NavigationStack {
             (stack || socialViewInstance).push(component, options)
         }
 
+        // The loader resolves a relative source against this file itself.
         function loadFont(source) {
-            return source !== "" ? fontFileComponent.createObject(socialViewInstance, {"source": Qt.resolvedUrl(source)}) : null
+            return source !== "" ? fontFileComponent.createObject(socialViewInstance, {"source": source}) : null
         }
     }
 

@@ -113,8 +113,10 @@ AppTestCase {
         return findChild(page, name)
     }
 
+    // A section that is not made is not shown.
     function shown(page, name) {
-        return part(page, name).visible
+        const found = part(page, name)
+        return !!found && found.visible
     }
 
     function callsOf(fn) {

@@ -55,6 +55,24 @@ AppTestCase {
         }
     }
 
+    // Its first page keeps the view's font names as they were when the page was made.
+    Component {
+        id: fontRecordingViewComponent
+
+        SocialView {
+            id: fontRecordingView
+
+            profilePage: Component {
+                SocialPage {
+                    property var fontsWhenMade
+
+                    Component.onCompleted: fontsWhenMade = [fontRecordingView.headerFontName,
+                                                            fontRecordingView.bodyFontName, fontRecordingView.iconFontName]
+                }
+            }
+        }
+    }
+
     // A game's content for every profile page.
     Component {
         id: profileRowComponent
@@ -118,6 +136,14 @@ AppTestCase {
         const extra = findChild(view.currentPage, "extraProfileContent")
         verify(extra, "the profile page shows the view's profile row")
         compare(extra.gameNetworkUser.userId, 8)
+    }
+
+    // Made after the fonts were loaded, its texts are laid out once, in the view's fonts.
+    function test_the_first_page_is_made_in_the_loaded_fonts() {
+        const view = createTemporaryObject(fontRecordingViewComponent, createHost())
+        compare(view.depth, 1)
+        verify(view.headerFontName !== "", "the header font is loaded")
+        compare(view.currentPage.fontsWhenMade, [view.headerFontName, view.bodyFontName, view.iconFontName])
     }
 
     function test_a_scores_reply_is_cached_by_leaderboard_time_frame_and_friends() {

@@ -50,7 +50,7 @@ Column {
     }
 
     function connectOrAskToDisconnect() {
-        console.debug("ProfileView: fb-button clicked with text:", connectButton.text)
+        console.debug("ProfileView: fb-button clicked with text:", texts.connect)
         showOnlyOnPhonesMessage()
         if (connectionState === "facebookNotConnected") {
             FacebookFriendsConnection.connectAskingForFriends(client)
@@ -62,7 +62,7 @@ Column {
     }
 
     function askForPermission() {
-        console.debug("ProfileView: fb-permission-button clicked with text:", permissionButton.text)
+        console.debug("ProfileView: fb-permission-button clicked with text:", texts.permission)
         if (connectionState === "facebookNoReadPermissions") {
             FacebookFriendsConnection.connectAskingForFriends(client)
         } else if (connectionState === "facebookNoWritePermissions") {
@@ -114,71 +114,77 @@ Column {
         color: account.page.socialViewItem.bodyColor
     }
 
-    Section {
-        id: connection
+    // Made only while the client has a social-network item: without one neither section shows.
+    Loader {
+        objectName: "socialNetworkSections"
+        width: account.width
+        visible: active
+        active: account.hasFacebookItem
 
-        objectName: "connectionSection"
-        visible: account.hasFacebookItem
+        sourceComponent: Column {
+            width: account.width
+            spacing: account.page.indent
 
-        SocialViewButton {
-            id: connectButton
+            Section {
+                objectName: "connectionSection"
 
-            objectName: "connectButton"
-            text: account.texts.connect
-            onClicked: account.connectOrAskToDisconnect()
-        }
+                SocialViewButton {
+                    objectName: "connectButton"
+                    text: account.texts.connect
+                    onClicked: account.connectOrAskToDisconnect()
+                }
 
-        Description {
-            objectName: "connectDescription"
-            text: account.texts.connectDescription
-        }
-    }
-
-    HeaderBottomSeparator {
-        visible: connection.visible
-    }
-
-    Section {
-        id: permission
-
-        objectName: "permissionSection"
-        visible: connection.visible && (account.connectionState === "facebookNoReadPermissions"
-                 || (account.connectionState === "facebookNoWritePermissions" && permissionButton.publishPermissionSpecified))
-
-        SocialViewButton {
-            id: permissionButton
-
-            // The permission lists announce no change: read when the item changes.
-            property bool publishPermissionSpecified: false
-
-            function checkFbPermissions() {
-                const facebookItem = account.client ? account.client.facebookItem : null
-                publishPermissionSpecified = !!facebookItem && (facebookItem.publishPermissions || []).indexOf("publish_actions") >= 0
-            }
-
-            objectName: "permissionButton"
-            text: account.texts.permission
-            Component.onCompleted: checkFbPermissions()
-            onClicked: account.askForPermission()
-
-            Connections {
-                target: account.client
-
-                function onFacebookItemChanged() {
-                    permissionButton.checkFbPermissions()
+                Description {
+                    objectName: "connectDescription"
+                    text: account.texts.connectDescription
                 }
             }
-        }
 
-        Description {
-            objectName: "permissionDescription"
-            width: account.sectionWidth - account.page.indent
-            text: account.texts.permissionDescription
-        }
-    }
+            HeaderBottomSeparator {}
 
-    HeaderBottomSeparator {
-        visible: permission.visible
+            Section {
+                id: permission
+
+                objectName: "permissionSection"
+                visible: account.connectionState === "facebookNoReadPermissions"
+                         || (account.connectionState === "facebookNoWritePermissions" && permissionButton.publishPermissionSpecified)
+
+                SocialViewButton {
+                    id: permissionButton
+
+                    // The permission lists announce no change: read when the item changes.
+                    property bool publishPermissionSpecified: false
+
+                    function checkFbPermissions() {
+                        const facebookItem = account.client ? account.client.facebookItem : null
+                        publishPermissionSpecified = !!facebookItem && (facebookItem.publishPermissions || []).indexOf("publish_actions") >= 0
+                    }
+
+                    objectName: "permissionButton"
+                    text: account.texts.permission
+                    Component.onCompleted: checkFbPermissions()
+                    onClicked: account.askForPermission()
+
+                    Connections {
+                        target: account.client
+
+                        function onFacebookItemChanged() {
+                            permissionButton.checkFbPermissions()
+                        }
+                    }
+                }
+
+                Description {
+                    objectName: "permissionDescription"
+                    width: account.sectionWidth - account.page.indent
+                    text: account.texts.permissionDescription
+                }
+            }
+
+            HeaderBottomSeparator {
+                visible: permission.visible
+            }
+        }
     }
 
     Section {
