@@ -259,9 +259,8 @@ NavigationStack {
             (stack || socialViewInstance).push(component, options)
         }
 
-        // The loader resolves a relative source against this file itself.
         function loadFont(source) {
-            return source !== "" ? fontFileComponent.createObject(socialViewInstance, {"source": source}) : null
+            return source !== "" ? fontFileComponent.createObject(socialViewInstance, {"source": Qt.resolvedUrl(source)}) : null
         }
     }
 
