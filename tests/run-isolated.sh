@@ -16,11 +16,6 @@ export TZ="${DAXUM_TEST_TZ:-Europe/Berlin}"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 unset DBUS_SESSION_BUS_ADDRESS
-# Mesa writes the shaders it compiled to its disk cache from a thread of the lowest
-# priority, and a process's exit waits for that write. Every test's home is new, so the
-# cache is always cold and written at every quit; on cores that other work keeps busy
-# the write held a program's quit for 2 to 8 s. Tests compile their shaders afresh.
-export MESA_SHADER_CACHE_DISABLE=true
 # A test whose results depend on the calendar day runs on a clock that stands at
 # DAXUM_TEST_CLOCK ("YYYY-MM-DD hh:mm:ss", local time) when it starts and goes on at
 # the real pace, it and every process it starts (Debian's libfaketime, by an offset to
