@@ -51,6 +51,20 @@ TestCase {
         }
     }
 
+    readonly property string geometryKey: "__zml_debug_window_geometry_FrameTest"
+
+    AppSettings {
+        id: storedSettings
+    }
+
+    // A case's windows go in the next turn of the event loop, and until then they still
+    // store their geometry (whole records, 200 ms after a change): each case starts after
+    // they went, with no stored record.
+    function init() {
+        wait(0)
+        storedSettings.clearValue(geometryKey)
+    }
+
     function cleanup() {
         Theme.app = null
         Theme.reset(true)
@@ -151,13 +165,12 @@ TestCase {
             mouseClick(items.find(item => item.text === choice.text))
             tryVerify(() => !menu.visible, 5000, "the menu closes after " + choice.text)
             compare(Theme.platform, choice.platform, choice.text)
-            const stored = JSON.parse(app.settings.getValue("__zml_debug_window_geometry_FrameTest"))
+            const stored = JSON.parse(app.settings.getValue(geometryKey))
             compare(stored.platform, choice.platform)
             const actions = Array.from({ length: menu.count }, (_, i) => menu.actionAt(i))
             compare(actions.filter(action => action.checked).map(action => action.text), [choice.text])
             compare(actions.filter(action => !action.enabled).map(action => action.text), [choice.text])
         }
-        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
     }
 
     // A check mark is an image: the menu's items carry one only while the menu shows,
@@ -213,7 +226,6 @@ TestCase {
         keyClick(Qt.Key_2, Qt.ControlModifier)
         tryVerify(() => rootItem.activeResolutionMenuItem === menu.actionAt(1))
         verify(menu.actionAt(1).checked)
-        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
     }
 
     // The menu asks for its rows when it opens, even before the first frame made them.
@@ -227,17 +239,13 @@ TestCase {
 
     // A row chosen in one run is chosen again about 100 ms into the next.
     function test_storedResolutionRestored() {
-        const probe = createTemporaryObject(appComponent, null)
-        probe.settings.setValue("__zml_debug_window_geometry_FrameTest", JSON.stringify({ activeResolutionItem: 17 }))
-        probe.destroy()
-        wait(0)
+        storedSettings.setValue(geometryKey, JSON.stringify({ activeResolutionItem: 17 }))
         const app = createTemporaryObject(appComponent, null)
         const rootItem = app.contentItem.children[0]
         tryVerify(() => rootItem.activeResolutionMenuItem !== null)
         compare(rootItem.activeResolutionMenuItem.text, "480 x 320 (iPhone 3GS)")
         compare(app.menuBar.resolutionMenu.actionAt(1), rootItem.activeResolutionMenuItem)
         verify(rootItem.activeResolutionMenuItem.checked)
-        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
     }
 
     function test_modalStackBackClosesTopOnly() {
@@ -277,7 +285,7 @@ TestCase {
         app.width = 333
         app.height = 444
         tryVerify(() => {
-            const stored = app.settings.getValue("__zml_debug_window_geometry_FrameTest")
+            const stored = app.settings.getValue(geometryKey)
             return stored && JSON.parse(stored).width === 333 && JSON.parse(stored).height === 444
         })
         app.destroy()
@@ -286,18 +294,13 @@ TestCase {
         compare(app.width, 333)
         compare(app.height, 444)
         compare(app.uiScale, 2)
-        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
     }
 
     function test_storedPlatformAppliedBeforeInitTheme() {
-        const probe = createTemporaryObject(appComponent, null)
-        probe.settings.setValue("__zml_debug_window_geometry_FrameTest", JSON.stringify({ platform: "android" }))
-        probe.destroy()
-        wait(0)
+        storedSettings.setValue(geometryKey, JSON.stringify({ platform: "android" }))
         startLog = []
         const app = createTemporaryObject(appComponent, null)
         verify(Theme.isAndroid)
-        app.settings.clearValue("__zml_debug_window_geometry_FrameTest")
         Theme.platform = Qt.platform.os
     }
 }
