@@ -25,7 +25,7 @@ CacheWriter::CacheWriter(QObject* parent)
 CacheWriter::~CacheWriter()
 {
     PendingWrites::remove(this);
-    delete m_thread;
+    finishWrites();
     closeConnection();
 }
 
@@ -35,8 +35,7 @@ void CacheWriter::setDatabaseId(const QString& databaseId)
         return;
     m_databaseId = databaseId;
     // Changes made so far belong to the database they were made for.
-    delete m_thread;
-    m_thread = nullptr;
+    finishWrites();
     closeConnection();
     m_handedOver.clear();
     m_waiting.clear();
@@ -88,6 +87,25 @@ void CacheWriter::flush()
         return;
     m_thread->flush();
     deliverResults();
+}
+
+// Ends the writing thread after its writes. A value kept beside the database that is
+// now in it goes too: left there, the next start would write it again over whatever
+// the database holds by then.
+void CacheWriter::finishWrites()
+{
+    if (!m_thread)
+        return;
+    m_thread->flush();
+    QHash<QString, bool> lastOutcome;
+    for (const CacheWriterThread::Result& result : m_thread->takeResults())
+        lastOutcome[result.key] = result.success;
+    for (const QString& key : std::as_const(m_keptBeside)) {
+        if (lastOutcome.value(key))
+            pendingValue(key).remove();
+    }
+    delete m_thread;
+    m_thread = nullptr;
 }
 
 void CacheWriter::deliverResults()

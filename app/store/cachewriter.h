@@ -69,6 +69,7 @@ private:
     enum class AtOnce { Written, Busy, Refused };
 
     CacheWriterThread* writerThread();
+    void finishWrites();
     void deliverResults();
     AtOnce writeAtOnce(const QString& key, const QByteArray& text);
     QSqlDatabase atOnceConnection();

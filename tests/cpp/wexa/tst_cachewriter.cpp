@@ -41,6 +41,7 @@ private slots:
     void changesAreCoalescedAndOrdered();
     void clearRemovesTheKey();
     void valueIsWrittenAtOnceOrAfterTheWriteUnderWay();
+    void writerThatGoesLeavesNothingBeside();
     void sigkillDuringWritesLeavesTheLastCompleteState();
     void sigtermWritesWhatIsPending();
 
@@ -440,6 +441,51 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
         QCOMPARE(storedValue(file, key).toUtf8(), left.stored);
         QVERIFY(!QFile::exists(pending.path(0)) && !QFile::exists(pending.path(1)));
     }
+}
+
+// A writer that goes before it was told its value's write finishes the write and takes
+// the file beside the database with it: the next writer, after the database changed,
+// does not bring the old value back.
+void TestCacheWriter::writerThatGoesLeavesNothingBeside()
+{
+    QQmlEngine engine;
+    engine.setOfflineStoragePath(m_folder.filePath(QStringLiteral("gone")));
+    const QString file = engine.offlineStorageDatabaseFilePath(QStringLiteral("timers")) + QStringLiteral(".sqlite");
+    const QString key = QStringLiteral("unsavedWorklogs");
+    const PendingValue pending(file, key);
+    const QString holder = QUuid::createUuid().toString();
+    {
+        CacheWriter writer;
+        QQmlEngine::setContextForObject(&writer, engine.rootContext());
+        writer.setDatabaseId(QStringLiteral("timers"));
+        writer.writeValue(key, QStringLiteral(R"({"UNSAVED_a":{}})"));
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QVERIFY(other.transaction());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT OR REPLACE INTO settings VALUES ('other','1')")));
+        writer.writeValue(key, QStringLiteral(R"({"UNSAVED_b":{}})"));
+        QVERIFY(pending.read().has_value());
+        QVERIFY(other.commit());
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(holder);
+    QCOMPARE(storedValue(file, key), QStringLiteral(R"({"UNSAVED_b":{}})"));
+    QVERIFY(!QFile::exists(pending.path(0)) && !QFile::exists(pending.path(1)));
+
+    const QString clearer = QUuid::createUuid().toString();
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), clearer);
+        database.setDatabaseName(file);
+        QVERIFY(database.open());
+        QVERIFY(QSqlQuery(database).exec(QStringLiteral("DELETE FROM settings")));
+    }
+    QSqlDatabase::removeDatabase(clearer);
+    CacheWriter next;
+    QQmlEngine::setContextForObject(&next, engine.rootContext());
+    next.setDatabaseId(QStringLiteral("timers"));
+    next.restorePending(key);
+    QVERIFY(storedValue(file, key).isNull());
 }
 
 void TestCacheWriter::sigkillDuringWritesLeavesTheLastCompleteState()
