@@ -1,7 +1,8 @@
 # Every test runs through tests/run-isolated.sh: its own temporary HOME and XDG
 # folders (so QSettings, offline storage and keychain fallbacks never leak between
-# tests), the offscreen platform and a fixed time zone.
-set(DAXUM_TEST_WRAPPER ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh)
+# tests), the offscreen platform and a fixed time zone; the graphics driver's shader
+# cache is the build folder's, shared by all tests.
+set(DAXUM_TEST_WRAPPER ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh --shader-cache ${CMAKE_BINARY_DIR}/test-shader-cache)
 
 # daxum_add_cpp_test(NAME SOURCES... [LIBS ...] [LABELS ...])
 # A Qt Test executable linked against the SDK and the shared test support.

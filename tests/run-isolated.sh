@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Runs one test command in a fresh temporary home: HOME, the XDG folders, QSettings
 # and Qt's offline storage all point into it and it is removed afterwards.
+#
+#   run-isolated.sh [--shader-cache FOLDER] COMMAND...
+#
+# --shader-cache: the folder the graphics driver keeps the shaders it compiled in,
+# shared by the tests of a build. In a new home its cache would be cold at every start
+# and written at every quit, by a thread of the lowest priority that the exit waits for:
+# on busy cores that held quits for seconds, and every start compiled every shader again.
 set -u
+if [ "${1:-}" = "--shader-cache" ]; then
+    export MESA_SHADER_CACHE_DIR="$2"
+    shift 2
+fi
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/daxum-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/cache" "$scratch/runtime"
