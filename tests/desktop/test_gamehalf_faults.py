@@ -120,6 +120,12 @@ class GameHalfFaultsTest(test_gamehalf.GameHalfTest):
         self.assertEqual(self.reported_scores(), [])
 
         self.control("up")
+        # A player's game learns that the network is back from its next request, which tries the first failed
+        # one again; the scores it kept go out after it. Here each player opens the inbox (a player whose best
+        # score did not change has nothing else to send).
+        for player in (host, guest):
+            self.open_from_menu(player, "Inbox")
+            self.back_to_menu(player)
         scores = sorted(self.match_results(player)[0] for player in (host, guest))
         self.assertTrue(poll(lambda: self.reported_scores() == scores, 60), self.reported_scores())
         # Each report is answered; none goes out again.
