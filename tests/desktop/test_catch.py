@@ -56,7 +56,8 @@ class CatchTest(DesktopTestCase):
 
         # Crates appear at the top and fall. The first crate read may already be near the ground, where it
         # falls no further, so a fall is measured from the highest place any crate was seen at.
-        game.wait_for(name="Crate", what="a crate")
+        # Crates come and go (caught, landed) between reads of the tree, which take seconds under load.
+        game.wait_for(name="Crate", what="a crate", timeout=90)
         highest = [float("inf")]
 
         def crate_fell():
