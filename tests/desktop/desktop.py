@@ -657,6 +657,13 @@ class Wexa:
         try:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
+            if self.exit_under_way():
+                # The program has ended: its main thread is gone and the kernel ends the others, which on busy
+                # cores can wait seconds for their turn (a driver's lowest-priority thread among them).
+                print("the program ended within %s s; the kernel took longer to end its threads:\n%s"
+                      % (timeout, self.thread_states()), file=sys.stderr)
+                if poll(lambda: self.process.poll() is not None, 30):
+                    return self.process.returncode
             threads = self.thread_states()
             since = time.monotonic()
             ended = poll(lambda: self.process.poll() is not None, 30)
@@ -664,6 +671,15 @@ class Wexa:
                                  % (timeout, "it ended %.1f s later" % (time.monotonic() - since) if ended
                                     else "still running 30 s later", self.output(), threads,
                                     "" if ended else "\nIts stacks:\n" + self.stacks()))
+
+    def exit_under_way(self):
+        """Whether the process's main thread has ended: the whole process then ends, without running any more of
+        the program's code."""
+        try:
+            with open("/proc/%d/stat" % self.process.pid) as stat:
+                return stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+        except OSError:
+            return False
 
     def thread_states(self):
         """Each thread's name, state, kernel wait channel and CPU seconds, read at once from /proc: a process that
