@@ -93,8 +93,7 @@ class GameItemsTest(DesktopTestCase):
         game.wait_for(name="Reels: spinning", role="label")
         machine = game.wait_for(name="Reels")
         first = self.window_pixels(game, machine)
-        time.sleep(0.2)
-        self.assertNotEqual(self.window_pixels(game, machine), first)
+        self.assertTrue(poll(lambda: self.window_pixels(game, machine) != first, 10), "the reels showed no motion")
         game.click(game.wait_for(name="Stop", role="push button"))
         result = game.wait_for(role="label", test=lambda label: re.match(r"^Reels: (cherry|lemon|seven)( |$)",
                                                                         label["name"]))
