@@ -85,6 +85,16 @@ QString storedValue(const QString& file, const QString& key, const QString& colu
     return value;
 }
 
+// Opens another connection to the database and begins a write in it, which holds the
+// database until it commits.
+bool holdDatabase(QSqlDatabase& other, const QString& connection, const QString& file)
+{
+    other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    other.setDatabaseName(file);
+    return other.open() && other.transaction()
+        && QSqlQuery(other).exec(QStringLiteral("INSERT OR REPLACE INTO settings VALUES ('other','1')"));
+}
+
 // What the database file itself holds (not its write-ahead log).
 QByteArray databaseFileText(const QString& file)
 {
@@ -337,11 +347,8 @@ void TestCacheWriter::valueIsWrittenAtOnceOrAfterTheWriteUnderWay()
     told.clear();
     const QString holder = QUuid::createUuid().toString();
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(file);
-        QVERIFY(other.open());
-        QVERIFY(other.transaction());
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT OR REPLACE INTO settings VALUES ('other','1')")));
+        QSqlDatabase other;
+        QVERIFY(holdDatabase(other, holder, file));
         writer.writeValue(key, QStringLiteral(R"({"UNSAVED_b":{}})"));
         QCOMPARE(pendingText(), QByteArray(R"({"UNSAVED_b":{}})"));
         writer.writeValue(key, QString());
@@ -459,11 +466,8 @@ void TestCacheWriter::writerThatGoesLeavesNothingBeside()
         QQmlEngine::setContextForObject(&writer, engine.rootContext());
         writer.setDatabaseId(QStringLiteral("timers"));
         writer.writeValue(key, QStringLiteral(R"({"UNSAVED_a":{}})"));
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(file);
-        QVERIFY(other.open());
-        QVERIFY(other.transaction());
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT OR REPLACE INTO settings VALUES ('other','1')")));
+        QSqlDatabase other;
+        QVERIFY(holdDatabase(other, holder, file));
         writer.writeValue(key, QStringLiteral(R"({"UNSAVED_b":{}})"));
         QVERIFY(pending.read().has_value());
         QVERIFY(other.commit());
