@@ -526,4 +526,16 @@ AppTestCase {
         const index = Array.from(column.children).indexOf(loader)
         compare(column.children[index + 1].visible ? 1 : 0, data.lines)
     }
+
+    // A page shorter than its content scrolls and shows where it stands while it moves.
+    function test_scroll_indicator_while_the_content_moves() {
+        host.anchors.fill = undefined
+        host.width = app.contentItem.width
+        host.height = 200
+        const indicator = part(push(), "scrollIndicator")
+        verify(indicator, "an indicator on a page that can scroll")
+        verify(!indicator.visible)
+        indicator.flickable.flick(0, -2000)
+        tryVerify(() => indicator.visible, 5000, "shown while the content moves")
+    }
 }

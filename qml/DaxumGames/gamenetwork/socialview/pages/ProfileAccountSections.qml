@@ -14,28 +14,6 @@ Column {
 
     readonly property var client: page.gameNetworkItem
     readonly property string connectionState: page.state
-    // The button and description texts of the connection state; all empty for an unknown one.
-    readonly property var texts: {
-        const disconnectDescription = qsTr("By disconnecting from Facebook you cannot see your friends scores any more and cannot challenge them.\nYou also cannot sync your app state between multiple devices.\nHowever, if you give your device to somebody else, you then should disconnect so other Facebook users can play with this device.")
-        switch (connectionState + translation.language) {
-        case "facebookNotConnected":
-            return {"connect": qsTr("Connect with Facebook"),
-                    "connectDescription": qsTr("Connecting with Facebook allows you to see your friends scores and to challenge them!\nYou can also sync your app state between multiple devices."),
-                    "permission": "", "permissionDescription": ""}
-        case "facebookConnected":
-            return {"connect": qsTr("Disconnect Facebook"), "connectDescription": disconnectDescription,
-                    "permission": "", "permissionDescription": ""}
-        case "facebookNoReadPermissions":
-            return {"connect": qsTr("Disconnect Facebook"), "connectDescription": disconnectDescription,
-                    "permission": qsTr("Allow Facebook Friendlist"),
-                    "permissionDescription": qsTr("By allowing to access your friends, you can compare your highscore with your friends and can challenge them.")}
-        case "facebookNoWritePermissions":
-            return {"connect": qsTr("Disconnect Facebook"), "connectDescription": disconnectDescription,
-                    "permission": qsTr("Allow Facebook Successes"),
-                    "permissionDescription": qsTr("By allowing to publish your achievements and highscore successes to Facebook, you can see which achievements you have unlocked and which of your friends highscores you have beaten.")}
-        }
-        return {"connect": "", "connectDescription": "", "permission": "", "permissionDescription": ""}
-    }
     readonly property bool hasFacebookItem: !!client && !!client.facebookItem
     readonly property real sectionWidth: width - 2 * page.indent
 
@@ -49,8 +27,8 @@ Column {
             qsTr("Connecting with Facebook is only possible on iOS or Android. You can sync your game data across platforms and devices on these supported platforms."))
     }
 
-    function connectOrAskToDisconnect() {
-        console.debug("ProfileView: fb-button clicked with text:", texts.connect)
+    function connectOrAskToDisconnect(buttonText) {
+        console.debug("ProfileView: fb-button clicked with text:", buttonText)
         showOnlyOnPhonesMessage()
         if (connectionState === "facebookNotConnected") {
             FacebookFriendsConnection.connectAskingForFriends(client)
@@ -61,8 +39,8 @@ Column {
             qsTr("Are you sure you want to disconnect this device from your Facebook account?\n\nIf you disconnect, your app state like highscores and achievements will not be available any more on this device, until you connect with the same Facebook account again."), 2)
     }
 
-    function askForPermission() {
-        console.debug("ProfileView: fb-permission-button clicked with text:", texts.permission)
+    function askForPermission(buttonText) {
+        console.debug("ProfileView: fb-permission-button clicked with text:", buttonText)
         if (connectionState === "facebookNoReadPermissions") {
             FacebookFriendsConnection.connectAskingForFriends(client)
         } else if (connectionState === "facebookNoWritePermissions") {
@@ -122,6 +100,31 @@ Column {
         active: account.hasFacebookItem
 
         sourceComponent: Column {
+            id: socialNetwork
+
+            // The button and description texts of the connection state; all empty for an unknown one.
+            readonly property var texts: {
+                const disconnectDescription = qsTr("By disconnecting from Facebook you cannot see your friends scores any more and cannot challenge them.\nYou also cannot sync your app state between multiple devices.\nHowever, if you give your device to somebody else, you then should disconnect so other Facebook users can play with this device.")
+                switch (account.connectionState + translation.language) {
+                case "facebookNotConnected":
+                    return {"connect": qsTr("Connect with Facebook"),
+                            "connectDescription": qsTr("Connecting with Facebook allows you to see your friends scores and to challenge them!\nYou can also sync your app state between multiple devices."),
+                            "permission": "", "permissionDescription": ""}
+                case "facebookConnected":
+                    return {"connect": qsTr("Disconnect Facebook"), "connectDescription": disconnectDescription,
+                            "permission": "", "permissionDescription": ""}
+                case "facebookNoReadPermissions":
+                    return {"connect": qsTr("Disconnect Facebook"), "connectDescription": disconnectDescription,
+                            "permission": qsTr("Allow Facebook Friendlist"),
+                            "permissionDescription": qsTr("By allowing to access your friends, you can compare your highscore with your friends and can challenge them.")}
+                case "facebookNoWritePermissions":
+                    return {"connect": qsTr("Disconnect Facebook"), "connectDescription": disconnectDescription,
+                            "permission": qsTr("Allow Facebook Successes"),
+                            "permissionDescription": qsTr("By allowing to publish your achievements and highscore successes to Facebook, you can see which achievements you have unlocked and which of your friends highscores you have beaten.")}
+                }
+                return {"connect": "", "connectDescription": "", "permission": "", "permissionDescription": ""}
+            }
+
             width: account.width
             spacing: account.page.indent
 
@@ -130,13 +133,13 @@ Column {
 
                 SocialViewButton {
                     objectName: "connectButton"
-                    text: account.texts.connect
-                    onClicked: account.connectOrAskToDisconnect()
+                    text: socialNetwork.texts.connect
+                    onClicked: account.connectOrAskToDisconnect(text)
                 }
 
                 Description {
                     objectName: "connectDescription"
-                    text: account.texts.connectDescription
+                    text: socialNetwork.texts.connectDescription
                 }
             }
 
@@ -161,9 +164,9 @@ Column {
                     }
 
                     objectName: "permissionButton"
-                    text: account.texts.permission
+                    text: socialNetwork.texts.permission
                     Component.onCompleted: checkFbPermissions()
-                    onClicked: account.askForPermission()
+                    onClicked: account.askForPermission(text)
 
                     Connections {
                         target: account.client
@@ -177,7 +180,7 @@ Column {
                 Description {
                     objectName: "permissionDescription"
                     width: account.sectionWidth - account.page.indent
-                    text: account.texts.permissionDescription
+                    text: socialNetwork.texts.permissionDescription
                 }
             }
 

@@ -21,7 +21,7 @@ Row {
     readonly property bool shown: page.socialViewItem.countryCodeEnabled && !!user && user.isLocalUser === true
     // The country box of some 250 entries, made only while the choice is offered.
     readonly property bool choiceOffered: shown && !user.allowAutoLocaleDetection
-    readonly property var comboBox: comboBoxPlace.item
+    readonly property var comboBox: comboBoxPlace.item ? comboBoxPlace.item.comboBox : null
 
     objectName: "countrySection"
     spacing: page.indent
@@ -79,22 +79,6 @@ Row {
         client.storeUserData()
     }
 
-    // The entries in the new language; the box stays on the entry it showed, which is no choice.
-    Connections {
-        target: translation
-
-        function onLanguageChanged() {
-            const comboBox = countrySection.comboBox
-            if (!comboBox)
-                return
-            const index = comboBox.currentIndex
-            countrySection._following = true
-            comboBox.model = Qt.binding(countrySection.countryEntries)
-            comboBox.currentIndex = index
-            countrySection._following = false
-        }
-    }
-
     Connections {
         target: countrySection.client
 
@@ -146,30 +130,45 @@ Row {
 
         // Drawn at twice the size of the default content scale, so that it occupies
         // 150 pixels across on every screen.
-        Item {
-            readonly property real comboScale: 2 / contentScaleFactorDefault
+        Loader {
+            id: comboBoxPlace
 
-            width: comboBoxPlace.width * comboScale
-            height: comboBoxPlace.height * comboScale
-            visible: countrySection.choiceOffered
+            active: countrySection.choiceOffered
+            onLoaded: countrySection.updateComboBoxIndex()
 
-            Loader {
-                id: comboBoxPlace
+            sourceComponent: Item {
+                readonly property real comboScale: 2 / contentScaleFactorDefault
+                readonly property ComboBox comboBox: box
 
-                anchors.centerIn: parent
-                width: 150 / parent.comboScale
-                scale: parent.comboScale
-                active: countrySection.choiceOffered
-                onLoaded: countrySection.updateComboBoxIndex()
+                width: box.width * comboScale
+                height: box.height * comboScale
 
-                sourceComponent: ComboBox {
+                ComboBox {
+                    id: box
+
                     objectName: "countryComboBox"
+                    anchors.centerIn: parent
+                    width: 150 / parent.comboScale
+                    scale: parent.comboScale
                     model: countrySection.countryEntries()
                     onVisibleChanged: countrySection.updateComboBoxIndex()
                     // Before the loader hands the box out, its index is no choice.
                     onCurrentIndexChanged: {
                         if (countrySection.comboBox && !countrySection._following)
                             countrySection.sendChosenCountry()
+                    }
+                }
+
+                // The entries in the new language; the box stays on the entry it showed, which is no choice.
+                Connections {
+                    target: translation
+
+                    function onLanguageChanged() {
+                        const index = box.currentIndex
+                        countrySection._following = true
+                        box.model = Qt.binding(countrySection.countryEntries)
+                        box.currentIndex = index
+                        countrySection._following = false
                     }
                 }
             }

@@ -159,8 +159,12 @@ SocialPage {
     AppFlickable {
         id: flickable
 
+        property Item scrollIndicator: null
+
         anchors.fill: parent
         contentHeight: column.height
+        onContentHeightChanged: makeScrollIndicatorWhenScrollable()
+        onHeightChanged: makeScrollIndicatorWhenScrollable()
         // Flicks only when the content is taller than the page.
         flickableDirection: Flickable.AutoFlickIfNeeded
         rebound: Transition {
@@ -169,6 +173,11 @@ SocialPage {
                 duration: 350
                 easing.type: Easing.OutQuad
             }
+        }
+
+        function makeScrollIndicatorWhenScrollable() {
+            if (!scrollIndicator && height > 0 && contentHeight > height)
+                scrollIndicator = scrollIndicatorComponent.createObject(parent, {"flickable": flickable})
         }
 
         Column {
@@ -309,8 +318,14 @@ SocialPage {
         }
     }
 
-    AppScrollIndicator {
-        z: 1
-        flickable: flickable
+    // The indicator shows only while the content moves, which it can only once it is taller
+    // than the page: made then, not with the page.
+    Component {
+        id: scrollIndicatorComponent
+
+        AppScrollIndicator {
+            objectName: "scrollIndicator"
+            z: 1
+        }
     }
 }
