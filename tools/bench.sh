@@ -61,6 +61,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run
 fi
 
 bench_dir="$build_dir/bench"
+# Run where no qml/ folder is, as the shipped programs do: from the source folder the SDK's
+# QML would be read from disk, not compiled, and without the fonts that are compiled in.
+cd "$bench_dir"
 log="$bench_dir/bench.log"
 : >"$log"
 {
