@@ -3,10 +3,72 @@
 #include "runtime/assistivetechnology.h"
 
 #include <private/qquickaccessibleattached_p.h>
+#include <private/qquickitem_p.h>
+
+namespace {
+
+constexpr QQuickItemPrivate::ChangeTypes kLabelChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
+
+// The middle of a length as centring anchors take it: on a whole pixel, an odd whole
+// length's half rounded up.
+qreal middle(qreal length)
+{
+    return int(length) % 2 ? (length + 1) / 2 : length / 2;
+}
+
+} // namespace
+
+ButtonRectangle::ButtonRectangle(QQuickItem* parent)
+    : QQuickRectangle(parent)
+{
+}
+
+ButtonRectangle::~ButtonRectangle()
+{
+    if (m_label)
+        QQuickItemPrivate::get(m_label)->removeItemChangeListener(this, kLabelChanges);
+}
+
+void ButtonRectangle::setLabel(QQuickText* label)
+{
+    if (m_label == label)
+        return;
+    if (m_label)
+        QQuickItemPrivate::get(m_label)->removeItemChangeListener(this, kLabelChanges);
+    m_label = label;
+    if (m_label)
+        QQuickItemPrivate::get(m_label)->addItemChangeListener(this, kLabelChanges);
+    sizeToLabel();
+}
+
+void ButtonRectangle::setMouseArea(QQuickItem* area)
+{
+    m_mouseArea = area;
+    placeParts();
+}
+
+void ButtonRectangle::setPaddingHorizontal(int padding)
+{
+    if (m_paddingHorizontal == padding)
+        return;
+    m_paddingHorizontal = padding;
+    sizeToLabel();
+    emit paddingHorizontalChanged();
+}
+
+void ButtonRectangle::setPaddingVertical(int padding)
+{
+    if (m_paddingVertical == padding)
+        return;
+    m_paddingVertical = padding;
+    sizeToLabel();
+    emit paddingVerticalChanged();
+}
 
 void ButtonRectangle::componentComplete()
 {
     QQuickRectangle::componentComplete();
+    sizeToLabel();
     AssistiveTechnology::whenListening(this, [](QQuickItem* item, QQuickAccessibleAttached* accessible) {
         auto* button = static_cast<ButtonRectangle*>(item);
         accessible->setRole(QAccessible::Button);
@@ -20,6 +82,46 @@ void ButtonRectangle::componentComplete()
         const QMetaMethod follow = staticMetaObject.method(staticMetaObject.indexOfSlot("nameForAssistiveTechnology()"));
         QObject::connect(button, type->property(text).notifySignal(), button, follow);
     });
+}
+
+void ButtonRectangle::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickRectangle::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        placeParts();
+}
+
+void ButtonRectangle::itemGeometryChanged(QQuickItem*, QQuickGeometryChange change, const QRectF&)
+{
+    if (change.sizeChange())
+        sizeToLabel();
+}
+
+void ButtonRectangle::itemDestroyed(QQuickItem*)
+{
+    m_label = nullptr;
+}
+
+void ButtonRectangle::sizeToLabel()
+{
+    if (!m_label || !isComponentComplete())
+        return;
+    setImplicitSize(m_label->implicitWidth() + 2 * m_paddingHorizontal,
+                    m_label->implicitHeight() + 2 * m_paddingVertical);
+    placeParts();
+}
+
+void ButtonRectangle::placeParts()
+{
+    if (!isComponentComplete())
+        return;
+    if (m_label) {
+        m_label->setPosition(QPointF(middle(width()) - middle(m_label->width()),
+                                     middle(height()) - middle(m_label->height())));
+    }
+    // A child of the button, which covers it whole.
+    if (m_mouseArea)
+        m_mouseArea->setSize(size());
 }
 
 void ButtonRectangle::nameForAssistiveTechnology()
