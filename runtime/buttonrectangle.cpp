@@ -4,6 +4,7 @@
 
 #include <private/qquickaccessibleattached_p.h>
 #include <private/qquickitem_p.h>
+#include <private/qquickmousearea_p.h>
 
 namespace {
 
@@ -27,24 +28,6 @@ ButtonRectangle::~ButtonRectangle()
 {
     if (m_label)
         QQuickItemPrivate::get(m_label)->removeItemChangeListener(this, kLabelChanges);
-}
-
-void ButtonRectangle::setLabel(QQuickText* label)
-{
-    if (m_label == label)
-        return;
-    if (m_label)
-        QQuickItemPrivate::get(m_label)->removeItemChangeListener(this, kLabelChanges);
-    m_label = label;
-    if (m_label)
-        QQuickItemPrivate::get(m_label)->addItemChangeListener(this, kLabelChanges);
-    sizeToLabel();
-}
-
-void ButtonRectangle::setMouseArea(QQuickItem* area)
-{
-    m_mouseArea = area;
-    placeParts();
 }
 
 void ButtonRectangle::setPaddingHorizontal(int padding)
@@ -91,6 +74,21 @@ void ButtonRectangle::geometryChange(const QRectF& newGeometry, const QRectF& ol
         placeParts();
 }
 
+void ButtonRectangle::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickRectangle::itemChange(change, value);
+    if (change != ItemChildAddedChange)
+        return;
+    if (auto* text = qobject_cast<QQuickText*>(value.item); text && !m_label) {
+        m_label = text;
+        QQuickItemPrivate::get(m_label)->addItemChangeListener(this, kLabelChanges);
+        sizeToLabel();
+    } else if (qobject_cast<QQuickMouseArea*>(value.item) && !m_mouseArea) {
+        m_mouseArea = value.item;
+        placeParts();
+    }
+}
+
 void ButtonRectangle::itemGeometryChanged(QQuickItem*, QQuickGeometryChange change, const QRectF&)
 {
     if (change.sizeChange())
@@ -106,8 +104,9 @@ void ButtonRectangle::sizeToLabel()
 {
     if (!m_label || !isComponentComplete())
         return;
-    setImplicitSize(m_label->implicitWidth() + 2 * m_paddingHorizontal,
-                    m_label->implicitHeight() + 2 * m_paddingVertical);
+    // Nobody sizes the label: its size is its natural size, which asking for its implicit
+    // size would lay out once more.
+    setImplicitSize(m_label->width() + 2 * m_paddingHorizontal, m_label->height() + 2 * m_paddingVertical);
     placeParts();
 }
 

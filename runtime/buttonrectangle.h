@@ -4,8 +4,9 @@
 #include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
-// A Rectangle that is a button around its label: as large as the label plus the paddings
-// unless its user sizes it, the label centred and the mouse area covering it either way.
+// A Rectangle that is a button around its label, its first Text child: as large as the
+// label plus the paddings unless its user sizes it, the label centred and its first
+// MouseArea child covering it either way.
 // Assistive technology sees a button named by the QML type's property `text`, whose press
 // action emits the QML type's signal `clicked()`; it is described only once a client
 // listens, so that a chat of many buttons carries no accessibility object per button while
@@ -14,23 +15,17 @@
 class ButtonRectangle : public QQuickRectangle, public QQuickItemChangeListener
 {
     Q_OBJECT
-    Q_PROPERTY(QQuickText* label READ label WRITE setLabel)
     Q_PROPERTY(int paddingHorizontal READ paddingHorizontal WRITE setPaddingHorizontal NOTIFY paddingHorizontalChanged)
     Q_PROPERTY(int paddingVertical READ paddingVertical WRITE setPaddingVertical NOTIFY paddingVerticalChanged)
-    Q_PROPERTY(QQuickItem* mouseArea READ mouseArea WRITE setMouseArea)
 
 public:
     explicit ButtonRectangle(QQuickItem* parent = nullptr);
     ~ButtonRectangle() override;
 
-    QQuickText* label() const { return m_label; }
-    void setLabel(QQuickText* label);
     int paddingHorizontal() const { return m_paddingHorizontal; }
     void setPaddingHorizontal(int padding);
     int paddingVertical() const { return m_paddingVertical; }
     void setPaddingVertical(int padding);
-    QQuickItem* mouseArea() const { return m_mouseArea; }
-    void setMouseArea(QQuickItem* area);
 
 signals:
     void paddingHorizontalChanged();
@@ -39,6 +34,7 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void itemGeometryChanged(QQuickItem* item, QQuickGeometryChange change, const QRectF& oldGeometry) override;
     void itemDestroyed(QQuickItem* item) override;
 

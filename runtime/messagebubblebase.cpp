@@ -1,10 +1,13 @@
 #include "runtime/messagebubblebase.h"
 
+#include "runtime/buttonrectangle.h"
 #include "runtime/sharedcomponent.h"
 
 #include <QQmlEngine>
 #include <QQmlInfo>
 #include <private/qquickanchors_p.h>
+#include <private/qquickrectangle_p.h>
+#include <private/qquicktext_p.h>
 
 #include <algorithm>
 
@@ -18,6 +21,13 @@ constexpr QQuickItemPrivate::ChangeTypes kTextChanges = kPartChanges | QQuickIte
 bool isHighSurrogate(QChar character)
 {
     return character.unicode() >= 0xD800 && character.unicode() <= 0xDBFF;
+}
+
+// A button's text: the entry's name, if it has one.
+QString nameOf(const QJSValue& entry)
+{
+    const QJSValue name = entry.property(QStringLiteral("name"));
+    return name.isUndefined() ? QString() : name.toString();
 }
 
 bool isMe(const QVariant& author)
@@ -48,12 +58,11 @@ MessageBubbleBase::~MessageBubbleBase()
 }
 
 template <typename Part>
-void MessageBubbleBase::watch(Part*& slot, Part* item, QQuickItemPrivate::ChangeTypes changes)
+void MessageBubbleBase::watch(Part*& slot, Part* item)
 {
-    unwatch(slot);
     slot = item;
-    if (item)
-        QQuickItemPrivate::get(item)->addItemChangeListener(this, changes);
+    QQuickItemPrivate::get(item)->addItemChangeListener(
+        this, static_cast<QQuickItem*>(item) == static_cast<QQuickItem*>(m_messageText) ? kTextChanges : kPartChanges);
 }
 
 void MessageBubbleBase::unwatch(QQuickItem* item)
@@ -74,8 +83,11 @@ void MessageBubbleBase::setText(const QString& text)
     if (m_text == text)
         return;
     m_text = text;
-    if (m_messageText)
+    if (m_messageText) {
         m_messageText->setText(shownText());
+        // Laid out at its present width: the bubble takes the new text's natural width.
+        layout();
+    }
     emit textChanged();
 }
 
@@ -119,7 +131,7 @@ void MessageBubbleBase::setActions(const QJSValue& actions)
     m_actions = actions;
     m_actionsSet = true;
     emit actionsChanged();
-    if (m_bubble && m_firstActionButton)
+    if (m_firstActionButton)
         rebuildActionButtons();
 }
 
@@ -151,42 +163,50 @@ void MessageBubbleBase::setTime(const QString& time)
     emit timeChanged();
 }
 
-void MessageBubbleBase::setTimeLine(QQuickText* part)
+void MessageBubbleBase::setDensityUnits(const QList<qreal>& units)
 {
-    watch(m_timeLine, part, kPartChanges);
-    showTimeLine();
-}
-
-void MessageBubbleBase::setShadow(QQuickRectangle* part)
-{
-    watch(m_shadow, part, kPartChanges);
+    if (units.size() != 4)
+        return;
+    m_edge = units.at(0);
+    m_gap = units.at(1);
+    m_timeLineMargin = units.at(2);
+    m_textInset = units.at(3);
     layout();
 }
 
-void MessageBubbleBase::setBubble(QQuickRectangle* part)
+// Taken as the document adds them, before its values reach them: the texts are laid out
+// once, with their own text.
+void MessageBubbleBase::takePart(QQuickItem* child)
 {
-    if (m_bubble)
-        disconnect(m_bubble, &QQuickRectangle::radiusChanged, this, &MessageBubbleBase::layout);
-    watch(m_bubble, part, kPartChanges);
+    if (auto* text = qobject_cast<QQuickText*>(child)) {
+        if (!m_timeLine) {
+            watch(m_timeLine, text);
+            showTimeLine();
+        }
+        return;
+    }
+    auto* rectangle = qobject_cast<QQuickRectangle*>(child);
+    if (!rectangle || m_bubble)
+        return;
+    if (!m_shadow) {
+        watch(m_shadow, rectangle);
+        return;
+    }
+    watch(m_bubble, rectangle);
     // The shadow's radius follows the bubble's.
-    if (part)
-        connect(part, &QQuickRectangle::radiusChanged, this, &MessageBubbleBase::layout);
-    layout();
-}
-
-void MessageBubbleBase::setMessageText(QQuickText* part)
-{
-    if (part)
-        part->setText(shownText());
-    watch(m_messageText, part, kTextChanges);
-    layout();
-}
-
-void MessageBubbleBase::setFirstActionButton(QQuickItem* part)
-{
-    watch(m_firstActionButton, part, kPartChanges);
-    if (m_bubble && part && m_actionsSet)
-        rebuildActionButtons();
+    connect(m_bubble, &QQuickRectangle::radiusChanged, this, &MessageBubbleBase::layout);
+    for (QQuickItem* inside : m_bubble->childItems()) {
+        if (auto* text = qobject_cast<QQuickText*>(inside); text && !m_messageText) {
+            m_messageText = text;
+            text->setText(shownText());
+            watch(m_messageText, text);
+        } else if (auto* button = qobject_cast<ButtonRectangle*>(inside); button && !m_firstActionButton) {
+            watch(m_firstActionButton, static_cast<QQuickItem*>(button));
+            connect(button, SIGNAL(clicked()), this, SLOT(buttonClicked()));
+            if (m_actionsSet)
+                rebuildActionButtons();
+        }
+    }
 }
 
 QString MessageBubbleBase::shownText() const
@@ -227,7 +247,7 @@ void MessageBubbleBase::reanchorMessageBubble()
 void MessageBubbleBase::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (!m_actionButtons.isValid() && m_bubble && m_firstActionButton)
+    if (!m_actionButtons.isValid() && m_firstActionButton)
         rebuildActionButtons();
     reanchorMessageBubble();
     showSpinner();
@@ -245,6 +265,8 @@ void MessageBubbleBase::geometryChange(const QRectF& newGeometry, const QRectF& 
 void MessageBubbleBase::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemChildAddedChange && !isComponentComplete())
+        takePart(value.item);
     if (change != ItemParentHasChanged)
         return;
     // The column's width decides the text's widest and the time line's place; a parent's
@@ -318,7 +340,9 @@ void MessageBubbleBase::rebuildActionButtons()
         }
     }
     if (m_firstActionButton) {
-        m_firstActionButton->setProperty("entry", first ? QVariant::fromValue(m_actions.property(0)) : QVariant());
+        const QJSValue entry = first ? m_actions.property(0) : QJSValue();
+        m_firstActionButton->setProperty("text", nameOf(entry));
+        m_firstActionButton->setProperty("entry", QVariant::fromValue(entry));
         m_firstActionButton->setVisible(first);
     }
     m_actionButtons = made;
@@ -330,10 +354,9 @@ void MessageBubbleBase::rebuildActionButtons()
 // first button's sizes.
 QQuickItem* MessageBubbleBase::createActionButton(const QJSValue& entry)
 {
-    const QJSValue name = entry.property(QStringLiteral("name"));
     const QJSValue color = entry.property(QStringLiteral("backgroundColor"));
     QQuickItem* button = createSharedItem(m_bubble, QStringLiteral("ActionButton.qml"),
-                                          {{QStringLiteral("text"), name.isUndefined() ? QString() : name.toString()},
+                                          {{QStringLiteral("text"), nameOf(entry)},
                                            {QStringLiteral("backgroundColor"),
                                             color.toBool() ? color.toString() : QStringLiteral("grey")},
                                            {QStringLiteral("paddingVertical"), m_firstActionButton->property("paddingVertical")},
@@ -342,7 +365,7 @@ QQuickItem* MessageBubbleBase::createActionButton(const QJSValue& entry)
     if (!button)
         return nullptr;
     QQuickItemPrivate::get(button)->addItemChangeListener(this, kPartChanges);
-    connect(button, SIGNAL(clicked()), this, SLOT(extraButtonClicked()));
+    connect(button, SIGNAL(clicked()), this, SLOT(buttonClicked()));
     return button;
 }
 
@@ -358,12 +381,13 @@ void MessageBubbleBase::dropExtraButtons()
     m_extraEntries.clear();
 }
 
-void MessageBubbleBase::extraButtonClicked()
+void MessageBubbleBase::buttonClicked()
 {
+    auto* button = qobject_cast<QQuickItem*>(QObject::sender());
+    const qsizetype extra = m_extraButtons.indexOf(button);
+    const QJSValue entry = extra >= 0 ? m_extraEntries.at(extra) : m_actions.property(0);
     // The document's reportPress() logs the press and raises its signal.
-    const qsizetype index = m_extraButtons.indexOf(qobject_cast<QQuickItem*>(QObject::sender()));
-    if (index >= 0)
-        QMetaObject::invokeMethod(this, "reportPress", Q_ARG(QVariant, QVariant::fromValue(m_extraEntries.at(index))));
+    QMetaObject::invokeMethod(this, "reportPress", Q_ARG(QVariant, QVariant::fromValue(entry)));
 }
 
 // Made only while the server has not confirmed the message: most messages never need a
@@ -389,9 +413,12 @@ void MessageBubbleBase::layout()
     if (!isComponentComplete() || m_layingOut || !m_shadow || !m_bubble || !m_messageText)
         return;
     m_layingOut = true;
-    const qreal widest = m_column ? 0.75 * m_column->width() : m_messageText->implicitWidth();
+    // Until the text is given a width its width is its natural width, which asking for its
+    // implicit width would lay out once more.
+    const qreal natural = QQuickItemPrivate::get(m_messageText)->widthValid() ? m_messageText->implicitWidth()
+                                                                              : m_messageText->width();
     m_messageText->setPosition(QPointF(m_textInset, m_gap));
-    m_messageText->setWidth(std::min(m_messageText->implicitWidth(), widest));
+    m_messageText->setWidth(std::min(natural, m_column ? 0.75 * m_column->width() : natural));
 
     const QSizeF bubbleSize(m_messageText->width() + 2 * m_textInset, bubbleHeight());
     const QSizeF shadowSize(bubbleSize.width() + m_edge, bubbleSize.height() + m_edge);

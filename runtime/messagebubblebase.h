@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QJSValue>
+#include <QList>
 #include <QQuickItem>
 #include <QVariant>
 #include <private/qquickitem_p.h>
 #include <private/qquickitemchangelistener_p.h>
-#include <private/qquickrectangle_p.h>
-#include <private/qquicktext_p.h>
+
+class QQuickRectangle;
+class QQuickText;
 
 // The native part of a chat message bubble: its message values, its buttons and spinner,
 // and the places and sizes of its parts, worked out in one pass whenever a value or a
 // part's own size changes. A chat makes one bubble per message, so this replaces a
-// binding per coordinate and the script that made the buttons. The document declaring
-// the bubble supplies the parts, their looks and its density units.
+// binding per coordinate and the script that made the buttons. The document declaring the
+// bubble gives the parts their looks and declares them in this order: the time line (a
+// Text), the shadow and the bubble (Rectangles), and inside the bubble the message text
+// and the first action button.
 class MessageBubbleBase : public QQuickItem, public QQuickItemChangeListener
 {
     Q_OBJECT
@@ -25,18 +29,9 @@ class MessageBubbleBase : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString time READ time WRITE setTime NOTIFY timeChanged)
     Q_PROPERTY(int shownLengthLimit READ shownLengthLimit CONSTANT)
-
-    Q_PROPERTY(QQuickText* timeLine READ timeLine WRITE setTimeLine)
-    Q_PROPERTY(QQuickRectangle* shadow READ shadow WRITE setShadow)
-    Q_PROPERTY(QQuickRectangle* bubble READ bubble WRITE setBubble)
-    Q_PROPERTY(QQuickText* messageText READ messageText WRITE setMessageText)
-    Q_PROPERTY(QQuickItem* firstActionButton READ firstActionButton WRITE setFirstActionButton)
-    // Density units: the shadow's edge, the gap around texts and buttons, the time line's
-    // margin, the text's inset from the bubble's left and right edges.
-    Q_PROPERTY(qreal edge READ edge WRITE setEdge)
-    Q_PROPERTY(qreal gap READ gap WRITE setGap)
-    Q_PROPERTY(qreal timeLineMargin READ timeLineMargin WRITE setTimeLineMargin)
-    Q_PROPERTY(qreal textInset READ textInset WRITE setTextInset)
+    // The view's dp(1), dp(4), dp(7) and dp(10): the shadow's edge, the gap around the text
+    // and the buttons, the time line's margin and the text's inset from the bubble's sides.
+    Q_PROPERTY(QList<qreal> densityUnits READ densityUnits WRITE setDensityUnits)
 
 public:
     explicit MessageBubbleBase(QQuickItem* parent = nullptr);
@@ -63,27 +58,8 @@ public:
     // Another player's text is laid out on the screen's thread: beyond this length it is
     // cut with an ellipsis, so that no message holds the screen up.
     int shownLengthLimit() const { return 5000; }
-
-    QQuickText* timeLine() const { return m_timeLine; }
-    void setTimeLine(QQuickText* part);
-    QQuickRectangle* shadow() const { return m_shadow; }
-    void setShadow(QQuickRectangle* part);
-    QQuickRectangle* bubble() const { return m_bubble; }
-    void setBubble(QQuickRectangle* part);
-    QQuickText* messageText() const { return m_messageText; }
-    void setMessageText(QQuickText* part);
-    // Stands rightmost and shows the first entry of actions; further buttons are made
-    // from its document's ActionButton.qml.
-    QQuickItem* firstActionButton() const { return m_firstActionButton; }
-    void setFirstActionButton(QQuickItem* part);
-    qreal edge() const { return m_edge; }
-    void setEdge(qreal value) { change(m_edge, value); }
-    qreal gap() const { return m_gap; }
-    void setGap(qreal value) { change(m_gap, value); }
-    qreal timeLineMargin() const { return m_timeLineMargin; }
-    void setTimeLineMargin(qreal value) { change(m_timeLineMargin, value); }
-    qreal textInset() const { return m_textInset; }
-    void setTextInset(qreal value) { change(m_textInset, value); }
+    QList<qreal> densityUnits() const { return {m_edge, m_gap, m_timeLineMargin, m_textInset}; }
+    void setDensityUnits(const QList<qreal>& units);
 
     // The text as shown: at most shownLengthLimit characters, then an ellipsis.
     Q_INVOKABLE QString shownText() const;
@@ -110,20 +86,14 @@ protected:
     void itemDestroyed(QQuickItem* item) override;
 
 private slots:
-    void extraButtonClicked();
+    void buttonClicked();
 
 private:
     template <typename Part>
-    void watch(Part*& slot, Part* item, QQuickItemPrivate::ChangeTypes changes);
+    void watch(Part*& slot, Part* item);
     void unwatch(QQuickItem* item);
     void unwatchColumn();
-    void change(qreal& field, qreal value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        layout();
-    }
+    void takePart(QQuickItem* child);
     void showTimeLine();
     void rebuildActionButtons();
     QQuickItem* createActionButton(const QJSValue& entry);

@@ -15,14 +15,13 @@ ButtonRectangle {
 
     signal clicked()
 
-    label: label
-    mouseArea: mouseArea
     paddingHorizontal: dp(16)
     paddingVertical: dp(8)
     radius: 3
     color: "transparent"
     opacity: mouseArea.pressed ? 0.6 : 1
 
+    // The native base centres the label and makes the mouse area cover the button.
     Text {
         id: label
 
