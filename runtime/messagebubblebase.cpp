@@ -52,7 +52,6 @@ MessageBubbleBase::~MessageBubbleBase()
                              static_cast<QQuickItem*>(m_bubble), static_cast<QQuickItem*>(m_messageText),
                              m_firstActionButton, m_spinner})
         unwatch(item);
-    unwatchColumn();
     for (QQuickItem* button : std::as_const(m_extraButtons))
         unwatch(button);
 }
@@ -70,12 +69,6 @@ void MessageBubbleBase::unwatch(QQuickItem* item)
     // A listener goes only by the very changes it was added for.
     if (item)
         QQuickItemPrivate::get(item)->removeItemChangeListener(this, item == m_messageText ? kTextChanges : kPartChanges);
-}
-
-void MessageBubbleBase::unwatchColumn()
-{
-    if (m_column)
-        QQuickItemPrivate::get(m_column)->removeItemChangeListener(this, QQuickItemPrivate::Geometry);
 }
 
 void MessageBubbleBase::setText(const QString& text)
@@ -99,6 +92,7 @@ void MessageBubbleBase::setAuthor(const QVariant& author)
     emit authorChanged();
     if (!m_senderSet && m_sender != isMe(author)) {
         m_sender = !m_sender;
+        applyLooks();
         emit senderChanged();
         if (isComponentComplete())
             reanchorMessageBubble();
@@ -111,6 +105,7 @@ void MessageBubbleBase::setSender(bool sender)
     if (m_sender == sender)
         return;
     m_sender = sender;
+    applyLooks();
     emit senderChanged();
     if (isComponentComplete())
         reanchorMessageBubble();
@@ -163,15 +158,57 @@ void MessageBubbleBase::setTime(const QString& time)
     emit timeChanged();
 }
 
-void MessageBubbleBase::setDensityUnits(const QList<qreal>& units)
+void MessageBubbleBase::setDensityUnits(const QJSValue& units)
 {
-    if (units.size() != 4)
-        return;
-    m_edge = units.at(0);
-    m_gap = units.at(1);
-    m_timeLineMargin = units.at(2);
-    m_textInset = units.at(3);
+    m_densityUnits = units;
+    m_edge = units.property(0).toNumber();
+    m_gap = units.property(1).toNumber();
+    m_timeLineMargin = units.property(2).toNumber();
+    m_radius = units.property(3).toNumber();
+    m_textInset = units.property(4).toNumber();
+    m_timeLineTextSize = units.property(5).toNumber();
+    m_messageTextSize = units.property(6).toNumber();
+    applyLooks();
     layout();
+}
+
+void MessageBubbleBase::setColors(const QJSValue& colors)
+{
+    m_colors = colors;
+    m_tint = colors.property(0).toVariant().value<QColor>();
+    m_tintUltraLight = colors.property(1).toVariant().value<QColor>();
+    m_body = colors.property(2).toVariant().value<QColor>();
+    applyLooks();
+}
+
+// The looks that differ by side, and the sizes in density units.
+void MessageBubbleBase::applyLooks()
+{
+    if (m_shadow) {
+        m_shadow->setColor(m_sender ? m_tint : m_body);
+        m_shadow->setOpacity(m_sender ? 0.5 : 0.25);
+    }
+    if (m_bubble) {
+        m_bubble->setColor(m_sender ? m_tintUltraLight : QColor(Qt::white));
+        m_bubble->setRadius(m_radius);
+    }
+    for (QQuickText* text : {m_timeLine, m_messageText}) {
+        if (text)
+            text->setColor(m_body);
+    }
+    // Sizes only once the units are known.
+    if (!(m_messageTextSize > 0))
+        return;
+    // Pixel sizes are whole, as a Text's font takes them.
+    const auto sizeFont = [](QQuickText* text, qreal pixelSize) {
+        QFont font = text->font();
+        font.setPixelSize(qRound(pixelSize));
+        text->setFont(font);
+    };
+    if (m_timeLine)
+        sizeFont(m_timeLine, m_timeLineTextSize);
+    if (m_messageText)
+        sizeFont(m_messageText, m_messageTextSize);
 }
 
 // Taken as the document adds them, before its values reach them: the texts are laid out
@@ -182,6 +219,7 @@ void MessageBubbleBase::takePart(QQuickItem* child)
         if (!m_timeLine) {
             watch(m_timeLine, text);
             showTimeLine();
+            applyLooks();
         }
         return;
     }
@@ -190,6 +228,7 @@ void MessageBubbleBase::takePart(QQuickItem* child)
         return;
     if (!m_shadow) {
         watch(m_shadow, rectangle);
+        applyLooks();
         return;
     }
     watch(m_bubble, rectangle);
@@ -207,6 +246,7 @@ void MessageBubbleBase::takePart(QQuickItem* child)
                 rebuildActionButtons();
         }
     }
+    applyLooks();
 }
 
 QString MessageBubbleBase::shownText() const
@@ -269,19 +309,17 @@ void MessageBubbleBase::itemChange(ItemChange change, const ItemChangeData& valu
         takePart(value.item);
     if (change != ItemParentHasChanged)
         return;
-    // The column's width decides the text's widest and the time line's place; a parent's
-    // children hear of its end as a change of parent.
-    unwatchColumn();
-    m_column = value.item;
-    if (m_column)
-        QQuickItemPrivate::get(m_column)->updateOrAddGeometryChangeListener(this, QQuickGeometryChange::Width);
+    // The column's width decides the text's widest and the time line's place.
+    disconnect(m_columnWidth);
+    if (value.item)
+        m_columnWidth = connect(value.item, &QQuickItem::widthChanged, this, &MessageBubbleBase::layout);
     layout();
 }
 
 void MessageBubbleBase::itemGeometryChanged(QQuickItem* item, QQuickGeometryChange change, const QRectF&)
 {
-    // The parts' places are this item's; only their own sizes and the column's width count.
-    if (item == m_column || change.sizeChange())
+    // The parts' places are this item's; only their own sizes count.
+    if (change.sizeChange())
         layout();
 }
 
@@ -341,9 +379,14 @@ void MessageBubbleBase::rebuildActionButtons()
     }
     if (m_firstActionButton) {
         const QJSValue entry = first ? m_actions.property(0) : QJSValue();
+        const QJSValue color = entry.property(QStringLiteral("backgroundColor"));
+        const QVariant firstActionColor = color.toBool() ? color.toVariant() : QVariant();
         m_firstActionButton->setProperty("text", nameOf(entry));
-        m_firstActionButton->setProperty("entry", QVariant::fromValue(entry));
         m_firstActionButton->setVisible(first);
+        if (firstActionColor != m_firstActionColor) {
+            m_firstActionColor = firstActionColor;
+            emit firstActionColorChanged();
+        }
     }
     m_actionButtons = made;
     emit actionButtonsChanged();
@@ -413,12 +456,16 @@ void MessageBubbleBase::layout()
     if (!isComponentComplete() || m_layingOut || !m_shadow || !m_bubble || !m_messageText)
         return;
     m_layingOut = true;
-    // Until the text is given a width its width is its natural width, which asking for its
-    // implicit width would lay out once more.
-    const qreal natural = QQuickItemPrivate::get(m_messageText)->widthValid() ? m_messageText->implicitWidth()
-                                                                              : m_messageText->width();
+    // The text is given a width only to wrap it: until then its width is its natural width,
+    // which asking for its implicit width would lay it out once more to find.
+    QQuickItem* column = parentItem();
+    const bool wrapped = QQuickItemPrivate::get(m_messageText)->widthValid();
+    const qreal natural = wrapped ? m_messageText->implicitWidth() : m_messageText->width();
+    if (column && natural > 0.75 * column->width())
+        m_messageText->setWidth(0.75 * column->width());
+    else if (wrapped)
+        m_messageText->resetWidth();
     m_messageText->setPosition(QPointF(m_textInset, m_gap));
-    m_messageText->setWidth(std::min(natural, m_column ? 0.75 * m_column->width() : natural));
 
     const QSizeF bubbleSize(m_messageText->width() + 2 * m_textInset, bubbleHeight());
     const QSizeF shadowSize(bubbleSize.width() + m_edge, bubbleSize.height() + m_edge);
@@ -454,6 +501,7 @@ void MessageBubbleBase::placeTimeLine()
 {
     if (!isComponentComplete() || !m_timeLine || !m_shadow)
         return;
-    m_timeLine->setPosition(QPointF(m_column ? m_column->width() / 2 - x() - m_timeLine->width() / 2 : 0,
+    QQuickItem* column = parentItem();
+    m_timeLine->setPosition(QPointF(column ? column->width() / 2 - x() - m_timeLine->width() / 2 : 0,
                                     m_shadow->y() - m_timeLineMargin - m_timeLine->height()));
 }

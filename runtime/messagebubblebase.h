@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QColor>
 #include <QJSValue>
-#include <QList>
 #include <QQuickItem>
 #include <QVariant>
 #include <private/qquickitem_p.h>
@@ -29,9 +29,15 @@ class MessageBubbleBase : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString time READ time WRITE setTime NOTIFY timeChanged)
     Q_PROPERTY(int shownLengthLimit READ shownLengthLimit CONSTANT)
-    // The view's dp(1), dp(4), dp(7) and dp(10): the shadow's edge, the gap around the text
-    // and the buttons, the time line's margin and the text's inset from the bubble's sides.
-    Q_PROPERTY(QList<qreal> densityUnits READ densityUnits WRITE setDensityUnits)
+    // The view's dp(1), dp(4), dp(7), dp(8), dp(10), sp(10) and sp(14): the shadow's edge,
+    // the gap around the text and the buttons, the time line's margin, the bubble's radius,
+    // the text's inset from the bubble's sides, and the pixel sizes of the time line and
+    // the message.
+    Q_PROPERTY(QJSValue densityUnits READ densityUnits WRITE setDensityUnits)
+    // The view's tintColor, tintUltraLightColor and bodyColor.
+    Q_PROPERTY(QJSValue colors READ colors WRITE setColors)
+    // The first entry's backgroundColor where it has one, else undefined.
+    Q_PROPERTY(QVariant firstActionColor READ firstActionColor NOTIFY firstActionColorChanged)
 
 public:
     explicit MessageBubbleBase(QQuickItem* parent = nullptr);
@@ -58,8 +64,12 @@ public:
     // Another player's text is laid out on the screen's thread: beyond this length it is
     // cut with an ellipsis, so that no message holds the screen up.
     int shownLengthLimit() const { return 5000; }
-    QList<qreal> densityUnits() const { return {m_edge, m_gap, m_timeLineMargin, m_textInset}; }
-    void setDensityUnits(const QList<qreal>& units);
+    // Lists as the document wrote them: read, not converted.
+    QJSValue densityUnits() const { return m_densityUnits; }
+    void setDensityUnits(const QJSValue& units);
+    QJSValue colors() const { return m_colors; }
+    void setColors(const QJSValue& colors);
+    QVariant firstActionColor() const { return m_firstActionColor; }
 
     // The text as shown: at most shownLengthLimit characters, then an ellipsis.
     Q_INVOKABLE QString shownText() const;
@@ -76,6 +86,7 @@ signals:
     void approvedChanged();
     void dateChanged();
     void timeChanged();
+    void firstActionColorChanged();
 
 protected:
     void componentComplete() override;
@@ -92,9 +103,9 @@ private:
     template <typename Part>
     void watch(Part*& slot, Part* item);
     void unwatch(QQuickItem* item);
-    void unwatchColumn();
     void takePart(QQuickItem* child);
     void showTimeLine();
+    void applyLooks();
     void rebuildActionButtons();
     QQuickItem* createActionButton(const QJSValue& entry);
     void dropExtraButtons();
@@ -106,6 +117,9 @@ private:
     QVariant m_author;
     QJSValue m_actions;
     QVariant m_actionButtons;
+    QVariant m_firstActionColor;
+    QJSValue m_densityUnits;
+    QJSValue m_colors;
     QString m_date;
     QString m_time;
     bool m_sender = false;
@@ -120,7 +134,7 @@ private:
     QQuickText* m_messageText = nullptr;
     QQuickItem* m_firstActionButton = nullptr;
     QQuickItem* m_spinner = nullptr;
-    QQuickItem* m_column = nullptr;
+    QMetaObject::Connection m_columnWidth;
     // The buttons of the second and further entries, from right to left, with their entries.
     QList<QQuickItem*> m_extraButtons;
     QList<QJSValue> m_extraEntries;
@@ -128,5 +142,11 @@ private:
     qreal m_edge = 0;
     qreal m_gap = 0;
     qreal m_timeLineMargin = 0;
+    qreal m_radius = 0;
     qreal m_textInset = 0;
+    qreal m_timeLineTextSize = 0;
+    qreal m_messageTextSize = 0;
+    QColor m_tint;
+    QColor m_tintUltraLight;
+    QColor m_body;
 };

@@ -18,42 +18,30 @@ MessageBubbleBase {
         pressed(entry)
     }
 
-    densityUnits: [dp(1), dp(4), dp(7), dp(10)]
+    densityUnits: [dp(1), dp(4), dp(7), dp(8), dp(10), sp(10), sp(14)]
+    colors: [tintColor, tintUltraLightColor, bodyColor]
 
     // The date and time line.
     Text {
         textFormat: Text.PlainText
-        font.pixelSize: sp(10)
         font.bold: true
-        color: bodyColor
     }
 
     // The shadow.
-    Rectangle {
-        color: messageBubble.sender ? tintColor : bodyColor
-        opacity: messageBubble.sender ? 0.5 : 0.25
-    }
+    Rectangle {}
 
     // The bubble.
     Rectangle {
-        radius: dp(8)
-        color: messageBubble.sender ? tintUltraLightColor : "white"
-
         // Read by assistive technology as static text named by the message.
         AccessibleText {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             textFormat: Text.PlainText
-            font.pixelSize: sp(14)
-            color: bodyColor
         }
 
         // The first entry's button; the base makes the others beside it.
         ActionButton {
-            // The first entry of actions, while there is one.
-            property var entry
-
             visible: false
-            backgroundColor: entry && entry.backgroundColor ? entry.backgroundColor : tintColor
+            backgroundColor: messageBubble.firstActionColor || tintColor
             paddingVertical: dp(4)
             textSize: sp(16)
             radius: 2
