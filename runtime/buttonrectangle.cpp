@@ -56,7 +56,7 @@ void ButtonRectangle::componentComplete()
         auto* button = static_cast<ButtonRectangle*>(item);
         accessible->setRole(QAccessible::Button);
         QObject::connect(accessible, &QQuickAccessibleAttached::pressAction, button,
-                         &ButtonRectangle::pressForAssistiveTechnology);
+                         &ButtonRectangle::emitClicked);
         const QMetaObject* type = button->metaObject();
         const int text = type->indexOfProperty("text");
         if (text < 0)
@@ -83,8 +83,10 @@ void ButtonRectangle::itemChange(ItemChange change, const ItemChangeData& value)
         m_label = text;
         QQuickItemPrivate::get(m_label)->addItemChangeListener(this, kLabelChanges);
         sizeToLabel();
-    } else if (qobject_cast<QQuickMouseArea*>(value.item) && !m_mouseArea) {
-        m_mouseArea = value.item;
+    } else if (auto* area = qobject_cast<QQuickMouseArea*>(value.item); area && !m_mouseArea) {
+        m_mouseArea = area;
+        connect(area, &QQuickMouseArea::pressedChanged, this, &ButtonRectangle::dimWhilePressed);
+        connect(area, &QQuickMouseArea::clicked, this, &ButtonRectangle::emitClicked);
         placeParts();
     }
 }
@@ -128,7 +130,12 @@ void ButtonRectangle::nameForAssistiveTechnology()
     QQuickAccessibleAttached::attachedProperties(this)->setName(property("text").toString());
 }
 
-void ButtonRectangle::pressForAssistiveTechnology()
+void ButtonRectangle::dimWhilePressed()
+{
+    setOpacity(m_mouseArea->pressed() ? 0.6 : 1);
+}
+
+void ButtonRectangle::emitClicked()
 {
     QMetaObject::invokeMethod(this, "clicked");
 }

@@ -4,9 +4,12 @@
 #include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
+class QQuickMouseArea;
+
 // A Rectangle that is a button around its label, its first Text child: as large as the
 // label plus the paddings unless its user sizes it, the label centred and its first
-// MouseArea child covering it either way.
+// MouseArea child covering it either way; it dims while that area is pressed, and the
+// area's click emits the QML type's signal `clicked()`.
 // Assistive technology sees a button named by the QML type's property `text`, whose press
 // action emits the QML type's signal `clicked()`; it is described only once a client
 // listens, so that a chat of many buttons carries no accessibility object per button while
@@ -40,7 +43,8 @@ protected:
 
 private slots:
     void nameForAssistiveTechnology();
-    void pressForAssistiveTechnology();
+    void emitClicked();
+    void dimWhilePressed();
 
 private:
     void sizeToLabel();
@@ -49,5 +53,5 @@ private:
     QQuickText* m_label = nullptr;
     int m_paddingHorizontal = 0;
     int m_paddingVertical = 0;
-    QQuickItem* m_mouseArea = nullptr;
+    QQuickMouseArea* m_mouseArea = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "runtime/buttonrectangle.h"
 #include "runtime/sharedcomponent.h"
 
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQmlInfo>
 #include <private/qquickanchors_p.h>
@@ -12,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+
+// The category of the lines that scripts log.
+Q_LOGGING_CATEGORY(lcScript, "qml")
 
 constexpr QQuickItemPrivate::ChangeTypes kPartChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
 // The message text's natural width decides the bubble's width as well.
@@ -428,9 +432,20 @@ void MessageBubbleBase::buttonClicked()
 {
     auto* button = qobject_cast<QQuickItem*>(QObject::sender());
     const qsizetype extra = m_extraButtons.indexOf(button);
-    const QJSValue entry = extra >= 0 ? m_extraEntries.at(extra) : m_actions.property(0);
-    // The document's reportPress() logs the press and raises its signal.
-    QMetaObject::invokeMethod(this, "reportPress", Q_ARG(QVariant, QVariant::fromValue(entry)));
+    reportPress(extra >= 0 ? m_extraEntries.at(extra) : m_actions.property(0));
+}
+
+// Logged as a script logs, with the entry and its param as JSON; the signal hands on the
+// very entry of actions.
+void MessageBubbleBase::reportPress(const QJSValue& entry)
+{
+    if (QQmlEngine* engine = qmlEngine(this)) {
+        QJSValue stringify = engine->globalObject().property(QStringLiteral("JSON")).property(QStringLiteral("stringify"));
+        const QJSValue param = entry.toBool() ? entry.property(QStringLiteral("param")) : QJSValue();
+        qCDebug(lcScript).noquote() << "Action button pressed " + stringify.call({entry}).toString() + " "
+                + stringify.call({param}).toString();
+    }
+    emit pressed(QVariant::fromValue(entry));
 }
 
 // Made only while the server has not confirmed the message: most messages never need a

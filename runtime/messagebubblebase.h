@@ -87,6 +87,8 @@ signals:
     void dateChanged();
     void timeChanged();
     void firstActionColorChanged();
+    // A button was clicked; actionModel is its entry of actions.
+    void pressed(const QVariant& actionModel);
 
 protected:
     void componentComplete() override;
@@ -109,6 +111,7 @@ private:
     void rebuildActionButtons();
     QQuickItem* createActionButton(const QJSValue& entry);
     void dropExtraButtons();
+    void reportPress(const QJSValue& entry);
     void showSpinner();
     void layout();
     void placeTimeLine();

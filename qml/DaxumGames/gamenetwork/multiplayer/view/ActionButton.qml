@@ -19,9 +19,9 @@ ButtonRectangle {
     paddingVertical: dp(8)
     radius: 3
     color: "transparent"
-    opacity: mouseArea.pressed ? 0.6 : 1
 
-    // The native base centres the label and makes the mouse area cover the button.
+    // The native base centres the label, makes the mouse area cover the button, dims the
+    // button while the area is pressed and emits clicked() for its click.
     Text {
         id: label
 
@@ -30,11 +30,8 @@ ButtonRectangle {
     }
 
     MouseArea {
-        id: mouseArea
-
         hoverEnabled: true
         // A drag that starts on the button does not scroll the list around it.
         preventStealing: true
-        onClicked: actionButton.clicked()
     }
 }

@@ -10,14 +10,6 @@ import DaxumInternal
 MessageBubbleBase {
     id: messageBubble
 
-    // A button was clicked; actionModel is its entry of actions.
-    signal pressed(var actionModel)
-
-    function reportPress(entry) {
-        console.log("Action button pressed " + JSON.stringify(entry) + " " + JSON.stringify(entry ? entry.param : undefined))
-        pressed(entry)
-    }
-
     densityUnits: [dp(1), dp(4), dp(7), dp(8), dp(10), sp(10), sp(14)]
     colors: [tintColor, tintUltraLightColor, bodyColor]
 
