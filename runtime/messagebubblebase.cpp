@@ -320,7 +320,7 @@ void MessageBubbleBase::itemChange(ItemChange change, const ItemChangeData& valu
     layout();
 }
 
-void MessageBubbleBase::itemGeometryChanged(QQuickItem* item, QQuickGeometryChange change, const QRectF&)
+void MessageBubbleBase::itemGeometryChanged(QQuickItem*, QQuickGeometryChange change, const QRectF&)
 {
     // The parts' places are this item's; only their own sizes count.
     if (change.sizeChange())
