@@ -162,9 +162,31 @@ void MessageBubbleBase::setTime(const QString& time)
     emit timeChanged();
 }
 
+namespace {
+
+// A list as scripts see it, made on request.
+template <typename Value>
+QJSValue listFor(const QObject* owner, std::initializer_list<Value> values)
+{
+    QQmlEngine* engine = qmlEngine(owner);
+    if (!engine)
+        return {};
+    QJSValue list = engine->newArray(quint32(values.size()));
+    quint32 index = 0;
+    for (const Value& value : values)
+        list.setProperty(index++, engine->toScriptValue(value));
+    return list;
+}
+
+} // namespace
+
+QJSValue MessageBubbleBase::densityUnits() const
+{
+    return listFor(this, {m_edge, m_gap, m_timeLineMargin, m_radius, m_textInset, m_timeLineTextSize, m_messageTextSize});
+}
+
 void MessageBubbleBase::setDensityUnits(const QJSValue& units)
 {
-    m_densityUnits = units;
     m_edge = units.property(0).toNumber();
     m_gap = units.property(1).toNumber();
     m_timeLineMargin = units.property(2).toNumber();
@@ -176,9 +198,13 @@ void MessageBubbleBase::setDensityUnits(const QJSValue& units)
     layout();
 }
 
+QJSValue MessageBubbleBase::colors() const
+{
+    return listFor(this, {m_tint, m_tintUltraLight, m_body});
+}
+
 void MessageBubbleBase::setColors(const QJSValue& colors)
 {
-    m_colors = colors;
     m_tint = colors.property(0).toVariant().value<QColor>();
     m_tintUltraLight = colors.property(1).toVariant().value<QColor>();
     m_body = colors.property(2).toVariant().value<QColor>();

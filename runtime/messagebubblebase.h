@@ -64,10 +64,10 @@ public:
     // Another player's text is laid out on the screen's thread: beyond this length it is
     // cut with an ellipsis, so that no message holds the screen up.
     int shownLengthLimit() const { return 5000; }
-    // Lists as the document wrote them: read, not converted.
-    QJSValue densityUnits() const { return m_densityUnits; }
+    // Lists read as the document wrote them, not converted nor kept.
+    QJSValue densityUnits() const;
     void setDensityUnits(const QJSValue& units);
-    QJSValue colors() const { return m_colors; }
+    QJSValue colors() const;
     void setColors(const QJSValue& colors);
     QVariant firstActionColor() const { return m_firstActionColor; }
 
@@ -121,8 +121,6 @@ private:
     QJSValue m_actions;
     QVariant m_actionButtons;
     QVariant m_firstActionColor;
-    QJSValue m_densityUnits;
-    QJSValue m_colors;
     QString m_date;
     QString m_time;
     bool m_sender = false;
