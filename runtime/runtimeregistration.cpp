@@ -18,6 +18,7 @@
 #include "runtime/map/geomap.h"
 #include "runtime/map/geomapcircle.h"
 #include "runtime/map/geomapquickitem.h"
+#include "runtime/messagebubblebase.h"
 #include "runtime/mipsofileutils.h"
 #include "runtime/native/assetimageprovider.h"
 #include "runtime/native/edgeinset.h"
@@ -88,6 +89,8 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     // only while a client listens.
     qmlRegisterType<ButtonRectangle>("DaxumInternal", 4, 0, "ButtonRectangle");
     qmlRegisterType<AccessibleText>("DaxumInternal", 4, 0, "AccessibleText");
+    // A chat's message bubbles, laid out natively.
+    qmlRegisterType<MessageBubbleBase>("DaxumInternal", 4, 0, "MessageBubbleBase");
     // Rows made only where the enclosing flickable shows them, for lists inside other content,
     // and replies compared natively before rows are built from them.
     qmlRegisterType<ViewportColumn>("DaxumInternal", 4, 0, "ViewportColumn");

@@ -126,6 +126,7 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
                                    QStringLiteral("JsonValues"),
                                    QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
+                                   QStringLiteral("MessageBubbleBase"),
                                    QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyFanout"),
                                    QStringLiteral("RippleMouseAreaBase"),
                                    QStringLiteral("SimpleRowLayout"),

@@ -107,6 +107,14 @@ GameNetworkViewHost {
             compare(buttonInList.opacity, 1)
         }
 
+        function test_a_new_label_stays_centred() {
+            const before = button.width
+            button.text = "Login with email"
+            verify(button.width > before)
+            fuzzyCompare(label().x + label().width / 2, button.width / 2, 0.5)
+            fuzzyCompare(label().y + label().height / 2, button.height / 2, 0.5)
+        }
+
         function test_a_set_size_keeps_the_label_centred() {
             button.width = 300
             button.height = 25

@@ -8,8 +8,6 @@ ButtonRectangle {
     id: actionButton
 
     property alias backgroundColor: actionButton.color
-    property int paddingHorizontal: dp(16)
-    property int paddingVertical: dp(8)
     property alias text: label.text
     property alias textColor: label.color
     property alias textSize: label.font.pixelSize
@@ -17,27 +15,23 @@ ButtonRectangle {
 
     signal clicked()
 
-    implicitWidth: label.implicitWidth + 2 * paddingHorizontal
-    implicitHeight: label.implicitHeight + 2 * paddingVertical
+    paddingHorizontal: dp(16)
+    paddingVertical: dp(8)
     radius: 3
     color: "transparent"
-    opacity: mouseArea.pressed ? 0.6 : 1
 
+    // The native base centres the label, makes the mouse area cover the button, dims the
+    // button while the area is pressed and emits clicked() for its click.
     Text {
         id: label
 
-        anchors.centerIn: parent
         color: "white"
         font.pixelSize: sp(22)
     }
 
     MouseArea {
-        id: mouseArea
-
-        anchors.fill: parent
         hoverEnabled: true
         // A drag that starts on the button does not scroll the list around it.
         preventStealing: true
-        onClicked: actionButton.clicked()
     }
 }

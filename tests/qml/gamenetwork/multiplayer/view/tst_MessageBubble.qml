@@ -79,12 +79,42 @@ MultiplayerScope {
             compare(bubble.width, shadowRect(bubble).width)
         }
 
-        function test_a_new_author_moves_the_bubble() {
+        function test_a_new_author_moves_the_bubble_and_turns_its_colours() {
             const bubble = create({"author": "me"})
             bubble.author = 5
             compare(bubble.x, 0)
+            compare(bubbleRect(bubble).color, Qt.color("white"))
+            compare(shadowRect(bubble).color, root.bodyColor)
+            compare(shadowRect(bubble).opacity, 0.25)
             bubble.author = "me"
             compare(bubble.x + bubble.width, column.width)
+            compare(bubbleRect(bubble).color, root.tintUltraLightColor)
+            compare(shadowRect(bubble).color, root.tintColor)
+            compare(shadowRect(bubble).opacity, 0.5)
+        }
+
+        // The bubble follows its text and its column: wider for a longer text, wrapped at
+        // three quarters of the column, narrow again for a short text.
+        function test_the_bubble_follows_its_text_and_column() {
+            const bubble = create({"author": 3})
+            const message = Array.prototype.find.call(bubbleRect(bubble).children, child => child.text === "Hi")
+            const fits = () => compare(bubble.width, message.width + root.dp(20) + root.dp(1))
+            const shortWidth = bubble.width
+            bubble.text = "Hi there"
+            verify(bubble.width > shortWidth)
+            compare(message.width, message.implicitWidth)
+            fits()
+            bubble.text = "word ".repeat(80)
+            compare(message.width, 0.75 * column.width)
+            fits()
+            column.width = 300
+            compare(message.width, 0.75 * column.width)
+            fits()
+            column.width = 400
+            bubble.text = "Hi"
+            compare(bubble.width, shortWidth)
+            compare(message.width, message.implicitWidth)
+            compare(bubbleRect(bubble).height, bubble.bubbleHeight())
         }
 
         function test_the_date_and_time_line_data() {
