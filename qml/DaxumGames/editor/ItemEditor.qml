@@ -41,16 +41,17 @@ ItemEditorBase {
     signal loaded()
     signal itemEditorDestroyed()
 
-    // Parented to the editor so that the garbage collector leaves them alone.
-    contentDelegate: Qt.createComponent("ContentDelegate.qml", Component.PreferSynchronous, itemEditor)
-    groupDelegate: Qt.createComponent("GroupDelegate.qml", Component.PreferSynchronous, itemEditor)
-    boolDelegate: Qt.createComponent("BoolDelegate.qml", Component.PreferSynchronous, itemEditor)
-    numberDelegate: Qt.createComponent("NumberDelegate.qml", Component.PreferSynchronous, itemEditor)
-    stringDelegate: Qt.createComponent("StringDelegate.qml", Component.PreferSynchronous, itemEditor)
-    pointDelegate: Qt.createComponent("PointDelegate.qml", Component.PreferSynchronous, itemEditor)
-    colorDelegate: Qt.createComponent("ColorDelegate.qml", Component.PreferSynchronous, itemEditor)
-    textureDelegate: Qt.createComponent("TextureDelegate.qml", Component.PreferSynchronous, itemEditor)
-    arrayDelegate: Qt.createComponent("ArrayDelegate.qml", Component.PreferSynchronous, itemEditor)
+    // Declared in place: loading each file by its address costs more than making the
+    // whole page of delegates.
+    contentDelegate: Component { ContentDelegate {} }
+    groupDelegate: Component { GroupDelegate {} }
+    boolDelegate: Component { BoolDelegate {} }
+    numberDelegate: Component { NumberDelegate {} }
+    stringDelegate: Component { StringDelegate {} }
+    pointDelegate: Component { PointDelegate {} }
+    colorDelegate: Component { ColorDelegate {} }
+    textureDelegate: Component { TextureDelegate {} }
+    arrayDelegate: Component { ArrayDelegate {} }
 
     states: State { name: "loading" }
 

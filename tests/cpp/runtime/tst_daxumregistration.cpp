@@ -119,7 +119,7 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
     }
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
-                                   QStringLiteral("EditorDataObjects"),
+                                   QStringLiteral("EditorDataObjects"), QStringLiteral("EditorSlider"),
                                    QStringLiteral("GameNetworkCipher"),
                                    QStringLiteral("GameNetworkDecryptionWorker"),
                                    QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),
@@ -128,7 +128,7 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
                                    QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyFanout"),
                                    QStringLiteral("RippleMouseAreaBase"),
-                                   QStringLiteral("SimpleRowLayout"),
+                                   QStringLiteral("SimpleRowLayout"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
                                    QStringLiteral("System"), QStringLiteral("UserLists"),
                                    QStringLiteral("ViewportColumn") }));
 }
