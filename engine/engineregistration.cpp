@@ -9,6 +9,7 @@
 #include "engine/movementanimation.h"
 #include "engine/particleitem.h"
 #include "engine/pathwalker.h"
+#include "engine/propertydelegatebase.h"
 #include "engine/propertyfanout.h"
 #include "engine/physics/box2dplugin.h"
 #include "engine/skeletonbounds.h"
@@ -36,6 +37,7 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
     qmlRegisterType<PropertyFanout>("DaxumInternal", 4, 0, "PropertyFanout");
+    qmlRegisterType<PropertyDelegateBase>("DaxumInternal", 4, 0, "PropertyDelegateBase");
     qmlRegisterSingletonType<EditorDataObjects>("DaxumInternal", 4, 0, "EditorDataObjects",
         [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new EditorDataObjects(engine); });
     qmlRegisterType<EditorSlider>("DaxumInternal", 4, 0, "EditorSlider");
