@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <private/qquickslider_p.h>
 
+class SliderColors;
 class SliderGroove;
 class SliderKnob;
 
@@ -24,11 +25,11 @@ public:
 signals:
     void colorsChanged();
 
-private slots:
+private:
     void applyColors();
 
-private:
     QPointer<QObject> m_colors;
+    QPointer<SliderColors> m_shared;
     SliderGroove* m_groove;
     SliderKnob* m_knob;
 };

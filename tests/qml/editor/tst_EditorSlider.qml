@@ -63,18 +63,22 @@ TestCase {
         compare([ring.x, ring.y, ring.width, ring.height, ring.radius], [1, 1, data.height - 2, data.height - 2, (data.height - 2) / 2])
     }
 
+    // Sliders of one style share its colours; a change reaches each of them.
     function test_colorsFollowTheStyle() {
-        const slider = createSlider()
-        const colors = slider.colors
-        compare(bar(slider).color, colors.elementBackgroundColor)
+        const first = createSlider()
+        const colors = first.colors
+        const second = createTemporaryObject(sliderComponent, testCase, { colors: colors })
+        compare(bar(second).color, colors.elementBackgroundColor)
         colors.elementBackgroundColor = "#ff0000"
         colors.elementHighlightColor = "#00ff00"
         colors.elementForegroundColor = "#0000ff"
         colors.elementNormalColor = "#ffff00"
-        compare(bar(slider).color, Qt.color("#ff0000"))
-        compare(bar(slider).children[0].color, Qt.color("#00ff00"))
-        compare(slider.handle.color, Qt.color("#0000ff"))
-        compare(slider.handle.children[0].border.color, Qt.color("#ffff00"))
+        for (const slider of [first, second]) {
+            compare(bar(slider).color, Qt.color("#ff0000"))
+            compare(bar(slider).children[0].color, Qt.color("#00ff00"))
+            compare(slider.handle.color, Qt.color("#0000ff"))
+            compare(slider.handle.children[0].border.color, Qt.color("#ffff00"))
+        }
     }
 
     function test_pressedKnobTakesTheBackgroundColour() {
