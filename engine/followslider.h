@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QPointer>
 #include <private/qquickslider_p.h>
 
-// Calls `update` on `part` now and whenever the slider's size, visual position, pressed
-// or hovered state changes; the connections end with either object. A previous
-// slider's connections to the part are dropped first.
+// Makes `slider` the one that `current` holds for `part`: calls `update` on `part` now
+// and whenever the slider's size, visual position, pressed or hovered state changes
+// (the connections end with either object; the previous slider's are dropped). False,
+// and nothing done, when it already held that slider.
 template <typename Part>
-void followSlider(QQuickSlider* previous, QQuickSlider* slider, Part* part, void (Part::*update)())
+bool followSlider(QPointer<QQuickSlider>& current, QQuickSlider* slider, Part* part, void (Part::*update)())
 {
-    if (previous)
-        QObject::disconnect(previous, nullptr, part, nullptr);
+    if (current == slider)
+        return false;
+    if (current)
+        QObject::disconnect(current, nullptr, part, nullptr);
+    current = slider;
     if (slider) {
         QObject::connect(slider, &QQuickItem::widthChanged, part, update);
         QObject::connect(slider, &QQuickItem::heightChanged, part, update);
@@ -18,4 +23,5 @@ void followSlider(QQuickSlider* previous, QQuickSlider* slider, Part* part, void
         QObject::connect(slider, &QQuickControl::hoveredChanged, part, update);
     }
     (part->*update)();
+    return true;
 }

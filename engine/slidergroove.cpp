@@ -22,12 +22,8 @@ SliderGroove::SliderGroove(QQuickItem* parent)
 
 void SliderGroove::setControl(QQuickSlider* control)
 {
-    if (m_control == control)
-        return;
-    QQuickSlider* previous = m_control;
-    m_control = control;
-    followSlider(previous, control, this, &SliderGroove::place);
-    emit controlChanged();
+    if (followSlider(m_control, control, this, &SliderGroove::place))
+        emit controlChanged();
 }
 
 QColor SliderGroove::grooveColor() const

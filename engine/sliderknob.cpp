@@ -14,12 +14,8 @@ SliderKnob::SliderKnob(QQuickItem* parent)
 
 void SliderKnob::setControl(QQuickSlider* control)
 {
-    if (m_control == control)
-        return;
-    QQuickSlider* previous = m_control;
-    m_control = control;
-    followSlider(previous, control, this, &SliderKnob::follow);
-    emit controlChanged();
+    if (followSlider(m_control, control, this, &SliderKnob::follow))
+        emit controlChanged();
 }
 
 void SliderKnob::setBackgroundColor(const QColor& color)
