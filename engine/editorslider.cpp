@@ -4,12 +4,20 @@
 #include "engine/slidergroove.h"
 #include "engine/sliderknob.h"
 
+#include <private/qquickcontrol_p_p.h>
+
 EditorSlider::EditorSlider(QQuickItem* parent)
     : QQuickSlider(parent)
     , m_groove(new SliderGroove(this))
     , m_knob(new SliderKnob(this))
 {
     setImplicitSize(400, 30);
+    // Set here, the slider does not look for them up its ancestors whenever it is
+    // placed (each look reads the property by name on every ancestor): the defaults
+    // with no ancestor giving them. It shows no text, and hovering only colours the
+    // knob's ring.
+    setLocale(QQuickControlPrivate::calcLocale(nullptr));
+    setHoverEnabled(QQuickControlPrivate::calcHoverEnabled(nullptr));
     m_groove->setControl(this);
     m_knob->setControl(this);
     setBackground(m_groove);

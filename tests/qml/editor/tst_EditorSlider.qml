@@ -90,4 +90,16 @@ TestCase {
         mouseRelease(slider, slider.width / 2, slider.height / 2)
         compare(slider.handle.color, colors.elementForegroundColor)
     }
+
+    function test_hoveredKnobRingTakesTheHighlightColour() {
+        const slider = createSlider({ width: 200, height: 30, hoverEnabled: true })
+        const colors = slider.colors
+        const ring = slider.handle.children[0]
+        mouseMove(slider, slider.width / 2, slider.height / 2)
+        tryVerify(() => slider.hovered)
+        compare(ring.border.color, colors.elementHighlightColor)
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        tryVerify(() => !slider.hovered)
+        compare(ring.border.color, colors.elementNormalColor)
+    }
 }
