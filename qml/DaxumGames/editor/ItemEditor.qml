@@ -311,11 +311,11 @@ ItemEditorBase {
             console.debug("[ItemEditor] ERROR: loading component failed:", component.errorString())
             return null
         }
-        const delegate = component.createObject(page.contentArea, {
-            propName: name,
-            propMetaData: metaData,
-            visible: editableComponent.editableType === currentEditableType
-        })
+        const properties = { propName: name, propMetaData: metaData }
+        // Shown by default: only a hidden delegate takes a third initial property.
+        if (editableComponent.editableType !== currentEditableType)
+            properties.visible = false
+        const delegate = component.createObject(page.contentArea, properties)
         if (!delegate) {
             console.debug("[ItemEditor] ERROR: creating delegate failed!")
             return null
