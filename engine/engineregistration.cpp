@@ -1,6 +1,7 @@
 #include "engine/engineregistration.h"
 
 #include "engine/editordataobjects.h"
+#include "engine/editorslider.h"
 #include "engine/everyframe.h"
 #include "engine/fpsmeterbaseitem.h"
 #include "engine/itemeditor.h"
@@ -8,9 +9,12 @@
 #include "engine/movementanimation.h"
 #include "engine/particleitem.h"
 #include "engine/pathwalker.h"
+#include "engine/propertydelegatebase.h"
 #include "engine/propertyfanout.h"
 #include "engine/physics/box2dplugin.h"
 #include "engine/skeletonbounds.h"
+#include "engine/slidergroove.h"
+#include "engine/sliderknob.h"
 #include "engine/steertopointbehavior.h"
 #include "engine/texturepackerspriteinternal.h"
 #include "engine/typewriteritem.h"
@@ -33,8 +37,12 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
     qmlRegisterType<PropertyFanout>("DaxumInternal", 4, 0, "PropertyFanout");
+    qmlRegisterType<PropertyDelegateBase>("DaxumInternal", 4, 0, "PropertyDelegateBase");
     qmlRegisterSingletonType<EditorDataObjects>("DaxumInternal", 4, 0, "EditorDataObjects",
         [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new EditorDataObjects(engine); });
+    qmlRegisterType<EditorSlider>("DaxumInternal", 4, 0, "EditorSlider");
+    qmlRegisterType<SliderGroove>("DaxumInternal", 4, 0, "SliderGroove");
+    qmlRegisterType<SliderKnob>("DaxumInternal", 4, 0, "SliderKnob");
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
     qmlRegisterType<PathWalker>("Daxum", 4, 0, "PathWalker");
     qmlRegisterSingletonType<SkeletonBounds>("Daxum", 4, 0, "SkeletonBounds",

@@ -1,8 +1,10 @@
 import QtQuick
+import DaxumInternal
 
 // The caption of a property delegate, in the item editor's label font and colour
-// unless the property's metadata gives a colour.
-Text {
+// unless the property's metadata gives a colour; assistive technology reads it as
+// static text.
+AccessibleText {
     objectName: "delegateCaption"
     property var delegate: parent ? parent.delegate : undefined
     readonly property var labelStyle: delegate && delegate.currentItemEditor
@@ -10,8 +12,6 @@ Text {
 
     width: parent ? parent.width : 0
     wrapMode: Text.Wrap
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
     text: delegate ? delegate.propName + ": -" : ""
     font: labelStyle ? labelStyle.font : Qt.font({})
     color: delegate && delegate.propMetaData && delegate.propMetaData.color !== undefined

@@ -41,16 +41,17 @@ ItemEditorBase {
     signal loaded()
     signal itemEditorDestroyed()
 
-    // Parented to the editor so that the garbage collector leaves them alone.
-    contentDelegate: Qt.createComponent("ContentDelegate.qml", Component.PreferSynchronous, itemEditor)
-    groupDelegate: Qt.createComponent("GroupDelegate.qml", Component.PreferSynchronous, itemEditor)
-    boolDelegate: Qt.createComponent("BoolDelegate.qml", Component.PreferSynchronous, itemEditor)
-    numberDelegate: Qt.createComponent("NumberDelegate.qml", Component.PreferSynchronous, itemEditor)
-    stringDelegate: Qt.createComponent("StringDelegate.qml", Component.PreferSynchronous, itemEditor)
-    pointDelegate: Qt.createComponent("PointDelegate.qml", Component.PreferSynchronous, itemEditor)
-    colorDelegate: Qt.createComponent("ColorDelegate.qml", Component.PreferSynchronous, itemEditor)
-    textureDelegate: Qt.createComponent("TextureDelegate.qml", Component.PreferSynchronous, itemEditor)
-    arrayDelegate: Qt.createComponent("ArrayDelegate.qml", Component.PreferSynchronous, itemEditor)
+    // Declared in place: loading each file by its address costs more than making the
+    // whole page of delegates.
+    contentDelegate: Component { ContentDelegate {} }
+    groupDelegate: Component { GroupDelegate {} }
+    boolDelegate: Component { BoolDelegate {} }
+    numberDelegate: Component { NumberDelegate {} }
+    stringDelegate: Component { StringDelegate {} }
+    pointDelegate: Component { PointDelegate {} }
+    colorDelegate: Component { ColorDelegate {} }
+    textureDelegate: Component { TextureDelegate {} }
+    arrayDelegate: Component { ArrayDelegate {} }
 
     states: State { name: "loading" }
 
@@ -310,11 +311,11 @@ ItemEditorBase {
             console.debug("[ItemEditor] ERROR: loading component failed:", component.errorString())
             return null
         }
-        const delegate = component.createObject(page.contentArea, {
-            propName: name,
-            propMetaData: metaData,
-            visible: editableComponent.editableType === currentEditableType
-        })
+        const properties = { propName: name, propMetaData: metaData }
+        // Shown by default: only a hidden delegate takes a third initial property.
+        if (editableComponent.editableType !== currentEditableType)
+            properties.visible = false
+        const delegate = component.createObject(page.contentArea, properties)
         if (!delegate) {
             console.debug("[ItemEditor] ERROR: creating delegate failed!")
             return null
@@ -440,17 +441,23 @@ ItemEditorBase {
         contentDelegateObj.nextButtonVisible = shown
     }
 
+    // Hides the shown page and shows the other one. A page that stays shown is not
+    // hidden in between: each hide and show passes through every delegate on it.
+    function __showInstead(shown, other) {
+        if (shown && shown !== other)
+            shown.visible = false
+        other.visible = true
+    }
+
     // Shows the page after the current one; passes over pages without visible
     // elements unless the step started from the page shown before the action.
     function __forwardStep() {
         for (let round = 0; round <= Storage.getAllGroups().length; ++round) {
             const current = Storage.hasGroupComponent(currentGroup)
-            if (current)
-                current.visible = false
             const taken = current ? Storage.getNextGroupComponent(currentGroup) : Storage.getAllGroups()[0]
             if (!taken)
                 return
-            taken.visible = true
+            __showInstead(current, taken)
             if (taken.groupName === currentGroup)
                 return
             const old = currentGroup
@@ -465,12 +472,10 @@ ItemEditorBase {
     function __backwardStep() {
         for (let round = 0; round <= Storage.getAllGroups().length; ++round) {
             const current = Storage.hasGroupComponent(currentGroup)
-            if (current)
-                current.visible = false
             const taken = current ? Storage.getPrevGroupComponent(currentGroup) : Storage.getAllGroups()[0]
             if (!taken)
                 return
-            taken.visible = true
+            __showInstead(current, taken)
             if (taken.groupName === currentGroup)
                 return
             currentGroup = taken.groupName
@@ -488,9 +493,7 @@ ItemEditorBase {
         const single = (currentGroup === shown || currentGroup === __groupBeforeChange) && !(page && page.external)
         const before = Storage.hasGroupComponent(shown)
         if (before) {
-            if (page)
-                page.visible = false
-            before.visible = true
+            __showInstead(page, before)
             currentGroup = shown
         } else {
             __backwardStep()

@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import DaxumInternal
 
 // Edits a number with a slider, 0 to 100 in steps of 1 unless the metadata gives
 // "min", "max" and "stepsize" (or "stepSize"). A value outside the range is
@@ -66,6 +67,7 @@ ItemEditorBaseDelegate {
     EditorSlider {
         id: control
         y: caption.height + 2
+        colors: settings.style
         width: parent.width
         from: 0
         to: 100

@@ -119,7 +119,7 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
     }
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
-                                   QStringLiteral("EditorDataObjects"),
+                                   QStringLiteral("EditorDataObjects"), QStringLiteral("EditorSlider"),
                                    QStringLiteral("GameNetworkCipher"),
                                    QStringLiteral("GameNetworkDecryptionWorker"),
                                    QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),
@@ -127,9 +127,10 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
                                    QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
                                    QStringLiteral("MessageBubbleBase"),
-                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyFanout"),
+                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyDelegateBase"),
+                                   QStringLiteral("PropertyFanout"),
                                    QStringLiteral("RippleMouseAreaBase"),
-                                   QStringLiteral("SimpleRowLayout"),
+                                   QStringLiteral("SimpleRowLayout"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
                                    QStringLiteral("System"), QStringLiteral("UserLists"),
                                    QStringLiteral("ViewportColumn") }));
 }

@@ -48,6 +48,35 @@ EditorFixture {
         verify(!delegate.removeBinding(second))
     }
 
+    // `model` follows the read target only: once it is replaced, the old one's changes
+    // no longer arrive.
+    function test_modelFollowsTheCurrentReadTarget() {
+        const delegate = createDelegate(baseDelegate, { propName: "size" })
+        const first = createTarget(1)
+        const second = createTarget(2)
+        delegate.addBindingTarget(first)
+        delegate.addBindingTarget(second)
+        delegate.bindingActive = false
+        first.size = 3
+        compare(delegate.model, 3)
+        delegate.removeBinding(first)
+        first.size = 4
+        compare(delegate.model, 2)
+        second.size = 5
+        compare(delegate.model, 5)
+    }
+
+    // A list held by a data object reaches `model` as that very list.
+    function test_modelKeepsTheScriptValue() {
+        const delegate = createDelegate(baseDelegate, { propName: "size" })
+        const list = [{ "x": 1 }]
+        const data = createTemporaryObject(dataComponent, testCase)
+        data.size = list
+        delegate.addBindingTarget(data)
+        verify(delegate.model === list)
+        verify(delegate.initialValue === list)
+    }
+
     function test_bindingsWriteOnlyWhileActive() {
         const delegate = createDelegate(baseDelegate, { propName: "size" })
         const first = createTarget(1)
