@@ -441,23 +441,17 @@ ItemEditorBase {
         contentDelegateObj.nextButtonVisible = shown
     }
 
-    // Hides the shown page and shows the other one. A page that stays shown is not
-    // hidden in between: each hide and show passes through every delegate on it.
-    function __showInstead(shown, other) {
-        if (shown && shown !== other)
-            shown.visible = false
-        other.visible = true
-    }
-
     // Shows the page after the current one; passes over pages without visible
     // elements unless the step started from the page shown before the action.
     function __forwardStep() {
         for (let round = 0; round <= Storage.getAllGroups().length; ++round) {
             const current = Storage.hasGroupComponent(currentGroup)
+            if (current)
+                current.visible = false
             const taken = current ? Storage.getNextGroupComponent(currentGroup) : Storage.getAllGroups()[0]
             if (!taken)
                 return
-            __showInstead(current, taken)
+            taken.visible = true
             if (taken.groupName === currentGroup)
                 return
             const old = currentGroup
@@ -472,10 +466,12 @@ ItemEditorBase {
     function __backwardStep() {
         for (let round = 0; round <= Storage.getAllGroups().length; ++round) {
             const current = Storage.hasGroupComponent(currentGroup)
+            if (current)
+                current.visible = false
             const taken = current ? Storage.getPrevGroupComponent(currentGroup) : Storage.getAllGroups()[0]
             if (!taken)
                 return
-            __showInstead(current, taken)
+            taken.visible = true
             if (taken.groupName === currentGroup)
                 return
             currentGroup = taken.groupName
@@ -493,7 +489,9 @@ ItemEditorBase {
         const single = (currentGroup === shown || currentGroup === __groupBeforeChange) && !(page && page.external)
         const before = Storage.hasGroupComponent(shown)
         if (before) {
-            __showInstead(page, before)
+            if (page)
+                page.visible = false
+            before.visible = true
             currentGroup = shown
         } else {
             __backwardStep()
