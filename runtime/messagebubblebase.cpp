@@ -21,12 +21,6 @@ constexpr QQuickItemPrivate::ChangeTypes kPartChanges = QQuickItemPrivate::Geome
 // The message text's natural width decides the bubble's width as well.
 constexpr QQuickItemPrivate::ChangeTypes kTextChanges = kPartChanges | QQuickItemPrivate::ImplicitWidth;
 
-// A character made of two code units starts with one of these.
-bool isHighSurrogate(QChar character)
-{
-    return character.unicode() >= 0xD800 && character.unicode() <= 0xDBFF;
-}
-
 // A button's text: the entry's name, if it has one.
 QString nameOf(const QJSValue& entry)
 {
@@ -285,7 +279,7 @@ QString MessageBubbleBase::shownText() const
         return m_text;
     qsizetype end = shownLengthLimit();
     // Never half a character made of two code units.
-    if (isHighSurrogate(m_text.at(end - 1)))
+    if (m_text.at(end - 1).isHighSurrogate())
         --end;
     return m_text.left(end) + QChar(0x2026);
 }
