@@ -15,6 +15,12 @@ def hold(game, key, seconds):
     game.desktop.xdotool("keydown", key, "sleep", seconds, "keyup", key)
 
 
+def score_caught(game, window):
+    """The score label's text once a crate was caught, else None."""
+    score = game.find_all(role="label", contains="Score: ", within=window)
+    return score[0]["name"] if score and score[0]["name"] != "Score: 0" else None
+
+
 def crate_places(game):
     return sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate"))
 
@@ -55,29 +61,28 @@ class CatchTest(DesktopTestCase):
         game.wait_for(contains="Best: ", role="label")
 
         # Crates appear at the top and fall. The first crate read may already be near the ground, where it
-        # falls no further, so a fall is measured from the highest place any crate was seen at.
-        # Crates come and go (caught, landed) between reads of the tree, which take seconds under load.
-        game.wait_for(name="Crate", what="a crate", timeout=90)
+        # falls no further, so a fall is measured from the highest place any crate was seen at. Crates come and
+        # go (caught, landed) within a second, and under load a read of the tree takes longer than that: a crate
+        # may be gone before the reader gets to it, read after read. A crate caught shows the fall as well, as
+        # every crate starts at the top and the basket stands on the ground.
         highest = [float("inf")]
 
         def crate_fell():
-            heights = [crate["y"] for crate in game.find_all(name="Crate")]
+            window = game.tree()[0]
+            if score_caught(game, window):
+                return True
+            heights = [crate["y"] for crate in game.find_all(name="Crate", within=window)]
             highest[0] = min(heights + highest)
             return [y for y in heights if y > highest[0] + 100]
 
-        # Under load the accessibility tree is read seldom, and reads may miss the crates.
-        fallen = poll(crate_fell, 90)
+        fallen = poll(crate_fell, 120)
         self.assertTrue(fallen, "no crate fell:\n" + game.output())
 
         speed = catcher_speed(game)
 
         def steer_until_caught():
             window = game.tree()[0]
-            score = game.find_all(role="label", contains="Score: ", within=window)
-            if score and score[0]["name"] != "Score: 0":
-                return score[0]["name"]
-            steer(game, window, speed)
-            return None
+            return score_caught(game, window) or steer(game, window, speed)
 
         score = poll(steer_until_caught, 120, interval=0)
         self.assertTrue(score, "no crate was caught:\n" + game.output())
