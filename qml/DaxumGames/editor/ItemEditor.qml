@@ -175,15 +175,15 @@ ItemEditorBase {
         return master
     }
 
-    // A typed object with one property per declared property of the component,
-    // holding its current value.
     // The kind of a value as system.typeOf names it; a number, the usual case, without
     // the native call.
     function __kindOf(value) {
         return typeof value === "number" ? "number" : system.typeOf(value)
     }
 
-    // Keys are walked by index: a for-in loop makes objects for every step.
+    // A typed object with one property per declared property of the component,
+    // holding its current value. Keys are walked by index: a for-in loop makes objects
+    // for every step.
     function __createDataObject(editableComponent) {
         const flat = editableComponent.toJSONMap()
         const source = editableComponent.target

@@ -57,9 +57,9 @@ ItemEditorBaseDelegate {
         })
     }
 
-    // Caption and slider placed by hand: a column per row costs more than it does.
-    // Its text is a binding: a first value given at creation is shown from the start,
-    // so the caption is laid out once.
+    // Caption and slider placed by hand: a column per row costs more than it does. The
+    // caption's text is a binding: a row that the editor binds while making it shows the
+    // value from its first layout on.
     DelegateCaption {
         id: caption
         delegate: row
