@@ -46,7 +46,7 @@ ItemEditorBase {
     contentDelegate: Component { ContentDelegate {} }
     groupDelegate: Component { GroupDelegate {} }
     boolDelegate: Component { BoolDelegate {} }
-    numberDelegate: Component { NumberDelegate {} }
+    numberDelegate: builtInNumberDelegate
     stringDelegate: Component { StringDelegate {} }
     pointDelegate: Component { PointDelegate {} }
     colorDelegate: Component { ColorDelegate {} }
@@ -336,9 +336,10 @@ ItemEditorBase {
         // Shown by default: only a hidden delegate takes a third initial property.
         if (walk.type !== currentEditableType)
             properties.visible = false
-        // A number row bound while it is made shows the value from its first layout on;
-        // the other delegates' handlers need their bindings evaluated first.
-        const delegate = component === numberDelegate
+        // The built-in number row bound while it is made shows the value from its first
+        // layout on; other delegates (also a game's own) may need their bindings evaluated
+        // before they are bound.
+        const delegate = component === builtInNumberDelegate
                 ? Internal.EditorDelegates.createBound(component, page.contentArea, properties, walk.source)
                 : component.createObject(page.contentArea, properties)
         if (!delegate) {
@@ -447,6 +448,11 @@ ItemEditorBase {
                 itemEditor.__destroyQueuedMasters()
             itemEditor.__finishLoading()
         }
+    }
+
+    Component {
+        id: builtInNumberDelegate
+        NumberDelegate {}
     }
 
     Component {
