@@ -1,6 +1,7 @@
 #include "engine/engineregistration.h"
 
 #include "engine/editordataobjects.h"
+#include "engine/editordelegates.h"
 #include "engine/editorslider.h"
 #include "engine/everyframe.h"
 #include "engine/fpsmeterbaseitem.h"
@@ -41,6 +42,8 @@ void registerEngineTypes(const char* uri)
     qmlRegisterSingletonType<EditorDataObjects>("DaxumInternal", 4, 0, "EditorDataObjects",
         [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new EditorDataObjects(engine); });
     qmlRegisterType<EditorSlider>("DaxumInternal", 4, 0, "EditorSlider");
+    qmlRegisterSingletonType<EditorDelegates>("DaxumInternal", 4, 0, "EditorDelegates",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new EditorDelegates; });
     qmlRegisterType<SliderGroove>("DaxumInternal", 4, 0, "SliderGroove");
     qmlRegisterType<SliderKnob>("DaxumInternal", 4, 0, "SliderKnob");
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");

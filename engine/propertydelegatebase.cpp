@@ -28,7 +28,9 @@ void PropertyDelegateBase::setPropName(const QString& name)
     m_propName = name;
     m_fanout.setProperty(name);
     emit propNameChanged();
-    setTarget(m_target);
+    // Without a read target `model` stays null: nothing to read or announce.
+    if (m_target || !m_model.isNull())
+        setTarget(m_target);
 }
 
 void PropertyDelegateBase::setModelWrite(const QJSValue& value)
@@ -76,6 +78,17 @@ bool PropertyDelegateBase::removeBinding(const QJSValue& target)
     if (object && object == m_target)
         setTarget(m_fanout.firstTarget());
     return removed;
+}
+
+void PropertyDelegateBase::reportPressed(bool pressed)
+{
+    const QVariant editor = property("currentItemEditor");
+    QObject* receiver = editor.metaType() == QMetaType::fromType<QJSValue>() ? editor.value<QJSValue>().toQObject()
+                                                                              : editor.value<QObject*>();
+    if (!receiver)
+        return;
+    QMetaObject::invokeMethod(receiver, pressed ? "propertyDelegatePressed" : "propertyDelegateReleased",
+                              Q_ARG(QString, m_propName));
 }
 
 // Shown (also with its page or the editor): the read target takes the delegate's value

@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE bool addBindingTarget(const QJSValue& additionalTarget);
     // False when the object was not bound.
     Q_INVOKABLE bool removeBinding(const QJSValue& target);
+    // Tells the item editor (`currentItemEditor`) that the control is held or let go:
+    // its propertyDelegatePressed or propertyDelegateReleased with `propName`.
+    Q_INVOKABLE void reportPressed(bool pressed);
 
 signals:
     void propNameChanged();

@@ -31,13 +31,18 @@ Item {
         width: parent.width
         height: contentDelegate.__headerHeight
 
-        SimpleButton {
-            objectName: "itemEditorHeader_prevButton"
+        // The page buttons are made when first shown: an editor of one page never shows them.
+        Loader {
             width: header.height
             height: header.height
-            text: "<"
             visible: contentDelegate.prevButtonVisible
-            onClicked: contentDelegate.headerPrev()
+            active: false
+            onVisibleChanged: if (visible) active = true
+            sourceComponent: SimpleButton {
+                objectName: "itemEditorHeader_prevButton"
+                text: "<"
+                onClicked: contentDelegate.headerPrev()
+            }
         }
 
         MouseArea {
@@ -84,14 +89,18 @@ Item {
             }
         }
 
-        SimpleButton {
-            objectName: "itemEditorHeader_nextButton"
+        Loader {
             anchors.right: parent.right
             width: header.height
             height: header.height
-            text: ">"
             visible: contentDelegate.nextButtonVisible
-            onClicked: contentDelegate.headerNext()
+            active: false
+            onVisibleChanged: if (visible) active = true
+            sourceComponent: SimpleButton {
+                objectName: "itemEditorHeader_nextButton"
+                text: ">"
+                onClicked: contentDelegate.headerNext()
+            }
         }
     }
 

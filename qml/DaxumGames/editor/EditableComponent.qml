@@ -30,11 +30,14 @@ Item {
         return target[name] !== undefined
     }
 
-    // Calls visit(name) for each declared property once, groups flattened.
+    // Calls visit(name) for each declared property once, groups flattened. Keys are
+    // walked by index: a for-in loop makes objects for every step.
     function __forEachProperty(declarations, visit) {
         if (!declarations || typeof declarations !== "object")
             return
-        for (const name in declarations) {
+        const names = Object.keys(declarations)
+        for (let i = 0; i < names.length; ++i) {
+            const name = names[i]
             if (__isProperty(name))
                 visit(name)
             else
@@ -76,7 +79,8 @@ Item {
         const flat = {}
         __forEachProperty(properties, function (name) {
             const value = target[name]
-            const kind = system.typeOf(value)
+            // Script numbers, strings and booleans are stored as they are.
+            const kind = typeof value === "object" ? system.typeOf(value) : ""
             if (kind === "url") {
                 const text = String(value)
                 const base = __urlBasePath()

@@ -132,7 +132,11 @@ function getAllGroups() {
 }
 
 function groupIndex(name) {
-    return groupComponentStoreMap.findIndex(page => page.groupName === name)
+    for (let i = 0; i < groupComponentStoreMap.length; ++i) {
+        if (groupComponentStoreMap[i].groupName === name)
+            return i
+    }
+    return -1
 }
 
 function hasGroupComponent(name) {

@@ -4,9 +4,19 @@
 
 // target object -> its binding object
 var _bindingObjects = new Map()
-// A name that QML accepts as a property name.
+// A name that QML accepts as a property name: a lower-case letter or "_", then letters,
+// digits or "_". Checked by character: a pattern match makes objects on every call.
 function isIdentifier(name) {
-    return typeof name === "string" && /^[a-z_][A-Za-z0-9_]*$/.test(name)
+    if (typeof name !== "string" || name === "")
+        return false
+    for (let i = 0; i < name.length; ++i) {
+        const c = name.charCodeAt(i)
+        const lowerOrUnderscore = (c >= 97 && c <= 122) || c === 95
+        const upperOrDigit = (c >= 65 && c <= 90) || (c >= 48 && c <= 57)
+        if (!lowerOrUnderscore && !(i > 0 && upperOrDigit))
+            return false
+    }
+    return true
 }
 
 function hasObject(target) {

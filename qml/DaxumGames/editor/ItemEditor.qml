@@ -46,7 +46,7 @@ ItemEditorBase {
     contentDelegate: Component { ContentDelegate {} }
     groupDelegate: Component { GroupDelegate {} }
     boolDelegate: Component { BoolDelegate {} }
-    numberDelegate: Component { NumberDelegate {} }
+    numberDelegate: builtInNumberDelegate
     stringDelegate: Component { StringDelegate {} }
     pointDelegate: Component { PointDelegate {} }
     colorDelegate: Component { ColorDelegate {} }
@@ -175,49 +175,57 @@ ItemEditorBase {
         return master
     }
 
+    // The kind of a value as system.typeOf names it; a number, the usual case, without
+    // the native call.
+    function __kindOf(value) {
+        return typeof value === "number" ? "number" : system.typeOf(value)
+    }
+
     // A typed object with one property per declared property of the component,
-    // holding its current value.
+    // holding its current value. Keys are walked by index: a for-in loop makes objects
+    // for every step.
     function __createDataObject(editableComponent) {
         const flat = editableComponent.toJSONMap()
         const source = editableComponent.target
+        const names = Object.keys(flat)
         const declarations = []
-        const values = {}
-        for (const name in flat) {
+        const declared = []
+        const values = []
+        for (let i = 0; i < names.length; ++i) {
+            const name = names[i]
             if (!GUIScript.isIdentifier(name)) {
                 console.debug("[ItemEditor] ERROR: Property name is not an identifier: " + name)
                 continue
             }
-            const kind = system.typeOf(source[name])
             const stored = flat[name]
-            switch (kind) {
+            let type = "var"
+            let value = stored
+            switch (__kindOf(source[name])) {
             case "url":
-                declarations.push("property url " + name)
-                values[name] = FileUtils.getPathUrl(String(stored), source)
+                type = "url"
+                value = FileUtils.getPathUrl(String(stored), source)
                 break
             case "point":
-                declarations.push("property point " + name)
-                values[name] = system.pointFFromString(String(stored))
+                type = "point"
+                value = system.pointFFromString(String(stored))
                 break
             case "string":
-                declarations.push("property string " + name)
-                values[name] = stored
+                type = "string"
                 break
             case "color":
-                declarations.push("property color " + name)
-                values[name] = stored
+                type = "color"
                 break
             case "boolean":
-                declarations.push("property bool " + name)
-                values[name] = stored
+                type = "bool"
                 break
-            default:
-                declarations.push("property var " + name)
-                values[name] = stored
             }
+            declarations.push("property " + type + " " + name)
+            declared.push(name)
+            values.push(value)
         }
         const data = Internal.EditorDataObjects.create(declarations.join("; "), itemEditor)
-        for (const name in values)
-            data[name] = values[name]
+        for (let i = 0; i < declared.length; ++i)
+            data[declared[i]] = values[i]
         return data
     }
 
@@ -230,30 +238,44 @@ ItemEditorBase {
 
     // --- property parsing -----------------------------------------------------
 
+    // One walk over a component's declarations, with what every property step needs
+    // read once. Removal probes the data object, as the target may already be gone.
     function __parseComponent(editableComponent, create, source, master) {
-        __parse(editableComponent, editableComponent.properties, editableComponent.defaultGroup, create, source, master)
+        const data = master.target
+        const walk = {
+            component: editableComponent,
+            type: editableComponent.editableType,
+            componentGroup: editableComponent.defaultGroup,
+            create: create,
+            source: source,
+            data: data,
+            probe: create ? source : data,
+            shown: visible
+        }
+        __parse(walk, editableComponent.properties, walk.componentGroup)
     }
 
     // Walks the declarations: keys without a value on the probed object are groups.
-    // Removal probes the data object, as the target may already be gone.
-    function __parse(editableComponent, declarations, group, create, source, master) {
+    function __parse(walk, declarations, group) {
         if (!declarations || typeof declarations !== "object")
             return
-        const probe = create ? source : master.target
-        for (const name in declarations) {
+        const probe = walk.probe
+        const names = Object.keys(declarations)
+        for (let i = 0; i < names.length; ++i) {
+            const name = names[i]
             if (!probe || probe[name] === undefined)
-                __parse(editableComponent, declarations[name], name, create, source, master)
+                __parse(walk, declarations[name], name)
             else
-                __parseProperty(editableComponent, name, declarations[name] || {}, group, create, source, master)
+                __parseProperty(walk, name, declarations[name] || {}, group)
         }
     }
 
-    function __parseProperty(editableComponent, name, metaData, group, create, source, master) {
-        const type = editableComponent.editableType
-        const componentGroup = editableComponent.defaultGroup
-        if (!visible && create) {
-            if (master.target[name] !== undefined)
-                source[name] = master.target[name]
+    function __parseProperty(walk, name, metaData, group) {
+        const source = walk.source
+        if (!walk.shown && walk.create) {
+            const value = walk.data[name]
+            if (value !== undefined)
+                source[name] = value
             return
         }
         if (metaData.enabled === false)
@@ -262,23 +284,23 @@ ItemEditorBase {
             console.debug("[ItemEditor] ERROR: Property name is not an identifier: " + name)
             return
         }
-        let delegate = Storage.hasGUIElementOfType(type, componentGroup, name)
-        if (create && delegate === false) {
-            delegate = __createDelegate(editableComponent, name, metaData, group, system.typeOf(source[name]))
+        let delegate = Storage.hasGUIElementOfType(walk.type, walk.componentGroup, name)
+        if (walk.create && delegate === false) {
+            delegate = __createDelegate(walk, name, metaData, group)
             if (!delegate)
                 return
         }
         if (delegate === false)
             return
-        if (create) {
+        if (walk.create) {
             if (!delegate.addBindingTarget(source))
                 console.debug("[ItemEditor] ERROR: Add binding was not successfull!")
             return
         }
         delegate.removeBinding(source)
-        if (Storage.elementCount(editableComponent) !== 0)
+        if (Storage.elementCount(walk.component) !== 0)
             return
-        Storage.removeGUIElementOfType(delegate, type, componentGroup, name)
+        Storage.removeGUIElementOfType(delegate, walk.type, walk.componentGroup, name)
         delegate.destroy()
         const page = Storage.hasGroupComponent(__pageName(group))
         if (page && --page.elementCount <= 0) {
@@ -291,7 +313,7 @@ ItemEditorBase {
         return group !== "" ? group : defaultGroupName
     }
 
-    function __createDelegate(editableComponent, name, metaData, group, kind) {
+    function __createDelegate(walk, name, metaData, group) {
         const pageName = __pageName(group)
         if (currentGroup === "")
             currentGroup = pageName
@@ -300,8 +322,7 @@ ItemEditorBase {
             console.debug("[ItemEditor] ERROR: No group found!")
             return null
         }
-        if (metaData.propertyType !== undefined)
-            kind = metaData.propertyType
+        const kind = metaData.propertyType !== undefined ? metaData.propertyType : __kindOf(walk.source[name])
         const component = __delegateComponent(kind)
         if (!component) {
             console.debug("[ItemEditor] ERROR: No delegate created! Type unknown: " + kind)
@@ -313,15 +334,20 @@ ItemEditorBase {
         }
         const properties = { propName: name, propMetaData: metaData }
         // Shown by default: only a hidden delegate takes a third initial property.
-        if (editableComponent.editableType !== currentEditableType)
+        if (walk.type !== currentEditableType)
             properties.visible = false
-        const delegate = component.createObject(page.contentArea, properties)
+        // The built-in number row bound while it is made shows the value from its first
+        // layout on; other delegates (also a game's own) may need their bindings evaluated
+        // before they are bound.
+        const delegate = component === builtInNumberDelegate
+                ? Internal.EditorDelegates.createBound(component, page.contentArea, properties, walk.source)
+                : component.createObject(page.contentArea, properties)
         if (!delegate) {
             console.debug("[ItemEditor] ERROR: creating delegate failed!")
             return null
         }
         page.elementCount++
-        Storage.addGUIElementOfType(delegate, editableComponent.editableType, editableComponent.defaultGroup, name)
+        Storage.addGUIElementOfType(delegate, walk.type, walk.componentGroup, name)
         return delegate
     }
 
@@ -422,6 +448,11 @@ ItemEditorBase {
                 itemEditor.__destroyQueuedMasters()
             itemEditor.__finishLoading()
         }
+    }
+
+    Component {
+        id: builtInNumberDelegate
+        NumberDelegate {}
     }
 
     Component {

@@ -14,10 +14,8 @@ ItemEditorBaseDelegate {
     property int __pendingWrites: 0
     // Counts the target values that were not the echo of the delegate's own write.
     property int __outsideValues: 0
-
-    function __showCaption(value) {
-        caption.text = captionName() + ": " + Number(value).toFixed(utils.decimals(control.stepSize))
-    }
+    // The value that the caption shows; none (NaN) before the first value.
+    property real __captionValue: NaN
 
     onPropMetaDataChanged: {
         if (!propMetaData)
@@ -35,7 +33,7 @@ ItemEditorBaseDelegate {
         if (!isDefined(initialValue))
             return
         control.value = initialValue
-        __showCaption(control.value)
+        __captionValue = control.value
     }
     onModelChanged: {
         if (!isDefined(model))
@@ -55,14 +53,18 @@ ItemEditorBaseDelegate {
             if (row.modelWrite !== value)
                 row.modelWrite = value
             control.value = value
-            row.__showCaption(control.value)
+            row.__captionValue = control.value
         })
     }
 
-    // Caption and slider placed by hand: a column per row costs more than it does.
+    // Caption and slider placed by hand: a column per row costs more than it does. The
+    // caption's text is a binding: a row that the editor binds while making it shows the
+    // value from its first layout on.
     DelegateCaption {
         id: caption
         delegate: row
+        text: isNaN(row.__captionValue) ? row.propName + ": -"
+              : row.captionName() + ": " + row.__captionValue.toFixed(utils.decimals(control.stepSize))
     }
     EditorSlider {
         id: control
@@ -87,7 +89,7 @@ ItemEditorBaseDelegate {
                 if (row.__outsideValues !== outsideBefore && control.value !== captured)
                     return
                 row.modelWrite = captured
-                row.__showCaption(captured)
+                row.__captionValue = captured
             })
         }
         onPressedChanged: row.reportPressed(pressed)

@@ -99,6 +99,21 @@ EditorFixture {
         }
     }
 
+    // A plain script object with one property of the given name.
+    Component {
+        id: namedComponent
+        Item {
+            property var editor
+            property string name
+            EditableComponent {
+                targetEditor: parent.editor
+                editableType: "named"
+                target: ({ [parent.name]: 1 })
+                properties: ({ [parent.name]: {} })
+            }
+        }
+    }
+
     function createCar(editor, properties) {
         const values = properties || {}
         values.editor = editor
@@ -156,6 +171,27 @@ EditorFixture {
         compare(delegateFor(editor, "a-b").length, 0)
         compare(delegateFor(editor, "size").length, 1)
         compare(delegateFor(editor, "size")[0].model, 2)
+    }
+
+    // A property name starts with a lower-case letter or "_" and goes on with letters,
+    // digits or "_".
+    function test_onlyIdentifierNamesGetDelegates_data() {
+        return [
+            { tag: "lower case", name: "speed", made: true },
+            { tag: "underscore first", name: "_speed", made: true },
+            { tag: "capitals, digits and underscores after the first", name: "s9P_", made: true },
+            { tag: "capital first", name: "Speed", made: false },
+            { tag: "digit first", name: "9speed", made: false },
+            { tag: "other sign", name: "sp-eed", made: false },
+            { tag: "letter outside ASCII", name: "sp\u00e9ed", made: false }
+        ]
+    }
+
+    function test_onlyIdentifierNamesGetDelegates(data) {
+        const editor = createEditor()
+        createTemporaryObject(namedComponent, testCase, { editor: editor, name: data.name })
+        tryCompare(editor, "state", "")
+        compare(delegateFor(editor, data.name).length, data.made ? 1 : 0)
     }
 
     function test_typesOutsideTheAllowedListAreIgnored() {
