@@ -159,9 +159,11 @@ class Desktop:
         if not poll(lambda: os.path.exists(ready), 15):
             raise RuntimeError("the window manager did not start")
 
-    def accessible_tree(self, pid, timeout=60):
+    def accessible_tree(self, pid, timeout=180):
         """The shown windows of the process, each a tree of elements (see accessible_tree.py), read by one reader
-        that runs as long as the desktop."""
+        that runs as long as the desktop. Each value read is a call that the application answers between two frames;
+        with software rendering its frames are drawn on its main thread, so while something animates (a busy
+        indicator) a read takes several times as long, on a loaded machine close to a minute."""
         if self.tree_reader is None or self.tree_reader.poll() is not None:
             with open(self._tree_reader_log(), "a") as errors:
                 self.tree_reader = self._start([SYSTEM_PYTHON, os.path.join(HERE, "accessible_tree.py")],
