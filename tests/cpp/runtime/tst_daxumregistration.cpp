@@ -119,7 +119,7 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
     }
     names.sort();
     QCOMPARE(names, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
-                                   QStringLiteral("EditorDataObjects"), QStringLiteral("EditorSlider"),
+                                   QStringLiteral("EditorDataObjects"), QStringLiteral("EditorDelegates"), QStringLiteral("EditorSlider"),
                                    QStringLiteral("GameNetworkCipher"),
                                    QStringLiteral("GameNetworkDecryptionWorker"),
                                    QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),
