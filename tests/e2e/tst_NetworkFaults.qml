@@ -42,6 +42,8 @@ EndToEndTestCase {
         // real limit; the real one where a loaded machine takes its time to send a
         // huge reply.
         main.dataModel.requestTimeout = data.spec.fault === "hang" ? 5000 : 30000
+        // The dialog comes at the latest when the request's time is up.
+        const dialogWithin = main.dataModel.requestTimeout + 20000
         const timerId = "UNSAVED_" + "0".repeat(32)
         // Timers start on cached issues.
         tryVerify(() => main.dataModel.hasIssue(issueId("DEMO-1")), 15000, "DEMO-1 is cached")
@@ -56,7 +58,7 @@ EndToEndTestCase {
         answerNextDialog(true, "planned the week")
         answerNextDialog(true)
         clickRowAction(timer, "stopButton")
-        tryCompare(dialogTexts, "length", 2, 20000)
+        tryCompare(dialogTexts, "length", 2, dialogWithin)
         const failure = dialogTexts[1]
         verify(failure.startsWith("Could not save worklog:"), failure)
         verify(failure.indexOf(data.reason) > 0, failure)
@@ -84,7 +86,7 @@ EndToEndTestCase {
         answerNextDialog(true)
         retype(spent, "1h 15m")
         keyClick(Qt.Key_Return)
-        tryCompare(dialogTexts, "length", 1, 20000)
+        tryCompare(dialogTexts, "length", 1, dialogWithin)
         verify(dialogTexts[0].indexOf(data.reason) > 0, dialogTexts[0])
         compare(spent.text, "1h 15m")
         verify(jiraWorklogs("DEMO-1").some(worklog => worklog.id === worklogId && worklog.timeSpentSeconds === 1800),
