@@ -25,17 +25,31 @@ def crate_places(game):
     return sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate"))
 
 
+def hold_until_moved(game, key, start, moved_on):
+    """Holds `key` 0.3 s at a time until the catcher is read where `moved_on(centre, start)` holds; returns that
+    centre and how long the key was held. On a loaded machine a short hold may be pressed and let go within one
+    frame of the game, which then moves nothing, and a read of the tree may come before the move."""
+    def moved():
+        now = catcher_centre(game)
+        return now if moved_on(now, start) else None
+
+    held = 0.0
+    for _ in range(10):
+        hold(game, key, 0.3)
+        held += 0.3
+        centre = poll(moved, 5)
+        if centre is not None:
+            return centre, held
+    raise AssertionError("%s did not move the catcher from %s" % (key, start))
+
+
 def catcher_speed(game):
-    """Holding Right moves the catcher right, holding Left moves it back (checked); how far it went in a known
-    time gives its speed in pixels per second."""
+    """Holding Right moves the catcher right, holding Left moves it back (checked); how far it went in the time
+    held gives its speed in pixels per second."""
     start = catcher_centre(game)
-    hold(game, "Right", 0.3)
-    right = catcher_centre(game)
-    assert right > start, "Right did not move the catcher: %s, then %s" % (start, right)
-    hold(game, "Left", 0.3)
-    left = catcher_centre(game)
-    assert left < right, "Left did not move the catcher back: %s, then %s" % (right, left)
-    return (right - start) / 0.3
+    right, held = hold_until_moved(game, "Right", start, lambda now, before: now > before)
+    hold_until_moved(game, "Left", right, lambda now, before: now < before)
+    return (right - start) / held
 
 
 def steer(game, window, speed):
