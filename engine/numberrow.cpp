@@ -94,20 +94,26 @@ void NumberRow::readMetaData()
 {
     const QVariant value = m_delegate->property("propMetaData");
     QJSEngine* engine = qjsEngine(m_delegate);
-    m_metaData = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>()
-        : engine                                                    ? engine->toScriptValue(value)
-                                                                    : QJSValue();
-    if (m_metaData.toBool()) {
-        if (const QJSValue min = metaData("min"); !min.isUndefined())
+    const QJSValue metaData = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>()
+        : engine                                                                  ? engine->toScriptValue(value)
+                                                                                  : QJSValue();
+    // As a script reads them: undefined unless the metadata is an object with that key.
+    const auto read = [&metaData](const QString& key) {
+        return metaData.isObject() ? metaData.property(key) : QJSValue();
+    };
+    if (metaData.toBool()) {
+        if (const QJSValue min = read(QStringLiteral("min")); !min.isUndefined())
             m_slider->setFrom(min.toNumber());
-        if (const QJSValue max = metaData("max"); !max.isUndefined())
+        if (const QJSValue max = read(QStringLiteral("max")); !max.isUndefined())
             m_slider->setTo(max.toNumber());
         // Either spelling; the later one wins.
-        for (const char* spelling : { "stepsize", "stepSize" }) {
-            if (const QJSValue step = metaData(spelling); !step.isUndefined())
+        for (const QString& spelling : { QStringLiteral("stepsize"), QStringLiteral("stepSize") }) {
+            if (const QJSValue step = read(spelling); !step.isUndefined())
                 m_slider->setStepSize(step.toNumber());
         }
     }
+    const QJSValue color = read(QStringLiteral("color"));
+    m_metaDataColor = color.isUndefined() ? std::nullopt : std::optional(color.toVariant().value<QColor>());
     showCaptionLook();
     forgetCaptionName();
 }
@@ -196,10 +202,7 @@ void NumberRow::showCaptionLook()
 {
     const bool labelled = m_labelStyle && m_labelStyle->hasLabel();
     m_caption->setFont(labelled ? m_labelStyle->font() : QFont());
-    const QJSValue color = metaData("color");
-    m_caption->setColor(!color.isUndefined() ? color.toVariant().value<QColor>()
-                            : labelled       ? m_labelStyle->color()
-                                             : QColor(Qt::white));
+    m_caption->setColor(m_metaDataColor ? *m_metaDataColor : labelled ? m_labelStyle->color() : QColor(Qt::white));
 }
 
 void NumberRow::forgetCaptionName()
@@ -230,9 +233,4 @@ void NumberRow::setCaptionValue(double value)
         return;
     m_captionValue = value;
     showCaption();
-}
-
-QJSValue NumberRow::metaData(const char* key) const
-{
-    return m_metaData.isObject() ? m_metaData.property(QLatin1String(key)) : QJSValue();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJSValue>
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -48,14 +48,14 @@ private slots:
 
 private:
     void setCaptionValue(double value);
-    QJSValue metaData(const char* key) const;
 
     PropertyDelegateBase* m_delegate = nullptr;
     AccessibleText* m_caption;
     EditorSlider* m_slider;
     QPointer<EditorLabelStyle> m_labelStyle;
     QMetaObject::Connection m_labelStyleNotify;
-    QJSValue m_metaData;
+    // The caption's colour when the metadata gives one.
+    std::optional<QColor> m_metaDataColor;
     // The delegate's captionName(), asked again when its name or metadata change.
     std::optional<QString> m_captionName;
     // Slider values waiting for the next turn to be written.
