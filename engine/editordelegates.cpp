@@ -1,5 +1,6 @@
 #include "engine/editordelegates.h"
 
+#include "engine/objectproperty.h"
 #include "engine/propertydelegatebase.h"
 
 #include <QJSValueIterator>
@@ -28,7 +29,7 @@ QObject* EditorDelegates::createBound(QQmlComponent* component, QQuickItem* pare
     QJSValueIterator property(properties);
     while (property.hasNext()) {
         property.next();
-        assignable.setProperty(property.name(), property.value());
+        setScriptProperty(assignable, property.name(), property.value());
     }
     if (auto* delegate = qobject_cast<PropertyDelegateBase*>(object))
         delegate->addBindingTarget(target);

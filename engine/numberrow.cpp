@@ -97,10 +97,7 @@ void NumberRow::readMetaData()
     const QJSValue metaData = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>()
         : engine                                                                  ? engine->toScriptValue(value)
                                                                                   : QJSValue();
-    // As a script reads them: undefined unless the metadata is an object with that key.
-    const auto read = [&metaData](const QString& key) {
-        return metaData.isObject() ? metaData.property(key) : QJSValue();
-    };
+    const auto read = [&metaData](const QString& key) { return scriptProperty(metaData, key); };
     if (metaData.toBool()) {
         if (const QJSValue min = read(QStringLiteral("min")); !min.isUndefined())
             m_slider->setFrom(min.toNumber());

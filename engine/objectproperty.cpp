@@ -3,6 +3,10 @@
 #include <QJSValue>
 #include <QMetaProperty>
 #include <QVariant>
+#include <private/qjsvalue_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4object_p.h>
+#include <private/qv4scopedvalue_p.h>
 
 QObject* objectProperty(const QObject* object, const char* name)
 {
@@ -25,4 +29,28 @@ QMetaObject::Connection followProperty(QObject* object, const char* name, QObjec
 QMetaMethod slotOf(const QMetaObject& type, const char* signature)
 {
     return type.method(type.indexOfSlot(signature));
+}
+
+QJSValue scriptProperty(const QJSValue& object, const QString& key)
+{
+    QV4::ExecutionEngine* v4 = QJSValuePrivate::engine(&object);
+    if (!v4 || !object.isObject())
+        return QJSValue();
+    QV4::Scope scope(v4);
+    QV4::ScopedObject target(scope, QJSValuePrivate::asReturnedValue(&object));
+    QV4::ScopedString name(scope, v4->newIdentifier(key));
+    QV4::ScopedValue value(scope, target->get(name));
+    return QJSValuePrivate::fromReturnedValue(value->asReturnedValue());
+}
+
+void setScriptProperty(const QJSValue& object, const QString& key, const QJSValue& value)
+{
+    QV4::ExecutionEngine* v4 = QJSValuePrivate::engine(&object);
+    if (!v4 || !object.isObject())
+        return;
+    QV4::Scope scope(v4);
+    QV4::ScopedObject target(scope, QJSValuePrivate::asReturnedValue(&object));
+    QV4::ScopedString name(scope, v4->newIdentifier(key));
+    QV4::ScopedValue assigned(scope, QJSValuePrivate::convertToReturnedValue(v4, value));
+    target->put(name, assigned);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QMetaMethod>
 
 class QObject;
@@ -14,3 +15,11 @@ QMetaObject::Connection followProperty(QObject* object, const char* name, QObjec
 
 // The slot of that normalized signature of the class `type`.
 QMetaMethod slotOf(const QMetaObject& type, const char* signature);
+
+// `object[key]` as a script reads it: undefined unless `object` is a script object. The
+// key is taken from the engine's interned names instead of being made anew, so that a
+// read leaves no garbage for the collector.
+QJSValue scriptProperty(const QJSValue& object, const QString& key);
+
+// `object[key] = value` as a script assigns it, the key interned as for scriptProperty().
+void setScriptProperty(const QJSValue& object, const QString& key, const QJSValue& value);

@@ -144,7 +144,8 @@ QJSValue PropertyDelegateBase::accessTarget(const QJSValue* written) const
     // None for an object that is being destroyed.
     if (!wrapper)
         return QJSValue();
-    QV4::ScopedString name(scope, v4->newString(m_propName));
+    // An interned name: reads and writes leave no garbage for the collector.
+    QV4::ScopedString name(scope, v4->newIdentifier(m_propName));
     if (written) {
         QV4::ScopedValue value(scope, QJSValuePrivate::convertToReturnedValue(v4, *written));
         wrapper->put(name, value);
