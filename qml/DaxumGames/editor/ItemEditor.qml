@@ -250,7 +250,10 @@ ItemEditorBase {
             source: source,
             data: data,
             probe: create ? source : data,
-            shown: visible
+            shown: visible,
+            // Removal keeps the delegates while components of the type remain; the walk
+            // changes none of them.
+            componentsLeft: create ? 0 : Storage.elementCount(editableComponent)
         }
         __parse(walk, editableComponent.properties, walk.componentGroup)
     }
@@ -298,7 +301,7 @@ ItemEditorBase {
             return
         }
         delegate.removeBinding(source)
-        if (Storage.elementCount(walk.component) !== 0)
+        if (walk.componentsLeft !== 0)
             return
         Storage.removeGUIElementOfType(delegate, walk.type, walk.componentGroup, name)
         delegate.destroy()
