@@ -78,9 +78,9 @@ void NumberRow::classBegin()
     connect(m_slider, &QQuickSlider::pressedChanged, this, [this] { m_delegate->reportPressed(m_slider->isPressed()); });
     connect(m_slider, &QQuickItem::heightChanged, this, &NumberRow::layOut);
     connect(m_caption, &QQuickItem::heightChanged, this, &NumberRow::layOut);
-    // No metadata yet: it is given after the delegate began.
+    // No metadata nor editor yet: they are given after the delegate began.
     showCaption();
-    followEditor();
+    showCaptionLook();
     layOut();
 }
 

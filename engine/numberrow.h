@@ -5,9 +5,8 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 
-#include <optional>
-
 #include <limits>
+#include <optional>
 
 class AccessibleText;
 class EditorLabelStyle;

@@ -103,11 +103,13 @@ EditorFixture {
     }
 
     // In the editor's label font and colour, followed when they change, unless the
-    // metadata gives a colour.
+    // metadata gives a colour; white outside an editor.
     function test_captionTakesTheLabelLook() {
         const label = editorBase.itemEditorStyle.label
         const plain = createDelegate(numberDelegate, { propName: "count" })
         const coloured = createDelegate(numberDelegate, { propName: "count", propMetaData: { "color": "#ff8000" } })
+        const alone = createTemporaryObject(numberDelegate, testCase, { propName: "count" })
+        compare(caption(alone).color, Qt.color("white"))
         compare(caption(plain).color, label.color)
         compare(caption(plain).font, label.font)
         compare(caption(coloured).color, Qt.color("#ff8000"))
