@@ -243,7 +243,6 @@ ItemEditorBase {
     function __parseComponent(editableComponent, create, source, master) {
         const data = master.target
         const walk = {
-            component: editableComponent,
             type: editableComponent.editableType,
             componentGroup: editableComponent.defaultGroup,
             create: create,
