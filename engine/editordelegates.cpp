@@ -1,13 +1,15 @@
 #include "engine/editordelegates.h"
 
+#include "engine/objectproperty.h"
 #include "engine/propertydelegatebase.h"
 
+#include <QJSValueIterator>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
-QObject* EditorDelegates::createBound(QQmlComponent* component, QQuickItem* parent, const QVariantMap& properties,
+QObject* EditorDelegates::createBound(QQmlComponent* component, QQuickItem* parent, const QJSValue& properties,
                                       const QJSValue& target)
 {
     if (!component)
@@ -21,7 +23,14 @@ QObject* EditorDelegates::createBound(QQmlComponent* component, QQuickItem* pare
     object->setParent(parent);
     if (auto* item = qobject_cast<QQuickItem*>(object))
         item->setParentItem(parent);
-    component->setInitialProperties(object, properties);
+    // Assigned from script, as createObject() assigns them: the metadata stays the script
+    // object that it is, not copied into a map and back.
+    QJSValue assignable = qmlEngine(component)->newQObject(object);
+    QJSValueIterator property(properties);
+    while (property.hasNext()) {
+        property.next();
+        setScriptProperty(assignable, property.name(), property.value());
+    }
     if (auto* delegate = qobject_cast<PropertyDelegateBase*>(object))
         delegate->addBindingTarget(target);
     component->completeCreate();

@@ -2,7 +2,6 @@
 
 #include <QJSValue>
 #include <QObject>
-#include <QVariantMap>
 
 class QQmlComponent;
 class QQuickItem;
@@ -20,6 +19,6 @@ public:
 
     // A delegate made as `component.createObject(parent, properties)` makes it, bound to
     // `target` (addBindingTarget) before it completes; null when it cannot be made.
-    Q_INVOKABLE QObject* createBound(QQmlComponent* component, QQuickItem* parent, const QVariantMap& properties,
+    Q_INVOKABLE QObject* createBound(QQmlComponent* component, QQuickItem* parent, const QJSValue& properties,
                                      const QJSValue& target);
 };

@@ -7,6 +7,7 @@
 #include "engine/fpsmeterbaseitem.h"
 #include "engine/itemeditor.h"
 #include "engine/mipsoscheduler.h"
+#include "engine/numberrow.h"
 #include "engine/movementanimation.h"
 #include "engine/particleitem.h"
 #include "engine/pathwalker.h"
@@ -42,6 +43,7 @@ void registerEngineTypes(const char* uri)
     qmlRegisterSingletonType<EditorDataObjects>("DaxumInternal", 4, 0, "EditorDataObjects",
         [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new EditorDataObjects(engine); });
     qmlRegisterType<EditorSlider>("DaxumInternal", 4, 0, "EditorSlider");
+    qmlRegisterType<NumberRow>("DaxumInternal", 4, 0, "NumberRow");
     qmlRegisterSingletonType<EditorDelegates>("DaxumInternal", 4, 0, "EditorDelegates",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new EditorDelegates; });
     qmlRegisterType<SliderGroove>("DaxumInternal", 4, 0, "SliderGroove");

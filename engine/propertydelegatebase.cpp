@@ -1,7 +1,8 @@
 #include "engine/propertydelegatebase.h"
 
+#include "engine/objectproperty.h"
+
 #include <QJSEngine>
-#include <QMetaProperty>
 #include <private/qjsvalue_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4qobjectwrapper_p.h>
@@ -82,9 +83,7 @@ bool PropertyDelegateBase::removeBinding(const QJSValue& target)
 
 void PropertyDelegateBase::reportPressed(bool pressed)
 {
-    const QVariant editor = property("currentItemEditor");
-    QObject* receiver = editor.metaType() == QMetaType::fromType<QJSValue>() ? editor.value<QJSValue>().toQObject()
-                                                                              : editor.value<QObject*>();
+    QObject* receiver = objectProperty(this, "currentItemEditor");
     if (!receiver)
         return;
     QMetaObject::invokeMethod(receiver, pressed ? "propertyDelegatePressed" : "propertyDelegateReleased",
@@ -109,12 +108,8 @@ void PropertyDelegateBase::setTarget(QObject* target)
     QObject::disconnect(m_targetNotify);
     m_target = target;
     if (target) {
-        const QMetaObject* type = target->metaObject();
-        const int index = type->indexOfProperty(m_propName.toUtf8().constData());
-        if (index >= 0 && type->property(index).hasNotifySignal()) {
-            static const QMetaMethod read = staticMetaObject.method(staticMetaObject.indexOfSlot("readModel()"));
-            m_targetNotify = connect(target, type->property(index).notifySignal(), this, read);
-        }
+        static const QMetaMethod read = slotOf(staticMetaObject, "readModel()");
+        m_targetNotify = followProperty(target, m_propName.toUtf8().constData(), this, read);
     }
     if (changed)
         emit targetChanged();
@@ -149,7 +144,8 @@ QJSValue PropertyDelegateBase::accessTarget(const QJSValue* written) const
     // None for an object that is being destroyed.
     if (!wrapper)
         return QJSValue();
-    QV4::ScopedString name(scope, v4->newString(m_propName));
+    // An interned name: reads and writes leave no garbage for the collector.
+    QV4::ScopedString name(scope, v4->newIdentifier(m_propName));
     if (written) {
         QV4::ScopedValue value(scope, QJSValuePrivate::convertToReturnedValue(v4, *written));
         wrapper->put(name, value);

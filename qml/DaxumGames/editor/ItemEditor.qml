@@ -243,14 +243,16 @@ ItemEditorBase {
     function __parseComponent(editableComponent, create, source, master) {
         const data = master.target
         const walk = {
-            component: editableComponent,
             type: editableComponent.editableType,
             componentGroup: editableComponent.defaultGroup,
             create: create,
             source: source,
             data: data,
             probe: create ? source : data,
-            shown: visible
+            shown: visible,
+            // Removal keeps the delegates while components of the type remain; the walk
+            // changes none of them.
+            componentsLeft: create ? 0 : Storage.elementCount(editableComponent)
         }
         __parse(walk, editableComponent.properties, walk.componentGroup)
     }
@@ -298,7 +300,7 @@ ItemEditorBase {
             return
         }
         delegate.removeBinding(source)
-        if (Storage.elementCount(walk.component) !== 0)
+        if (walk.componentsLeft !== 0)
             return
         Storage.removeGUIElementOfType(delegate, walk.type, walk.componentGroup, name)
         delegate.destroy()

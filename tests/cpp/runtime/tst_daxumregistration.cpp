@@ -126,7 +126,7 @@ void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
                                    QStringLiteral("JsonValues"),
                                    QStringLiteral("ListRowStyle"),
                                    QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
-                                   QStringLiteral("MessageBubbleBase"),
+                                   QStringLiteral("MessageBubbleBase"), QStringLiteral("NumberRow"),
                                    QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyDelegateBase"),
                                    QStringLiteral("PropertyFanout"),
                                    QStringLiteral("RippleMouseAreaBase"),

@@ -81,6 +81,91 @@ EditorFixture {
         compare(caption(delegate).text, "count: 60")
     }
 
+    // The value with as many decimals as the step has, rounded half up as a script's
+    // toFixed() does; a label from the metadata replaces the property's name.
+    function test_captionShowsTheStepsDecimals_data() {
+        return [
+            { tag: "whole step", step: 1, text: "Rate: 2" },
+            { tag: "tenths", step: 0.1, text: "Rate: 2.4" },
+            { tag: "quarter", step: 0.25, text: "Rate: 2.4" },
+            { tag: "hundredths", step: 0.01, text: "Rate: 2.38" },
+            { tag: "thousandths", step: 0.001, text: "Rate: 2.375" },
+            { tag: "no step", step: 0, text: "Rate: 2" }
+        ]
+    }
+
+    function test_captionShowsTheStepsDecimals(data) {
+        const delegate = createDelegate(numberDelegate, {
+            propName: "count", propMetaData: { "stepsize": data.step, "label": "Rate" }
+        })
+        delegate.addBindingTarget(createTarget(2.375))
+        tryCompare(caption(delegate), "text", data.text)
+    }
+
+    // In the editor's label font and colour, followed when they change, unless the
+    // metadata gives a colour; white outside an editor.
+    function test_captionTakesTheLabelLook() {
+        const label = editorBase.itemEditorStyle.label
+        const plain = createDelegate(numberDelegate, { propName: "count" })
+        const coloured = createDelegate(numberDelegate, { propName: "count", propMetaData: { "color": "#ff8000" } })
+        const alone = createTemporaryObject(numberDelegate, testCase, { propName: "count" })
+        compare(caption(alone).color, Qt.color("white"))
+        compare(caption(plain).color, label.color)
+        compare(caption(plain).font, label.font)
+        compare(caption(coloured).color, Qt.color("#ff8000"))
+        const colour = label.color
+        const bold = label.font.bold
+        label.color = "#00ff00"
+        label.font.bold = !bold
+        try {
+            compare(caption(plain).color, Qt.color("#00ff00"))
+            compare(caption(plain).font.bold, !bold)
+            compare(caption(coloured).color, Qt.color("#ff8000"))
+            compare(caption(coloured).font.bold, !bold)
+        } finally {
+            label.color = colour
+            label.font.bold = bold
+        }
+    }
+
+    // The caption wraps across the delegate's width above the slider, 2 px apart; the
+    // delegate is as high as both, also when the caption takes more lines.
+    function test_captionAboveTheSlider() {
+        const delegate = createDelegate(numberDelegate, { propName: "count" })
+        delegate.addBindingTarget(createTarget(12))
+        const slider = delegate.slider
+        compare(caption(delegate).width, delegate.width)
+        compare(slider.width, delegate.width)
+        compare(slider.y, caption(delegate).height + 2)
+        compare(delegate.height, slider.y + slider.height)
+        const oneLine = caption(delegate).height
+        delegate.propMetaData = { "label": "A label long enough to take more than one line of the delegate's width" }
+        tryVerify(() => caption(delegate).height > oneLine)
+        compare(slider.y, caption(delegate).height + 2)
+        compare(delegate.height, slider.y + slider.height)
+        delegate.width = 200
+        compare(caption(delegate).width, 200)
+        compare(slider.width, 200)
+    }
+
+    // A slider value still to be written when the targets take values from elsewhere
+    // (item JSON loaded, say) is older than the value the slider shows then: it is not
+    // written.
+    function test_valueFromElsewhereWinsOverAnOlderSliderValue() {
+        const delegate = createDelegate(numberDelegate, { propName: "count", propMetaData: { "max": 200 } })
+        const target = createTarget(12)
+        delegate.addBindingTarget(target)
+        tryCompare(caption(delegate), "text", "count: 12")
+        target.count = 40
+        delegate.slider.value = 30
+        target.count = 70
+        let settled = false
+        Qt.callLater(() => Qt.callLater(() => Qt.callLater(() => settled = true)))
+        tryVerify(() => settled)
+        compare([target.count, delegate.slider.value], [70, 70])
+        compare(caption(delegate).text, "count: 70")
+    }
+
     function test_laterStepSpellingWins() {
         const delegate = createDelegate(numberDelegate, {
             propName: "count", propMetaData: { "stepsize": 0.5, "stepSize": 0.1 }
