@@ -247,13 +247,25 @@ void Box2DBody::prefetchTargetPrivate() const
         prefetchBytes(QQuickItemPrivate::get(m_target), sizeof(QQuickItemPrivate));
 }
 
-void Box2DBody::prefetchTargetExtra() const
+void Box2DBody::prefetchTargetBlocks() const
 {
     if (!m_target)
         return;
+    const QQuickItemPrivate* item = QQuickItemPrivate::get(m_target);
     // Read without allocating: an item without extra data has none to load.
-    if (const auto* extra = QQuickItemPrivate::get(m_target)->extra.operator->())
+    if (const auto* extra = item->extra.operator->())
         prefetchBytes(extra, sizeof(*extra));
+    // The change listeners' entries are read for each notification, and the list's
+    // header, which lies just before them, counted up.
+    if (const auto* listeners = item->changeListeners.constData()) {
+        const char* entries = reinterpret_cast<const char*>(listeners);
+        __builtin_prefetch(entries - sizeof(QArrayData));
+        prefetchBytes(entries, item->changeListeners.size() * sizeof(*listeners));
+    }
+    if (item->declarativeData)
+        __builtin_prefetch(item->declarativeData);
+    if (const auto* connections = item->connections.loadRelaxed())
+        __builtin_prefetch(connections);
 }
 
 void Box2DBody::synchronize()

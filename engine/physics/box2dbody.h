@@ -96,11 +96,13 @@ public:
     // The step writes every moving body to its target; a body visited soon loads
     // what that reads ahead, in stages that each follow a pointer the one before
     // brought in: the body itself, its target item, the item's private data, the
-    // item's extra data (rotation and transform origin).
+    // blocks that data points to (extra data with rotation and transform origin, the
+    // change listeners told of each move, the QML data and connections asked on
+    // each change signal).
     void prefetchSelf() const;
     void prefetchTarget() const;
     void prefetchTargetPrivate() const;
-    void prefetchTargetExtra() const;
+    void prefetchTargetBlocks() const;
     // A dynamic body whose fixtures give it no mass weighs 1 kg, without rotational
     // inertia, so that it falls and can be pushed (the library leaves it massless).
     // Called whenever its fixtures, their density or the body's type change.

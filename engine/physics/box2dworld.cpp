@@ -240,7 +240,7 @@ void Box2DWorld::synchronizeBodies()
         prefetch(i + 4 * Ahead, &Box2DBody::prefetchSelf);
         prefetch(i + 3 * Ahead, &Box2DBody::prefetchTarget);
         prefetch(i + 2 * Ahead, &Box2DBody::prefetchTargetPrivate);
-        prefetch(i + Ahead, &Box2DBody::prefetchTargetExtra);
+        prefetch(i + Ahead, &Box2DBody::prefetchTargetBlocks);
         Box2DBody* object = moving[i];
         if (!object || !object->target())
             continue;

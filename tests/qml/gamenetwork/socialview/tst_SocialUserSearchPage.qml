@@ -136,6 +136,15 @@ AppTestCase {
         compare(rows(page).map(row => row.value), [7, 8, 9])
     }
 
+    function test_a_new_result_replaces_the_shown_rows() {
+        const page = pushPage()
+        reply([{"id": 7, "name": "Ann", "pos": 0}, {"id": 8, "name": "Bo", "pos": 1}])
+        tryVerify(() => JSON.stringify(rowItems(page).map(row => row.text)) === JSON.stringify(["Ann", "Bo"]))
+        reply([{"id": 9, "name": "Cai", "pos": 0}])
+        tryVerify(() => JSON.stringify(rowItems(page).map(row => row.text)) === JSON.stringify(["Cai"]))
+        compare(findChild(page, "userListView").count, 1)
+    }
+
     function test_users_of_the_rows_data() {
         return [
             {"tag": "friend", "user": {"id": 7, "name": "Bo", "status": "confirmed", "data": "{\"a\":1}"},

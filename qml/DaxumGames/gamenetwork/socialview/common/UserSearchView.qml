@@ -16,7 +16,12 @@ Item {
     property var users
     property var pageMetaData
     property alias userItemDelegate: userListView.delegate
-    property alias userItemModel: userListView.model
+    // The list's model. Held here as the script list it is given, which the list reads as
+    // such: written through to the list's model property, a result of hundreds of rows
+    // became a native copy that each read of the model (the empty-list check on every
+    // count change) turned back into a script list. None until the page gives rows: with an
+    // empty list as its first value the list took the rows as a native copy all the same.
+    property var userItemModel
     property alias userHeaderDelegate: userListHeader.sourceComponent
     readonly property var search: UserSearch.newSearch()
 
@@ -156,6 +161,7 @@ Item {
             id: userListView
 
             objectName: "userListView"
+            model: userSearchView.userItemModel
             width: cellList.width
             height: cellList.height
             footer: userSearchView.pageMetaData && userSearchView.pageMetaData.showLoadMoreButton === true
