@@ -1,6 +1,8 @@
 #include "engine/slidercolors.h"
 
-#include <QMetaProperty>
+#include "engine/objectproperty.h"
+
+#include <QVariant>
 
 namespace {
 
@@ -20,13 +22,9 @@ SliderColors* SliderColors::of(QObject* style)
 SliderColors::SliderColors(QObject* style)
     : QObject(style)
 {
-    const QMetaObject* type = style->metaObject();
-    const QMetaMethod reread = staticMetaObject.method(staticMetaObject.indexOfSlot("read()"));
-    for (const char* name : kNames) {
-        const QMetaProperty property = type->property(type->indexOfProperty(name));
-        if (property.hasNotifySignal())
-            connect(style, property.notifySignal(), this, reread);
-    }
+    const QMetaMethod reread = slotOf(staticMetaObject, "read()");
+    for (const char* name : kNames)
+        followProperty(style, name, this, reread);
     read();
 }
 
