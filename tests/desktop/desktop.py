@@ -666,6 +666,14 @@ class Wexa:
                       % (timeout, self.thread_states()), file=sys.stderr)
                 if poll(lambda: self.process.poll() is not None, 30):
                     return self.process.returncode
+            elif poll(self.waits_for_lowest_priority_thread, 2, interval=0.1):
+                # The main thread waits on a lock while only threads of the lowest CPU priority run: the
+                # graphics driver's shader cache writers, which the exit waits for. Cores busy with work of
+                # normal priority give them a turn only now and then.
+                print("after %s s the program waited for threads of the lowest priority:\n%s"
+                      % (timeout, self.thread_states()), file=sys.stderr)
+                if poll(lambda: self.process.poll() is not None, 30):
+                    return self.process.returncode
             threads = self.thread_states()
             since = time.monotonic()
             ended = poll(lambda: self.process.poll() is not None, 30)
@@ -683,10 +691,8 @@ class Wexa:
         except OSError:
             return False
 
-    def thread_states(self):
-        """Each thread's name, state, kernel wait channel and CPU seconds, read at once from /proc: a process that
-        is late to end shows whether it computes or waits, and on what."""
-        lines = []
+    def threads(self):
+        """The process's threads as (id, name, state, kernel wait channel, nice, CPU seconds), read from /proc."""
         tick = os.sysconf("SC_CLK_TCK")
         for task in sorted(glob.glob("/proc/%d/task/*" % self.process.pid)):
             try:
@@ -698,10 +704,25 @@ class Wexa:
                     channel = wchan.read().strip()
             except OSError:
                 continue
-            lines.append("%s %s: state %s, waits in %s, %.2f s CPU" % (os.path.basename(task), name, fields[0],
-                                                                     channel or "-",
-                                                                     (int(fields[11]) + int(fields[12])) / tick))
-        return "\n".join(lines) or "(the process has no threads left)"
+            yield (int(os.path.basename(task)), name, fields[0], channel or "-", int(fields[16]),
+                   (int(fields[11]) + int(fields[12])) / tick)
+
+    def waits_for_lowest_priority_thread(self):
+        """Whether the main thread sleeps on a lock while every other thread that runs (or waits for the disk) has
+        the lowest priority, nice 19, and one does."""
+        main_waits, lowest_runs, others_run = False, False, False
+        for thread, _, state, channel, nice, _ in self.threads():
+            if thread == self.process.pid:
+                main_waits = state == "S" and "futex" in channel
+            elif state in ("R", "D"):
+                lowest_runs, others_run = lowest_runs or nice == 19, others_run or nice != 19
+        return main_waits and lowest_runs and not others_run
+
+    def thread_states(self):
+        """Each thread's name, state, kernel wait channel, nice value and CPU seconds, read at once: a process that
+        is late to end shows whether it computes or waits, and on what."""
+        return "\n".join("%s %s: state %s, waits in %s, nice %d, %.2f s CPU" % thread for thread in self.threads()) \
+            or "(the process has no threads left)"
 
     def stacks(self):
         try:
