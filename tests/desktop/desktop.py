@@ -655,32 +655,44 @@ class Wexa:
 
     def exit_status(self, timeout=60):
         """The status with which the process ends by itself; fails the test when it still runs after `timeout`
-        seconds, with the application's output and the stacks of its threads."""
-        try:
-            return self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            if self.exit_under_way():
-                # The program has ended: its main thread is gone and the kernel ends the others, which on busy
-                # cores can wait seconds for their turn (a driver's lowest-priority thread among them).
-                print("the program ended within %s s; the kernel took longer to end its threads:\n%s"
-                      % (timeout, self.thread_states()), file=sys.stderr)
-                if poll(lambda: self.process.poll() is not None, 30):
-                    return self.process.returncode
-            elif poll(self.waits_for_lowest_priority_thread, 2, interval=0.1):
-                # The main thread waits on a lock while only threads of the lowest CPU priority run: the
-                # graphics driver's shader cache writers, which the exit waits for. Cores busy with work of
-                # normal priority give them a turn only now and then.
-                print("after %s s the program waited for threads of the lowest priority:\n%s"
-                      % (timeout, self.thread_states()), file=sys.stderr)
-                if poll(lambda: self.process.poll() is not None, 30):
-                    return self.process.returncode
-            threads = self.thread_states()
-            since = time.monotonic()
-            ended = poll(lambda: self.process.poll() is not None, 30)
-            raise AssertionError("the application did not end within %s s (%s):\n%s\nIts threads then:\n%s%s"
-                                 % (timeout, "it ended %.1f s later" % (time.monotonic() - since) if ended
-                                    else "still running 30 s later", self.output(), threads,
-                                    "" if ended else "\nIts stacks:\n" + self.stacks()))
+        seconds, with the application's output and the stacks of its threads. Not counted (up to 30 s): the time
+        in which its main thread only waited for threads of the lowest CPU priority. The graphics driver writes its
+        shader cache from such threads, at nice 19, and the exit waits for them; cores busy with work of normal
+        priority give them a turn only now and then."""
+        started = time.monotonic()
+        deadline = started + timeout
+        not_counted = 0.0
+        while True:
+            step_started = time.monotonic()
+            try:
+                status = self.process.wait(timeout=max(min(0.2, deadline - step_started), 0.01))
+                if time.monotonic() - started > timeout:
+                    print("the program ended %.1f s after the wait began, of which it waited %.1f s for threads of "
+                          "the lowest priority" % (time.monotonic() - started, not_counted), file=sys.stderr)
+                return status
+            except subprocess.TimeoutExpired:
+                pass
+            if not_counted < 30 and self.waits_for_lowest_priority_thread():
+                step = time.monotonic() - step_started
+                not_counted += step
+                deadline += step
+            elif time.monotonic() >= deadline:
+                break
+        if self.exit_under_way():
+            # The program has ended: its main thread is gone and the kernel ends the others, which on busy
+            # cores can wait seconds for their turn (a driver's lowest-priority thread among them).
+            print("the program ended within %s s; the kernel took longer to end its threads:\n%s"
+                  % (timeout, self.thread_states()), file=sys.stderr)
+            if poll(lambda: self.process.poll() is not None, 30):
+                return self.process.returncode
+        threads = self.thread_states()
+        since = time.monotonic()
+        ended = poll(lambda: self.process.poll() is not None, 30)
+        raise AssertionError("the application did not end within %s s, nor in %.1f s more in which it waited for "
+                             "threads of the lowest priority (%s):\n%s\nIts threads then:\n%s%s"
+                             % (timeout, not_counted, "it ended %.1f s later" % (time.monotonic() - since) if ended
+                                else "still running 30 s later", self.output(), threads,
+                                "" if ended else "\nIts stacks:\n" + self.stacks()))
 
     def exit_under_way(self):
         """Whether the process's main thread has ended: the whole process then ends, without running any more of
