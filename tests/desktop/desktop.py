@@ -655,28 +655,37 @@ class Wexa:
 
     def exit_status(self, timeout=60):
         """The status with which the process ends by itself; fails the test when it still runs after `timeout`
-        seconds, with the application's output and the stacks of its threads. Not counted (up to 30 s): the time
-        in which its main thread only waited for threads of the lowest CPU priority. The graphics driver writes its
-        shader cache from such threads, at nice 19, and the exit waits for them; cores busy with work of normal
-        priority give them a turn only now and then."""
+        seconds, with the application's output and the stacks of its threads. Not counted (up to 30 s in all):
+        the time in which the exit was held by the machine, not the program: in which one of its threads waited
+        for a core (on cores busy with other work an exit that needs a tenth of a second of processor time has
+        taken seconds), or its main thread only waited for threads of the lowest CPU priority (the graphics
+        driver writes its shader cache from such threads, at nice 19, and the exit waits for them)."""
         started = time.monotonic()
-        deadline = started + timeout
+        first_times = times = self.core_times()
         not_counted = 0.0
+
+        def how_long():
+            main_on_core = times.get(self.process.pid, (0, 0))[0] - first_times.get(self.process.pid, (0, 0))[0]
+            return ("%.1f s after the wait began, of which %.1f s not counted; its main thread used %.2f s of a core"
+                    % (time.monotonic() - started, not_counted, main_on_core))
+
         while True:
             step_started = time.monotonic()
             try:
-                status = self.process.wait(timeout=max(min(0.2, deadline - step_started), 0.01))
+                status = self.process.wait(timeout=0.2)
                 if time.monotonic() - started > timeout:
-                    print("the program ended %.1f s after the wait began, of which it waited %.1f s for threads of "
-                          "the lowest priority" % (time.monotonic() - started, not_counted), file=sys.stderr)
+                    print("the program ended " + how_long(), file=sys.stderr)
                 return status
             except subprocess.TimeoutExpired:
                 pass
-            if not_counted < 30 and self.waits_for_lowest_priority_thread():
-                step = time.monotonic() - step_started
-                not_counted += step
-                deadline += step
-            elif time.monotonic() >= deadline:
+            step_times = self.core_times()
+            step = time.monotonic() - step_started
+            held = step if self.waits_for_lowest_priority_thread() else max(
+                [step_times[thread][1] - times[thread][1] for thread in step_times.keys() & times.keys()],
+                default=0.0)
+            times = {**times, **step_times}
+            not_counted = min(not_counted + min(held, step), 30.0)
+            if time.monotonic() >= started + timeout + not_counted:
                 break
         if self.exit_under_way():
             # The program has ended: its main thread is gone and the kernel ends the others, which on busy
@@ -686,13 +695,26 @@ class Wexa:
             if poll(lambda: self.process.poll() is not None, 30):
                 return self.process.returncode
         threads = self.thread_states()
+        waited = how_long()
         since = time.monotonic()
         ended = poll(lambda: self.process.poll() is not None, 30)
-        raise AssertionError("the application did not end within %s s, nor in %.1f s more in which it waited for "
-                             "threads of the lowest priority (%s):\n%s\nIts threads then:\n%s%s"
-                             % (timeout, not_counted, "it ended %.1f s later" % (time.monotonic() - since) if ended
+        raise AssertionError("the application did not end within %s s (%s; %s):\n%s\nIts threads then:\n%s%s"
+                             % (timeout, waited, "it ended %.1f s later" % (time.monotonic() - since) if ended
                                 else "still running 30 s later", self.output(), threads,
                                 "" if ended else "\nIts stacks:\n" + self.stacks()))
+
+    def core_times(self):
+        """Per thread, the seconds it has spent on a core and waiting for one (the kernel's schedstat); empty
+        where the kernel does not keep them."""
+        times = {}
+        for task in glob.glob("/proc/%d/task/*" % self.process.pid):
+            try:
+                with open(os.path.join(task, "schedstat")) as schedstat:
+                    on_core, waiting, _ = schedstat.read().split()
+            except (OSError, ValueError):
+                continue
+            times[int(os.path.basename(task))] = (int(on_core) / 1e9, int(waiting) / 1e9)
+        return times
 
     def exit_under_way(self):
         """Whether the process's main thread has ended: the whole process then ends, without running any more of
