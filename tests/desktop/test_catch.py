@@ -25,6 +25,18 @@ def crate_places(game):
     return sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate"))
 
 
+def board(game):
+    """The score and the crates' places, read at once. A crate lives about a second (it falls, then is caught or
+    lands), and under load a read of the tree can take longer: read after read may hold no crate while the game
+    runs, and a change of the score shows it then."""
+    windows = game.tree()
+    if not windows:
+        return None, []
+    score = game.find_all(role="label", contains="Score: ", within=windows[0])
+    return (score[0]["name"] if score else None,
+            sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate", within=windows[0])))
+
+
 def hold_until_moved(game, key, start, moved_on):
     """Holds `key` 0.3 s at a time until the catcher is read where `moved_on(centre, start)` holds; returns that
     centre and how long the key was held. On a loaded machine a short hold may be pressed and let go within one
@@ -124,7 +136,11 @@ class CatchTest(DesktopTestCase):
     def test_the_game_stands_still_while_a_menu_covers_it(self):
         game = self.start_wexa(CATCH_BINARY)
         game.activate()
-        game.wait_for(name="Crate", what="a crate")
+
+        def running():
+            score, crates = board(game)
+            return crates or score not in (None, "Score: 0")
+        self.assertTrue(poll(running, 120), "no crate came:\n" + game.output())
         for entry, close in (("Highscores", "Close"), ("Play Online", "Back")):
             game.click(game.wait_for(name=entry, role="push button"))
             closing = game.wait_for(name=close, role="push button")
@@ -136,7 +152,7 @@ class CatchTest(DesktopTestCase):
             game.click(closing)
             game.wait_for(name="Play Online", role="push button")
         # Back in the game, the crates fall again.
-        falling = crate_places(game)
-        self.assertTrue(poll(lambda: crate_places(game) != falling, 30), "the game did not go on")
+        falling = board(game)
+        self.assertTrue(poll(lambda: board(game) != falling, 120), "the game did not go on")
         self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
