@@ -13,6 +13,7 @@ with its demo data and request log. `DesktopTestCase` puts the three together, o
             wexa.wait_for(name="No favorite issues", role="label")
 """
 import base64
+import collections
 import ctypes
 import glob
 import json
@@ -402,6 +403,21 @@ def place(element):
     return element["x"], element["y"], element["width"], element["height"]
 
 
+Thread = collections.namedtuple("Thread", "id name state channel nice cpu core_wait")
+
+
+def waits_for_lowest_priority_thread(main, threads):
+    """Whether the main thread sleeps on a lock while every other thread that runs (or waits for the disk) has the
+    lowest priority, nice 19, and one does."""
+    main_waits, lowest_runs, others_run = False, False, False
+    for thread in threads:
+        if thread.id == main:
+            main_waits = thread.state == "S" and "futex" in thread.channel
+        elif thread.state in ("R", "D"):
+            lowest_runs, others_run = lowest_runs or thread.nice == 19, others_run or thread.nice != 19
+    return main_waits and lowest_runs and not others_run
+
+
 class Wexa:
     """One run of build/bin/wexa (or another program of the build: `binary`) on the desktop, in the given home;
     started from its own folder as tools/run.sh starts it, or from `cwd` (a run folder with its own
@@ -661,11 +677,12 @@ class Wexa:
         taken seconds), or its main thread only waited for threads of the lowest CPU priority (the graphics
         driver writes its shader cache from such threads, at nice 19, and the exit waits for them)."""
         started = time.monotonic()
-        first_times = times = self.core_times()
+        first = last = {thread.id: thread for thread in self.threads()}
         not_counted = 0.0
 
         def how_long():
-            main_on_core = times.get(self.process.pid, (0, 0))[0] - first_times.get(self.process.pid, (0, 0))[0]
+            main = self.process.pid
+            main_on_core = last[main].cpu - first[main].cpu if main in first and main in last else 0.0
             return ("%.1f s after the wait began, of which %.1f s not counted; its main thread used %.2f s of a core"
                     % (time.monotonic() - started, not_counted, main_on_core))
 
@@ -678,12 +695,12 @@ class Wexa:
                 return status
             except subprocess.TimeoutExpired:
                 pass
-            step_times = self.core_times()
+            now = {thread.id: thread for thread in self.threads()}
             step = time.monotonic() - step_started
-            held = step if self.waits_for_lowest_priority_thread() else max(
-                [step_times[thread][1] - times[thread][1] for thread in step_times.keys() & times.keys()],
+            held = step if waits_for_lowest_priority_thread(self.process.pid, now.values()) else max(
+                [now[thread].core_wait - last[thread].core_wait for thread in now.keys() & last.keys()],
                 default=0.0)
-            times = {**times, **step_times}
+            last = {**last, **now}
             not_counted = min(not_counted + min(held, step), 30.0)
             if time.monotonic() >= started + timeout + not_counted:
                 break
@@ -703,19 +720,6 @@ class Wexa:
                                 else "still running 30 s later", self.output(), threads,
                                 "" if ended else "\nIts stacks:\n" + self.stacks()))
 
-    def core_times(self):
-        """Per thread, the seconds it has spent on a core and waiting for one (the kernel's schedstat); empty
-        where the kernel does not keep them."""
-        times = {}
-        for task in glob.glob("/proc/%d/task/*" % self.process.pid):
-            try:
-                with open(os.path.join(task, "schedstat")) as schedstat:
-                    on_core, waiting, _ = schedstat.read().split()
-            except (OSError, ValueError):
-                continue
-            times[int(os.path.basename(task))] = (int(on_core) / 1e9, int(waiting) / 1e9)
-        return times
-
     def exit_under_way(self):
         """Whether the process's main thread has ended: the whole process then ends, without running any more of
         the program's code."""
@@ -726,7 +730,8 @@ class Wexa:
             return False
 
     def threads(self):
-        """The process's threads as (id, name, state, kernel wait channel, nice, CPU seconds), read from /proc."""
+        """The process's threads as read from /proc: id, name, state, kernel wait channel, nice value, CPU
+        seconds and the seconds it has waited for a core (the kernel's schedstat; 0 where it keeps none)."""
         tick = os.sysconf("SC_CLK_TCK")
         for task in sorted(glob.glob("/proc/%d/task/*" % self.process.pid)):
             try:
@@ -738,25 +743,19 @@ class Wexa:
                     channel = wchan.read().strip()
             except OSError:
                 continue
-            yield (int(os.path.basename(task)), name, fields[0], channel or "-", int(fields[16]),
-                   (int(fields[11]) + int(fields[12])) / tick)
-
-    def waits_for_lowest_priority_thread(self):
-        """Whether the main thread sleeps on a lock while every other thread that runs (or waits for the disk) has
-        the lowest priority, nice 19, and one does."""
-        main_waits, lowest_runs, others_run = False, False, False
-        for thread, _, state, channel, nice, _ in self.threads():
-            if thread == self.process.pid:
-                main_waits = state == "S" and "futex" in channel
-            elif state in ("R", "D"):
-                lowest_runs, others_run = lowest_runs or nice == 19, others_run or nice != 19
-        return main_waits and lowest_runs and not others_run
+            try:
+                with open(os.path.join(task, "schedstat")) as schedstat:
+                    core_wait = int(schedstat.read().split()[1]) / 1e9
+            except (OSError, ValueError, IndexError):
+                core_wait = 0.0
+            yield Thread(int(os.path.basename(task)), name, fields[0], channel or "-", int(fields[16]),
+                         (int(fields[11]) + int(fields[12])) / tick, core_wait)
 
     def thread_states(self):
         """Each thread's name, state, kernel wait channel, nice value and CPU seconds, read at once: a process that
         is late to end shows whether it computes or waits, and on what."""
-        return "\n".join("%s %s: state %s, waits in %s, nice %d, %.2f s CPU" % thread for thread in self.threads()) \
-            or "(the process has no threads left)"
+        return "\n".join("%s %s: state %s, waits in %s, nice %d, %.2f s CPU" % thread[:6]
+                         for thread in self.threads()) or "(the process has no threads left)"
 
     def stacks(self):
         try:
