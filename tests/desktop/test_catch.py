@@ -21,8 +21,8 @@ def score_caught(game, window):
     return score[0]["name"] if score and score[0]["name"] != "Score: 0" else None
 
 
-def crate_places(game):
-    return sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate"))
+def crate_places(game, within=None):
+    return sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate", within=within))
 
 
 def board(game):
@@ -33,8 +33,7 @@ def board(game):
     if not windows:
         return None, []
     score = game.find_all(role="label", contains="Score: ", within=windows[0])
-    return (score[0]["name"] if score else None,
-            sorted((crate["x"], crate["y"]) for crate in game.find_all(name="Crate", within=windows[0])))
+    return score[0]["name"] if score else None, crate_places(game, windows[0])
 
 
 def hold_until_moved(game, key, start, moved_on):
