@@ -5,16 +5,18 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
-// Reads what the network gives until the picture is complete, fails or grows past the
-// limit. Everything happens on the thread that asked for the picture, which runs an
-// event loop; the network access belongs to the response and ends with it.
+// Reads what the network gives until the picture is complete, fails, grows past the
+// size limit or passes the time limit. Everything happens on the thread that asked for
+// the picture, which runs an event loop; the network access belongs to the response
+// and ends with it.
 class UserPictureResponse : public QQuickImageResponse
 {
 public:
-    explicit UserPictureResponse(const QUrl& address)
+    UserPictureResponse(const QUrl& address, int timeLimitMs)
     {
         const QString scheme = address.scheme();
         if (!address.isValid() || address.host().isEmpty()
@@ -33,6 +35,7 @@ public:
         connect(m_reply, &QNetworkReply::metaDataChanged, this, &UserPictureResponse::checkAnnouncedSize);
         connect(m_reply, &QNetworkReply::readyRead, this, &UserPictureResponse::read);
         connect(m_reply, &QNetworkReply::finished, this, &UserPictureResponse::complete);
+        QTimer::singleShot(timeLimitMs, m_reply, [this, timeLimitMs] { refuseAsTooSlow(timeLimitMs); });
     }
 
     QQuickTextureFactory* textureFactory() const override
@@ -74,6 +77,17 @@ private:
         m_reply->abort();
     }
 
+    void refuseAsTooSlow(int timeLimitMs)
+    {
+        if (m_reply->isFinished())
+            return;
+        m_error = QStringLiteral("UserPictureProvider: the picture at %1 was not complete within %2 s")
+                      .arg(m_reply->url().toString())
+                      .arg(timeLimitMs / 1000.0);
+        m_data.clear();
+        m_reply->abort();
+    }
+
     void complete()
     {
         read();
@@ -106,8 +120,13 @@ private:
 
 } // namespace
 
+UserPictureProvider::UserPictureProvider(int timeLimitMs)
+    : m_timeLimitMs(timeLimitMs)
+{
+}
+
 QQuickImageResponse* UserPictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
     Q_UNUSED(requestedSize)
-    return new UserPictureResponse(QUrl(QUrl::fromPercentEncoding(id.toUtf8()), QUrl::StrictMode));
+    return new UserPictureResponse(QUrl(QUrl::fromPercentEncoding(id.toUtf8()), QUrl::StrictMode), m_timeLimitMs);
 }

@@ -215,17 +215,48 @@ function duplicateCurrentLevel(e, newLevelProperties) {
         e.newLevelFinished(false)
 }
 
-// Text values of another player's item JSON that would name a file outside the game's
-// folders: a scheme or resource prefix, an absolute or drive path, a backslash or "..".
-function leavesGameFolders(text) {
-    return /^[A-Za-z][A-Za-z0-9+.\-]*:\//.test(text) || /^(qrc|assets|file):/i.test(text) || /^:\//.test(text)
-            || text.charAt(0) === "/" || text.indexOf("\\") >= 0 || /(^|\/)\.\.(\/|$)/.test(text)
+// Another player's text with its percent escapes undone until none is left, as a
+// reader of addresses may undo them ("%252e" becomes "%2e" and then ".").
+function percentDecoded(text) {
+    var decoded = text
+    var previous
+    do {
+        previous = decoded
+        decoded = decoded.replace(/%([0-9A-Fa-f]{2})/g, function (escape, hex) {
+            return String.fromCharCode(parseInt(hex, 16))
+        })
+    } while (decoded !== previous)
+    return decoded
 }
 
-// Whether another player's value may be set: texts that leave the game's folders are
+// Texts of another player's item JSON that would name something outside the game's
+// folders, read with their escapes undone: an address with a scheme (a colon followed
+// by a space is text; a resource, file or data address whatever follows), an absolute
+// or drive path, a backslash or "..".
+function textLeavesGameFolders(text) {
+    var decoded = percentDecoded(text)
+    return /^[A-Za-z][A-Za-z0-9+.\-]*:(?!\s)/.test(decoded) || /^(qrc|assets|file|data):/i.test(decoded)
+            || /^:\//.test(decoded) || decoded.charAt(0) === "/" || decoded.indexOf("\\") >= 0
+            || /(^|\/)\.\.([\/?#]|$)/.test(decoded)
+}
+
+// Whether a value, or any text inside a list or map of it, leaves the game's folders.
+function leavesGameFolders(value) {
+    var pending = [value]
+    while (pending.length > 0) {
+        var next = pending.pop()
+        if (typeof next === "string" && textLeavesGameFolders(next))
+            return true
+        if (next !== null && typeof next === "object")
+            Object.keys(next).forEach(function (key) { pending.push(next[key]) })
+    }
+    return false
+}
+
+// Whether another player's value may be set: values that leave the game's folders are
 // dropped with a warning naming where they came from.
 function isSafeCommunityValue(value, part, name) {
-    if (typeof value !== "string" || !leavesGameFolders(value))
+    if (!leavesGameFolders(value))
         return true
     console.debug("WARNING: LevelEditor: a path outside the game's folders in " + part + " is dropped:", name, value)
     return false

@@ -1,6 +1,7 @@
 // The provider of the round user pictures: only http and https addresses are fetched,
 // a picture larger than the limit is refused whether its size is announced or not, a
-// reply that never ends is cut off at the limit, and a cancelled request finishes.
+// reply that never ends is cut off at the limit, a reply that trickles is cut off at the
+// time limit, and a cancelled request finishes.
 #include "loopbackhttpserver.h"
 #include "runtime/gamenetwork/userpictureprovider.h"
 
@@ -74,11 +75,16 @@ class tst_UserPictureProvider : public QObject
     UserPictureProvider m_provider;
     QTemporaryDir m_dir;
 
-    // Asks for the picture of `address` and waits until the answer is complete.
-    std::unique_ptr<QQuickImageResponse> fetch(const QString& address)
+    static std::unique_ptr<QQuickImageResponse> ask(UserPictureProvider& provider, const QString& address)
     {
-        std::unique_ptr<QQuickImageResponse> response(
-            m_provider.requestImageResponse(QString::fromUtf8(QUrl::toPercentEncoding(address)), QSize()));
+        return std::unique_ptr<QQuickImageResponse>(
+            provider.requestImageResponse(QString::fromUtf8(QUrl::toPercentEncoding(address)), QSize()));
+    }
+
+    // Asks for the picture of `address` and waits until the answer is complete.
+    std::unique_ptr<QQuickImageResponse> fetch(const QString& address, UserPictureProvider* provider = nullptr)
+    {
+        auto response = ask(provider ? *provider : m_provider, address);
         QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
         if (!finished.wait(20000))
             qWarning() << "no answer for" << address;
@@ -170,11 +176,22 @@ private slots:
         QVERIFY(endless.sent() < 4 * UserPictureProvider::maximumBytes);
     }
 
+    // A picture sent one byte a second would take about a minute: with a time limit of a
+    // second it fails long before, although data keeps coming.
+    void tricklingReplyIsCutOffAtTheTimeLimit()
+    {
+        m_server.setResponse(QStringLiteral("/trickling.ppm"), ScriptedResponse::text(200, smallPicture).trickled(1000));
+        UserPictureProvider provider(1000);
+        const auto response = fetch(m_server.url(QStringLiteral("/trickling.ppm")).toString(), &provider);
+        QVERIFY(imageOf(*response).isNull());
+        QVERIFY2(response->errorString().contains(QLatin1String("not complete within 1 s")),
+                 qPrintable(response->errorString()));
+    }
+
     void cancelledRequestFinishes()
     {
         m_server.setResponse(QStringLiteral("/slow.ppm"), ScriptedResponse::text(200, smallPicture).trickled(1000));
-        std::unique_ptr<QQuickImageResponse> response(m_provider.requestImageResponse(
-            QString::fromUtf8(QUrl::toPercentEncoding(m_server.url(QStringLiteral("/slow.ppm")).toString())), QSize()));
+        const auto response = ask(m_provider, m_server.url(QStringLiteral("/slow.ppm")).toString());
         QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
         QVERIFY(m_server.waitForRequests(1, 10000));
         response->cancel();

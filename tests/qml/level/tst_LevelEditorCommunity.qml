@@ -348,6 +348,15 @@ TestCase {
             {"tag": "image provider", "picture": "image://imageasset/sign.png", "kept": false},
             {"tag": "absolute", "picture": "/etc/passwd", "kept": false},
             {"tag": "parent folder", "picture": "../../sign.png", "kept": false},
+            {"tag": "escaped parent folders", "picture": "img/%2e%2e/%2E%2E/%2e%2e/sign.png", "kept": false},
+            {"tag": "twice escaped parent folders", "picture": "img/%252e%252e/%252e%252e/sign.png", "kept": false},
+            {"tag": "escaped absolute", "picture": "%2fetc%2fpasswd", "kept": false},
+            {"tag": "escaped backslash", "picture": "img%5c..%5csign.png", "kept": false},
+            {"tag": "parent folder and query", "picture": "..?sign.png", "kept": false},
+            {"tag": "data", "picture": "data:image/png;base64,iVBORw0KGgo=", "kept": false},
+            {"tag": "data after a space", "picture": "data: image/png;base64,iVBORw0KGgo=", "kept": false},
+            {"tag": "escaped data", "picture": "data%3aimage/png;base64,iVBORw0KGgo=", "kept": false},
+            {"tag": "other scheme", "picture": "javascript:void(0)", "kept": false},
         ]
     }
 
@@ -362,6 +371,11 @@ TestCase {
         compare(String(sign.picture), data.kept ? data.picture : "")
         compare(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0),
                 !data.kept)
+        // Saved as the player's own level, the sign keeps only what it was given.
+        editor.saveCurrentLevel()
+        const saved = authorDatabase.getValue(String(editor.currentLevelId))
+        const signs = Object.values(saved.entityData).filter(entity => entity.entityType === "sign")
+        compare(signs.map(entity => entity.picture), [data.kept ? data.picture : ""])
     }
 
     function test_community_component_values_stay_inside_the_game() {
@@ -371,10 +385,17 @@ TestCase {
                                               "file": "file:///etc/passwd", "resource": "qrc:/qml/Main.qml",
                                               "resourcePath": ":/qml/Main.qml", "web": "http://127.0.0.1:1/car.png",
                                               "up": "../../car.png", "inner": "img/../../car.png",
-                                              "absolute": "/etc/passwd", "windows": "C:/car.png", "back": "img\\car.png"},
+                                              "absolute": "/etc/passwd", "windows": "C:/car.png", "back": "img\\car.png",
+                                              "escapedUp": "img/%2e%2e/%2e%2e/car.png",
+                                              "twiceEscapedUp": "img/%252e%252E/%252e%252e/car.png",
+                                              "data": "data:image/png;base64,iVBORw0KGgo=",
+                                              "frames": ["img/car.png", "img%2f..%2f..%2fcar.png"],
+                                              "looks": {"body": "img/car.png", "wheel": "file:///etc/passwd"},
+                                              "spaced": "img/my%20car.png", "wheels": ["img/wheel.png"]},
                                       "broken": 5}})})
         editor.loadSingleLevel(showPage(levelId))
-        compare(itemEditorStandIn.loadedMap, {"car": {"image": "img/car.png", "label": "Note: fast", "speed": 3}})
+        compare(itemEditorStandIn.loadedMap, {"car": {"image": "img/car.png", "label": "Note: fast", "speed": 3,
+                                                      "spaced": "img/my%20car.png", "wheels": ["img/wheel.png"]}})
         verify(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0))
     }
 
