@@ -133,6 +133,41 @@ class CloudRestTest(EmulatorCase):
         self.assertEqual(seen, [i["id"] for i in self.issues])
         self.assertJiraError(self.search({"jql": "project = DEMO", "nextPageToken": "bogus"}), 400)
 
+    def test_search_lags_behind_worklog_writes_unless_it_reconciles_the_issue(self):
+        # The clock stands still: the lag ends only when the test moves the clock on.
+        self.control("POST", "clock", {"now": "2024-06-03T10:00:00.000+0000"})
+        issue = self.issues[0]
+        worklogs = "/rest/api/2/issue/%s/worklog" % issue["id"]
+
+        def shown(**extra):
+            found = self.search(dict({"jql": "id = %s" % issue["id"], "fields": ["timespent", "updated"],
+                                      "expand": "renderedFields"}, **extra)).json["issues"][0]
+            return found["fields"]["timespent"], found["renderedFields"]["timespent"], found["fields"]["updated"]
+
+        before = shown()
+        self.control("POST", "clock", {"advance": MINUTE})
+        worklog = self.api("POST", worklogs, {"timeSpentSeconds": 3600}).json
+        after = (3600, "1h", "2024-06-03T12:01:00.000+0200")
+        self.assertEqual(shown(), before)
+        for reconcile in ([int(issue["id"])], [issue["id"], 1]):
+            self.assertEqual(shown(reconcileIssues=reconcile), after)
+        self.assertEqual(self.api("GET", "/rest/api/3/search/jql?jql=id=%s&fields=timespent&reconcileIssues=%s"
+                                  % (issue["id"], issue["id"])).json["issues"][0]["fields"]["timespent"], 3600)
+        self.control("POST", "clock", {"advance": 4999})
+        self.assertEqual(shown(), before)
+        self.control("POST", "clock", {"advance": 1})
+        self.assertEqual(shown(), after)
+        # Each write starts the lag again, from the values before it; a lag set to 0 catches up at once.
+        self.api("PUT", worklogs + "/" + worklog["id"], {"timeSpentSeconds": 1800})
+        self.assertEqual(shown(), after)
+        self.control("POST", "searchLag", {"ms": 0})
+        self.api("DELETE", worklogs + "/" + worklog["id"])
+        self.assertEqual(shown()[:2], (None, None))
+        for bad in ([1] * 51, ["DEMO-1"], "nope", [True]):
+            with self.subTest(reconcileIssues=bad):
+                self.assertJiraError(self.search({"jql": "project = DEMO", "reconcileIssues": bad}), 400)
+        self.assertEqual(self.call("POST", "/_emulator/searchLag", {"ms": -1}, auth=False).status, 400)
+
     def test_jql_clauses_and_errors(self):
         first, second, third = (i["id"] for i in self.issues)
         self.control("POST", "seed", {"history": [{"user": "ann", "issue": third, "lastViewed": self.now},

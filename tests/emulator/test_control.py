@@ -41,14 +41,21 @@ class ControlTest(EmulatorCase):
         self.assertEqual(self.call("GET", MYSELF).headers["Retry-After"], "7")
 
     def test_rate_limits_name_their_wait_or_none_and_can_refuse_early_retries(self):
-        cases = [({}, "5"), ({"retryAfter": None}, None), ({"retryAfter": 300}, "300")]
-        for extra, header in cases:
+        # Jira Cloud names the time its quota resets to the minute, rounded up.
+        self.control("POST", "clock", {"now": "2024-01-02T03:04:05.000+0000"})
+        cases = [({}, "5", None), ({"retryAfter": None}, None, None), ({"retryAfter": 300}, "300", None),
+                 ({"retryAfter": None, "rateLimitReset": 600}, None, "2024-01-02T03:15Z"),
+                 ({"retryAfter": 60, "rateLimitReset": 3535}, "60", "2024-01-02T04:03Z"),
+                 ({"status": 503, "rateLimitReset": 0}, "5", "2024-01-02T03:05Z")]
+        for extra, header, reset in cases:
             with self.subTest(extra=extra):
-                self.control("POST", "faults", dict(extra, endpoint=MYSELF, status=429))
+                self.control("POST", "faults", dict(dict(endpoint=MYSELF, status=429), **extra))
                 reply = self.call("GET", MYSELF)
-                self.assertJiraError(reply, 429)
-                self.assertEqual(reply.headers["Retry-After"], header)
+                self.assertJiraError(reply, extra.get("status", 429))
+                self.assertEqual((reply.headers["Retry-After"], reply.headers["X-RateLimit-Reset"]), (header, reset))
                 self.assertEqual(self.call("GET", MYSELF).status, 200)
+        self.control("POST", "faults", {"endpoint": MYSELF, "status": 500, "rateLimitReset": 60})
+        self.assertIsNone(self.call("GET", MYSELF).headers["X-RateLimit-Reset"])
         # A retry before the named wait is over is refused again, with the wait that is left; other calls pass.
         self.control("POST", "clock", {"now": "2024-01-02T03:04:05.000+0000"})
         self.control("POST", "faults", {"endpoint": MYSELF, "status": 429, "retryAfter": 120, "refuseEarly": True})
@@ -60,14 +67,26 @@ class ControlTest(EmulatorCase):
         self.assertEqual(self.call("GET", "/rest/api/2/filter/favourite").status, 200)
         self.control("POST", "clock", {"advance": 500})
         self.assertEqual(self.call("GET", MYSELF).status, 200)
+        # Refused again until the quota resets, with the same time and no named wait where the first named none.
+        self.control("POST", "faults", {"endpoint": MYSELF, "status": 429, "retryAfter": None, "rateLimitReset": 600,
+                                        "refuseEarly": True})
+        self.call("GET", MYSELF)
+        self.control("POST", "clock", {"now": "2024-01-02T03:16:59.000+0000"})
+        early = self.call("GET", MYSELF)
+        self.assertJiraError(early, 429)
+        self.assertEqual((early.headers["Retry-After"], early.headers["X-RateLimit-Reset"]),
+                         (None, "2024-01-02T03:17Z"))
+        self.control("POST", "clock", {"advance": 1000})
+        self.assertEqual(self.call("GET", MYSELF).status, 200)
         # Clearing the faults ends a wait as well.
         self.control("POST", "faults", {"endpoint": MYSELF, "status": 503, "retryAfter": 60, "refuseEarly": True})
         self.assertEqual(self.call("GET", MYSELF).status, 503)
         self.control("DELETE", "faults")
         self.assertEqual(self.call("GET", MYSELF).status, 200)
         for bad in ("soon", -1, True):
-            self.assertEqual(self.call("POST", "/_emulator/faults", {"endpoint": MYSELF, "status": 429,
-                                                                     "retryAfter": bad}, auth=False).status, 400)
+            for name in ("retryAfter", "rateLimitReset"):
+                self.assertEqual(self.call("POST", "/_emulator/faults", {"endpoint": MYSELF, "status": 429,
+                                                                         name: bad}, auth=False).status, 400)
 
     def test_drop_malformed_and_latency_faults(self):
         self.control("POST", "faults", {"endpoint": MYSELF, "fault": "drop"})

@@ -1,8 +1,9 @@
 import QtQuick
 import Daxum
+import "../logic/jiratime.mjs" as JiraTime
 
 // Says that Jira asked to be left alone for a while (a rate limit) and when it is
-// asked again; shown only while a request waits for that.
+// asked again; shown only during such a wait.
 Rectangle {
     id: notice
 
@@ -14,11 +15,6 @@ Rectangle {
     height: visible ? noticeText.implicitHeight + dp(16) : 0
     color: viewHelper.jiraYellow
 
-    // "1:05" for 65 seconds.
-    function waitText(seconds) {
-        return Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0")
-    }
-
     AppText {
         id: noticeText
         objectName: "rateLimitText"
@@ -28,6 +24,6 @@ Rectangle {
         wrapMode: Text.WordWrap
         font.pixelSize: sp(14)
         color: viewHelper.jiraNeutral
-        text: qsTr("Jira asked to wait: trying again in %1").arg(notice.waitText(notice.seconds))
+        text: qsTr("Jira asked to wait: trying again in %1").arg(JiraTime.waitText(notice.seconds))
     }
 }

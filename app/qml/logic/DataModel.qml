@@ -29,7 +29,7 @@ Item {
     // Longest time without data before a request to Jira fails (milliseconds).
     property int requestTimeout: 30000
     // Seconds until Jira, which asked to be left alone for a while (a rate limit), is
-    // asked again; 0 while nothing waits.
+    // asked again; 0 while there is no such wait.
     readonly property int rateLimitWaitSeconds: Math.max(_basicAuthClient.waitSecondsLeft, _oauthClient.waitSecondsLeft)
     // Added to the system time where the clients time those waits (tests move it on).
     property real rateLimitClockOffset: 0
@@ -250,6 +250,7 @@ Item {
         model: dataModel
         searchEndpoint: _basicAuthClient.signedIn ? _basicAuthClient.searchEndpoint : _oauthClient.searchEndpoint
         onServerSearchRemoved: _basicAuthClient.searchRemoved(cacheStorage)
+        onCloudSearchMissing: _basicAuthClient.cloudSearchMissing(cacheStorage)
     }
 
     JsonListModel {

@@ -10,7 +10,8 @@ QtObject {
 
     required property var model
     // "/rest/api/3/search/jql" on Jira Cloud, "/rest/api/2/search" on Jira Server.
-    property string searchEndpoint: "/rest/api/3/search/jql"
+    property string searchEndpoint: cloudSearchEndpoint
+    readonly property string cloudSearchEndpoint: "/rest/api/3/search/jql"
     readonly property string serverSearchEndpoint: "/rest/api/2/search"
     readonly property color starColor: typeof viewHelper !== "undefined" && viewHelper ? viewHelper.jiraYellow : "#FFAB00"
     // Upper bound of pages read for one query.
@@ -25,14 +26,22 @@ QtObject {
 
     // The Server search answered that it is gone (410): the site is Jira Cloud.
     signal serverSearchRemoved()
+    // The Cloud search is not there (404): the site is a Jira Server, whatever it said.
+    signal cloudSearchMissing()
 
     onSearchEndpointChanged: issuePageSize = largestIssuePage
 
     // Every page of a JQL search: nextPageToken on Jira Cloud, startAt on Jira Server.
     // callback(success, issues, response, err). With a pageSize, pages of that many
     // issues are asked for (Jira's default otherwise), at most what the site allows,
-    // which issuePageSize learns.
-    function search(jql, callback, pageSize) {
+    // which issuePageSize learns. Jira Cloud's search shows the issues of reconcileIds
+    // as they are now, not as its index may still have them.
+    function search(jql, callback, pageSize, reconcileIds) {
+        _search(jql, callback, pageSize, reconcileIds || [], false)
+    }
+
+    // switched: the site's other search was tried already.
+    function _search(jql, callback, pageSize, reconcileIds, switched) {
         const collected = []
         const endpoint = searchEndpoint
         const page = (pageIndex, cursor) => {
@@ -45,13 +54,12 @@ QtObject {
                 body.startAt = cursor.startAt
             if (pageSize > 0)
                 body.maxResults = pageSize
+            if (reconcileIds.length > 0 && endpoint === cloudSearchEndpoint)
+                body.reconcileIssues = reconcileIds.map(Number)
             model.doRequest("POST", endpoint, body, (status, response, err) => {
-                if (status === 410 && endpoint === serverSearchEndpoint && pageIndex === 0) {
-                    serverSearchRemoved()
-                    if (searchEndpoint !== endpoint) {
-                        search(jql, callback, pageSize)
-                        return
-                    }
+                if (pageIndex === 0 && !switched && _searchSwitched(status, endpoint)) {
+                    _search(jql, callback, pageSize, reconcileIds, true)
+                    return
                 }
                 const result = status === 200 ? JiraReplies.searchPage(response) : null
                 if (!result) {
@@ -74,6 +82,18 @@ QtObject {
         page(0, {})
     }
 
+    // Whether the first reply of a search says the site has the other search, which is
+    // now the one to use: the Server search gone (410) or the Cloud search missing (404).
+    function _searchSwitched(status, endpoint) {
+        if (status === 410 && endpoint === serverSearchEndpoint)
+            serverSearchRemoved()
+        else if (status === 404 && endpoint === cloudSearchEndpoint)
+            cloudSearchMissing()
+        else
+            return false
+        return searchEndpoint !== endpoint
+    }
+
     // The page size a reply shows the site allows: Jira Server says it in maxResults,
     // Jira Cloud gives fewer issues than asked for on a page that is not the last.
     function _allowedPageSize(asked, response, result) {
@@ -86,7 +106,8 @@ QtObject {
     }
 
     // callback(success, issues, err); no request when no valid id or key is given.
-    function loadIssues(issueIds, issueKeys, callback) {
+    // reconcile: their worklogs were just written, which Jira Cloud's search may not show yet.
+    function loadIssues(issueIds, issueKeys, callback, reconcile) {
         const jql = Jql.issueQuery(issueIds, issueKeys)
         if (jql === "") {
             if (callback)
@@ -100,7 +121,12 @@ QtObject {
             }
             if (callback)
                 callback(success, success ? issues : response, err)
-        }, issuePageSize)
+        }, issuePageSize, reconcile ? Jql.validIds(issueIds) : [])
+    }
+
+    // An issue after a write of its worklogs, with the time spent as it is now.
+    function reloadWrittenIssue(issueId) {
+        loadIssues([issueId], [], null, true)
     }
 
     // The valid ids among `ids` that are neither cached nor in `asked` (an object used

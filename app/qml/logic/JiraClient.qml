@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import "jiratime.mjs" as JiraTime
 
 // What both Jira clients share: building, signing and counting one request, and
 // waiting out rate limits.
@@ -10,10 +11,12 @@ QtObject {
     required property var model
     // Prefix of the request and reply lines in the log.
     property string logName: "REQUEST"
-    // A rate-limited or unavailable Jira names its wait (Retry-After); one that names
-    // none is asked again after a wait that doubles from firstRetryWaitSeconds. A wait
-    // longer than maximumWaitSeconds is not waited for: the request fails. One request is
-    // asked again at most maximumRateLimitRetries times.
+    // A rate-limited or unavailable Jira names its wait (Retry-After, or the time its
+    // quota resets: X-RateLimit-Reset); one that names none is asked again after a wait
+    // that doubles from firstRetryWaitSeconds. One request is asked again at most
+    // maximumRateLimitRetries times. A wait longer than maximumWaitSeconds is not waited
+    // for but kept: the request fails, and so does every request of this client until the
+    // wait is over, at once and without being sent, since Jira would refuse it again.
     property int maximumWaitSeconds: 300
     property int firstRetryWaitSeconds: 5
     property int maximumRateLimitRetries: 3
@@ -24,8 +27,10 @@ QtObject {
     property int waitSecondsLeft: 0
     // Added to the system time wherever the client reads it (tests move it forward).
     property real clockOffset: 0
-    // What waits for waitingUntil: functions, each counted as a request in flight.
+    // What waits for waitingUntil: {call, action}, each counted as a request in flight.
     property var _waiting: []
+    // Whether the wait is one kept past maximumWaitSeconds.
+    property bool _waitKept: false
 
     property Timer _waitTimer: Timer {
         repeat: false
@@ -92,14 +97,17 @@ QtObject {
         return Date.now() + clockOffset
     }
 
-    // Runs action now, or once the wait Jira asked for is over.
-    function whenNotWaiting(action) {
+    // Runs action now, or once the wait Jira asked for is over; during a kept wait the
+    // call fails instead, on the next turn of the event loop.
+    function whenNotWaiting(call, action) {
         if (waitingUntil === 0) {
             action()
             return
         }
         model._countRequest()
-        _waiting.push(action)
+        _waiting.push({ call: call, action: action })
+        if (_waitKept)
+            Qt.callLater(_failWaiting)
     }
 
     // A rate-limited or unavailable Jira (429, 503): resend() is called once its wait is
@@ -109,29 +117,65 @@ QtObject {
         if (res.status !== 429 && res.status !== 503)
             return false
         const retries = call.rateLimitRetries || 0
-        const named = _retryAfterSeconds(res)
+        const named = _namedWaitSeconds(res)
         const seconds = named !== null ? named : firstRetryWaitSeconds * Math.pow(2, retries)
-        if (retries >= maximumRateLimitRetries || seconds > maximumWaitSeconds) {
+        if (seconds > maximumWaitSeconds) {
+            console.debug("Rate limited", call.endpoint, "for", seconds, "s; no request before then")
+            _keepWait(seconds)
+            return false
+        }
+        if (retries >= maximumRateLimitRetries) {
             console.debug("Rate limited", call.endpoint, "for", seconds, "s; not asking again")
             return false
         }
         call.rateLimitRetries = retries + 1
         console.debug("Rate limited, asking again for", call.endpoint, "in", seconds, "s")
         waitingUntil = Math.max(waitingUntil, now() + seconds * 1000)
-        whenNotWaiting(resend)
+        whenNotWaiting(call, resend)
         _checkWait()
         return true
     }
 
-    // Retry-After in seconds or as an HTTP date; null when the reply names no wait.
-    function _retryAfterSeconds(res) {
-        const headers = res.header || res.headers || {}
-        const named = headers["retry-after"] !== undefined ? headers["retry-after"] : headers["Retry-After"]
-        const text = named === undefined || named === null ? "" : String(named).trim()
-        if (/^\d+$/.test(text))
-            return Number(text)
-        const date = Date.parse(text)
-        return isNaN(date) ? null : Math.max(0, Math.ceil((date - now()) / 1000))
+    // Nothing is sent until the wait is over; what waits already fails.
+    function _keepWait(seconds) {
+        waitingUntil = Math.max(waitingUntil, now() + seconds * 1000)
+        _waitKept = true
+        _checkWait()
+        Qt.callLater(_failWaiting)
+    }
+
+    // During a kept wait, what waits fails with the notice of when Jira is asked again.
+    function _failWaiting() {
+        if (!_waitKept)
+            return
+        const waiting = _waiting
+        _waiting = []
+        for (const entry of waiting) {
+            model._uncountRequest()
+            const error = new Error(qsTranslate("RateLimitNotice", "Jira asked to wait: trying again in %1")
+                                    .arg(JiraTime.waitText(waitSecondsLeft)))
+            error.status = 429
+            entry.call.callback(429, undefined, error)
+        }
+    }
+
+    // The wait a reply names, in seconds: Retry-After (seconds or an HTTP date), else the
+    // time Jira Cloud's quota resets (X-RateLimit-Reset, ISO 8601); null for none.
+    function _namedWaitSeconds(res) {
+        const retryAfter = _header(res, "retry-after")
+        if (/^\d+$/.test(retryAfter))
+            return Number(retryAfter)
+        let until = Date.parse(retryAfter)
+        if (isNaN(until))
+            until = JiraTime.parseJiraDate(_header(res, "x-ratelimit-reset")).getTime()
+        return isNaN(until) ? null : Math.max(0, Math.ceil((until - now()) / 1000))
+    }
+
+    // A reply header's text (the request kit names headers in lower case), trimmed; ""
+    // when it is not there.
+    function _header(res, name) {
+        const value = (res.header || {})[name]
+        return value === undefined || value === null ? "" : String(value).trim()
     }
 
     // Once the wait is over, everything that waited goes, in the order it came.
@@ -145,11 +189,12 @@ QtObject {
         }
         waitingUntil = 0
         waitSecondsLeft = 0
+        _waitKept = false
         const waiting = _waiting
         _waiting = []
-        for (const action of waiting) {
+        for (const entry of waiting) {
             model._uncountRequest()
-            action()
+            entry.action()
         }
     }
 
@@ -165,6 +210,7 @@ QtObject {
         _waiting = []
         waitingUntil = 0
         waitSecondsLeft = 0
+        _waitKept = false
         _waitTimer.stop()
     }
 }

@@ -46,7 +46,7 @@ JiraClient {
 
     function request(method, endpoint, body, callback) {
         const call = { method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false }
-        whenNotWaiting(() => _perform(call))
+        whenNotWaiting(call, () => _perform(call))
     }
 
     function _perform(call) {

@@ -13,7 +13,7 @@ JiraClient {
 
     function request(method, endpoint, body, callback) {
         const call = { method: method, endpoint: endpoint, body: body, callback: callback }
-        whenNotWaiting(() => _performWhileSignedIn(call))
+        whenNotWaiting(call, () => _performWhileSignedIn(call))
     }
 
     // Rate limits are waited out; a request whose wait outlasts the sign-in is dropped.
@@ -51,6 +51,15 @@ JiraClient {
     function searchRemoved(cache) {
         console.debug("The Jira Server search is gone; searching as on Jira Cloud")
         _setDeploymentType(cache, "Cloud")
+    }
+
+    // The Cloud search is not there (404): this Jira called itself Cloud (a proxy, or a
+    // misreport) but is a Jira Server.
+    function cloudSearchMissing(cache) {
+        if (!jiraCloud)
+            return
+        console.debug("The Jira Cloud search is not there; searching as on Jira Server")
+        _setDeploymentType(cache, "Server")
     }
 
     function _setDeploymentType(cache, type) {

@@ -214,7 +214,7 @@ QtObject {
     function _saved(tempId, issueId, worklog) {
         _endSave(tempId)
         removeRunningWorklog(tempId)
-        queries.loadIssues([issueId], [], null)
+        queries.reloadWrittenIssue(issueId)
         model.worklogSaved(tempId, worklog)
     }
 
@@ -298,7 +298,7 @@ QtObject {
             model.createWorklogFailed(tempId, response, err)
             return
         }
-        queries.loadIssues([issueId], [], null)
+        queries.reloadWrittenIssue(issueId)
         model.worklogCreated(tempId, response)
     }
 
@@ -318,7 +318,7 @@ QtObject {
                 return
             }
             model.scheduleModelRefresh()
-            queries.loadIssues([issueId], [], null)
+            queries.reloadWrittenIssue(issueId)
             model.worklogUpdated(worklogId, response)
         })
     }
@@ -334,7 +334,7 @@ QtObject {
                                 model.worklogDeleted(worklogId, response)
                                 return
                             }
-                            queries.loadIssues([issueId], [], null)
+                            queries.reloadWrittenIssue(issueId)
                             model.deleteWorklogFailed(response, model.replyError(status, err))
                         })
     }

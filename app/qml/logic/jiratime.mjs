@@ -17,6 +17,11 @@ export function parseJiraDate(text) {
     return new Date(fixed)
 }
 
+// A wait in minutes and seconds: "1:05" for 65 seconds.
+export function waitText(seconds) {
+    return Math.floor(seconds / 60) + ":" + pad(seconds % 60, 2)
+}
+
 export function localTime(date) {
     return pad(date.getHours(), 2) + ":" + pad(date.getMinutes(), 2)
 }

@@ -72,6 +72,27 @@ WexaTestCase {
         tryCompare(model.worklogs, "count", 4)
     }
 
+    // A Jira Server that says it is Jira Cloud (a proxy, or a misreport) has no Cloud
+    // search: its 404 turns the client back to the Server search, once, and for good.
+    function test_serverCallingItselfCloudSearchesAsServer() {
+        fault("/rest/api/2/serverInfo", 200, 1, { body: { deploymentType: "Cloud", versionNumbers: [9, 12, 2] } })
+        createModel()
+        signIn()
+        waitForIssues(["DEMO-1", "DEMO-2"])
+        compare(store.getValue("jiraDeploymentType"), "Server")
+        const cloudSearches = requests("/rest/api/3/search/jql").map(entry => entry.status)
+        verify(cloudSearches.length > 0 && cloudSearches.every(status => status === 404), JSON.stringify(cloudSearches))
+        verify(requests("/rest/api/2/search").every(entry => entry.status === 200))
+        model.destroy()
+        createModel()
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        clearRequests()
+        dispatcher.loadIssue(issueId("DEMO-3"))
+        waitForEvent("issueLoaded")
+        compare(requests("/rest/api/3/search/jql").length, 0)
+        compare(requests("/rest/api/2/search").length, 1)
+    }
+
     // 429 and 503 are waited out as Retry-After says, three times at most; the caller
     // hears only the last reply, and the request counts as under way throughout.
     function test_rateLimits_data() {
@@ -108,14 +129,18 @@ WexaTestCase {
     }
 
     // A rate limit is waited out as long as Jira asks, also past a minute, and shown
-    // meanwhile; one without a named wait is asked again after a few seconds; a wait of
-    // more than a few minutes is not waited for. The client's clock is moved forward
-    // instead of waiting; the emulator refuses a retry that comes before the wait is over.
+    // meanwhile; one without a named wait is asked again after a few seconds, one that
+    // names when its quota resets then. A wait of more than a few minutes is kept instead:
+    // the request fails, and every request until the wait is over fails at once, unsent,
+    // saying when Jira is asked again. The client's clock is moved forward instead of
+    // waiting; the emulator refuses a request that comes before the wait is over.
     function test_rateLimitWaits_data() {
         return [
             { tag: "two minutes", retryAfter: 120, waits: 120 },
             { tag: "no wait named", retryAfter: null, waits: 5 },
-            { tag: "an hour", retryAfter: 3600, waits: 0 }
+            { tag: "quota reset in two minutes", retryAfter: null, reset: 120, waits: 120 },
+            { tag: "an hour", retryAfter: 3600, waits: 3600, kept: true },
+            { tag: "quota reset in an hour", retryAfter: null, reset: 3600, waits: 3600, kept: true }
         ]
     }
 
@@ -123,24 +148,34 @@ WexaTestCase {
         createModel()
         signIn()
         tryCompare(model, "loading", false, 15000)
-        const start = emulator.control("POST", "clock", { now: new Date().toISOString() }).now
+        // Jira names its quota's reset to the minute: both clocks start at a whole minute.
+        const start = Math.ceil(Date.now() / 60000) * 60000
+        emulator.control("POST", "clock", { now: new Date(start).toISOString() })
+        model.rateLimitClockOffset = start - Date.now()
         clearRequests()
         events = []
-        fault("/rest/api/2/search", 429, 1, { retryAfter: data.retryAfter, refuseEarly: true })
+        fault("/rest/api/2/search", 429, 1, { retryAfter: data.retryAfter, rateLimitReset: data.reset,
+                                              refuseEarly: true })
         dispatcher.loadIssue(issueId("DEMO-1"))
-        if (data.waits === 0) {
-            waitForEvent("loadIssueFailed")
-            compare(model.rateLimitWaitSeconds, 0)
-            compare(requests("/rest/api/2/search").length, 1)
-            return
-        }
         tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait is shown")
         verify(model.rateLimitWaitSeconds <= data.waits && model.rateLimitWaitSeconds > data.waits - 30,
                model.rateLimitWaitSeconds + " s")
-        compare(model.loading, true)
+        if (data.kept) {
+            waitForEvent("loadIssueFailed")
+            tryCompare(model, "loading", false)
+            dispatcher.queryIssues("project = DEMO")
+            const refused = waitForEvent("queryIssuesFailed").args[2]
+            compare(viewHelper.errorText(refused).replace(/\d+:\d\d$/, "m:ss"), "Jira asked to wait: trying again in m:ss")
+            compare(requests("/rest/api/2/search").length, 1)
+            verify(model.rateLimitWaitSeconds > data.waits - 30, model.rateLimitWaitSeconds + " s")
+        } else {
+            compare(model.loading, true)
+        }
         // Jira's clock and the client's move on by the wait: the request goes again, once.
         emulator.control("POST", "clock", { now: new Date(start + data.waits * 1000).toISOString() })
         model.rateLimitClockOffset += data.waits * 1000
+        if (data.kept)
+            dispatcher.loadIssue(issueId("DEMO-1"))
         waitForEvent("issueLoaded")
         compare(model.rateLimitWaitSeconds, 0)
         compare(requests("/rest/api/2/search").map(entry => entry.status), [429, 200])

@@ -361,9 +361,9 @@ WexaTestCase {
 
     function test_actions_data() {
         return [
-            { tag: "create", action: "create", success: "worklogCreated" },
+            { tag: "create", action: "create", success: "worklogCreated", spent: 2100 },
             { tag: "create fails", action: "create", fault: 400, failure: "createWorklogFailed" },
-            { tag: "update", action: "update", success: "worklogUpdated" },
+            { tag: "update", action: "update", success: "worklogUpdated", spent: 1200 },
             { tag: "update fails", action: "update", fault: 500, failure: "updateWorklogFailed" },
             { tag: "delete", action: "delete", success: "worklogDeleted" },
             { tag: "delete of a gone worklog", action: "delete", fault: 404, success: "worklogDeleted" },
@@ -371,10 +371,13 @@ WexaTestCase {
         ]
     }
 
+    // Jira Cloud's search shows an issue as before a write for a while (here as long as
+    // the test takes): the issue reloaded after a write shows the time spent as it is now.
     function test_actions(data) {
         createModel()
         signIn()
         tryCompare(model.worklogs, "count", 3)
+        emulator.control("POST", "searchLag", { ms: hour })
         const demo2 = issueId("DEMO-2")
         const worklogId = seeded.worklogs[2]
         const started = jiraTime(new Date(Date.now() - 2 * hour))
@@ -405,6 +408,10 @@ WexaTestCase {
             compare(saved()[reply.id].comment, "meeting")
             tryVerify(() => model.worklogsModel.some(row => row.id === reply.id && row.timeSpentSeconds === 1200))
             compare(model.worklogsModel.length, data.action === "create" ? 4 : 3)
+            tryCompare(model, "loading", false)
+            const spent = () => model.issues[demo2].fields.timespent
+            tryVerify(() => spent() === data.spent, 5000, "the issue shows the time spent after the write")
+            compare(JSON.parse(requests("/rest/api/3/search/jql").pop().body).reconcileIssues, [Number(demo2)])
         }
     }
 }

@@ -13,6 +13,7 @@ from .shapes import View
 PAGE_LIMIT = 1000          # worklog/updated, worklog/deleted and worklog/list
 ISSUE_WORKLOG_LIMIT = 5000  # the worklogs of one issue per page (Jira Cloud)
 SETTLE_MS = 60 * 1000      # worklog changes of the last minute are not reported yet
+RECONCILE_LIMIT = 50       # issue ids a search may name in reconcileIssues
 NOT_AUTHENTICATED = "You are not authenticated. Authentication required to perform this operation."
 NO_ISSUE = "Issue does not exist or you do not have permission to see it."
 
@@ -271,6 +272,7 @@ class JiraApi:
         values, problem = self._worklog_values(ctx, body, creating=True)
         if problem:
             return problem
+        self.store.note_write(issue)
         now = self.store.clock.now_ms()
         worklog = {"id": self.store.next_id("worklog"), "issueId": issue["id"], "author": ctx.user["accountId"],
                    "updateAuthor": ctx.user["accountId"], "comment": values.get("comment", ""),
@@ -296,6 +298,7 @@ class JiraApi:
         values, problem = self._worklog_values(ctx, body, creating=False)
         if problem:
             return problem
+        self.store.note_write(issue)
         now = self.store.clock.now_ms()
         worklog.update(values, updated=now, updateAuthor=ctx.user["accountId"])
         issue["updated"] = now
@@ -305,6 +308,7 @@ class JiraApi:
         issue, worklog, problem = self._issue_worklog(ctx, issue_ref, worklog_id)
         if problem:
             return problem
+        self.store.note_write(issue)
         now = self.store.clock.now_ms()
         del self.store.worklogs[worklog_id]
         self.store.deleted.append({"worklogId": worklog_id, "updatedTime": now, "site": ctx.site})
@@ -379,10 +383,13 @@ class JiraApi:
         try:
             max_results = min(int(params.get("maxResults", 50)), limit)
             offset = self._page_offset(params.get("nextPageToken"), jql)
+            reconciled = self._reconciled(params.get("reconcileIssues"))
         except ValueError as error:
             return jira_error(400, [str(error) or "The maxResults must be a number."])
         found = query.run(self.store.site_issues(ctx.site))
-        page = found[offset:offset + max(max_results, 0)]
+        # The search index lags behind worklog writes, but for the issues the search names in reconcileIssues.
+        page = [i if i["id"] in reconciled else self.store.indexed(i)
+                for i in found[offset:offset + max(max_results, 0)]]
         if fields:
             issues = [ctx.view.issue(i, self._wanted(fields), "renderedFields" in expand) for i in page]
         else:
@@ -392,6 +399,16 @@ class JiraApi:
             token = json.dumps({"offset": offset + len(page), "jql": jql}).encode()
             reply["nextPageToken"] = base64.urlsafe_b64encode(token).decode()
         return Reply(200, reply)
+
+    def _reconciled(self, value):
+        """The ids of reconcileIssues (at most 50 numbers), as texts."""
+        ids = self._list(value) if isinstance(value, str) else value
+        if ids is None:
+            return set()
+        if not isinstance(ids, list) or len(ids) > RECONCILE_LIMIT or not all(
+                isinstance(i, int) and not isinstance(i, bool) or isinstance(i, str) and i.isdigit() for i in ids):
+            raise ValueError("reconcileIssues takes at most %d issue ids." % RECONCILE_LIMIT)
+        return {str(i) for i in ids}
 
     @staticmethod
     def _page_offset(token, jql):

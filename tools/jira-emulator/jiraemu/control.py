@@ -1,5 +1,5 @@
 """The control interface for tests, under /_emulator/: reset, seed, clock, faults and the release of held replies,
-request log, tokens."""
+request log, tokens, and how long Jira Cloud's search lags behind writes."""
 from emulatorcommon import FaultControl, control_action
 
 from .clock import format_jira_date, parse_iso_ms
@@ -33,7 +33,8 @@ class Control(FaultControl):
         name = request.path[len(PREFIX):].strip("/")
         action = control_action(self, request.method, name, [("POST", "token", "token"),
                                                               ("POST", "consent", "consent"),
-                                                              ("POST", "release", "release")])
+                                                              ("POST", "release", "release"),
+                                                              ("POST", "searchLag", "search_lag")])
         if action is None:
             return Reply(404, {"error": "no control action %s %s" % (request.method, name)})
         try:
@@ -83,6 +84,17 @@ class Control(FaultControl):
         if "advance" in body:
             self.emulator.clock.advance_ms(int(body["advance"]))
         return self.clock(body)
+
+    def search_lag(self, body):
+        """{"ms": N}: for N milliseconds of the emulator's clock after a worklog write, Jira Cloud's search shows the
+        issue as it was before, unless the search names it in reconcileIssues (0: never; 5000 after a reset). The
+        search catches up with the writes made before."""
+        lag = body["ms"]
+        if not isinstance(lag, int) or isinstance(lag, bool) or lag < 0:
+            raise ValueError("ms must be a number of milliseconds")
+        self.emulator.store.search_lag_ms = lag
+        self.emulator.store.unindexed.clear()
+        return Reply(200, {"ms": lag})
 
     def requests(self, body):
         return Reply(200, self.emulator.request_log)

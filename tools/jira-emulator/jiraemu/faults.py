@@ -1,4 +1,5 @@
 """Faults that tests switch on for the next N calls of an endpoint."""
+import datetime
 import fnmatch
 import threading
 
@@ -8,6 +9,7 @@ from .messages import Reply, jira_error
 
 KINDS = ("status", "drop", "hang", "latency", "hold", "malformed", "huge")
 HUGE_DEFAULT_BYTES = 8 * 1024 * 1024
+MINUTE_MS = 60 * 1000
 _DEFAULT_MESSAGES = {
     401: "You are not authenticated. Authentication required to perform this operation.",
     403: "You do not have permission to perform this operation.",
@@ -21,7 +23,8 @@ _DEFAULT_MESSAGES = {
 class Faults(CountedFaults):
     def __init__(self):
         super().__init__()
-        # Rate limits that refuse every call of their endpoint until their wait is over: {method, endpoint, until}.
+        # Rate limits that refuse every call of their endpoint until their wait is over: {method, endpoint, until,
+        # reply}.
         self.holds = []
         # Replies of "hold" faults that wait for release().
         self.held = []
@@ -48,8 +51,10 @@ class Faults(CountedFaults):
     def add(self, spec):
         """spec: endpoint (glob on the path), method (optional), count, fault and its values; afterHandling: the
         request is carried out before the fault meets its reply. A 429 or 503 names its wait in retryAfter
-        (seconds, default 5; null for none); with refuseEarly, calls of the endpoint before the wait is over are
-        refused in the same way, as Jira refuses a retry that comes too soon. A "hold" is carried out at once and
+        (seconds, default 5; null for none) and, with rateLimitReset (seconds), the time its quota resets as Jira
+        Cloud does (X-RateLimit-Reset, that time rounded up to a whole minute); with refuseEarly, calls of the
+        endpoint before the later of the two are refused in the same way, as Jira refuses a retry that comes too
+        soon. A "hold" is carried out at once and
         its status line and headers sent, but its body waits for a release (POST /_emulator/release), however long
         the test takes to look: a blank is sent each second meanwhile, so that the client sees data coming and does
         not give up."""
@@ -60,24 +65,32 @@ class Faults(CountedFaults):
             raise FaultError("fault must be one of %s" % ", ".join(KINDS))
         if kind == "status" and not isinstance(spec.get("status"), int):
             raise FaultError("a status fault needs a numeric status")
-        wait = spec.get("retryAfter")
-        if wait is not None and (not isinstance(wait, int) or isinstance(wait, bool) or wait < 0):
-            raise FaultError("retryAfter must be a number of seconds or null")
+        for name in ("retryAfter", "rateLimitReset"):
+            wait = spec.get(name)
+            if wait is not None and (not isinstance(wait, int) or isinstance(wait, bool) or wait < 0):
+                raise FaultError("%s must be a number of seconds or null" % name)
         self.keep(dict(spec, fault=kind))
 
     def take(self, method, path, now_ms):
         """The fault for this call, if one is pending or a rate limit still holds; each use counts down its
-        remaining calls."""
+        remaining calls. A rate limit's reply carries the time its quota resets (resetAt, milliseconds)."""
         held = next((hold for hold in self.holds if hold["until"] > now_ms and self._matches(hold, method, path)),
                     None)
         if held is not None:
-            return {"fault": "status", "status": held["status"], "retryAfter": -(-(held["until"] - now_ms) // 1000)}
+            reply = held["reply"]
+            left = -(-(held["until"] - now_ms) // 1000) if reply["retryAfter"] is not None else None
+            return dict(reply, retryAfter=left)
         fault = self.take_first(lambda pending: self._matches(pending, method, path))
-        wait = retry_after(fault) if fault is not None and fault.get("refuseEarly") else None
-        if wait is not None:
-            self.holds.append({"method": fault.get("method"), "endpoint": fault["endpoint"], "status": fault["status"],
-                               "until": now_ms + int(wait) * 1000})
-        return fault
+        wait, reset = (retry_after(fault), rate_limit_reset(fault)) if fault is not None else (None, None)
+        if wait is None and reset is None:
+            return fault
+        reset_at = None if reset is None else -(-(now_ms + reset * 1000) // MINUTE_MS) * MINUTE_MS
+        if fault.get("refuseEarly"):
+            until = max(end for end in (reset_at, None if wait is None else now_ms + wait * 1000) if end is not None)
+            self.holds.append({"method": fault.get("method"), "endpoint": fault["endpoint"], "until": until,
+                               "reply": {"fault": "status", "status": fault["status"], "retryAfter": wait,
+                                         "resetAt": reset_at}})
+        return dict(fault, resetAt=reset_at)
 
     @staticmethod
     def _matches(fault, method, path):
@@ -92,11 +105,19 @@ class HeldReply:
         self.released = threading.Event()
 
 
+def _asks_to_wait(fault):
+    return fault.get("fault", "status") == "status" and fault.get("status") in (429, 503)
+
+
 def retry_after(fault):
     """The wait (seconds) that a rate-limit or unavailable fault names; None where its reply names none."""
-    if fault.get("fault", "status") != "status" or fault.get("status") not in (429, 503):
-        return None
-    return fault.get("retryAfter", 5)
+    return fault.get("retryAfter", 5) if _asks_to_wait(fault) else None
+
+
+def rate_limit_reset(fault):
+    """In how many seconds the quota of a rate-limit or unavailable fault resets; None where its reply names no
+    such time."""
+    return fault.get("rateLimitReset") if _asks_to_wait(fault) else None
 
 
 def fault_reply(fault, gateway):
@@ -113,6 +134,9 @@ def fault_reply(fault, gateway):
     wait = retry_after(fault)
     if wait is not None:
         headers["Retry-After"] = str(wait)
+    if fault.get("resetAt") is not None:
+        reset = datetime.datetime.fromtimestamp(fault["resetAt"] / 1000, tz=datetime.timezone.utc)
+        headers["X-RateLimit-Reset"] = reset.strftime("%Y-%m-%dT%H:%MZ")
     if "body" in fault:
         return Reply(status, fault["body"], headers)
     default = _DEFAULT_MESSAGES.get(status)

@@ -91,8 +91,12 @@ class View:
     def issuetype_icon(self, name):
         return "%s/images/icons/issuetypes/%s.png" % (self.root, name.lower())
 
+    def spent(self, issue):
+        """Seconds logged on the issue, or what a lagging search index still holds of them."""
+        return issue["indexedTimeSpent"] if "indexedTimeSpent" in issue else self.store.time_spent(issue["id"])
+
     def fields(self, issue):
-        spent = self.store.time_spent(issue["id"]) or None
+        spent = self.spent(issue) or None
         original = issue["timeoriginalestimate"]
         remaining = None if original is None else max(0, original - (spent or 0))
         return {
@@ -129,7 +133,7 @@ class View:
             "description": "".join("<p>%s</p>" % html.escape(p) for p in paragraphs) or None,
             "created": self.date(issue["created"]),
             "updated": self.date(issue["updated"]),
-            "timespent": format_duration(self.store.time_spent(issue["id"])) if self.store.time_spent(issue["id"]) else None,
+            "timespent": format_duration(self.spent(issue)) if self.spent(issue) else None,
         }
 
     def issue(self, issue, wanted, rendered):

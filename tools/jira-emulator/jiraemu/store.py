@@ -11,6 +11,8 @@ STATUSES = {"To Do": "new", "Open": "new", "In Progress": "indeterminate", "In R
 ISSUE_TYPES = {"Task": "10001", "Bug": "10002", "Story": "10003", "Epic": "10004"}
 PRIORITIES = ["Highest", "High", "Medium", "Low", "Lowest"]
 RESOLUTIONS = ["Done", "Won't Do", "Duplicate"]
+# How long (milliseconds of the emulator's clock) Jira Cloud's search shows an issue as it was before a worklog write.
+DEFAULT_SEARCH_LAG_MS = 5000
 
 
 class SeedError(ValueError):
@@ -35,6 +37,9 @@ class Store:
         self.deleted = []      # {"worklogId", "updatedTime", "site"}
         self.filters = {}      # id -> filter
         self.history = {}      # accountId -> {issueId: lastViewed ms}
+        # Issues that Jira Cloud's search still shows as before a write: id -> {"until", "timeSpent", "updated"}.
+        self.unindexed = {}
+        self.search_lag_ms = DEFAULT_SEARCH_LAG_MS
         self._next = {"project": 10000, "issue": 10000, "worklog": 20000, "filter": 10000}
 
     def next_id(self, kind):
@@ -163,6 +168,27 @@ class Store:
 
     def site_issues(self, site):
         return [i for i in self.issues.values() if i["site"] == site]
+
+    # --- Jira Cloud's search index, which lags behind writes --------------------------------------
+
+    def note_write(self, issue):
+        """Called before a worklog of the issue is written: Jira Cloud's search goes on showing the issue as it is
+        now until search_lag_ms after the last such write."""
+        if self.mode != "cloud" or self.search_lag_ms <= 0:
+            return
+        now = self.clock.now_ms()
+        shown = self.unindexed.get(issue["id"])
+        if shown is None or shown["until"] <= now:
+            shown = {"timeSpent": self.time_spent(issue["id"]), "updated": issue["updated"]}
+            self.unindexed[issue["id"]] = shown
+        shown["until"] = now + self.search_lag_ms
+
+    def indexed(self, issue):
+        """The issue as Jira Cloud's search shows it now (its time spent in "indexedTimeSpent" while that lags)."""
+        shown = self.unindexed.get(issue["id"])
+        if shown is None or shown["until"] <= self.clock.now_ms():
+            return issue
+        return dict(issue, updated=shown["updated"], indexedTimeSpent=shown["timeSpent"])
 
     def time_spent(self, issue_id):
         return sum(w["timeSpentSeconds"] for w in self.worklogs.values() if w["issueId"] == issue_id)
