@@ -67,8 +67,8 @@ class ItemEditorTest(DesktopTestCase):
         saved = os.path.join(self.home, "data")
         self.assertTrue(poll(lambda: [name for _, _, names in os.walk(saved) for name in names
                                       if name == "items.json"], 10), "no item file was written")
-        self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
+        self.assertEqual(game.output(), "")
 
         # The next start loads the saved size into the balls at once, while the editor still shows the box's
         # page, and the ball's page shows it too.
@@ -81,4 +81,5 @@ class ItemEditorTest(DesktopTestCase):
         self.choose_type(again, "box", "ball")
         again.wait_for(role="label", name="Size: %d" % size)
         self.assertEqual(self.ball_widths(again), grown)
+        self.assertEqual(again.quit(), 0, again.output())
         self.assertEqual(again.output(), "")
