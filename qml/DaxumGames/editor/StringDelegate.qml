@@ -24,6 +24,9 @@ ItemEditorBaseDelegate {
         const text = String(value)
         control.readOnly = text.length > control.maximumLength
         control.text = control.readOnly ? __cut(text) : text
+        // A cut value is read from its start.
+        if (control.readOnly)
+            control.cursorPosition = 0
         __showCaption(text)
     }
 

@@ -71,6 +71,7 @@ EditorFixture {
         const target = createTemporaryObject(targetComponent, testCase, { title: value })
         delegate.addBindingTarget(target)
         const field = findChild(delegate, "delegateCaption").parent.children[1]
+        compare(field.cursorPosition, 0)
         field.forceActiveFocus()
         keyClick(Qt.Key_End)
         keyClick(Qt.Key_Backspace)
