@@ -118,7 +118,9 @@ class SocialTest(DesktopTestCase):
                         "asked for: %s" % self.emulator.sent("get_messages"))
         self.assertEqual(game.quit(), 0, game.output())
 
-    def test_the_inbox_opens_a_seeded_conversation(self):
+    def game_with_a_message_from_ann(self):
+        """The game signed in, with an unread "Fancy a match?" from the seeded player Ann: the game, its inbox
+        button and Ann's id."""
         game = self.start_wexa(SOCIAL_BINARY)
         game.activate()
         inbox = game.wait_for(name="Inbox", role="push button")
@@ -128,6 +130,10 @@ class SocialTest(DesktopTestCase):
         self.emulator.control("POST", "seed", {"messages": [{"from": ann, "to": [user_id], "type": "text",
                                                     "message": {"text": "Fancy a match?"}}]})
         self.emulator.forget()
+        return game, inbox, ann
+
+    def test_the_inbox_opens_a_seeded_conversation(self):
+        game, inbox, ann = self.game_with_a_message_from_ann()
 
         game.click(inbox)
         row = game.wait_for(name="Ann", role="list item", what="Ann's conversation in the inbox")
@@ -142,21 +148,13 @@ class SocialTest(DesktopTestCase):
     def conversation_requests(self, user_id):
         """The log entries of the get_messages requests for the conversation with the user: a held one has no
         status yet."""
-        return [entry for entry in self.emulator.control("GET", "requests")
-                if entry.get("action") == "get_messages" and str((entry.get("request") or {}).get("user")) == str(user_id)]
+        return [entry for entry in self.emulator.control("GET", "requests") if entry.get("action") == "get_messages"
+                and str((entry.get("request") or {}).get("user")) == str(user_id)]
 
     def test_a_late_conversation_reply_reaches_the_next_chat_page(self):
         """The chat page is left while the server holds its conversation back; the reply still fills the cache, so
         the chat opened again shows the conversation at once, while the server holds that page's own request."""
-        game = self.start_wexa(SOCIAL_BINARY)
-        game.activate()
-        inbox = game.wait_for(name="Inbox", role="push button")
-        user_id = poll(self.signed_in_user_id, 20)
-        self.assertTrue(user_id, "the game did not sign in")
-        ann = self.emulator.control("POST", "seed", {"users": [{"ref": "ann", "screenName": "Ann"}]})["users"]["ann"]
-        self.emulator.control("POST", "seed", {"messages": [{"from": ann, "to": [user_id], "type": "text",
-                                                    "message": {"text": "Fancy a match?"}}]})
-        self.emulator.forget()
+        game, inbox, ann = self.game_with_a_message_from_ann()
         self.emulator.control("POST", "faults", {"action": "get_messages", "fault": "delay", "delayMs": 15000})
 
         game.click(inbox)
