@@ -1,6 +1,7 @@
 """The example examples/item-editor/, built as build/bin/item-editor: a slider of the in-game editor changes every
 ball on the screen at once, the header's type list switches to the boxes, and saved values come back at the next
-start, in every ball at once."""
+start, in every ball at once. A stored caption of a million characters is shown cut at once and saved whole."""
+import json
 import os
 import re
 
@@ -67,8 +68,8 @@ class ItemEditorTest(DesktopTestCase):
         saved = os.path.join(self.home, "data")
         self.assertTrue(poll(lambda: [name for _, _, names in os.walk(saved) for name in names
                                       if name == "items.json"], 10), "no item file was written")
-        self.assertEqual(game.output(), "")
         self.assertEqual(game.quit(), 0, game.output())
+        self.assertEqual(game.output(), "")
 
         # The next start loads the saved size into the balls at once, while the editor still shows the box's
         # page, and the ball's page shows it too.
@@ -81,4 +82,37 @@ class ItemEditorTest(DesktopTestCase):
         self.choose_type(again, "box", "ball")
         again.wait_for(role="label", name="Size: %d" % size)
         self.assertEqual(self.ball_widths(again), grown)
+        self.assertEqual(again.quit(), 0, again.output())
+        self.assertEqual(again.output(), "")
+
+    def saved_items(self, game):
+        """Saves with the game's Save button and answers the path of the item file written."""
+        game.click(game.wait_for(name="Save", role="push button"))
+        saved = os.path.join(self.home, "data")
+        found = poll(lambda: [os.path.join(folder, name) for folder, _, names in os.walk(saved) for name in names
+                              if name == "items.json"], 10)
+        self.assertTrue(found, "no item file was written")
+        return found[0]
+
+    def test_a_long_caption_is_shown_cut_and_saved_whole(self):
+        game = self.start_wexa(ITEM_EDITOR_BINARY)
+        game.wait_for(name="Box")
+        path = self.saved_items(game)
+        self.assertEqual(game.quit(), 0, game.output())
+        with open(path, encoding="utf-8") as stored:
+            items = json.load(stored)
+        caption = "".join(chr(ord("a") + number % 26) for number in range(1000000))
+        items["box"]["caption"] = caption
+        with open(path, "w", encoding="utf-8") as stored:
+            json.dump(items, stored)
+
+        again = self.start_wexa(ITEM_EDITOR_BINARY)
+        again.wait_for(name="Box", timeout=60)
+        editor = again.wait_for(name="Item editor", role="panel")
+        again.wait_for(name="Caption: " + caption[:100] + "\u2026", role="label", within=editor, timeout=60,
+                       what="the caption's start")
+        os.remove(path)
+        with open(self.saved_items(again), encoding="utf-8") as stored:
+            self.assertTrue(json.load(stored)["box"]["caption"] == caption, "the caption was not saved whole")
+        self.assertEqual(again.quit(), 0, again.output())
         self.assertEqual(again.output(), "")

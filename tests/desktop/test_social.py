@@ -3,7 +3,8 @@
 leaderboard page, which shows the first 30 players in order and the signed-in player's own row with the position
 below them; "Show more..." asks the server for 60 scores of all players and shows the next ones; a pressed row leads
 to the chat with that player, where "hi" is sent to the server. The game opens on the player's own profile, where a name change and a country
-choice reach the server, and its search for players finds a seeded player by name and opens the chat with him."""
+choice reach the server, and its search for players finds a seeded player by name and opens the chat with him. A
+conversation whose reply comes after its chat page was left is shown at once by the chat opened again."""
 import json
 import os
 
@@ -117,7 +118,9 @@ class SocialTest(DesktopTestCase):
                         "asked for: %s" % self.emulator.sent("get_messages"))
         self.assertEqual(game.quit(), 0, game.output())
 
-    def test_the_inbox_opens_a_seeded_conversation(self):
+    def game_with_a_message_from_ann(self):
+        """The game signed in, with an unread "Fancy a match?" from the seeded player Ann: the game, its inbox
+        button and Ann's id."""
         game = self.start_wexa(SOCIAL_BINARY)
         game.activate()
         inbox = game.wait_for(name="Inbox", role="push button")
@@ -127,6 +130,10 @@ class SocialTest(DesktopTestCase):
         self.emulator.control("POST", "seed", {"messages": [{"from": ann, "to": [user_id], "type": "text",
                                                     "message": {"text": "Fancy a match?"}}]})
         self.emulator.forget()
+        return game, inbox, ann
+
+    def test_the_inbox_opens_a_seeded_conversation(self):
+        game, inbox, ann = self.game_with_a_message_from_ann()
 
         game.click(inbox)
         row = game.wait_for(name="Ann", role="list item", what="Ann's conversation in the inbox")
@@ -137,6 +144,38 @@ class SocialTest(DesktopTestCase):
                                       if str(request.get("user")) == str(ann)], 20),
                         "asked for: %s" % self.emulator.sent("get_messages"))
         self.assertEqual(game.quit(), 0, game.output())
+
+    def conversation_requests(self, user_id):
+        """The log entries of the get_messages requests for the conversation with the user: a held one has no
+        status yet."""
+        return [entry for entry in self.emulator.control("GET", "requests") if entry.get("action") == "get_messages"
+                and str((entry.get("request") or {}).get("user")) == str(user_id)]
+
+    def test_a_late_conversation_reply_reaches_the_next_chat_page(self):
+        """The chat page is left while the server holds its conversation back; the reply still fills the cache, so
+        the chat opened again shows the conversation at once, while the server holds that page's own request."""
+        game, inbox, ann = self.game_with_a_message_from_ann()
+        self.emulator.control("POST", "faults", {"action": "get_messages", "fault": "delay", "delayMs": 15000})
+
+        game.click(inbox)
+        game.click(game.wait_for(name="Ann", role="list item", what="Ann's conversation in the inbox"))
+        self.assertTrue(poll(lambda: self.conversation_requests(ann), 20), "no get_messages for Ann")
+        game.wait_for(name="Message", role="text", what="the chat page")
+        game.click(game.wait_for(name="Back", role="push button"))
+        game.wait_until_gone(name="Message", role="text")
+        self.assertIsNone(self.conversation_requests(ann)[0].get("status"), "the reply came before the page was left")
+
+        # The reply handled, the conversation is marked read.
+        self.assertTrue(poll(lambda: [request for request in self.emulator.sent("mark_messages_read")
+                                      if str(request.get("sender_id")) == str(ann)], 30),
+                        "the late reply was not handled: %s" % game.output())
+        self.emulator.control("POST", "faults", {"action": "get_messages", "fault": "delay", "delayMs": 60000})
+        game.click(game.wait_for(name="Ann", role="list item", what="Ann's conversation in the inbox"))
+        game.wait_for(name="Fancy a match?", role="label", timeout=20, what="the cached conversation")
+        self.assertEqual(len(self.conversation_requests(ann)), 2)
+        self.assertIsNone(self.conversation_requests(ann)[1].get("status"))
+        self.assertEqual(game.quit(), 0, game.output())
+        self.assertEqual(game.output(), "")
 
     def test_leaderboard_scores_own_row_show_more_and_a_chat(self):
         game = self.start_wexa(SOCIAL_BINARY)

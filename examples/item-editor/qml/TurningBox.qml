@@ -28,8 +28,12 @@ EntityBase {
             loops: Animation.Infinite
         }
 
+        // Cut to the box: a caption may be far longer.
         Text {
             anchors.centerIn: parent
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             text: box.caption
             font.pixelSize: 12
         }

@@ -140,8 +140,10 @@ Item {
             console.debug("[WARNING] EditableComponent construction without a defined and active ItemEditor. Ensure your Scene knows about the id: itemEditor or provide an explicit targetEditor!")
     }
 
+    // An editor that went first, as it does when the game ends, has dropped every
+    // registration itself: nothing to unregister from and nothing to warn about.
     Component.onDestruction: {
-        if (external)
+        if (external || __itemEditorDestroyed)
             return
         if (__editorAvailable())
             targetEditor.destroyEditableComponent(editableComponent)

@@ -1,14 +1,33 @@
 import QtQuick
 import Daxum
 
-// Edits a text property with a text field.
+// Edits a text property with a text field. Only what the user types is written back:
+// showing a value never changes it. A value longer than the field holds is shown cut
+// and cannot be typed into (laying out a field of a million characters takes about a
+// second for every key), so it stays whole; the caption shows the start of any value.
 ItemEditorBaseDelegate {
     id: delegate
     height: column.height
 
+    // The most of a value the caption, and the field of a value too long for it, show.
+    readonly property int shownLength: 100
+
+    function __cut(text) {
+        return text.length > shownLength ? text.substring(0, shownLength) + "\u2026" : text
+    }
+
+    function __showCaption(text) {
+        caption.text = captionName() + ": " + __cut(text)
+    }
+
     function __show(value) {
-        control.text = value
-        caption.text = captionName() + ": " + value
+        const text = String(value)
+        control.readOnly = text.length > control.maximumLength
+        control.text = control.readOnly ? __cut(text) : text
+        // A cut value is read from its start.
+        if (control.readOnly)
+            control.cursorPosition = 0
+        __showCaption(text)
     }
 
     onModelChanged: {
@@ -30,11 +49,11 @@ ItemEditorBaseDelegate {
             id: control
             width: parent.width
             placeholderText: "< Click here and enter text >"
-            onTextChanged: {
+            onTextEdited: {
                 if (delegate.modelWrite === text)
                     return
                 delegate.modelWrite = text
-                caption.text = delegate.captionName() + ": " + text
+                delegate.__showCaption(text)
             }
         }
     }

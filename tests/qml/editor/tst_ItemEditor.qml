@@ -114,6 +114,9 @@ EditorFixture {
         }
     }
 
+    // A guarded reference: it turns null when the car is deleted.
+    property Item goneCar
+
     function createCar(editor, properties) {
         const values = properties || {}
         values.editor = editor
@@ -285,6 +288,27 @@ EditorFixture {
         wait(0)
         compare(delegateFor(editor, "speed").length, 0)
         compare(editor.getAllEditableTypes(), [])
+    }
+
+    // The warning is for a component that has no editor to unregister from; one whose
+    // editor went first, as when a game ends, says nothing.
+    function test_destructionWarnsOnlyWithoutAnEditor_data() {
+        return [
+            { tag: "the editor went first", registered: true, warnings: 0 },
+            { tag: "never an editor", registered: false, warnings: 1 },
+        ]
+    }
+
+    function test_destructionWarnsOnlyWithoutAnEditor(data) {
+        const editor = createEditor()
+        goneCar = createCar(data.registered ? editor : null)
+        tryCompare(editor, "state", "")
+        LogMessages.clear()
+        editor.destroy()
+        goneCar.destroy()
+        tryVerify(() => goneCar === null)
+        compare(LogMessages.texts.filter(text => text.indexOf("EditableComponent Destruction without") >= 0).length,
+                data.warnings, LogMessages.texts.join("\n"))
     }
 
     function test_delegatesAreMadeOnceTheEditorIsShown() {

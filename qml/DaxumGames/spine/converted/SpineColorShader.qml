@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects.private
 
 // Tints its source with `color`: each colour channel is multiplied by the tint's,
 // the alpha by the item's opacity. With `cached` the tinted result is kept in a

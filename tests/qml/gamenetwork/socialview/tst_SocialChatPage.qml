@@ -14,6 +14,8 @@ AppTestCase {
     property var host
     property var view
     property var api
+    // A guarded reference: it turns null when the page is deleted.
+    property Item poppedPage
 
     Component {
         id: hostComponent
@@ -76,14 +78,19 @@ AppTestCase {
         return view.currentPage
     }
 
+    // With the page's own section rule, which must not need the deleted page.
     function test_a_reply_after_the_page_is_gone_fills_the_cache_for_the_next_page() {
-        openChat(5)
+        poppedPage = openChat(5)
         compare(requests().length, 1)
         compare(requests()[0].args[0], "5")
         const first = lastRequestIndex()
         view.pop()
+        tryVerify(() => poppedPage === null, 5000, "the popped page is deleted")
         api.reply(first, reply([message(3, "text", {"text": "Hi there"})]))
-        compare(view.readCacheProperty("chat;5", "cachedMessages").length, 1)
+        const cached = view.readCacheProperty("chat;5", "cachedMessages")
+        compare(cached.map(entry => entry.text), ["Hi there"])
+        verify(cached[0].time !== "", "the message has its section")
+        compare(view.readCacheProperty("chat;5", "currentlyLoading"), undefined)
         const page = openChat(5)
         compare(bubbles(page).map(bubble => bubble.text), ["Hi there"])
     }

@@ -21,3 +21,12 @@ function chatUnder(view, cacheKey) {
 function sectionData(utcDateStr, cacheKey, view) {
     return ChatLogic.sectionData(chatUnder(view, cacheKey), cacheKey, utcDateStr)
 }
+
+// The chat page's own section rule: sectionData over the cache of targetSocialView, or of
+// defaultView when none is given. Made here rather than in the page, whose imports and ids
+// are gone with it, so that a reply that comes after the page was deleted still uses it.
+function sectionRule(defaultView) {
+    return function(utcDateStr, cacheKey, targetSocialView) {
+        return sectionData(utcDateStr, cacheKey, targetSocialView || defaultView)
+    }
+}

@@ -21,8 +21,7 @@ SocialPage {
     // latest section is read from and written to the cache of targetSocialView (by default
     // this page's view). A game may give its own rule; a refresh uses the one set when it
     // starts, also for a reply that comes after the page is gone.
-    property var sectionDataFunction: (utcDateStr, cacheKey, targetSocialView) =>
-        ChatCache.sectionData(utcDateStr, cacheKey, targetSocialView || chatPage.socialViewItem)
+    property var sectionDataFunction: ChatCache.sectionRule(socialViewItem)
 
     // action: "play" with the invitation's room, "confirm" with the other user's id.
     signal actionPressed(var action, var data)
