@@ -607,10 +607,11 @@ class Wexa:
         if jira.address.startswith("http://"):
             self.answer("Sign In Anyway")
 
-    def pull_to_refresh(self):
-        """Drags the worklog list down from its first workday heading, as a pull to refresh on a touch screen."""
-        heading = self.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
-                                what="a workday heading")
+    def pull_to_refresh(self, start=None):
+        """Drags the worklog list down from its first workday heading (or from the element `start` of an empty
+        list), as a pull to refresh on a touch screen."""
+        heading = start or self.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
+                                         what="a workday heading")
         x, y = heading.centre
         self.desktop.xdotool("mousemove", "--sync", x, y + 40, "mousedown", 1)
         for step in range(1, 13):

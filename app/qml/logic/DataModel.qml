@@ -437,7 +437,7 @@ Item {
     }
 
     function _startSynchronisation() {
-        _sync.startSynchronisation()
+        _sync.startFirstSynchronisation()
     }
 
     // --- requests -------------------------------------------------------------------
