@@ -19,6 +19,7 @@ import glob
 import json
 import os
 import re
+import secrets
 import select
 import shutil
 import signal
@@ -607,10 +608,11 @@ class Wexa:
         if jira.address.startswith("http://"):
             self.answer("Sign In Anyway")
 
-    def pull_to_refresh(self):
-        """Drags the worklog list down from its first workday heading, as a pull to refresh on a touch screen."""
-        heading = self.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
-                                what="a workday heading")
+    def pull_to_refresh(self, start=None):
+        """Drags the worklog list down from its first workday heading (or from the element `start` of an empty
+        list), as a pull to refresh on a touch screen."""
+        heading = start or self.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
+                                         what="a workday heading")
         x, y = heading.centre
         self.desktop.xdotool("mousemove", "--sync", x, y + 40, "mousedown", 1)
         for step in range(1, 13):
@@ -810,6 +812,32 @@ class DesktopTestCase(unittest.TestCase):
         wexa = Wexa(self.desktop, self.home, binary, **options)
         self.addCleanup(wexa.stop)
         return wexa
+
+    def start_cloud_wexa(self, consent=None):
+        """A Jira Cloud emulator over https and the program started in a run folder whose qml/config.json points
+        the application at it (as `tools/run.sh --cloud` does); the emulator's certificate is trusted as a real
+        site's would be: by the application (WEXA_EXTRA_CA_CERTIFICATES) and by the web view's certificate store in
+        the home (certutil). With `consent` ({"decision": "accept"}) the consent page decides by itself; without,
+        it waits for the user. Answers the program and the emulator; skips the test without certutil."""
+        if not shutil.which("certutil"):
+            self.skipTest("certutil (libnss3-tools) missing")
+        client_secret = secrets.token_urlsafe(48)
+        cloud = JiraEmulator(mode="cloud", https=True, cert_dir=self.folder, client_secret=client_secret)
+        self.addCleanup(cloud.stop)
+        if consent:
+            cloud.control("POST", "consent", consent)
+        store = os.path.join(self.home, "home", ".pki", "nssdb")
+        os.makedirs(store)
+        subprocess.run(["certutil", "-N", "-d", "sql:" + store, "--empty-password"], check=True)
+        subprocess.run(["certutil", "-A", "-d", "sql:" + store, "-n", "Jira emulator", "-t", "C,,", "-i",
+                        cloud.certificate], check=True)
+        run = os.path.join(self.folder, "run")
+        subprocess.run([sys.executable, os.path.join(SOURCE, "tools", "jira-emulator", "cloud_config.py"),
+                        os.path.join(SOURCE, "app", "qml", "config.json"), cloud.address,
+                        cloud.values["OAuth client id"], client_secret, os.path.join(run, "qml", "config.json")],
+                       check=True)
+        wexa = self.start_wexa(cwd=run, environment={"WEXA_EXTRA_CA_CERTIFICATES": cloud.certificate})
+        return wexa, cloud
 
     def signed_in_wexa(self):
         """The application signed in through the Jira Server form, its worklog list loaded."""

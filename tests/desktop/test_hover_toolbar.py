@@ -1,9 +1,9 @@
 """The toolbar a worklog row of the shipped application shows under the pointer covers nothing above the row: not
 the row above with its running time, and not the workday heading with the day's total, also in a window 360 px
-wide."""
+wide. Its buttons stand in one place on every row, however long the row's time is."""
 import unittest
 
-from desktop import DesktopTestCase
+from desktop import WORKDAY_HEADING, DesktopTestCase
 
 FIRST = ("Renew TLS", "Renew TLS certificates")
 SECOND = ("Database backup", "Database backup check")
@@ -51,6 +51,31 @@ class HoverToolbarTest(DesktopTestCase):
                 with self.subTest(width=width, row=summary):
                     self.check_toolbar_below_what_is_above(wexa, summary)
 
+    def test_buttons_in_one_place_whatever_the_time_spent(self):
+        wexa = self.signed_in_wexa()
+        self.jira.wait_until_quiet()
+        frame = wexa.wait_for(role="frame")
+        wexa.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
+                      what="a workday heading")
+        heading = min(wexa.find_all(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"])),
+                      key=lambda element: element["y"])
+        # The rows' titles, right of their icons (not the detail lines, which name the issue key in bold, nor the
+        # drawer's entries) end where the row's badge begins: a longer time spent ("1h 30m", "2h") leaves a
+        # narrower title.
+        titles = [label for label in wexa.find_all(role="label")
+                  if heading["x"] < label["x"] and heading["y"] < label["y"]
+                  and label["y"] + label["height"] <= frame["y"] + frame["height"] and "<b>" not in label["name"]]
+        narrowest = min(titles, key=lambda title: title["width"])
+        widest = max(titles, key=lambda title: title["width"])
+        self.assertGreater(widest["width"] - narrowest["width"], 10, "badges of different widths: %r" % titles)
+        places = {}
+        for title in (narrowest, widest):
+            wexa.move_to(title)
+            start = wexa.wait_for(name="Start new timer", role="push button",
+                                  test=lambda button: title["y"] <= button.centre[1] <= title["y"] + 3 * title["height"],
+                                  what="the toolbar of the row of %r" % title)
+            places[repr(title)] = wexa.settled(start)["x"]
+        self.assertEqual(len(set(places.values())), 1, "the Start buttons' places by row: %r" % places)
 
 if __name__ == "__main__":
     unittest.main()

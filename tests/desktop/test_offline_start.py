@@ -1,6 +1,6 @@
-"""A start while Jira cannot be reached: the cached lists show, and once Jira is back the next refresh or action
-loads what the start missed (the user's profile first), so that nothing is booked twice and every error says
-why."""
+"""A start while Jira cannot be reached: the cached lists show, with a message that the worklogs could not be
+loaded, and once Jira is back the next refresh or action loads what the start missed (the user's profile first),
+so that nothing is booked twice and every error says why."""
 import time
 import unittest
 
@@ -22,6 +22,8 @@ class OfflineStartTest(DesktopTestCase):
         wexa.wait_for(name="Today", role="label", timeout=60, what="the cached worklog list")
         self.assertTrue(poll(lambda: any(entry["path"] == "/rest/api/2/myself" for entry in self.jira.requests()),
                              30), "the start asked for the profile")
+        self.assertIn("Could not load worklogs:", wexa.dialog_text(timeout=60))
+        wexa.answer("OK")
         # Dropped calls have no reply status in the log: quiet means no new call for a while.
         poll(lambda: self.calls_settled(), 30)
         self.jira.control("DELETE", "faults")

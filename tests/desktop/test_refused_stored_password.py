@@ -1,11 +1,17 @@
 """The password stored at the last run was changed on the Jira Server meanwhile: the next start shows the sign-in
 page on the tab of the account that was signed in, its Jira Server form filled in, and keeps the reason on the
-page, also while the new password is typed, until the next attempt signs in."""
+page, below the tabs and above the form, also while the new password is typed, until the next attempt signs in.
+The password field has the keys: the new password is typed without a click."""
 import unittest
 
 from desktop import DesktopTestCase, JiraEmulator
 
 REASON = "There was an error signing in"
+
+
+def overlap(one, other):
+    return (one["x"] < other["x"] + other["width"] and other["x"] < one["x"] + one["width"]
+            and one["y"] < other["y"] + other["height"] and other["y"] < one["y"] + one["height"])
 
 
 class RefusedStoredPasswordTest(DesktopTestCase):
@@ -28,9 +34,16 @@ class RefusedStoredPasswordTest(DesktopTestCase):
         self.assertNotIn("checked", wexa.wait_for(name="Jira Cloud", role="page tab")["states"])
         wexa.wait_for(contains=REASON, role="label", what="the reason of the refusal")
         wexa.close_hints(timeout=30)
+        # Where it rests once it has slid in.
+        reason = wexa.settled(wexa.wait_for(contains=REASON, role="label"))
+        for tab in wexa.find_all(role="page tab"):
+            self.assertFalse(overlap(reason, tab), "%r covers %r" % (reason, tab))
+        welcome = wexa.wait_for(name="Welcome,", role="label")
+        self.assertLessEqual(reason["y"] + reason["height"], welcome["y"], "%r covers %r" % (reason, welcome))
 
-        password = wexa.wait_for(description="Password / Token", role="password text")
-        wexa.retype(password, self.jira.password)
+        wexa.wait_for(description="Password / Token", role="password text",
+                      test=lambda element: "focused" in element["states"], what="the password field with the keys")
+        wexa.type_text(self.jira.password)
         self.assertTrue(wexa.find_all(contains=REASON, role="label"), "the reason stays while the password is typed")
         wexa.click(wexa.wait_for(name="Sign In", role="push button"))
         wexa.answer("Sign In Anyway")

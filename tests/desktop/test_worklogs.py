@@ -1,6 +1,7 @@
 """The worklog list of the shipped application after a sign-in through the Jira Server form: one heading per
 workday with the day's total, as Jira has the demo user's worklogs, under the header's totals of today and the
-week, each on one line in the default and in a wide window."""
+week, each on one line in the default and in a wide window. A first load that fails, after a sign-in or at a
+start, says so as a failed pull does, and the next pull loads what it missed."""
 import collections
 import datetime
 import re
@@ -10,6 +11,8 @@ import unittest
 from desktop import WIDE_WINDOW, WORKDAY_HEADING, DesktopTestCase
 
 HOURS = re.compile(r"^\d+h( \d+m)?$")
+# The issue of a worklog that Jira has and the application has not loaded yet.
+NEW_ISSUE = "Container image updates"
 
 
 def long_time(seconds):
@@ -71,6 +74,37 @@ class WorklogListTest(DesktopTestCase):
                                       and title["y"] < element["y"] < title["y"] + 3 * title["height"]
                                       and HOURS.match(element["name"]), what="the hours under " + heading)
                 self.assertLessEqual(value["height"], title["height"], "%s on one line: %r" % (heading, value))
+    def assert_load_failure_told(self, wexa):
+        text = wexa.dialog_text(timeout=60)
+        self.assertIn("Could not load worklogs:", text)
+        self.assertTrue(text.split("Could not load worklogs:", 1)[1].strip(), "the error names its reason: %r" % text)
+        wexa.answer("OK")
+
+    def test_failed_first_load_is_told_and_the_next_pull_loads_everything(self):
+        expected = workday_headings(self.jira.own_worklogs(days=14))
+        self.jira.fail_next("/rest/api/2/worklog/updated", status=500)
+        wexa = self.start_wexa()
+        wexa.sign_in(self.jira)
+        wexa.wait_for(name="Today", role="label", timeout=60, what="the worklog page's header")
+        self.assert_load_failure_told(wexa)
+        wexa.pull_to_refresh(wexa.wait_for(name="No worklogs right now", role="label", what="the empty list"))
+        wexa.wait_for(name=expected[0], timeout=60, what="the newest workday's heading " + expected[0])
+        self.jira.wait_until_quiet()
+        self.assertEqual(wexa.quit(), 0, wexa.output())
+
+        # Booked in Jira meanwhile; Jira lists a change once it is a minute old.
+        now = self.jira.control("GET", "clock")["now"]
+        self.jira.control("POST", "seed", {"worklogs": [{"issue": "OPS-15", "author": self.jira.user,
+                                                         "started": now - 600000, "updated": now,
+                                                         "timeSpentSeconds": 300}]})
+        self.jira.control("POST", "clock", {"advance": 120000})
+        self.jira.fail_next("/rest/api/2/worklog/updated", status=500)
+        wexa = self.start_wexa()
+        self.assert_load_failure_told(wexa)
+        self.assertFalse(wexa.find_all(name=NEW_ISSUE, role="label"))
+        wexa.pull_to_refresh()
+        wexa.wait_for(name=NEW_ISSUE, role="label", timeout=60, what="the worklog booked meanwhile")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -22,6 +22,12 @@ Item {
             browserItem.deleteAllCookies()
     }
 
+    // The keyboard goes to the page shown.
+    function focusPage() {
+        if (browserItem)
+            browserItem.forceActiveFocus()
+    }
+
     Loader {
         id: browserLoader
         anchors.fill: parent

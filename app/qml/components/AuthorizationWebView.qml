@@ -17,6 +17,12 @@ WebView {
         return null
     }
 
+    // The keys go on to the page inside.
+    onActiveFocusChanged: {
+        if (activeFocus && _engineView)
+            _engineView.forceActiveFocus()
+    }
+
     onLoadingChanged: loadRequest => {
         if (loadRequest.status === WebView.LoadStartedStatus)
             loadEvent(AuthorizationView.Started, loadRequest.url, "")

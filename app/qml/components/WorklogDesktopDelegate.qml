@@ -83,14 +83,24 @@ WorklogDelegate {
         }
     }
 
+    // The badge's place as the toolbar leaves it: that of a long time (padded as the
+    // badge pads its text) whatever a shorter badge says, so that the buttons stand in
+    // one place on every row (a click meant for the row above hits the same button).
+    TextMetrics {
+        id: longBadge
+        font.family: Theme.normalFont.name
+        font.pixelSize: row.badgeFontSize
+        text: "00h 00m"
+    }
+
     // Centred on the row and hovered on its own; where the row is too narrow it moves
     // over the badge rather than out of the row. It never rises above the list's
     // visible top, where the list would cut it off (a row scrolled partly out).
     Rectangle {
         id: toolbar
         objectName: "toolbar"
-        x: Math.max(row.horizontalPadding, row.width - row.horizontalPadding - width
-                    - (row.badgeWidth > 0 ? row.badgeWidth + row.horizontalSpacing : 0))
+        x: Math.max(row.horizontalPadding, row.width - row.horizontalPadding - width - row.horizontalSpacing
+                    - Math.max(row.badgeWidth, Math.ceil(longBadge.advanceWidth + dp(12))))
         y: Math.max((row.height - height) / 2, row.visibleTop)
         width: buttons.width + dp(6)
         height: buttons.height + dp(6)

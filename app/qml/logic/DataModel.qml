@@ -438,7 +438,7 @@ Item {
     }
 
     function _startSynchronisation() {
-        _sync.startSynchronisation()
+        _sync.startFirstSynchronisation()
     }
 
     // --- requests -------------------------------------------------------------------

@@ -37,8 +37,21 @@ QtObject {
                 account.signInAgain(err)
                 return
             }
-            startSynchronisation()
+            startFirstSynchronisation()
         })
+    }
+
+    // The synchronisation of a start, a sign-in or a site switch: a failure is told as
+    // that of a reload is, or the cached list would look current.
+    function startFirstSynchronisation() {
+        startSynchronisation(_reportFailure)
+    }
+
+    // Not after a sign-out: a refused password, for one, has signed the user out and
+    // says so itself.
+    function _reportFailure(response, err) {
+        if (model._loggedIn)
+            model.reloadWorkLogsFailed(response, err)
     }
 
     // The user's profile, which a start without a connection to Jira could not load:
@@ -117,16 +130,13 @@ QtObject {
         if (_runningChain !== 0)
             return
         if (!model._profile) {
-            const failed = (response, err) => model.reloadWorkLogsFailed(response, err)
             withProfile((success, response, err) => {
                 if (success)
                     return
                 if (_runningChain === 0)
                     model._reloadingWorklogs = false
-                // A refused password has signed the user out and says so itself.
-                if (model._loggedIn)
-                    failed(response, err)
-            }, failed)
+                _reportFailure(response, err)
+            }, _reportFailure)
             return
         }
         const chain = _beginChain()
@@ -134,7 +144,7 @@ QtObject {
             if (!success) {
                 if (_endChain(chain))
                     model._reloadingWorklogs = false
-                model.reloadWorkLogsFailed(response, err)
+                _reportFailure(response, err)
                 return
             }
             loadDeletedWorklogs(() => {

@@ -123,6 +123,8 @@ AppPage {
                 tabBar.currentIndex = 1
                 siteInput.text = site
                 usernameInput.text = email
+                // Before the help opens: it gives the keyboard back to where it was.
+                passwordInput.forceActiveFocus()
             }
             loginPage.validateForm()
             loginPage.setLoginFailed(true, error)
@@ -176,7 +178,7 @@ AppPage {
             id: formColumn
             width: loginPage.width * 0.8
             anchors.top: parent.top
-            anchors.topMargin: dp(80)
+            anchors.topMargin: dp(80) + inputIncorrectDisplay.formSpace
             anchors.horizontalCenter: parent.horizontalCenter
             state: app.keyboardVisible ? "up" : ""
 
@@ -184,7 +186,7 @@ AppPage {
                 name: "up"
                 PropertyChanges {
                     target: formColumn
-                    anchors.topMargin: dp(10)
+                    anchors.topMargin: dp(10) + inputIncorrectDisplay.formSpace
                 }
             }
 
@@ -325,15 +327,19 @@ AppPage {
 
         property string customErrorMessage: ""
         property bool shown: false
-        // Shown until the next sign-in attempt, whatever is typed meanwhile.
+        // Shown until the next sign-in attempt, whatever is typed meanwhile: below the
+        // tabs, which stay usable, on the Jira Server tab, whose form gives way to it.
         property bool kept: false
+        readonly property real formSpace: kept && shown ? height : 0
+        readonly property real topSpace: kept ? 0 : Theme.statusBarHeight
 
         z: 99
         width: parent.width
-        height: errorText.height + dp(26) + Theme.statusBarHeight
+        height: errorText.height + dp(26) + topSpace
         color: viewHelper.jiraRed
         opacity: shown ? 1 : 0
-        y: shown ? 0 : -height
+        visible: opacity > 0 && !(kept && loginPage.isCloudLogin)
+        y: !shown ? -height : kept ? tabBar.y + tabBar.height : 0
 
         Behavior on opacity {
             NumberAnimation { duration: 250 }
@@ -347,7 +353,7 @@ AppPage {
         AppText {
             id: errorText
             objectName: "errorText"
-            y: Theme.statusBarHeight + dp(13)
+            y: inputIncorrectDisplay.topSpace + dp(13)
             width: parent.width - dp(40)
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter

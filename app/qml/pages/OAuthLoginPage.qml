@@ -79,6 +79,8 @@ Item {
                 visible = true
                 loadingArea.loading = false
                 oAuthLoginPage.loadFailure = ""
+                // Tab and Return work on the page without a click into it first.
+                focusPage()
             } else {
                 oAuthLoginPage._loadFailed(String(url), errorString)
             }

@@ -58,10 +58,13 @@ AppPage {
         }
     }
 
+    // To the list's resting top, its top margin in view: that holds the refresh sign
+    // while a refresh runs (the view's beginning of a list longer than the view is its
+    // first row, below the margin).
     function scrollToTop() {
         const startY = listView.contentY
         listView.positionViewAtBeginning()
-        const targetY = listView.contentY
+        const targetY = Math.min(listView.contentY, listView.originY - listView.topMargin)
         listView.contentY = startY
         scrollToTopAnimation.from = startY
         scrollToTopAnimation.to = targetY
@@ -221,6 +224,7 @@ AppPage {
 
         NumberAnimation {
             id: scrollToTopAnimation
+            objectName: "scrollToTopAnimation"
             target: listView
             property: "contentY"
             duration: 150

@@ -443,6 +443,8 @@ AppPage {
             page._calendarOpen = false
             if (accepted)
                 page._chooseStartText(startDateText, WorklogTime.dateText(WorklogTime.calendarDay(date)))
+            // The keys come back to the form, where Return saves.
+            startDateText.forceActiveFocus()
         }
     }
 

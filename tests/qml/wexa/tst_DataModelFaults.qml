@@ -27,7 +27,8 @@ WexaTestCase {
                     failure: "updateWorklogFailed", responseAt: 1 },
         "delete": { endpoint: "/rest/api/2/issue/*/worklog/*", method: "DELETE", success: "worklogDeleted",
                     failure: "deleteWorklogFailed", responseAt: 0 },
-        "sync": { endpoint: "/rest/api/2/worklog/updated", method: "GET" },
+        "sync": { endpoint: "/rest/api/2/worklog/updated", method: "GET", failure: "reloadWorkLogsFailed",
+                  responseAt: 0 },
         "refresh": { endpoint: "/rest/api/2/worklog/updated", method: "GET", failure: "reloadWorkLogsFailed",
                      responseAt: 0 },
         "search": { endpoint: "/rest/api/2/issue/picker", method: "GET", success: "issuesSearched",
@@ -37,7 +38,7 @@ WexaTestCase {
     })
 
     // spec: the emulator's fault; message: part of the text the failure must carry;
-    // succeeds: the actions that still succeed ("sync" never reports a failure).
+    // succeeds: the actions that still succeed.
     readonly property var faults: [
         { tag: "400 with field errors", message: "Time spent must be more than 0",
           spec: { status: 400, errorMessages: [], errors: { timeSpentSeconds: "Time spent must be more than 0" } } },
@@ -144,7 +145,7 @@ WexaTestCase {
         emulator.control("POST", "faults", Object.assign({ endpoint: "*" + entry.endpoint, method: entry.method,
                                                        count: 1 }, data.fault.spec))
         perform(action)
-        const expected = (data.fault.succeeds || []).indexOf(action) >= 0 || action === "sync" ? "success" : "failure"
+        const expected = (data.fault.succeeds || []).indexOf(action) >= 0 ? "success" : "failure"
         compare(finish(action), expected)
 
         if (expected === "failure") {

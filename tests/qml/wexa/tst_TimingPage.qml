@@ -30,6 +30,11 @@ WexaTestCase {
         }
     }
 
+    SignalSpy {
+        id: scrollSpy
+        signalName: "finished"
+    }
+
     Connections {
         target: NativeDialogAnswers
         function onAnswering(dialog) {
@@ -362,16 +367,22 @@ WexaTestCase {
         ]
     }
 
-    function test_newTimerComesIntoView(data) {
-        const view = openPage("desktop")
+    // Thirty older worklogs in the list, which then holds more rows than it shows.
+    function seedOlderWorklogs(list) {
         const older = []
         for (let i = 0; i < 30; ++i)
             older.push({ issue: "DEMO-3", author: "anna", started: Date.now() - (30 + i) * hour, timeSpentSeconds: 600 })
         seed({ worklogs: older })
         emulator.control("POST", "clock", { advance: 2 * 60000 })
         dispatcher.reloadWorklogs()
-        tryCompare(view.list, "count", 33, 15000)
+        tryCompare(list, "count", 33, 15000)
         waitForIssues(["DEMO-1", "DEMO-3"])
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+    }
+
+    function test_newTimerComesIntoView(data) {
+        const view = openPage("desktop")
+        seedOlderWorklogs(view.list)
         view.list.positionViewAtEnd()
         verify(!rowInView(view.list, 0), "the list is scrolled down")
 
@@ -380,6 +391,36 @@ WexaTestCase {
         else
             dispatcher.startNewWorklog(issueId("DEMO-1"))
         tryVerify(() => rowInView(view.list, 0) && rowAt(view.list, 0).tracking, 5000, "the new timer is in view")
+    }
+
+    // The list rests below the refresh sign (in the list's top margin while a refresh runs).
+    function refreshSignShown(list) {
+        return list.topMargin > 0 && !list.moving && Math.abs(list.contentY - (list.originY - list.topMargin)) < 0.5
+    }
+
+    // A timer started while a refresh runs brings the list to its top with the refresh
+    // sign still shown, in a list longer than the view and in a short one.
+    function test_timerStartedDuringARefreshKeepsTheRefreshSign_data() {
+        return [{ tag: "long list", older: true }, { tag: "short list", older: false }]
+    }
+
+    function test_timerStartedDuringARefreshKeepsTheRefreshSign(data) {
+        const view = openPage("desktop")
+        // With more rows than the list shows, its beginning is its first row, not its resting top.
+        if (data.older)
+            seedOlderWorklogs(view.list)
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/worklog/updated", fault: "hold" })
+        pull(view.list)
+        tryVerify(() => model.reloadingWorklogs && refreshSignShown(view.list), 15000, "the refresh sign shows")
+        scrollSpy.target = findChild(view.page, "scrollToTopAnimation")
+        scrollSpy.clear()
+        dispatcher.startNewWorklog(issueId("DEMO-1"))
+        scrollSpy.wait(5000)
+        verify(rowAt(view.list, 0).tracking, "the new timer is the top row")
+        verify(model.reloadingWorklogs)
+        verify(refreshSignShown(view.list), "the refresh sign stays while the refresh runs")
+        emulator.control("POST", "release")
+        tryCompare(model, "reloadingWorklogs", false, 15000)
     }
 
     function test_failedReloadKeepsTheRows() {
