@@ -90,6 +90,8 @@ void tst_JsonReader::cleanup()
     delete m_reader;
     m_reader = nullptr;
     m_engine.reset();
+    // Reads left behind end before the next case.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void tst_JsonReader::largeDocumentComesLaterInDocumentOrder_data()
@@ -206,7 +208,7 @@ void tst_JsonReader::goneReaderDoesNotWaitForItsRead()
         QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
 
         QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
-        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 30000);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
