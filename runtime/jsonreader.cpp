@@ -12,23 +12,34 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
 
 #include <limits>
 
 namespace {
 
-OrderedJson readFile(const QString& file)
+// Only a regular file is read (or a resource): opening a FIFO or a device waits for a
+// writer that may never come.
+bool isRegularFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+OrderedJson readFile(const QString& file, const std::atomic_bool& abandoned)
 {
     const QString path = MipsoFileUtils::readablePath(file);
     QFile input(path);
-    if (path.isEmpty() || !input.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!isRegularFile(path) || !input.open(QIODevice::ReadOnly | QIODevice::Text))
         return OrderedJson::failed(QStringLiteral("the file cannot be read"));
-    return OrderedJson::parse(QString::fromUtf8(input.readAll()));
+    return OrderedJson::parse(QString::fromUtf8(input.readAll()), &abandoned);
 }
 
-// On the reading thread, through a connection of its own made for the read.
-OrderedJson readStored(const QString& file, const QString& key, const QString& connection)
+// On the reading thread, through a connection of its own made for the read (a read that
+// was abandoned may still be running beside a later one).
+OrderedJson readStored(const QString& file, const QString& key, const std::atomic_bool& abandoned)
 {
+    static std::atomic<quint64> reads = 0;
+    const QString connection = QStringLiteral("json-reader-%1").arg(++reads);
     QString text;
     QString error;
     {
@@ -51,21 +62,24 @@ OrderedJson readStored(const QString& file, const QString& key, const QString& c
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return error.isEmpty() ? OrderedJson::parse(text) : OrderedJson::failed(error);
+    return error.isEmpty() ? OrderedJson::parse(text, &abandoned) : OrderedJson::failed(error);
 }
 
 } // namespace
 
 JsonReader::JsonReader(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_shared(std::make_shared<Shared>())
 {
-    m_thread.setMaxThreadCount(1);
+    m_shared->reader = this;
 }
 
 JsonReader::~JsonReader()
 {
-    // The tasks post to this object: they end before it does, and their answers go with it.
-    m_thread.waitForDone();
+    // Reads still running stop at their next step; none posts to this object any more,
+    // and what they posted already goes with it.
+    m_shared->abandoned = true;
+    const QMutexLocker lock(&m_shared->mutex);
+    m_shared->reader = nullptr;
 }
 
 int JsonReader::threadedSize()
@@ -75,13 +89,15 @@ int JsonReader::threadedSize()
 
 void JsonReader::parse(const QString& text, const QJSValue& callback)
 {
-    enqueue(text.size() >= threadedSize(), [text] { return OrderedJson::parse(text); }, callback);
+    enqueue(text.size() >= threadedSize(),
+            [text](const std::atomic_bool& abandoned) { return OrderedJson::parse(text, &abandoned); }, callback);
 }
 
 void JsonReader::parseFile(const QString& file, const QJSValue& callback)
 {
-    const bool large = QFileInfo(MipsoFileUtils::readablePath(file)).size() >= threadedSize();
-    enqueue(large, [file] { return readFile(file); }, callback);
+    const QString path = MipsoFileUtils::readablePath(file);
+    const bool large = isRegularFile(path) && QFileInfo(path).size() >= threadedSize();
+    enqueue(large, [file](const std::atomic_bool& abandoned) { return readFile(file, abandoned); }, callback);
 }
 
 void JsonReader::parseStored(const QString& databaseName, const QString& key, const QJSValue& callback)
@@ -89,8 +105,8 @@ void JsonReader::parseStored(const QString& databaseName, const QString& key, co
     const QQmlEngine* engine = qmlEngine(this);
     const QString file = engine ? engine->offlineStorageDatabaseFilePath(databaseName) + QStringLiteral(".sqlite")
                                 : QString();
-    const QString connection = QStringLiteral("json-reader-%1").arg(quintptr(this));
-    enqueue(true, [file, key, connection] { return readStored(file, key, connection); }, callback);
+    enqueue(true, [file, key](const std::atomic_bool& abandoned) { return readStored(file, key, abandoned); },
+            callback);
 }
 
 template<typename Load>
@@ -98,17 +114,20 @@ void JsonReader::enqueue(bool large, Load load, const QJSValue& callback)
 {
     m_documents.push_back({callback, large, nullptr, nullptr});
     if (!large) {
-        m_documents.back().read = std::make_shared<const OrderedJson>(load());
+        m_documents.back().read = std::make_shared<const OrderedJson>(load(m_shared->abandoned));
         answerRead();
         return;
     }
     // Elements of a deque stay where they are while others are added and removed.
     Document* document = &m_documents.back();
-    m_thread.start([this, document, load] {
-        auto read = std::make_shared<const OrderedJson>(load());
-        QMetaObject::invokeMethod(this, [this, document, read] {
+    QThreadPool::globalInstance()->start([shared = m_shared, document, load] {
+        auto read = std::make_shared<const OrderedJson>(load(shared->abandoned));
+        const QMutexLocker lock(&shared->mutex);
+        if (!shared->reader)
+            return;
+        QMetaObject::invokeMethod(shared->reader, [reader = shared->reader, document, read] {
             document->read = read;
-            answerRead();
+            reader->answerRead();
         }, Qt::QueuedConnection);
     });
 }

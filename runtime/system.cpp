@@ -1,11 +1,13 @@
 #include "runtime/system.h"
 
+#include "runtime/gamenetwork/orderedjson.h"
 #include "runtime/mipsofileutils.h"
 
 #include <QAbstractAnimation>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJSEngine>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -160,15 +162,12 @@ System::System(QQmlEngine* engine, QObject* parent)
 void System::parseEnvironment(QQmlEngine* engine)
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QJSValue jsonParse;
-    if (engine)
-        jsonParse = engine->globalObject().property(QStringLiteral("JSON")).property(QStringLiteral("parse"));
     const QStringList names = environment.keys();
     for (const QString& name : names) {
         const QString key = QString::fromUtf8(name.toLocal8Bit());
         const QString text = environment.value(name);
-        const QJSValue parsed = jsonParse.isCallable() ? jsonParse.call({ QJSValue(text) }) : QJSValue();
-        if (jsonParse.isCallable() && !parsed.isError())
+        const QJSValue parsed = engine ? OrderedJson::parseForScript(engine, text) : QJSValue();
+        if (engine && !parsed.isError())
             m_environment.insert(key, parsed.toVariant());
         else
             m_environment.insert(key, text);
@@ -292,6 +291,18 @@ QVariantMap System::parse(const QString& text)
     if (error.error != QJsonParseError::NoError)
         warnUnparsableDocument(utf8, error);
     return document.object().toVariantMap();
+}
+
+QJSValue System::parseJson(const QJSValue& text) const
+{
+    QJSEngine* engine = qjsEngine(this);
+    if (!engine)
+        return {};
+    // As JSON.parse, a value that is no text is parsed as its text.
+    const QJSValue value = OrderedJson::parseForScript(engine, text.toString());
+    if (value.isError())
+        engine->throwError(value);
+    return value;
 }
 
 QByteArray System::serialize(const QVariant& data, bool* success) const

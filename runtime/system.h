@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -111,6 +112,11 @@ public:
     // for test harnesses in C++, deliberately not reachable from QML.
     static void setConfigValue(const QString& key, const QVariant& value);
     Q_INVOKABLE static QVariantMap parse(const QString& text);
+    // JSON.parse(text) for text from outside (storage, files, the network): the same
+    // value, keys in the same order, the same SyntaxError thrown, but read natively, as
+    // the engine's own JSON.parse ends the process on an array of about half a million
+    // elements.
+    Q_INVOKABLE QJSValue parseJson(const QJSValue& text) const;
     Q_INVOKABLE QByteArray serialize(const QVariant& data, bool* success = nullptr) const;
     Q_INVOKABLE QString stringify(const QVariant& data, const QStringList& includes = QStringList()) const;
     Q_INVOKABLE QString stringifyObject(QObject* object, const QStringList& includedProperties = QStringList()) const;

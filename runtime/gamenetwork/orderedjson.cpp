@@ -2,20 +2,27 @@
 
 #include <QJSEngine>
 
+#include <cmath>
 #include <limits>
 
 namespace {
 
 // As deep as the script engine's own JSON.parse reads.
 constexpr int kNestingLimit = 1024;
+// Values read between two looks at whether the read was abandoned.
+constexpr int kValuesPerCheck = 4096;
+
+// JSON.parse keeps a number written without point or exponent as an int below this
+// size, every other number as a double: C++ code that is handed the value sees the type.
+constexpr double kIntegerLimit = 1 << 25;
 
 } // namespace
 
 class OrderedJsonReader
 {
 public:
-    explicit OrderedJsonReader(const QString& text)
-        : m_begin(text.constData()), m_at(m_begin), m_end(m_begin + text.size())
+    OrderedJsonReader(const QString& text, const std::atomic_bool* abandoned)
+        : m_begin(text.constData()), m_at(m_begin), m_end(m_begin + text.size()), m_abandoned(abandoned)
     {
     }
 
@@ -61,6 +68,11 @@ private:
     {
         if (m_at == m_end)
             return fail("unexpected end");
+        if (m_abandoned && ++m_sinceCheck == kValuesPerCheck) {
+            m_sinceCheck = 0;
+            if (m_abandoned->load(std::memory_order_relaxed))
+                return fail("read abandoned");
+        }
         switch (m_at->unicode()) {
         case '{':
             value.m_kind = OrderedJson::Kind::Object;
@@ -82,14 +94,15 @@ private:
             return readWord(u"null");
         default:
             value.m_kind = OrderedJson::Kind::Number;
-            return readNumber(value.m_number);
+            return readNumber(value);
         }
     }
 
     // As the script engine's JSON.parse reads numbers: digits may be missing before or
-    // after the point (not both), and a number without point or exponent is an integer
-    // (so "-0" is 0).
-    bool readNumber(double& number)
+    // after the point (not both), a number without point or exponent is an integer
+    // (so "-0" is 0), and one beyond the range of a double (overflowing, or so small
+    // that it would become 0) is an error.
+    bool readNumber(OrderedJson& value)
     {
         const QChar* start = m_at;
         if (*m_at == u'-')
@@ -124,9 +137,14 @@ private:
                 return fail("digit expected");
         }
         // Only ASCII digits, signs, points and exponents are left: the Latin-1 form is exact.
-        number = QStringView(start, m_at - start).toLatin1().toDouble();
-        if (integer && number == 0)
-            number = 0;
+        bool inRange = false;
+        const double number = QStringView(start, m_at - start).toLatin1().toDouble(&inRange);
+        if (!inRange) {
+            m_at = start;
+            return fail("number out of range");
+        }
+        value.m_number = integer && number == 0 ? 0 : number;
+        value.m_integer = integer && std::abs(number) < kIntegerLimit;
         return true;
     }
 
@@ -248,6 +266,8 @@ private:
     const QChar* m_begin;
     const QChar* m_at;
     const QChar* m_end;
+    const std::atomic_bool* m_abandoned;
+    int m_sinceCheck = 0;
     QString m_error;
 };
 
@@ -269,7 +289,7 @@ QJSValue OrderedJsonScriptBuilder::made(const OrderedJson& node)
     case OrderedJson::Kind::True:
         return QJSValue(true);
     case OrderedJson::Kind::Number:
-        return QJSValue(node.m_number);
+        return node.m_integer ? QJSValue(int(node.m_number)) : QJSValue(node.m_number);
     case OrderedJson::Kind::String:
         return QJSValue(node.m_text);
     case OrderedJson::Kind::Array:
@@ -323,9 +343,9 @@ bool OrderedJsonScriptBuilder::build(const QElapsedTimer& clock, qint64 budgetNs
     return true;
 }
 
-OrderedJson OrderedJson::parse(const QString& text)
+OrderedJson OrderedJson::parse(const QString& text, const std::atomic_bool* abandoned)
 {
-    return OrderedJsonReader(text).read();
+    return OrderedJsonReader(text, abandoned).read();
 }
 
 OrderedJson OrderedJson::failed(const QString& error)
@@ -333,6 +353,14 @@ OrderedJson OrderedJson::failed(const QString& error)
     OrderedJson document;
     document.m_error = error;
     return document;
+}
+
+QJSValue OrderedJson::parseForScript(QJSEngine* engine, const QString& text)
+{
+    const OrderedJson document = parse(text);
+    if (!document.isValid())
+        return engine->newErrorObject(QJSValue::SyntaxError, QStringLiteral("JSON.parse: Parse error"));
+    return document.toScriptValue(engine);
 }
 
 const OrderedJson* OrderedJson::member(const QString& key) const

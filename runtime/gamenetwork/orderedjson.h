@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <QString>
 
+#include <atomic>
 #include <vector>
 
 class QJSEngine;
@@ -20,9 +21,15 @@ public:
     enum class Kind : quint8 { Null, False, True, Number, String, Array, Object };
 
     // Reads the whole text; on failure the value is null and error() says what and where.
-    static OrderedJson parse(const QString& text);
+    // A read whose `abandoned` becomes true stops soon after and fails.
+    static OrderedJson parse(const QString& text, const std::atomic_bool* abandoned = nullptr);
     // A document that could not be read, for `error`.
     static OrderedJson failed(const QString& error);
+    // The value of `text` as the script engine's JSON.parse gives it, or the SyntaxError
+    // that JSON.parse throws ("JSON.parse: Parse error"). Every text from outside is
+    // parsed so: the engine's own JSON.parse ends the process on an array of about half
+    // a million elements.
+    static QJSValue parseForScript(QJSEngine* engine, const QString& text);
 
     bool isValid() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
@@ -39,6 +46,8 @@ private:
     friend class OrderedJsonScriptBuilder;
 
     Kind m_kind = Kind::Null;
+    // A number written without point or exponent that JSON.parse keeps as an int.
+    bool m_integer = false;
     double m_number = 0;
     // The text of a string.
     QString m_text;

@@ -1,5 +1,6 @@
 #include "runtime/http/replyvalues.h"
 
+#include "runtime/gamenetwork/orderedjson.h"
 #include "runtime/http/requestencoding.h"
 
 #include <QJSEngine>
@@ -18,8 +19,7 @@ QJSValue parsedBody(QJSEngine* engine, QNetworkReply* reply, const QString& text
 {
     if (text.isEmpty() || !isJsonType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
         return text;
-    const QJSValue json = engine->globalObject().property(QStringLiteral("JSON"));
-    const QJSValue parsed = json.property(QStringLiteral("parse")).callWithInstance(json, {text});
+    const QJSValue parsed = OrderedJson::parseForScript(engine, text);
     return parsed.isError() ? QJSValue(text) : parsed;
 }
 

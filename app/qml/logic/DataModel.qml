@@ -117,11 +117,11 @@ Item {
     property var _profile: undefined
     // The issue store's records as the views read them (issues[id]). An object
     // assigned here from outside replaces the store's records.
-    readonly property var _issueView: RecordView.recordView(issueStore)
+    readonly property var _issueView: RecordView.recordView(issueStore, text => System.parseJson(text))
     property var _issues: _issueView
     // The worklog store's records as a script object (_savedWorklogs[id]). An object
     // assigned here from outside replaces the store's records.
-    readonly property var _worklogView: RecordView.recordView(worklogStore)
+    readonly property var _worklogView: RecordView.recordView(worklogStore, text => System.parseJson(text))
     property var _savedWorklogs: _worklogView
     property var _unsavedWorklogs: ({})
     property var _favoriteFilters: []

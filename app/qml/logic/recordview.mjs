@@ -2,11 +2,11 @@
 // object to read: records[id], Object.keys(records), JSON.stringify(records). Each
 // record is made from its JSON text when it is read, so the cache is never copied
 // into script objects whole. Writing records[id] puts the record; other names are
-// those of a plain object.
-export function recordView(store) {
+// those of a plain object. parseJson(text) is JSON.parse for text from outside.
+export function recordView(store, parseJson) {
     const record = id => {
         const text = typeof id === "string" ? store.recordText(id) : ""
-        return text === "" ? undefined : JSON.parse(text)
+        return text === "" ? undefined : parseJson(text)
     }
     return new Proxy({}, {
         get: (target, id) => {

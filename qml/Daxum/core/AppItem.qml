@@ -206,7 +206,7 @@ Item {
         if (typeof text !== "string" || text === "")
             return {}
         try {
-            const record = JSON.parse(text)
+            const record = System.parseJson(text)
             return record && typeof record === "object" ? record : {}
         } catch (error) {
             console.warn("AppItem: ignoring an unreadable window geometry record")

@@ -251,7 +251,7 @@ Item {
 
         function read(key) {
             const text = readText(key)
-            return text === undefined ? undefined : JSON.parse(text)
+            return text === undefined ? undefined : System.parseJson(text)
         }
 
         function write(key, value) {
@@ -280,7 +280,7 @@ Item {
                     for (let i = 0; i < rows.length; ++i) {
                         const row = rows.item(i)
                         if (row.value !== null && row.value !== undefined && row.value !== "")
-                            values[row.setting] = JSON.parse(row.value)
+                            values[row.setting] = System.parseJson(row.value)
                     }
                 }
             })

@@ -257,7 +257,7 @@ Item {
 
         function parsedObject(text) {
             try {
-                const data = JSON.parse(text)
+                const data = System.parseJson(text)
                 return data !== null && typeof data === "object" ? data : null
             } catch (error) {
                 return null

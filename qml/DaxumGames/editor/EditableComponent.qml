@@ -98,7 +98,7 @@ Item {
     }
 
     function toJSONMap() {
-        return JSON.parse(toJSON())
+        return System.parseJson(toJSON())
     }
 
     function loadFromJSONMap(map) {

@@ -1,4 +1,5 @@
 .pragma library
+.import Daxum 4.0 as Daxum
 
 // The body of a level record from the game network: the value its JSON text ("data")
 // stands for. A large reply comes with each body read off the GUI thread, hidden under
@@ -12,7 +13,7 @@ function take(record) {
     var read = Object.getOwnPropertyDescriptor(record, readBodyKey)
     // A key the server sent is enumerable, and never taken for a body read here.
     if (read === undefined || read.enumerable)
-        return JSON.parse(record.data)
+        return Daxum.System.parseJson(record.data)
     delete record[readBodyKey]
     if (read.value.error !== undefined)
         throw new SyntaxError("JSON.parse: Parse error (" + read.value.error + ")")

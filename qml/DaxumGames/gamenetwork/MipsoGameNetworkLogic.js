@@ -1,4 +1,5 @@
 .pragma library
+.import Daxum 4.0 as Daxum
 .import "OfflineHandler.js" as OfflineHandler
 
 // The game network client's reply handling, error table, user updates and name rules.
@@ -186,7 +187,7 @@ function uploadReplyData(response) {
     if (typeof data !== "string")
         return data
     try {
-        return JSON.parse(data)
+        return Daxum.System.parseJson(data)
     } catch (error) {
         return undefined
     }

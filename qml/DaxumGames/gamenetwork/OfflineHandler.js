@@ -1,4 +1,5 @@
 .pragma library
+.import Daxum 4.0 as Daxum
 
 // The offline queue of the game network client: write requests that failed are kept,
 // in the order made, and sent again after the next sign-in or when the connection
@@ -34,7 +35,7 @@ function carriesSecret(request) {
 
 // A copy as it is kept: no callback (a function cannot be stored) and no sending stamps.
 function keptCopy(request) {
-    var copy = JSON.parse(JSON.stringify(request))
+    var copy = Daxum.System.parseJson(JSON.stringify(request))
     sendingStamps.forEach(function(field) { delete copy[field] })
     if (request.storedId !== undefined)
         markStored(copy, request.storedId)
@@ -85,7 +86,7 @@ function initializeAfterAppStart(gn) {
     var rows = gn.offlineStore.load((older || []).map(function(request) { return JSON.stringify(request) }))
     if (older !== undefined)
         gn.userStorage.clearValue(storageKey)
-    gn.offlineSendingQueue = rows.map(function(row) { return markStored(JSON.parse(row.request), row.id) })
+    gn.offlineSendingQueue = rows.map(function(row) { return markStored(Daxum.System.parseJson(row.request), row.id) })
 }
 
 // errorData: a connection error (code 1) or an error reply (code 2). A request judged

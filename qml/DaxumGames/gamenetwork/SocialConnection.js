@@ -191,7 +191,7 @@ function askedForWritePermissionAtConnect(client) {
 
 function idOfGraphResult(result) {
     try {
-        const parsed = JSON.parse(result)
+        const parsed = Vendor.System.parseJson(result)
         return parsed && parsed.id !== undefined && parsed.id !== null ? String(parsed.id) : ""
     } catch (parseError) {
         return ""

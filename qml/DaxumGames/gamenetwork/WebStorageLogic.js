@@ -1,3 +1,4 @@
+.import Daxum 4.0 as Daxum
 .import "jQueryHelper.js" as JQueryHelper
 
 // State and logic of one WebStorage (every importing item has its own copy). The
@@ -30,7 +31,7 @@ function textOf(value) {
 }
 
 function copyOf(value) {
-    return value === undefined ? undefined : JSON.parse(JSON.stringify(value))
+    return value === undefined ? undefined : Daxum.System.parseJson(JSON.stringify(value))
 }
 
 // A server value is JSON text; anything else is taken as the plain string.
@@ -38,7 +39,7 @@ function parseServerValue(text) {
     if (typeof text !== "string")
         return text
     try {
-        return JSON.parse(text)
+        return Daxum.System.parseJson(text)
     } catch (error) {
         log("WebStorage: could not parse server value, as it probably was already parsed:", text)
         return text

@@ -1,3 +1,5 @@
+.import Daxum 4.0 as Daxum
+
 // State of one request layer (every importing item has its own copy): the requests
 // waiting to be sent, in order, the JSON text of requests for debug lines, and the
 // reading of unencrypted error replies.
@@ -35,7 +37,7 @@ var replyTooLargeCode = 299
 function plainErrorReply(text) {
     var data = {}
     try {
-        var parsed = JSON.parse(text)
+        var parsed = Daxum.System.parseJson(text)
         if (parsed && parsed.data && typeof parsed.data === "object")
             data = parsed.data
     } catch (error) {

@@ -17,7 +17,7 @@ function emptyRecord() {
 }
 
 function copyOf(value) {
-    return value === undefined ? undefined : JSON.parse(JSON.stringify(value))
+    return value === undefined ? undefined : Daxum.System.parseJson(JSON.stringify(value))
 }
 
 function isCommunityLocation(location) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Daxum
 import "LevelRecords.js" as LevelRecords
 import "../gamenetwork/LevelBody.js" as LevelBody
 
@@ -40,7 +41,7 @@ LevelStorageBase {
         for (const key of LevelRecords.copyableKeys(serverLevelData)) {
             if (key !== "data")
                 metaData[key] = serverLevelData[key] === undefined ? undefined
-                                                                   : JSON.parse(JSON.stringify(serverLevelData[key]))
+                                                                   : System.parseJson(JSON.stringify(serverLevelData[key]))
         }
         metaData.levelId = serverLevelData.id
         metaData.levelName = serverLevelData.name

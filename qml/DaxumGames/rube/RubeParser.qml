@@ -16,7 +16,7 @@ Item {
 
     function setupLevelFromJSON(jsonPath, world, levelContainer) {
         try {
-            const scene = JSON.parse(FileUtils.readFile(jsonPath))
+            const scene = System.parseJson(FileUtils.readFile(jsonPath))
             priv.applyWorldSettings(scene, world)
             priv.deriveFolders(String(jsonPath))
             priv.createBodies(RubeUtils.optionalArray(scene.body, "body"), world, levelContainer)

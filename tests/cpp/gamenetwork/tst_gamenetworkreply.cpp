@@ -1,10 +1,12 @@
 #include "runtime/gamenetwork/gamenetworkreply.h"
 
+#include <QDebug>
 #include <QJSEngine>
 #include <QTest>
 
 // Large game network replies are read off the GUI thread into values that keep key
-// order; the script values they become must be those of the engine's own JSON.parse.
+// order; the script values they become must be those of the engine's own JSON.parse,
+// down to the types that C++ code handed them sees.
 class tst_GameNetworkReply : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ private slots:
     void readsAsJsonParse();
     void protoKeyStaysOwn();
     void levelBodiesAreHiddenAndReadInOrder();
+    void abandonedReadStops();
 
 private:
     QJSValue call(const QString& function, const QJSValueList& arguments)
@@ -31,6 +34,15 @@ void tst_GameNetworkReply::readsAsJsonParse_data()
     QTest::newRow("key written twice") << R"({"b": 1, "a": 2, "b": 3})";
     QTest::newRow("index keys") << R"({"x": 1, "2": "two", "1": "one"})";
     QTest::newRow("numbers") << R"([0, -0, 1.5, -2e3, 1E-2, 12345678901234567890, 0.1])";
+    QTest::newRow("whole numbers") << R"({"a": 1, "b": 1.0, "c": 15e-1, "d": 33554431, "e": -33554432, "f": -0.0, "g": -0})";
+    QTest::newRow("smallest numbers") << "[4.9e-324, 2.5e-324, -5e-324, 1e-320]";
+    QTest::newRow("largest number") << "[1.7976931348623158e308, -1.7976931348623157e308]";
+    QTest::newRow("too large") << "1e999";
+    QTest::newRow("too large, negative") << "[-1e999]";
+    QTest::newRow("too large, digits") << (QStringLiteral("[1") + QString(400, u'0') + QStringLiteral("]"));
+    QTest::newRow("too small") << R"({"a": 1e-400})";
+    QTest::newRow("too small, negative") << "[-2e-324]";
+    QTest::newRow("zero with large exponent") << "[0e999, 0.0e-999]";
     QTest::newRow("escapes") << R"(["a\"b\\c\/d", "\b\f\n\r\t", "\u00e9\u20AC\ud83d\ude00", "\ud800", "ü€"])";
     QTest::newRow("literals and space") << " \t\r\n[true, false, null, {}, [], \"\"] \n";
     QTest::newRow("number alone") << "42";
@@ -61,17 +73,24 @@ void tst_GameNetworkReply::readsAsJsonParse()
     // JSON text of the value, with -0 told apart from 0.
     const QString written = QStringLiteral(
         "(function(v) { return JSON.stringify(v, function(k, x) { return Object.is(x, -0) ? '-0' : x }) })");
-    const QJSValue expected = call(QStringLiteral("(function(t, written) { try { return written(JSON.parse(t)) }"
-                                                  " catch (e) { return null } })"),
-                                   {text, m_engine.evaluate(written)});
+    const QJSValue parsed = call(QStringLiteral("(function(t) { try { return {value: JSON.parse(t)} }"
+                                                " catch (e) { return null } })"), {text});
     const OrderedJson read = OrderedJson::parse(text);
-    QCOMPARE(read.isValid(), !expected.isNull());
+    QCOMPARE(read.isValid(), !parsed.isNull());
     if (!read.isValid()) {
         QVERIFY(!read.error().isEmpty());
         return;
     }
+    const QJSValue expected = parsed.property(QStringLiteral("value"));
     const QJSValue value = read.toScriptValue(&m_engine);
-    QCOMPARE(call(written, {value}).toString(), expected.toString());
+    QCOMPARE(call(written, {value}).toString(), call(written, {expected}).toString());
+    // As C++ code sees them: an int where JSON.parse makes one, a double elsewhere.
+    const auto typed = [](const QJSValue& value) {
+        QString text;
+        QDebug(&text) << value.toVariant();
+        return text;
+    };
+    QCOMPARE(typed(value), typed(expected));
 }
 
 void tst_GameNetworkReply::protoKeyStaysOwn()
@@ -100,6 +119,20 @@ void tst_GameNetworkReply::levelBodiesAreHiddenAndReadInOrder()
         " .concat([JSON.stringify(r.data.levels[0])]).join(' ') })");
     QCOMPARE(call(check, {reply}).toString(),
              QStringLiteral(R"(b,a error none c {"id":1,"data":"{\"b\": 1, \"a\": 2}"})"));
+}
+
+void tst_GameNetworkReply::abandonedReadStops()
+{
+    QString text = QStringLiteral("[0");
+    for (int i = 1; i < 100000; ++i)
+        text += QStringLiteral(",0");
+    text += u']';
+    std::atomic_bool abandoned = false;
+    QVERIFY(OrderedJson::parse(text, &abandoned).isValid());
+    abandoned = true;
+    const OrderedJson read = OrderedJson::parse(text, &abandoned);
+    QVERIFY(!read.isValid());
+    QVERIFY2(read.error().contains(QStringLiteral("abandoned")), qPrintable(read.error()));
 }
 
 QTEST_GUILESS_MAIN(tst_GameNetworkReply)

@@ -4,6 +4,7 @@
 // resolved by the conflict strategy of the device whose write came second.
 #include "../../quicktest/gamenetworkemulator.h"
 #include "runtime/daxumapplication.h"
+#include "runtime/system.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -16,14 +17,15 @@
 
 // The application identifier that names a device's local databases. Qt's local
 // storage keeps one connection per database name for the whole process, so two
-// engines with equal names would share one file whatever their folders.
-class DeviceSystem : public QObject
+// engines with equal names would share one file whatever their folders. The rest is
+// the engine's System.
+class DeviceSystem : public System
 {
     Q_OBJECT
 
 public:
-    explicit DeviceSystem(const QString& identifier)
-        : m_identifier(identifier)
+    DeviceSystem(QQmlEngine* engine, const QString& identifier)
+        : System(engine, nullptr), m_identifier(identifier)
     {
     }
 
@@ -66,7 +68,7 @@ struct Device
     {
         engine.setOfflineStoragePath(folder.path());
         daxum.initialize(&engine);
-        system = std::make_unique<DeviceSystem>(identifier);
+        system = std::make_unique<DeviceSystem>(&engine, identifier);
         engine.rootContext()->setContextProperty(QStringLiteral("system"), system.get());
         QQmlComponent component(&engine);
         component.setData(QString::fromUtf8(kDevice).arg(QStringLiteral(DAXUM_SOURCE_DIR)).toUtf8(),

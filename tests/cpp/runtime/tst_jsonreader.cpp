@@ -1,14 +1,21 @@
 #include "runtime/jsonreader.h"
 
+#include <QDir>
 #include <QJSEngine>
+#include <QQmlEngine>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
+#include <sys/stat.h>
 
 // Documents for script read at once when small, and on a thread with their value built
 // in steps when large: each callback gets what JSON.parse would give, keys in document
-// order, in the order the documents were asked for.
+// order, in the order the documents were asked for. A reader that goes leaves its reads
+// behind without waiting for them, and only regular files are read.
 class tst_JsonReader : public QObject
 {
     Q_OBJECT
@@ -23,6 +30,8 @@ private slots:
     void brokenDocumentIsReported_data();
     void brokenDocumentIsReported();
     void answersAreDroppedWithTheReader();
+    void goneReaderDoesNotWaitForItsRead();
+    void onlyRegularFilesAreRead();
 
 private:
     // A level of `count` entities whose keys count down, so that sorted keys would differ.
@@ -81,6 +90,8 @@ void tst_JsonReader::cleanup()
     delete m_reader;
     m_reader = nullptr;
     m_engine.reset();
+    // Reads left behind end before the next case.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void tst_JsonReader::largeDocumentComesLaterInDocumentOrder_data()
@@ -169,6 +180,50 @@ void tst_JsonReader::answersAreDroppedWithTheReader()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QCOMPARE(answerCount(), 0);
+}
+
+void tst_JsonReader::goneReaderDoesNotWaitForItsRead()
+{
+    QTemporaryDir folder;
+    QQmlEngine engine;
+    engine.setOfflineStoragePath(folder.path());
+    const QString file = engine.offlineStorageDatabaseFilePath(QStringLiteral("levels")) + QStringLiteral(".sqlite");
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(file);
+        QVERIFY(writer.open());
+        QSqlQuery query(writer);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE settings(setting TEXT UNIQUE, value TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO settings VALUES ('level', '[1]')")));
+        // A writer holds the database: the read waits for it (up to SQLite's busy time).
+        QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+
+        auto* reader = new JsonReader;
+        QQmlEngine::setContextForObject(reader, engine.rootContext());
+        reader->parseStored(QStringLiteral("levels"), QStringLiteral("level"), QJSValue());
+        delete reader;
+        // Gone while its read still waits.
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
+
+        QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 30000);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+}
+
+void tst_JsonReader::onlyRegularFilesAreRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("level.json"));
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    m_reader->parseFile(path, callback(QStringLiteral("fifo")));
+    // At once: opening a FIFO would wait for a writer.
+    QCOMPARE(answerCount(), 1);
+    QVERIFY(answer(0).property(QStringLiteral("value")).isUndefined());
+    QCOMPARE(answer(0).property(QStringLiteral("error")).toString(), QStringLiteral("the file cannot be read"));
 }
 
 QTEST_MAIN(tst_JsonReader)

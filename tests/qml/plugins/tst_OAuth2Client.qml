@@ -176,6 +176,15 @@ TestCase {
         compare(errors.count, 0)
     }
 
+    // More than the script engine's own JSON.parse takes without ending the process.
+    function test_largeTokenReply() {
+        const client = started({ clientIdentifier: "large" })
+        grant(client, { access_token: "at1", padding: new Array(600000).fill(0) })
+        tryVerify(() => client.isAuthenticated)
+        compare(client.accessToken, "at1")
+        compare(errors.count, 0)
+    }
+
     function test_refreshKeepsRefreshTokenAndSendsNoVerifier() {
         const client = started({ clientIdentifier: "refresh" })
         grant(client, { access_token: "at1", refresh_token: "rt1", expires_in: 60 })

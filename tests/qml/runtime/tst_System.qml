@@ -30,4 +30,50 @@ TestCase {
         compare(System.pointFFromString("1.5,2"), Qt.point(1.5, 2))
         compare(System.typeOf([1]), "list")
     }
+
+    // JSON.parse for text from outside: the same value, key order and prototypes, the same
+    // error, an argument that is no text parsed as its text.
+    function test_parseJsonAsJsonParse_data() {
+        return [
+            { tag: "keys in order", text: '{"b": 1, "a": [2, {"d": null, "c": true}], "2": "x", "1": "y"}' },
+            { tag: "key written twice", text: '{"a": 1, "b": 2, "a": 3}' },
+            { tag: "proto key", text: '{"__proto__": {"polluted": true}, "x": {"__proto__": []}}' },
+            { tag: "numbers", text: '[0, -0, -0.0, 1.5e3, .5, 1., 4.9e-324]' },
+            { tag: "text", text: '" \u00e9\ud83d\ude00 "' },
+            { tag: "null", text: null },
+            { tag: "number", text: 42 },
+            { tag: "undefined", text: undefined },
+            { tag: "empty", text: "" },
+            { tag: "cut short", text: '{"a": [1' },
+            { tag: "too large", text: "[1e999]" },
+            { tag: "too small", text: "1e-400" }
+        ]
+    }
+
+    function test_parseJsonAsJsonParse(data) {
+        const outcome = parse => {
+            try {
+                const value = parse(data.text)
+                const prototypes = []
+                JSON.stringify(value, function(key, member) {
+                    if (member !== null && typeof member === "object")
+                        prototypes.push(Object.getPrototypeOf(member) === (Array.isArray(member) ? Array.prototype
+                                                                                                  : Object.prototype))
+                    return member
+                })
+                return { text: JSON.stringify(value, (key, member) => Object.is(member, -0) ? "-0" : member),
+                         prototypes: prototypes }
+            } catch (error) {
+                return { error: error instanceof SyntaxError, message: error.message }
+            }
+        }
+        compare(outcome(text => System.parseJson(text)), outcome(text => JSON.parse(text)))
+    }
+
+    function test_parseJsonReadsWhatJsonParseCannot() {
+        const count = 600000
+        const value = System.parseJson("[" + new Array(count).fill(7).join(",") + "]")
+        compare(value.length, count)
+        compare(value[count - 1], 7)
+    }
 }

@@ -1,3 +1,4 @@
+.import Daxum 4.0 as Daxum
 .import "Polyfills.js" as Polyfills
 .import "ServerAddress.js" as ServerAddress
 
@@ -353,7 +354,7 @@ LoadBalancingClient.prototype._onSocketClose = function(peer, event) {
 LoadBalancingClient.prototype._onSocketMessage = function(text) {
     let message
     try {
-        message = JSON.parse(text)
+        message = Daxum.System.parseJson(text)
     } catch (error) {
         this.logger.warn("Invalid message from the server:", error.message)
         return

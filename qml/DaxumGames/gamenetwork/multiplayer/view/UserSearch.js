@@ -50,7 +50,7 @@ function copyOf(value) {
     if (value === undefined || value === null)
         return undefined
     var copy = Internal.JsonValues.copy(value)
-    return copy !== undefined ? copy : JSON.parse(JSON.stringify(value))
+    return copy !== undefined ? copy : Internal.System.parseJson(JSON.stringify(value))
 }
 
 function pagingRecord(gn, current) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Daxum
 import "../common"
 
 // One found user in a user search: picture, name and friend state, an action button at
@@ -107,7 +108,7 @@ SocialUserDelegate {
             if (typeof text !== "string" || text === "")
                 return {}
             try {
-                const parsed = JSON.parse(text)
+                const parsed = System.parseJson(text)
                 return parsed !== null && typeof parsed === "object" ? parsed : {}
             } catch (error) {
                 return {}
