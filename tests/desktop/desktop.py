@@ -198,6 +198,24 @@ class Desktop:
         return subprocess.run(["xdotool"] + [str(argument) for argument in arguments], env=self.env, check=True,
                               capture_output=True, text=True).stdout
 
+    def shown_windows(self, *criteria):
+        """The shown windows (X ids) that xdotool's search finds by the criteria ("--pid", 42); none when none is."""
+        try:
+            return self.xdotool("search", "--onlyvisible", *criteria).split()
+        except subprocess.CalledProcessError:
+            return []
+
+    def focus_other_window(self):
+        """Shows a window of another program (xlogo) and gives it the focus, as a window that pops up or a switch
+        to another window does; skips the test where xlogo (x11-apps) is missing."""
+        if not shutil.which("xlogo"):
+            raise unittest.SkipTest("xlogo (x11-apps) missing")
+        self._start(["xlogo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        windows = poll(lambda: self.shown_windows("--class", "xlogo"), 30, interval=0.3)
+        if not windows:
+            raise AssertionError("xlogo showed no window")
+        self.xdotool("windowactivate", "--sync", windows[-1])
+
     def screenshot(self):
         """The pixels of the whole screen, in the screen coordinates that elements have."""
         return Screenshot(subprocess.run(["xwd", "-silent", "-root"], env=self.env, check=True,
@@ -520,12 +538,7 @@ class Wexa:
     def main_window(self):
         """The application's top-level window (X id), once it is mapped."""
         if self.window is None:
-            def search():
-                try:
-                    return self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
-                except subprocess.CalledProcessError:
-                    return []
-            windows = poll(search, 60, interval=0.3)
+            windows = poll(lambda: self.desktop.shown_windows("--pid", self.process.pid), 60, interval=0.3)
             if not windows:
                 raise AssertionError("the application showed no window:\n" + self.output())
             self.window = windows[-1]
@@ -666,10 +679,7 @@ class Wexa:
         return self.exit_status(timeout=QUIT_SECONDS)
 
     def window_shown(self):
-        try:
-            return self.window in self.desktop.xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
-        except subprocess.CalledProcessError:
-            return False
+        return self.window in self.desktop.shown_windows("--pid", self.process.pid)
 
     def exit_status(self, timeout=60):
         """The status with which the process ends by itself; fails the test when it still runs after `timeout`

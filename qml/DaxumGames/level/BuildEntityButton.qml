@@ -170,10 +170,8 @@ Item {
         // unmoved, so that nothing is built.
         onCanceled: {
             console.debug("creating entity got canceled because MouseEvent got stolen")
-            if (!template)
-                return
-            template.__entityPositionChanged = false
-            template.releaseEntity()
+            if (template)
+                template.cancelEntityDrag()
         }
     }
 }

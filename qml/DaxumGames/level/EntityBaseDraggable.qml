@@ -6,7 +6,8 @@ import Daxum
 // does not hide it (a mouse pointer hides nothing: there is no shift), its place is snapped to the grid, a slightly smaller copy of its collider
 // tests for overlap with other fixtures and a red rectangle shows when the place is
 // not allowed. On release it settles on the snapped place when building is allowed
-// there, else it goes back to where the drag began.
+// there, else it goes back to where the drag began; so it does when the drag ends
+// without a release.
 EntityBase {
     id: draggable
 
@@ -114,6 +115,14 @@ EntityBase {
         entityReleased()
     }
 
+    // The drag ended without a release: the window lost the pointer (it was deactivated)
+    // or another item took it. The entity goes back to where the drag began instead of
+    // staying where the pointer had left it, unsnapped and maybe outside the level.
+    function cancelEntityDrag() {
+        __entityPositionChanged = false
+        releaseEntity()
+    }
+
     function clickEntity() {
         if (!clickingAllowed) {
             console.debug("EntityBaseDraggable: selectionMouseArea was clicked, but clicking is not allowed")
@@ -185,6 +194,7 @@ EntityBase {
             draggable.changeEntityPosition()
         }
         onReleased: draggable.releaseEntity()
+        onCanceled: draggable.cancelEntityDrag()
         onClicked: draggable.clickEntity()
         onPressAndHold: draggable.entityPressAndHold()
     }

@@ -297,6 +297,36 @@ TestCase {
         compare(tower.entityState, "")
     }
 
+    // A press that ends without a release, as when the window is deactivated mid-drag
+    // (hiding the mouse area ends the press the same way), leaves the entity neither
+    // dragged nor where the pointer had taken it: past the edge it stood half outside
+    // the level, and a save stored it there.
+    function test_canceledDragGoesBack_data() {
+        return [
+            { tag: "past the level's right edge", toX: 560, draggedX: 480 },
+            { tag: "on a free place", toX: 300, draggedX: 280 }
+        ]
+    }
+
+    function test_canceledDragGoesBack(data) {
+        const tower = createTower({ x: 100, y: 250, gridSize: 16, colliderSize: 32 })
+        releasedSpy.target = tower
+        releasedSpy.clear()
+        mousePress(container, 100, 250)
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(container, 100 + (data.toX - 100) * i / 10, 250)
+        compare(tower.x, data.draggedX)
+        tower.selectionMouseArea.visible = false
+        tower.selectionMouseArea.visible = true
+        compare(tower.entityState, "")
+        compare(tower.x, 100)
+        compare(tower.y, 250)
+        verify(!tower.notAllowedRectangle.visible)
+        compare(releasedSpy.count, 1)
+        mouseRelease(container, data.toX, 250)
+        compare(tower.x, 100)
+    }
+
     function test_delayedOffsetAppliesOnceTheDragStarts_data() {
         return Pointers.inputs
     }
