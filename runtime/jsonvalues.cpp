@@ -1,5 +1,9 @@
 #include "runtime/jsonvalues.h"
 
+#include "runtime/gamenetwork/orderedjson.h"
+
+#include <QJSEngine>
+
 #include <private/qjsvalue_p.h>
 #include <private/qv4arrayobject_p.h>
 #include <private/qv4functionobject_p.h>
@@ -228,4 +232,23 @@ bool sameJsonData(const QJSValue& first, const QJSValue& second)
     if (engine->hasException)
         engine->catchException();
     return same;
+}
+
+JsonValues::JsonValues(QJSEngine* engine)
+    : m_engine(engine)
+{
+}
+
+QJSValue JsonValues::jsonCopy(const QJSValue& value) const
+{
+    const QJSValue copy = copyOfJsonData(value);
+    if (!copy.isUndefined() || !m_engine)
+        return copy;
+    const QJSValue json = m_engine->globalObject().property(QStringLiteral("JSON"));
+    const QJSValue text = json.property(QStringLiteral("stringify")).callWithInstance(json, {value});
+    if (text.isError())
+        m_engine->throwError(text);
+    if (!text.isString())
+        return QJSValue(QJSValue::UndefinedValue);
+    return OrderedJson::parseForScript(m_engine, text.toString());
 }

@@ -3,6 +3,8 @@
 #include <QJSValue>
 #include <QObject>
 
+class QJSEngine;
+
 // Whether both hold the same JSON data: equal numbers, texts, booleans and nulls,
 // arrays of equal elements, plain objects with the same own keys, each with an equal
 // value. Other objects (functions, dates, objects of types) are equal only to
@@ -24,10 +26,18 @@ class JsonValues : public QObject
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit JsonValues(QJSEngine* engine);
 
     // sameJsonData() for script.
     Q_INVOKABLE bool equal(const QJSValue& first, const QJSValue& second) const { return sameJsonData(first, second); }
     // copyOfJsonData() for script.
     Q_INVOKABLE QJSValue copy(const QJSValue& value) const { return copyOfJsonData(value); }
+    // JSON.parse(JSON.stringify(value)) for data that may have come from outside: the native
+    // copy where it can be made, else the script's JSON.stringify read back by the
+    // order-keeping reader (the engine's own JSON.parse ends the process on a long array).
+    // Undefined where JSON.stringify gives nothing; what JSON.stringify throws is thrown.
+    Q_INVOKABLE QJSValue jsonCopy(const QJSValue& value) const;
+
+private:
+    QJSEngine* m_engine;
 };

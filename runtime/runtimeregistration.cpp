@@ -95,7 +95,7 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     // and replies compared natively before rows are built from them.
     qmlRegisterType<ViewportColumn>("DaxumInternal", 4, 0, "ViewportColumn");
     qmlRegisterSingletonType<JsonValues>("DaxumInternal", 4, 0, "JsonValues",
-        [](QQmlEngine*, QJSEngine*) -> QObject* { return new JsonValues; });
+        [](QQmlEngine*, QJSEngine* engine) -> QObject* { return new JsonValues(engine); });
     // Large stored values and files (levels) read off the GUI thread.
     qmlRegisterType<JsonReader>("DaxumInternal", 4, 0, "JsonReader");
 

@@ -413,7 +413,7 @@ Item {
 
     // Works on a copy, so the caller's level data stays an object; the data travels as JSON text.
     function saveLevel(params) {
-        const request = levelRequest("save_level", params ? System.parseJson(JSON.stringify(params)) : {},
+        const request = levelRequest("save_level", params ? Internal.JsonValues.jsonCopy(params) : {},
                                      {"levelId": "level_id", "pictureId": "picture_id"})
         if (request.data !== undefined && typeof request.data !== "string")
             request.data = JSON.stringify(request.data)

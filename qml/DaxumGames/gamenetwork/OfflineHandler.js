@@ -1,5 +1,6 @@
 .pragma library
 .import Daxum 4.0 as Daxum
+.import DaxumInternal 4.0 as Internal
 
 // The offline queue of the game network client: write requests that failed are kept,
 // in the order made, and sent again after the next sign-in or when the connection
@@ -35,7 +36,7 @@ function carriesSecret(request) {
 
 // A copy as it is kept: no callback (a function cannot be stored) and no sending stamps.
 function keptCopy(request) {
-    var copy = Daxum.System.parseJson(JSON.stringify(request))
+    var copy = Internal.JsonValues.jsonCopy(request)
     sendingStamps.forEach(function(field) { delete copy[field] })
     if (request.storedId !== undefined)
         markStored(copy, request.storedId)

@@ -1,5 +1,5 @@
 .pragma library
-.import Daxum 4.0 as Daxum
+.import DaxumInternal 4.0 as Internal
 .import "PagingLogic.js" as Paging
 
 // Scores, leaderboards and challenges of the game network client. A report decides the
@@ -124,7 +124,7 @@ function handleReportReply(gn, request, response) {
     if (entry && entry.value !== undefined
             && !gn.api.isRequestWithActionInQueue(request.action, key)) {
         if (Number(entry.value) !== Number(data.value) || entry.pos !== data.pos) {
-            var scores = Daxum.System.parseJson(JSON.stringify(gn.userScores))
+            var scores = Internal.JsonValues.jsonCopy(gn.userScores)
             scores[key].value = data.value
             scores[key].pos = data.pos
             storeScores(gn, scores)

@@ -1,4 +1,5 @@
 .import Daxum 4.0 as Daxum
+.import DaxumInternal 4.0 as Internal
 .import "jQueryHelper.js" as JQueryHelper
 
 // State and logic of one WebStorage (every importing item has its own copy). The
@@ -31,7 +32,7 @@ function textOf(value) {
 }
 
 function copyOf(value) {
-    return value === undefined ? undefined : Daxum.System.parseJson(JSON.stringify(value))
+    return value === undefined ? undefined : Internal.JsonValues.jsonCopy(value)
 }
 
 // A server value is JSON text; anything else is taken as the plain string.

@@ -1,5 +1,6 @@
 .pragma library
 .import Daxum 4.0 as Daxum
+.import DaxumInternal 4.0 as Internal
 .import "LevelRecords.js" as LevelRecords
 
 // The level editor's operations. Every function takes the editor (e), whose children,
@@ -17,7 +18,7 @@ function emptyRecord() {
 }
 
 function copyOf(value) {
-    return value === undefined ? undefined : Daxum.System.parseJson(JSON.stringify(value))
+    return value === undefined ? undefined : Internal.JsonValues.jsonCopy(value)
 }
 
 function isCommunityLocation(location) {

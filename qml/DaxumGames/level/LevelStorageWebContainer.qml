@@ -1,5 +1,5 @@
 import QtQuick
-import Daxum
+import DaxumInternal 4.0 as Internal
 import "LevelRecords.js" as LevelRecords
 import "../gamenetwork/LevelBody.js" as LevelBody
 
@@ -41,7 +41,7 @@ LevelStorageBase {
         for (const key of LevelRecords.copyableKeys(serverLevelData)) {
             if (key !== "data")
                 metaData[key] = serverLevelData[key] === undefined ? undefined
-                                                                   : System.parseJson(JSON.stringify(serverLevelData[key]))
+                                                                   : Internal.JsonValues.jsonCopy(serverLevelData[key])
         }
         metaData.levelId = serverLevelData.id
         metaData.levelName = serverLevelData.name

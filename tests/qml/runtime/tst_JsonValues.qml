@@ -104,6 +104,38 @@ TestCase {
         compare(JsonValues.copy(data.value), undefined)
     }
 
+    // The full copy: what the native copy leaves to the script's JSON too, read back
+    // without the engine's own JSON.parse.
+    function test_jsonCopy_data() {
+        const data = test_what_only_the_script_copies_data().filter(row => row.tag !== "a loop"
+                                                                           && row.tag !== "an item")
+        return data.concat([
+            {"tag": "plain data", "value": {"b": 1, "2": "two", "list": [1, null, "x"]}},
+            {"tag": "an array too long for JSON.parse", "value": {"toJSON": () => new Array(600000).fill(0)}},
+        ])
+    }
+
+    function test_jsonCopy(data) {
+        const copy = JsonValues.jsonCopy(data.value)
+        compare(JSON.stringify(copy), JSON.stringify(data.value))
+        if (typeof data.value === "object")
+            verify(copy !== data.value)
+    }
+
+    function test_jsonCopy_of_what_JSON_cannot_write() {
+        compare(JsonValues.jsonCopy(undefined), undefined)
+        compare(JsonValues.jsonCopy(() => 1), undefined)
+        const looped = {"id": 1}
+        looped.self = looped
+        let thrown = null
+        try {
+            JsonValues.jsonCopy(looped)
+        } catch (error) {
+            thrown = error
+        }
+        verify(thrown instanceof TypeError, "JSON.stringify's error: " + thrown)
+    }
+
     function test_a_value_equals_itself() {
         const reply = {"messages": [{"id": 1}]}
         verify(JsonValues.equal(reply, reply))

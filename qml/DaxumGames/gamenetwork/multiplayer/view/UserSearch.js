@@ -47,10 +47,7 @@ function start(gn, search, query) {
 // Natively where the value is plain data (a result of hundreds of users costs the script a
 // good part of a frame), through the script's JSON where it holds anything else.
 function copyOf(value) {
-    if (value === undefined || value === null)
-        return undefined
-    var copy = Internal.JsonValues.copy(value)
-    return copy !== undefined ? copy : Internal.System.parseJson(JSON.stringify(value))
+    return value === undefined || value === null ? undefined : Internal.JsonValues.jsonCopy(value)
 }
 
 function pagingRecord(gn, current) {
