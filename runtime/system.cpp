@@ -166,9 +166,9 @@ void System::parseEnvironment(QQmlEngine* engine)
     for (const QString& name : names) {
         const QString key = QString::fromUtf8(name.toLocal8Bit());
         const QString text = environment.value(name);
-        const QJSValue parsed = engine ? OrderedJson::parseForScript(engine, text) : QJSValue();
-        if (engine && !parsed.isError())
-            m_environment.insert(key, parsed.toVariant());
+        const OrderedJson parsed = OrderedJson::parse(text);
+        if (engine && parsed.isValid())
+            m_environment.insert(key, parsed.toScriptValue(engine).toVariant());
         else
             m_environment.insert(key, text);
     }
