@@ -39,6 +39,8 @@ MouseArea {
     property string busyText
     // The width the badge (or the indicator) takes at the row's right end; 0 without.
     readonly property real badgeWidth: busy ? busyIndicator.width : badge.width
+    // How much wider than its text the badge is.
+    readonly property real badgePadding: dp(12)
 
     property color backgroundColor: Theme.listItem.backgroundColor
     property color activeBackgroundColor: Theme.listItem.activeBackgroundColor
@@ -139,7 +141,7 @@ MouseArea {
             Layout.column: 2
             Layout.rowSpan: 2
             Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: shown ? Math.max(height, badgeLabel.implicitWidth + dp(12)) : 0
+            Layout.preferredWidth: shown ? Math.max(height, badgeLabel.implicitWidth + row.badgePadding) : 0
             Layout.preferredHeight: shown ? badgeLabel.implicitHeight + dp(4) : 0
             color: row.badgeColor
             radius: dp(Theme.listItem.badgeRadius)

@@ -100,7 +100,7 @@ WorklogDelegate {
         id: toolbar
         objectName: "toolbar"
         x: Math.max(row.horizontalPadding, row.width - row.horizontalPadding - width - row.horizontalSpacing
-                    - Math.max(row.badgeWidth, Math.ceil(longBadge.advanceWidth + dp(12))))
+                    - Math.max(row.badgeWidth, Math.ceil(longBadge.advanceWidth + row.badgePadding)))
         y: Math.max((row.height - height) / 2, row.visibleTop)
         width: buttons.width + dp(6)
         height: buttons.height + dp(6)
