@@ -77,5 +77,6 @@ class HoverToolbarTest(DesktopTestCase):
             places[repr(title)] = wexa.settled(start)["x"]
         self.assertEqual(len(set(places.values())), 1, "the Start buttons' places by row: %r" % places)
 
+
 if __name__ == "__main__":
     unittest.main()

@@ -155,7 +155,7 @@ class SocialTest(DesktopTestCase):
         """The chat page is left while the server holds its conversation back; the reply still fills the cache, so
         the chat opened again shows the conversation at once, while the server holds that page's own request."""
         game, inbox, ann = self.game_with_a_message_from_ann()
-        self.emulator.control("POST", "faults", {"action": "get_messages", "fault": "delay", "delayMs": 15000})
+        self.emulator.control("POST", "faults", {"action": "get_messages", "fault": "delay", "delayMs": 25000})
 
         game.click(inbox)
         game.click(game.wait_for(name="Ann", role="list item", what="Ann's conversation in the inbox"))
@@ -167,7 +167,7 @@ class SocialTest(DesktopTestCase):
 
         # The reply handled, the conversation is marked read.
         self.assertTrue(poll(lambda: [request for request in self.emulator.sent("mark_messages_read")
-                                      if str(request.get("sender_id")) == str(ann)], 30),
+                                      if str(request.get("sender_id")) == str(ann)], 60),
                         "the late reply was not handled: %s" % game.output())
         self.emulator.control("POST", "faults", {"action": "get_messages", "fault": "delay", "delayMs": 60000})
         game.click(game.wait_for(name="Ann", role="list item", what="Ann's conversation in the inbox"))

@@ -74,6 +74,7 @@ class WorklogListTest(DesktopTestCase):
                                       and title["y"] < element["y"] < title["y"] + 3 * title["height"]
                                       and HOURS.match(element["name"]), what="the hours under " + heading)
                 self.assertLessEqual(value["height"], title["height"], "%s on one line: %r" % (heading, value))
+
     def assert_load_failure_told(self, wexa):
         text = wexa.dialog_text(timeout=60)
         self.assertIn("Could not load worklogs:", text)
