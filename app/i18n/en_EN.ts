@@ -424,8 +424,12 @@
 <context>
     <name>RateLimitNotice</name>
     <message>
-        <source>Jira asked to wait: trying again in %1</source>
-        <translation>Jira asked to wait: trying again in %1</translation>
+        <source>Jira asked to wait</source>
+        <translation>Jira asked to wait</translation>
+    </message>
+    <message>
+        <source>Jira asked to wait: it can be asked again in %1</source>
+        <translation>Jira asked to wait: it can be asked again in %1</translation>
     </message>
 </context>
 <context>

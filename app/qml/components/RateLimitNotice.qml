@@ -2,12 +2,12 @@ import QtQuick
 import Daxum
 import "../logic/jiratime.mjs" as JiraTime
 
-// Says that Jira asked to be left alone for a while (a rate limit) and when it is
+// Says that Jira asked to be left alone for a while (a rate limit) and when it can be
 // asked again; shown only during such a wait.
 Rectangle {
     id: notice
 
-    // Seconds until Jira is asked again; none is shown at 0.
+    // Seconds until Jira can be asked again; none is shown at 0.
     property int seconds: 0
 
     visible: seconds > 0
@@ -24,6 +24,6 @@ Rectangle {
         wrapMode: Text.WordWrap
         font.pixelSize: sp(14)
         color: viewHelper.jiraNeutral
-        text: qsTr("Jira asked to wait: trying again in %1").arg(JiraTime.waitText(notice.seconds))
+        text: qsTr("Jira asked to wait: it can be asked again in %1").arg(JiraTime.waitText(notice.seconds))
     }
 }

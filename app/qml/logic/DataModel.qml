@@ -28,7 +28,7 @@ Item {
     readonly property url authorizationUrl: _oauthClient.authorizationUrl(_oauthState)
     // Longest time without data before a request to Jira fails (milliseconds).
     property int requestTimeout: 30000
-    // Seconds until Jira, which asked to be left alone for a while (a rate limit), is
+    // Seconds until Jira, which asked to be left alone for a while (a rate limit), can be
     // asked again; 0 while there is no such wait.
     readonly property int rateLimitWaitSeconds: Math.max(_basicAuthClient.waitSecondsLeft, _oauthClient.waitSecondsLeft)
     // Added to the system time where the clients time those waits (tests move it on).

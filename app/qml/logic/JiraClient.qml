@@ -16,8 +16,11 @@ QtObject {
     // that doubles from firstRetryWaitSeconds. One request is asked again at most
     // maximumRateLimitRetries times. A wait longer than maximumWaitSeconds is not waited
     // for but kept: the request fails, and so does every request of this client until the
-    // wait is over, at once and without being sent, since Jira would refuse it again.
+    // wait is over, at once and without being sent, since Jira would refuse it again. A
+    // kept wait lasts maximumKeptWaitSeconds at most (a wait of years is a fault of Jira's
+    // clock or reply): Jira can be asked again then, and names its wait anew.
     property int maximumWaitSeconds: 300
+    property int maximumKeptWaitSeconds: 86400
     property int firstRetryWaitSeconds: 5
     property int maximumRateLimitRetries: 3
     // Until when Jira asked this client to wait (milliseconds since the epoch, 0 for no
@@ -138,13 +141,15 @@ QtObject {
 
     // Nothing is sent until the wait is over; what waits already fails.
     function _keepWait(seconds) {
-        waitingUntil = Math.max(waitingUntil, now() + seconds * 1000)
+        waitingUntil = Math.max(waitingUntil, now() + Math.min(seconds, maximumKeptWaitSeconds) * 1000)
         _waitKept = true
         _checkWait()
         Qt.callLater(_failWaiting)
     }
 
-    // During a kept wait, what waits fails with the notice of when Jira is asked again.
+    // During a kept wait, what waits fails with the notice of when Jira can be asked
+    // again; nothing asks again by itself. A view that keeps showing the failure takes
+    // untimedMessage, since the time left runs out while it is shown.
     function _failWaiting() {
         if (!_waitKept)
             return
@@ -152,9 +157,10 @@ QtObject {
         _waiting = []
         for (const entry of waiting) {
             model._uncountRequest()
-            const error = new Error(qsTranslate("RateLimitNotice", "Jira asked to wait: trying again in %1")
+            const error = new Error(qsTranslate("RateLimitNotice", "Jira asked to wait: it can be asked again in %1")
                                     .arg(JiraTime.waitText(waitSecondsLeft)))
             error.status = 429
+            error.untimedMessage = qsTranslate("RateLimitNotice", "Jira asked to wait")
             entry.call.callback(429, undefined, error)
         }
     }

@@ -107,6 +107,12 @@ QtObject {
         return errorText(err)
     }
 
+    // The reason of a failure for a view that keeps showing it: a time left in it would
+    // stand still there and be wrong soon, so the error's text without it is taken.
+    function lastingErrorMessage(response, err) {
+        return err && err.untimedMessage ? String(err.untimedMessage) : errorMessage(response, err)
+    }
+
     // The text of an error value without its "Error: " prefix, since the dialog or
     // banner that shows it says already that something failed.
     function errorText(err) {

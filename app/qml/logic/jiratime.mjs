@@ -17,9 +17,11 @@ export function parseJiraDate(text) {
     return new Date(fixed)
 }
 
-// A wait in minutes and seconds: "1:05" for 65 seconds.
+// A wait in minutes and seconds: "1:05" for 65 seconds; none left (or no number) is
+// "0:00", never a negative time.
 export function waitText(seconds) {
-    return Math.floor(seconds / 60) + ":" + pad(seconds % 60, 2)
+    const whole = Math.max(0, Math.ceil(seconds) || 0)
+    return Math.floor(whole / 60) + ":" + pad(whole % 60, 2)
 }
 
 export function localTime(date) {

@@ -48,8 +48,9 @@ AppPage {
             if (jql !== page.query)
                 return
             page.failed = true
-            page.failureText = viewHelper.errorMessage(response, err)
-            NativeDialog.confirm(qsTr("Error"), qsTr("Could not load issues:") + "\n" + page.failureText, null, false)
+            page.failureText = viewHelper.lastingErrorMessage(response, err)
+            NativeDialog.confirm(qsTr("Error"), qsTr("Could not load issues:") + "\n" + viewHelper.errorMessage(response, err),
+                                 null, false)
         }
     }
 

@@ -91,8 +91,8 @@ AppPage {
     function _answerFailed(text, response, err) {
         logic.clearSearchResults()
         issueList.failed = true
-        issueList.failureText = viewHelper.errorMessage(response, err)
-        NativeDialog.confirm(qsTr("Error"), text + "\n" + issueList.failureText, null, false)
+        issueList.failureText = viewHelper.lastingErrorMessage(response, err)
+        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), null, false)
     }
 
     Timer {

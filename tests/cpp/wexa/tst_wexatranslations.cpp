@@ -235,6 +235,9 @@ void TestWexaTranslations::chosenCatalogueTranslates_data()
     QTest::newRow("discard in a row") << "de_DE" << "de_DE" << "WorklogMobileDelegate" << "Discard" << "Verwerfen";
     QTest::newRow("German banner") << "de_DE" << "de_DE" << "LoginPage" << "There was an error signing in%1"
                                    << "Fehler beim Anmelden%1";
+    QTest::newRow("German wait notice") << "de_DE" << "de_DE" << "RateLimitNotice"
+                                        << "Jira asked to wait: it can be asked again in %1"
+                                        << "Jira bittet zu warten: erneute Anfrage möglich in %1";
     QTest::newRow("outside the catalogue") << "de_DE" << "de_DE" << "SettingsPage" << "General" << "General";
     QTest::newRow("British English") << "en_GB" << "en_EN" << "SettingsPage" << "Clear Cache" << "Clear cache";
     QTest::newRow("English question") << "en_US" << "en_EN" << "SettingsPage" << "Clear Cache?" << "Clear Cache?";

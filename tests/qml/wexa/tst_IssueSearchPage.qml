@@ -3,6 +3,7 @@ import QtTest
 import Daxum
 import DaxumTest
 import "../../../app/qml/pages"
+import "../../../app/qml/logic/jiratime.mjs" as JiraTime
 
 // The issue search page against the emulated Jira: one picker request for the text
 // typed last, the recent issues at once when the field is emptied after an answer,
@@ -216,5 +217,30 @@ WexaTestCase {
         page.searchBar.textField.forceActiveFocus()
         type(page, "s")
         compare(empty.headerText, "No issues found")
+    }
+
+    // During a wait Jira asked for and that is kept, a search fails at once; the list's
+    // text of it names no time that stands still while the wait runs out.
+    function test_keptWaitShownWithoutAFrozenTime() {
+        const page = openPage()
+        fault("/rest/api/2/issue/picker", 429, 1, { retryAfter: 3600 })
+        answerNextDialog(true)
+        type(page, "printer")
+        tryVerify(() => eventsNamed("searchIssuesFailed").length === 1, 15000)
+        verify(dataModel.rateLimitWaitSeconds > 0, "the wait is kept")
+        answerNextDialog(true)
+        typeText("s")
+        tryVerify(() => eventsNamed("searchIssuesFailed").length === 2, 15000, "the search fails at once")
+        compare(NativeDialogAnswers.pendingCount, 0, "the error dialogs were shown")
+        const empty = findChild(page.resultList.emptyView, "searchEmptyView")
+        verify(empty.visible)
+        compare(empty.headerText, "Could not load issues")
+        const shownTimes = () => empty.detailText.match(/\d+:\d\d/g) || []
+        for (const minutes of [0, 1, 30]) {
+            dataModel.rateLimitClockOffset = minutes * 60000
+            const left = JiraTime.waitText(dataModel.rateLimitWaitSeconds)
+            verify(shownTimes().every(time => time === left), empty.detailText + " with " + left + " left")
+        }
+        verify(empty.detailText.startsWith("Jira asked to wait"), empty.detailText)
     }
 }

@@ -132,7 +132,7 @@ WexaTestCase {
     // meanwhile; one without a named wait is asked again after a few seconds, one that
     // names when its quota resets then. A wait of more than a few minutes is kept instead:
     // the request fails, and every request until the wait is over fails at once, unsent,
-    // saying when Jira is asked again. The client's clock is moved forward instead of
+    // saying when Jira can be asked again. The client's clock is moved forward instead of
     // waiting; the emulator refuses a request that comes before the wait is over.
     function test_rateLimitWaits_data() {
         return [
@@ -165,7 +165,7 @@ WexaTestCase {
             tryCompare(model, "loading", false)
             dispatcher.queryIssues("project = DEMO")
             const refused = waitForEvent("queryIssuesFailed").args[2]
-            compare(viewHelper.errorText(refused).replace(/\d+:\d\d$/, "m:ss"), "Jira asked to wait: trying again in m:ss")
+            compare(viewHelper.errorText(refused).replace(/\d+:\d\d$/, "m:ss"), "Jira asked to wait: it can be asked again in m:ss")
             compare(requests("/rest/api/2/search").length, 1)
             verify(model.rateLimitWaitSeconds > data.waits - 30, model.rateLimitWaitSeconds + " s")
         } else {

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import "../../../app/qml/logic/jiratime.mjs" as JiraTime
 
-// Jira's times: ISO weeks, the timestamps sent to Jira and the dates read from it.
+// Jira's times: ISO weeks, the timestamps sent to Jira and the dates read from it, and
+// the waits Jira asks for as the screens show them.
 TestCase {
     name: "JiraTime"
 
@@ -25,5 +26,18 @@ TestCase {
     function test_jiraTimes() {
         compare(JiraTime.jiraTimestamp(new Date(Date.UTC(2024, 11, 9, 7, 5, 3, 9))), "2024-12-09T07:05:03.009+0000")
         compare(JiraTime.parseJiraDate("2024-12-09T08:00:00.000+0100").getTime(), Date.UTC(2024, 11, 9, 7))
+    }
+
+    function test_waitText_data() {
+        return [
+            { tag: "minutes", seconds: 65, text: "1:05" },
+            { tag: "none left", seconds: 0, text: "0:00" },
+            { tag: "negative", seconds: -2147483648, text: "0:00" },
+            { tag: "no number", seconds: NaN, text: "0:00" }
+        ]
+    }
+
+    function test_waitText(data) {
+        compare(JiraTime.waitText(data.seconds), data.text)
     }
 }

@@ -15,8 +15,8 @@ WexaTestCase {
     function test_waitShown_data() {
         return [
             { tag: "nothing waits", seconds: 0, shown: false },
-            { tag: "seconds", seconds: 9, shown: true, text: "Jira asked to wait: trying again in 0:09" },
-            { tag: "minutes", seconds: 125, shown: true, text: "Jira asked to wait: trying again in 2:05" }
+            { tag: "seconds", seconds: 9, shown: true, text: "Jira asked to wait: it can be asked again in 0:09" },
+            { tag: "minutes", seconds: 125, shown: true, text: "Jira asked to wait: it can be asked again in 2:05" }
         ]
     }
 
