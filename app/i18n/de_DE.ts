@@ -575,8 +575,16 @@
         <translation>Momentan keine Worklogs</translation>
     </message>
     <message>
+        <source>Pull the list down to try again.</source>
+        <translation>Zum erneuten Laden die Liste nach unten ziehen.</translation>
+    </message>
+    <message>
         <source>Worklogs</source>
         <translation>Worklogs</translation>
+    </message>
+    <message>
+        <source>Worklogs could not be loaded</source>
+        <translation>Worklogs konnten nicht geladen werden</translation>
     </message>
 </context>
 <context>

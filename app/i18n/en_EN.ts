@@ -575,8 +575,16 @@
         <translation>No worklogs right now</translation>
     </message>
     <message>
+        <source>Pull the list down to try again.</source>
+        <translation>Pull the list down to try again.</translation>
+    </message>
+    <message>
         <source>Worklogs</source>
         <translation>Worklogs</translation>
+    </message>
+    <message>
+        <source>Worklogs could not be loaded</source>
+        <translation>Worklogs could not be loaded</translation>
     </message>
 </context>
 <context>

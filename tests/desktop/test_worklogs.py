@@ -1,7 +1,8 @@
 """The worklog list of the shipped application after a sign-in through the Jira Server form: one heading per
 workday with the day's total, as Jira has the demo user's worklogs, under the header's totals of today and the
 week, each on one line in the default and in a wide window. A first load that fails, after a sign-in or at a
-start, says so as a failed pull does, and the next pull loads what it missed."""
+start, says so as a failed pull does, an empty list says that the worklogs could not be loaded, and the next pull
+loads what it missed."""
 import collections
 import datetime
 import re
@@ -88,7 +89,9 @@ class WorklogListTest(DesktopTestCase):
         wexa.sign_in(self.jira)
         wexa.wait_for(name="Today", role="label", timeout=60, what="the worklog page's header")
         self.assert_load_failure_told(wexa)
-        wexa.pull_to_refresh(wexa.wait_for(name="No worklogs right now", role="label", what="the empty list"))
+        # The empty list says why it is empty, and what loads the worklogs.
+        wexa.wait_for(name="Pull the list down to try again.", role="label", what="the empty list's way out")
+        wexa.pull_to_refresh(wexa.wait_for(name="Worklogs could not be loaded", role="label", what="the empty list"))
         wexa.wait_for(name=expected[0], timeout=60, what="the newest workday's heading " + expected[0])
         self.jira.wait_until_quiet()
         self.assertEqual(wexa.quit(), 0, wexa.output())

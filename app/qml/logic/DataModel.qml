@@ -39,6 +39,9 @@ Item {
     readonly property bool initialized: _initialized
     readonly property bool initialDataLoaded: _initialDataLoaded
     readonly property bool reloadingWorklogs: _reloadingWorklogs
+    // The last load of the worklogs from Jira failed (reloadWorkLogsFailed said why):
+    // the list may lack worklogs that Jira holds.
+    readonly property bool worklogsLoadFailed: _worklogsLoadFailed
     // The cache could not be read at start and was started empty: nobody is signed in
     // and nothing is cached.
     readonly property bool cacheWasReset: _cacheWasReset
@@ -113,6 +116,7 @@ Item {
     property bool _initialized: false
     property bool _initialDataLoaded: false
     property bool _reloadingWorklogs: false
+    property bool _worklogsLoadFailed: false
     property bool _cacheWasReset: false
     property var _profile: undefined
     // The issue store's records as the views read them (issues[id]). An object

@@ -50,8 +50,10 @@ QtObject {
     // Not after a sign-out: a refused password, for one, has signed the user out and
     // says so itself.
     function _reportFailure(response, err) {
-        if (model._loggedIn)
-            model.reloadWorkLogsFailed(response, err)
+        if (!model._loggedIn)
+            return
+        model._worklogsLoadFailed = true
+        model.reloadWorkLogsFailed(response, err)
     }
 
     // The user's profile, which a start without a connection to Jira could not load:
@@ -104,7 +106,9 @@ QtObject {
         const chain = _beginChain()
         const issues = _newIssueBatch()
         loadUpdatedWorklogs((success, response, err) => {
-            if (!success && failed)
+            if (success)
+                model._worklogsLoadFailed = false
+            else if (failed)
                 failed(response, err)
             loadDeletedWorklogs(() => {
                 const current = _endChain(chain)
@@ -147,6 +151,7 @@ QtObject {
                 _reportFailure(response, err)
                 return
             }
+            model._worklogsLoadFailed = false
             loadDeletedWorklogs(() => {
                 model.scheduleModelRefresh()
                 if (_endChain(chain))

@@ -208,10 +208,14 @@ AppPage {
         }
         delegate: Theme.isDesktop ? desktopRow : touchRow
         emptyView.children: [
+            // After a failed load the list is empty for want of Jira's answer, not of worklogs.
             EmptyView {
                 visible: dataModel.initialDataLoaded
-                headerText: qsTr("No worklogs right now")
-                detailText: qsTr("Add your first worklog by searching for an issue with the <b>+</b> button above.")
+                headerText: dataModel.worklogsLoadFailed ? qsTr("Worklogs could not be loaded")
+                                                         : qsTr("No worklogs right now")
+                detailText: dataModel.worklogsLoadFailed
+                            ? qsTr("Pull the list down to try again.")
+                            : qsTr("Add your first worklog by searching for an issue with the <b>+</b> button above.")
             }
         ]
 

@@ -238,6 +238,10 @@ void TestWexaTranslations::chosenCatalogueTranslates_data()
     QTest::newRow("German wait notice") << "de_DE" << "de_DE" << "RateLimitNotice"
                                         << "Jira asked to wait: it can be asked again in %1"
                                         << "Jira bittet zu warten: erneute Anfrage möglich in %1";
+    QTest::newRow("German failed first load") << "de_DE" << "de_DE" << "TimingPage" << "Worklogs could not be loaded"
+                                              << "Worklogs konnten nicht geladen werden";
+    QTest::newRow("German pull to try again") << "de_DE" << "de_DE" << "TimingPage" << "Pull the list down to try again."
+                                              << "Zum erneuten Laden die Liste nach unten ziehen.";
     QTest::newRow("outside the catalogue") << "de_DE" << "de_DE" << "SettingsPage" << "General" << "General";
     QTest::newRow("British English") << "en_GB" << "en_EN" << "SettingsPage" << "Clear Cache" << "Clear cache";
     QTest::newRow("English question") << "en_US" << "en_EN" << "SettingsPage" << "Clear Cache?" << "Clear Cache?";

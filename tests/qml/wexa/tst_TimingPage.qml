@@ -434,9 +434,26 @@ WexaTestCase {
         compare(view.list.count, 3)
     }
 
-    function test_emptyList() {
-        emulator.control("POST", "reset", {})
-        seed({ users: [{ name: "anna", password: password, accountId: "acc-anna" }] })
+    // The empty list says why it is empty: Jira has no worklogs of the user, or its
+    // first load failed while Jira holds three, which a reload then brings.
+    function test_emptyList_data() {
+        return [
+            { tag: "none in Jira", loadFails: false, header: "No worklogs right now",
+              detail: "Add your first worklog by searching for an issue with the <b>+</b> button above." },
+            { tag: "first load failed", loadFails: true, header: "Worklogs could not be loaded",
+              detail: "Pull the list down to try again." }
+        ]
+    }
+
+    function test_emptyList(data) {
+        dialogs = []
+        if (data.loadFails) {
+            fault("/worklog/updated", 500)
+            answerNextDialog(true)
+        } else {
+            emulator.control("POST", "reset", {})
+            seed({ users: [{ name: "anna", password: password, accountId: "acc-anna" }] })
+        }
         createModel()
         const stack = createTemporaryObject(stackComponent, testCase, { width: testCase.width, height: testCase.height })
         views.push(stack)
@@ -446,8 +463,15 @@ WexaTestCase {
         verify(!emptyView.visible)
         signIn()
         tryVerify(() => emptyView.visible)
-        compare(emptyView.headerText, "No worklogs right now")
+        compare([emptyView.headerText, emptyView.detailText], [data.header, data.detail])
         compare(list.count, 0)
+        compare(dialogs.length, data.loadFails ? 1 : 0, JSON.stringify(dialogs))
+        if (!data.loadFails)
+            return
+        // The reload that a pull raises.
+        dispatcher.reloadWorklogs()
+        tryCompare(list, "count", 3, 15000)
+        compare(emptyView.headerText, "No worklogs right now", "the load that worked is not told as failed")
     }
 
     // A copy starts today at the copied worklog's local time of day, under a temporary
