@@ -1,6 +1,6 @@
 """Free-text search in the shipped application lists the issues of the user's history: Jira's issue picker
-returns them in its history section only, not again among the other matches; and it shows the answer to the text
-typed, not a slower answer to an earlier text."""
+returns them in its history section only, not again among the other matches; it shows the answer to the text
+typed, not a slower answer to an earlier text; and its field has the keys each time Search opens."""
 import unittest
 
 from desktop import DesktopTestCase, poll
@@ -12,6 +12,13 @@ class SearchTest(DesktopTestCase):
     def picker_requests(self, text):
         return [entry for entry in self.jira.requests()
                 if entry["path"] == PICKER and entry["params"].get("query") == text]
+
+    def type_without_a_click(self, wexa, typed, shown):
+        """Types into whatever has the keys and waits until the search field shows `shown`."""
+        wexa.wait_for(description="Search issue", role="text", what="the search field")
+        wexa.type_text(typed)
+        wexa.wait_for(description="Search issue", role="text", test=lambda element: element["text"] == shown,
+                      what="the keys typed in the field: " + shown)
 
     def test_slow_answer_to_an_earlier_text_not_shown(self):
         wexa = self.signed_in_wexa()
@@ -51,6 +58,17 @@ class SearchTest(DesktopTestCase):
         shown = poll(lambda: (lambda texts: texts if set(keys) <= set(texts) else None)(wexa.texts()), 30)
         self.assertTrue(shown, "history and current matches listed together: %s" % keys)
         self.assertEqual(shown.count("WEB-3"), 1, shown)
+
+    def test_field_has_the_keys_each_time_search_opens(self):
+        """Keys typed right after Search is chosen in the drawer, with no click into the field, reach the field: on
+        the first visit and again after the worklogs."""
+        wexa = self.signed_in_wexa()
+        wexa.open_entry("Search")
+        self.type_without_a_click(wexa, "Cont", "Cont")
+        wexa.open_entry("Worklogs")
+        wexa.wait_until_gone(role="text", test=lambda element: element["description"] == "Search issue")
+        wexa.open_entry("Search")
+        self.type_without_a_click(wexa, "ainer", "Container")
 
 
 if __name__ == "__main__":

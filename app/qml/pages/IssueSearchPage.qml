@@ -33,8 +33,7 @@ AppPage {
     function prepare() {
         issueList.initiallyLoaded = false
         issueList.failed = false
-        issueList.forceActiveFocus()
-        searchBar.textField.forceActiveFocus()
+        focusSearchField()
         searchBar.text = ""
         // The recent issues asked for below must not be cleared by a search for the
         // text just removed.
@@ -42,6 +41,13 @@ AppPage {
         logic.clearSearchResults()
         if (searchInitially)
             logic.queryIssues(recentIssuesJql)
+    }
+
+    // The keys go to the field: the list takes the active focus first, so that it ends
+    // in the field.
+    function focusSearchField() {
+        issueList.forceActiveFocus()
+        searchBar.textField.forceActiveFocus()
     }
 
     function chooseIssue(key) {
@@ -145,6 +151,12 @@ AppPage {
         function onPopped(page) {
             if (searchPage.navigationStack.depth === 1)
                 issueList.currentIndex = -1
+        }
+        // The entry opened again (drawer or tabs) with this page in view: the field has
+        // the keys, as on the first visit.
+        function onVisibleChanged() {
+            if (searchPage.navigationStack.visible && searchPage.visible)
+                searchPage.focusSearchField()
         }
     }
 

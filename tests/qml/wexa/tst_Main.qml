@@ -188,6 +188,21 @@ MainTestCase {
         compare(pushedSpy.count, 1, "the search page hears that it is shown anew")
     }
 
+    // Search has the keys each time it opens, not only at its first visit.
+    function test_searchFieldHasTheKeysEachTimeSearchOpens() {
+        createMain()
+        signInThroughForm()
+        navigation().currentIndex = 1
+        const field = stackOf(1).getPage(0).searchBar.textField
+        tryVerify(() => field.activeFocus, 5000, "the field has the keys at the first visit")
+        keyClick(Qt.Key_P)
+        navigation().currentIndex = 0
+        navigation().currentIndex = 1
+        tryVerify(() => field.activeFocus, 5000, "the field has the keys when Search opens again")
+        keyClick(Qt.Key_A)
+        compare(field.text, "pa")
+    }
+
     Component {
         id: extraPage
         AppPage {}
