@@ -249,8 +249,8 @@ Item {
         id: _queries
         model: dataModel
         searchEndpoint: _basicAuthClient.signedIn ? _basicAuthClient.searchEndpoint : _oauthClient.searchEndpoint
-        onServerSearchRemoved: _basicAuthClient.searchRemoved(cacheStorage)
-        onCloudSearchMissing: _basicAuthClient.cloudSearchMissing(cacheStorage)
+        otherSearchPossible: _basicAuthClient.signedIn
+        onOtherSearchWorked: cloud => _basicAuthClient.otherSearchWorked(cacheStorage, cloud)
     }
 
     JsonListModel {
