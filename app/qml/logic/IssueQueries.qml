@@ -20,6 +20,8 @@ QtObject {
     // reply shows the site allows (Jira shortens a page past its cap without an error).
     readonly property int largestIssuePage: 1000
     property int issuePageSize: largestIssuePage
+    // The most issue ids Jira Cloud's search takes in reconcileIssues (more fail the search).
+    readonly property int reconcileLimit: 50
     // The text search or JQL query the search results are for: a reply to an earlier
     // one, come late, is not shown.
     property var _currentSearch: null
@@ -121,6 +123,11 @@ QtObject {
     // callback(success, issues, err); no request when no valid id or key is given.
     // reconcile: their worklogs were just written, which Jira Cloud's search may not show yet.
     function loadIssues(issueIds, issueKeys, callback, reconcile) {
+        const reconcileIds = reconcile ? Jql.validIds(issueIds) : []
+        if (reconcileIds.length > reconcileLimit) {
+            _loadReconciledBatches(reconcileIds, issueKeys, [], callback)
+            return
+        }
         const jql = Jql.issueQuery(issueIds, issueKeys)
         if (jql === "") {
             if (callback)
@@ -134,7 +141,24 @@ QtObject {
             }
             if (callback)
                 callback(success, success ? issues : response, err)
-        }, issuePageSize, reconcile ? Jql.validIds(issueIds) : [])
+        }, issuePageSize, reconcileIds)
+    }
+
+    // Issues to reconcile, reconcileLimit at a time, one search after the other (the keys
+    // with the first); callback(success, issues, err) after the last or the first failure.
+    function _loadReconciledBatches(issueIds, issueKeys, loaded, callback) {
+        const batch = issueIds.slice(0, reconcileLimit)
+        const rest = issueIds.slice(batch.length)
+        loadIssues(batch, issueKeys, (success, result, err) => {
+            if (success) {
+                for (const issue of result)
+                    loaded.push(issue)
+            }
+            if (success && rest.length > 0)
+                _loadReconciledBatches(rest, [], loaded, callback)
+            else if (callback)
+                callback(success, success ? loaded : result, err)
+        }, true)
     }
 
     // An issue after a write of its worklogs, with the time spent as it is now.
