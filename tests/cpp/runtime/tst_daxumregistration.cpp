@@ -1,3 +1,4 @@
+#include "app/store/storeregistration.h"
 #include "runtime/daxumapplication.h"
 
 #include <QGuiApplication>
@@ -15,20 +16,32 @@ class TestDaxumRegistration : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void uncreatableTypesGiveTheirReason_data();
     void uncreatableTypesGiveTheirReason();
     void singletonsAreTheContextProperties_data();
     void singletonsAreTheContextProperties();
-    void internalModuleOffersTheSdksHelperTypes();
+    void internalModuleOffersOnlySystem();
+    void helpersAreInThePrivateModuleOnly();
+    void storeIsInTheApplicationsModule();
+    void documentsImportTheModules_data();
+    void documentsImportTheModules();
 
 private:
     std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
+    static QStringList typeNames(const QString& module);
 
     std::unique_ptr<DaxumApplication> m_application;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
+
+// The application registers its store once, before its first document loads.
+void TestDaxumRegistration::initTestCase()
+{
+    registerStoreTypes();
+}
 
 void TestDaxumRegistration::init()
 {
@@ -108,31 +121,75 @@ void TestDaxumRegistration::singletonsAreTheContextProperties()
     QCOMPARE(instance->parent(), m_application.get());
 }
 
-void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
+void TestDaxumRegistration::internalModuleOffersOnlySystem()
+{
+    QCOMPARE(typeNames(QStringLiteral("DaxumInternal")), QStringList { QStringLiteral("System") });
+}
+
+void TestDaxumRegistration::helpersAreInThePrivateModuleOnly()
+{
+    const QStringList helpers = typeNames(QStringLiteral("Daxum.impl"));
+    QCOMPARE(helpers, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
+                                     QStringLiteral("EditorDataObjects"), QStringLiteral("EditorDelegates"), QStringLiteral("EditorSlider"),
+                                     QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
+                                     QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"), QStringLiteral("JsonValues"),
+                                     QStringLiteral("ListRowStyle"), QStringLiteral("Map"), QStringLiteral("MapCircle"),
+                                     QStringLiteral("MapQuickItem"), QStringLiteral("MessageBubbleBase"), QStringLiteral("NumberRow"),
+                                     QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PathWalker"), QStringLiteral("PendingWrites"),
+                                     QStringLiteral("PropertyDelegateBase"), QStringLiteral("PropertyFanout"),
+                                     QStringLiteral("RippleMouseAreaBase"), QStringLiteral("SimpleRowLayout"),
+                                     QStringLiteral("SkeletonBounds"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
+                                     QStringLiteral("UserLists"), QStringLiteral("ViewportColumn") }));
+    const QStringList sdkTypes = typeNames(QStringLiteral("Daxum"));
+    for (const QString& helper : helpers)
+        QVERIFY2(!sdkTypes.contains(helper), qPrintable(helper));
+}
+
+void TestDaxumRegistration::storeIsInTheApplicationsModule()
+{
+    QCOMPARE(typeNames(QStringLiteral("Wexa")),
+             (QStringList { QStringLiteral("CacheWriter"), QStringLiteral("FavoriteIssuesModel"), QStringLiteral("IssueListModel"),
+                            QStringLiteral("IssueStore"), QStringLiteral("WorklogRows"), QStringLiteral("WorklogStore") }));
+    const QStringList sdkTypes = typeNames(QStringLiteral("Daxum"));
+    for (const QString& storeType : typeNames(QStringLiteral("Wexa")))
+        QVERIFY2(!sdkTypes.contains(storeType), qPrintable(storeType));
+}
+
+// The modules have no folder of their own: the engine finds them by their
+// registration, beside the SDK's folder "Daxum" on the import path.
+void TestDaxumRegistration::documentsImportTheModules_data()
+{
+    QTest::addColumn<QString>("imports");
+    QTest::addColumn<QString>("object");
+
+    QTest::newRow("private module") << "import Daxum.impl 4.0" << "JsonReader {}";
+    QTest::newRow("private module, no version") << "import Daxum.impl" << "PathWalker {}";
+    QTest::newRow("private module beside the SDK") << "import Daxum 4.0\nimport Daxum.impl 4.0 as Impl" << "Impl.PendingWrites";
+    QTest::newRow("application's module") << "import Wexa 1.0" << "WorklogRows {}";
+}
+
+void TestDaxumRegistration::documentsImportTheModules()
+{
+    QFETCH(QString, imports);
+    QFETCH(QString, object);
+
+    QString errors;
+    const auto document = create(QStringLiteral("import QtQml\n%1\nQtObject { property var probe: %2 }\n")
+                                     .arg(imports, object).toUtf8(), &errors);
+    QVERIFY2(document, qPrintable(errors));
+    QVERIFY(document->property("probe").value<QObject*>());
+}
+
+QStringList TestDaxumRegistration::typeNames(const QString& module)
 {
     QStringList names;
     const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
     for (const QQmlType& type : types) {
-        if (type.module() == QLatin1String("DaxumInternal") && !type.elementName().isEmpty()
-            && !names.contains(type.elementName()))
+        if (type.module() == module && !type.elementName().isEmpty() && !names.contains(type.elementName()))
             names.append(type.elementName());
     }
     names.sort();
-    QCOMPARE(names, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
-                                   QStringLiteral("EditorDataObjects"), QStringLiteral("EditorDelegates"), QStringLiteral("EditorSlider"),
-                                   QStringLiteral("GameNetworkCipher"),
-                                   QStringLiteral("GameNetworkDecryptionWorker"),
-                                   QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),
-                                   QStringLiteral("JsonValues"),
-                                   QStringLiteral("ListRowStyle"),
-                                   QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
-                                   QStringLiteral("MessageBubbleBase"), QStringLiteral("NumberRow"),
-                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyDelegateBase"),
-                                   QStringLiteral("PropertyFanout"),
-                                   QStringLiteral("RippleMouseAreaBase"),
-                                   QStringLiteral("SimpleRowLayout"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
-                                   QStringLiteral("System"), QStringLiteral("UserLists"),
-                                   QStringLiteral("ViewportColumn") }));
+    return names;
 }
 
 QTEST_MAIN(TestDaxumRegistration)
