@@ -185,7 +185,7 @@ QStringList TestDaxumRegistration::typeNames(const QString& module)
     QStringList names;
     const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
     for (const QQmlType& type : types) {
-        if (type.module() == module && !type.elementName().isEmpty() && !names.contains(type.elementName()))
+        if (QString(type.module()) == module && !type.elementName().isEmpty() && !names.contains(type.elementName()))
             names.append(type.elementName());
     }
     names.sort();
