@@ -24,8 +24,8 @@ private slots:
     void singletonsAreTheContextProperties_data();
     void singletonsAreTheContextProperties();
     void internalModuleOffersOnlySystem();
-    void helpersAreInThePrivateModuleOnly();
-    void storeIsInTheApplicationsModule();
+    void modulesOfferTheirTypesOutsideTheSdk_data();
+    void modulesOfferTheirTypesOutsideTheSdk();
     void documentsImportTheModules_data();
     void documentsImportTheModules();
 
@@ -126,33 +126,41 @@ void TestDaxumRegistration::internalModuleOffersOnlySystem()
     QCOMPARE(typeNames(QStringLiteral("DaxumInternal")), QStringList { QStringLiteral("System") });
 }
 
-void TestDaxumRegistration::helpersAreInThePrivateModuleOnly()
+// The SDK's helpers are in its private module, the tracker's store in the
+// application's module; neither is a type of "Daxum".
+void TestDaxumRegistration::modulesOfferTheirTypesOutsideTheSdk_data()
 {
-    const QStringList helpers = typeNames(QStringLiteral("Daxum.impl"));
-    QCOMPARE(helpers, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
-                                     QStringLiteral("EditorDataObjects"), QStringLiteral("EditorDelegates"), QStringLiteral("EditorSlider"),
-                                     QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
-                                     QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"), QStringLiteral("JsonValues"),
-                                     QStringLiteral("ListRowStyle"), QStringLiteral("Map"), QStringLiteral("MapCircle"),
-                                     QStringLiteral("MapQuickItem"), QStringLiteral("MessageBubbleBase"), QStringLiteral("NumberRow"),
-                                     QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PathWalker"), QStringLiteral("PendingWrites"),
-                                     QStringLiteral("PropertyDelegateBase"), QStringLiteral("PropertyFanout"),
-                                     QStringLiteral("RippleMouseAreaBase"), QStringLiteral("SimpleRowLayout"),
-                                     QStringLiteral("SkeletonBounds"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
-                                     QStringLiteral("UserLists"), QStringLiteral("ViewportColumn") }));
-    const QStringList sdkTypes = typeNames(QStringLiteral("Daxum"));
-    for (const QString& helper : helpers)
-        QVERIFY2(!sdkTypes.contains(helper), qPrintable(helper));
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QStringList>("types");
+
+    QTest::newRow("private module")
+        << "Daxum.impl"
+        << QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
+                         QStringLiteral("EditorDataObjects"), QStringLiteral("EditorDelegates"), QStringLiteral("EditorSlider"),
+                         QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
+                         QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"), QStringLiteral("JsonValues"),
+                         QStringLiteral("ListRowStyle"), QStringLiteral("Map"), QStringLiteral("MapCircle"),
+                         QStringLiteral("MapQuickItem"), QStringLiteral("MessageBubbleBase"), QStringLiteral("NumberRow"),
+                         QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PathWalker"), QStringLiteral("PendingWrites"),
+                         QStringLiteral("PropertyDelegateBase"), QStringLiteral("PropertyFanout"),
+                         QStringLiteral("RippleMouseAreaBase"), QStringLiteral("SimpleRowLayout"),
+                         QStringLiteral("SkeletonBounds"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
+                         QStringLiteral("UserLists"), QStringLiteral("ViewportColumn") };
+    QTest::newRow("application's module")
+        << "Wexa"
+        << QStringList { QStringLiteral("CacheWriter"), QStringLiteral("FavoriteIssuesModel"), QStringLiteral("IssueListModel"),
+                         QStringLiteral("IssueStore"), QStringLiteral("WorklogRows"), QStringLiteral("WorklogStore") };
 }
 
-void TestDaxumRegistration::storeIsInTheApplicationsModule()
+void TestDaxumRegistration::modulesOfferTheirTypesOutsideTheSdk()
 {
-    QCOMPARE(typeNames(QStringLiteral("Wexa")),
-             (QStringList { QStringLiteral("CacheWriter"), QStringLiteral("FavoriteIssuesModel"), QStringLiteral("IssueListModel"),
-                            QStringLiteral("IssueStore"), QStringLiteral("WorklogRows"), QStringLiteral("WorklogStore") }));
+    QFETCH(QString, module);
+    QFETCH(QStringList, types);
+
+    QCOMPARE(typeNames(module), types);
     const QStringList sdkTypes = typeNames(QStringLiteral("Daxum"));
-    for (const QString& storeType : typeNames(QStringLiteral("Wexa")))
-        QVERIFY2(!sdkTypes.contains(storeType), qPrintable(storeType));
+    for (const QString& type : types)
+        QVERIFY2(!sdkTypes.contains(type), qPrintable(type));
 }
 
 // The modules have no folder of their own: the engine finds them by their
