@@ -30,7 +30,8 @@ private slots:
     void documentsImportTheModules();
 
 private:
-    std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
+    // A document that imports `imports` and holds `value` in its property "probe".
+    std::unique_ptr<QObject> createProbe(const QString& imports, const QString& value, QString* errors);
     static QStringList typeNames(const QString& module);
 
     std::unique_ptr<DaxumApplication> m_application;
@@ -56,13 +57,13 @@ void TestDaxumRegistration::cleanup()
     m_application.reset();
 }
 
-std::unique_ptr<QObject> TestDaxumRegistration::create(const QByteArray& document, QString* errors)
+std::unique_ptr<QObject> TestDaxumRegistration::createProbe(const QString& imports, const QString& value, QString* errors)
 {
     QQmlComponent component(m_engine.get());
-    component.setData(document, QUrl(QStringLiteral("file:///registration.qml")));
+    component.setData(QStringLiteral("import QtQml\n%1\nQtObject { property var probe: %2 }\n").arg(imports, value).toUtf8(),
+                      QUrl(QStringLiteral("file:///registration.qml")));
     std::unique_ptr<QObject> object(component.create());
-    if (errors)
-        *errors = component.errorString();
+    *errors = component.errorString();
     return object;
 }
 
@@ -85,8 +86,7 @@ void TestDaxumRegistration::uncreatableTypesGiveTheirReason()
     QFETCH(QString, reason);
 
     QString errors;
-    const auto object = create(QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 {} }\n")
-                                   .arg(module, type).toUtf8(), &errors);
+    const auto object = createProbe("import " + module, type + " {}", &errors);
     QVERIFY(!object);
     QVERIFY2(errors.contains(reason), qPrintable(errors));
 }
@@ -112,10 +112,9 @@ void TestDaxumRegistration::singletonsAreTheContextProperties()
     QFETCH(QString, contextProperty);
 
     QString errors;
-    const auto object = create(QStringLiteral("import QtQml\nimport %1\nQtObject { property var instance: %2 }\n")
-                                   .arg(module, singleton).toUtf8(), &errors);
+    const auto object = createProbe("import " + module, singleton, &errors);
     QVERIFY2(object, qPrintable(errors));
-    QObject* instance = object->property("instance").value<QObject*>();
+    QObject* instance = object->property("probe").value<QObject*>();
     QVERIFY(instance);
     QCOMPARE(instance, m_engine->rootContext()->contextProperty(contextProperty).value<QObject*>());
     QCOMPARE(instance->parent(), m_application.get());
@@ -182,8 +181,7 @@ void TestDaxumRegistration::documentsImportTheModules()
     QFETCH(QString, object);
 
     QString errors;
-    const auto document = create(QStringLiteral("import QtQml\n%1\nQtObject { property var probe: %2 }\n")
-                                     .arg(imports, object).toUtf8(), &errors);
+    const auto document = createProbe(imports, object, &errors);
     QVERIFY2(document, qPrintable(errors));
     QVERIFY(document->property("probe").value<QObject*>());
 }
