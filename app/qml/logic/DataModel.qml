@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import Wexa
 import "jiratime.mjs" as JiraTime
 import "jirareplies.mjs" as JiraReplies
 import "recordview.mjs" as RecordView

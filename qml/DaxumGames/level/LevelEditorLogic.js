@@ -1,6 +1,6 @@
 .pragma library
 .import Daxum 4.0 as Daxum
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 .import "LevelRecords.js" as LevelRecords
 
 // The level editor's operations. Every function takes the editor (e), whose children,
