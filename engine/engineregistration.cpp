@@ -38,19 +38,22 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<TypeWriterItem>("Daxum", 4, 0, "TypeWriterItem");
     qmlRegisterType<ItemEditor>("Daxum", 4, 0, "ItemEditorBase");
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
-    qmlRegisterType<PropertyFanout>("DaxumInternal", 4, 0, "PropertyFanout");
-    qmlRegisterType<PropertyDelegateBase>("DaxumInternal", 4, 0, "PropertyDelegateBase");
-    qmlRegisterSingletonType<EditorDataObjects>("DaxumInternal", 4, 0, "EditorDataObjects",
-        [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new EditorDataObjects(engine); });
-    qmlRegisterType<EditorSlider>("DaxumInternal", 4, 0, "EditorSlider");
-    qmlRegisterType<NumberRow>("DaxumInternal", 4, 0, "NumberRow");
-    qmlRegisterSingletonType<EditorDelegates>("DaxumInternal", 4, 0, "EditorDelegates",
-        [](QQmlEngine*, QJSEngine*) -> QObject* { return new EditorDelegates; });
-    qmlRegisterType<SliderGroove>("DaxumInternal", 4, 0, "SliderGroove");
-    qmlRegisterType<SliderKnob>("DaxumInternal", 4, 0, "SliderKnob");
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
-    qmlRegisterType<PathWalker>("Daxum", 4, 0, "PathWalker");
-    qmlRegisterSingletonType<SkeletonBounds>("Daxum", 4, 0, "SkeletonBounds",
+
+    // The helpers of the item editor, the game sliders, path movement and skeletons,
+    // in the SDK's private module.
+    qmlRegisterType<PropertyFanout>("Daxum.impl", 4, 0, "PropertyFanout");
+    qmlRegisterType<PropertyDelegateBase>("Daxum.impl", 4, 0, "PropertyDelegateBase");
+    qmlRegisterSingletonType<EditorDataObjects>("Daxum.impl", 4, 0, "EditorDataObjects",
+        [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new EditorDataObjects(engine); });
+    qmlRegisterType<EditorSlider>("Daxum.impl", 4, 0, "EditorSlider");
+    qmlRegisterType<NumberRow>("Daxum.impl", 4, 0, "NumberRow");
+    qmlRegisterSingletonType<EditorDelegates>("Daxum.impl", 4, 0, "EditorDelegates",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new EditorDelegates; });
+    qmlRegisterType<SliderGroove>("Daxum.impl", 4, 0, "SliderGroove");
+    qmlRegisterType<SliderKnob>("Daxum.impl", 4, 0, "SliderKnob");
+    qmlRegisterType<PathWalker>("Daxum.impl", 4, 0, "PathWalker");
+    qmlRegisterSingletonType<SkeletonBounds>("Daxum.impl", 4, 0, "SkeletonBounds",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new SkeletonBounds; });
 }
 

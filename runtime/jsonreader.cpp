@@ -18,18 +18,11 @@
 
 namespace {
 
-// Only a regular file is read (or a resource): opening a FIFO or a device waits for a
-// writer that may never come.
-bool isRegularFile(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
 OrderedJson readFile(const QString& file, const std::atomic_bool& abandoned)
 {
     const QString path = MipsoFileUtils::readablePath(file);
     QFile input(path);
-    if (!isRegularFile(path) || !input.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!MipsoFileUtils::isReadableFile(path) || !input.open(QIODevice::ReadOnly | QIODevice::Text))
         return OrderedJson::failed(QStringLiteral("the file cannot be read"));
     return OrderedJson::parse(QString::fromUtf8(input.readAll()), &abandoned);
 }
@@ -96,7 +89,7 @@ void JsonReader::parse(const QString& text, const QJSValue& callback)
 void JsonReader::parseFile(const QString& file, const QJSValue& callback)
 {
     const QString path = MipsoFileUtils::readablePath(file);
-    const bool large = isRegularFile(path) && QFileInfo(path).size() >= threadedSize();
+    const bool large = MipsoFileUtils::isReadableFile(path) && QFileInfo(path).size() >= threadedSize();
     enqueue(large, [file](const std::atomic_bool& abandoned) { return readFile(file, abandoned); }, callback);
 }
 

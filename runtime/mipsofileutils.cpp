@@ -473,16 +473,21 @@ QString MipsoFileUtils::readablePath(const QString& file)
     return existsAt(stripped) ? stripped : prependDefaultWritablePathIfFileIsRelative(file);
 }
 
+bool MipsoFileUtils::isReadableFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 QByteArray MipsoFileUtils::readFileInternally(const QString& file, bool textMode)
 {
     const QString path = readablePath(file);
-    if (path.isEmpty())
+    if (!isReadableFile(path))
         return {};
     QFile input(path);
     QIODevice::OpenMode mode = QIODevice::ReadOnly;
     if (textMode)
         mode |= QIODevice::Text;
-    if (!input.exists() || !input.open(mode))
+    if (!input.open(mode))
         return {};
     return input.readAll();
 }

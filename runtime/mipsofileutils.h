@@ -98,6 +98,9 @@ public:
     static QString prependDefaultWritablePathIfFileIsRelative(const QString& fileName);
     // The path that readFile() reads the file (a URL or path) from.
     static QString readablePath(const QString& file);
+    // Whether a file is read from the path: only a regular file or a resource, since
+    // opening a FIFO or a device waits for a writer that may never come.
+    static bool isReadableFile(const QString& path);
     static QByteArray readFileInternally(const QString& file, bool textMode);
 
     static QString applicationDirPath();

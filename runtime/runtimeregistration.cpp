@@ -62,6 +62,8 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "NativeUtils", contextPropertySingleton(QStringLiteral("nativeUtils")));
     qmlRegisterSingletonType<MipsoFileUtils>("Daxum", 4, 0, "FileUtils", contextPropertySingleton(QStringLiteral("fileUtils")));
     qmlRegisterSingletonType<System>("Daxum", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
+    // `System` alone, for the `Theme` singleton: importing "Daxum" there would
+    // instantiate the singleton recursively.
     qmlRegisterSingletonType<System>("DaxumInternal", 4, 0, "System", contextPropertySingleton(QStringLiteral("system")));
     setContextProperty(QStringLiteral("nativeUtils"), QVariant::fromValue<QObject*>(nativeUtils));
     setContextProperty(QStringLiteral("fileUtils"), QVariant::fromValue<QObject*>(m_fileUtils));
@@ -72,32 +74,36 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "ZeroConf", contextPropertySingleton(QStringLiteral("nativeUtils")));
     qmlRegisterSingletonType<NativeUtils>("Daxum", 4, 0, "SpeechToText", contextPropertySingleton(QStringLiteral("nativeUtils")));
 
+    // The helpers the SDK's own documents build on are in its private module "Daxum.impl"
+    // 4.0 (as Qt Quick Controls keeps its helpers in an .impl module): applications
+    // import "Daxum" and meet none of them there.
+
     // The check of the local databases that every `Storage` waits for.
-    qmlRegisterSingletonType<OfflineDatabaseCheck>("DaxumInternal", 4, 0, "OfflineDatabaseCheck",
+    qmlRegisterSingletonType<OfflineDatabaseCheck>("Daxum.impl", 4, 0, "OfflineDatabaseCheck",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new OfflineDatabaseCheck; });
     // The writers' pending writes that a `Storage` read finishes first.
-    qmlRegisterSingletonType<PendingWrites>("Daxum", 4, 0, "PendingWrites",
+    qmlRegisterSingletonType<PendingWrites>("Daxum.impl", 4, 0, "PendingWrites",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PendingWrites; });
 
     // The look of list rows, under the row styles of the component library, and
     // the layout of a row's content.
-    qmlRegisterType<ListRowStyle>("DaxumInternal", 4, 0, "ListRowStyle");
-    qmlRegisterType<SimpleRowLayout>("DaxumInternal", 4, 0, "SimpleRowLayout");
-    qmlRegisterType<AppIconBase>("DaxumInternal", 4, 0, "AppIconBase");
-    qmlRegisterType<RippleMouseAreaBase>("DaxumInternal", 4, 0, "RippleMouseAreaBase");
+    qmlRegisterType<ListRowStyle>("Daxum.impl", 4, 0, "ListRowStyle");
+    qmlRegisterType<SimpleRowLayout>("Daxum.impl", 4, 0, "SimpleRowLayout");
+    qmlRegisterType<AppIconBase>("Daxum.impl", 4, 0, "AppIconBase");
+    qmlRegisterType<RippleMouseAreaBase>("Daxum.impl", 4, 0, "RippleMouseAreaBase");
     // Buttons and texts that lists make by the hundred: described to assistive technology
     // only while a client listens.
-    qmlRegisterType<ButtonRectangle>("DaxumInternal", 4, 0, "ButtonRectangle");
-    qmlRegisterType<AccessibleText>("DaxumInternal", 4, 0, "AccessibleText");
+    qmlRegisterType<ButtonRectangle>("Daxum.impl", 4, 0, "ButtonRectangle");
+    qmlRegisterType<AccessibleText>("Daxum.impl", 4, 0, "AccessibleText");
     // A chat's message bubbles, laid out natively.
-    qmlRegisterType<MessageBubbleBase>("DaxumInternal", 4, 0, "MessageBubbleBase");
+    qmlRegisterType<MessageBubbleBase>("Daxum.impl", 4, 0, "MessageBubbleBase");
     // Rows made only where the enclosing flickable shows them, for lists inside other content,
     // and replies compared natively before rows are built from them.
-    qmlRegisterType<ViewportColumn>("DaxumInternal", 4, 0, "ViewportColumn");
-    qmlRegisterSingletonType<JsonValues>("DaxumInternal", 4, 0, "JsonValues",
+    qmlRegisterType<ViewportColumn>("Daxum.impl", 4, 0, "ViewportColumn");
+    qmlRegisterSingletonType<JsonValues>("Daxum.impl", 4, 0, "JsonValues",
         [](QQmlEngine*, QJSEngine* engine) -> QObject* { return new JsonValues(engine); });
     // Large stored values and files (levels) read off the GUI thread.
-    qmlRegisterType<JsonReader>("DaxumInternal", 4, 0, "JsonReader");
+    qmlRegisterType<JsonReader>("Daxum.impl", 4, 0, "JsonReader");
 
     // Native views and the native object bridge.
     qmlRegisterType<DynamicNativeViewItem>("Daxum", 4, 0, "NativeView");
@@ -113,10 +119,10 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
     });
 
     // The map item under AppMap and its items: a Web Mercator view without imagery.
-    qmlRegisterType<GeoMap>("DaxumInternal", 4, 0, "Map");
-    qmlRegisterType<GeoMapCircle>("DaxumInternal", 4, 0, "MapCircle");
-    qmlRegisterType<GeoMapQuickItem>("DaxumInternal", 4, 0, "MapQuickItem");
-    qmlRegisterAnonymousType<GeoMapCircleBorder>("DaxumInternal", 4);
+    qmlRegisterType<GeoMap>("Daxum.impl", 4, 0, "Map");
+    qmlRegisterType<GeoMapCircle>("Daxum.impl", 4, 0, "MapCircle");
+    qmlRegisterType<GeoMapQuickItem>("Daxum.impl", 4, 0, "MapQuickItem");
+    qmlRegisterAnonymousType<GeoMapCircleBorder>("Daxum.impl", 4);
 
     // The real-time service's socket; its status values also in "Mipso" 2.0.
     qmlRegisterType<WebSocketItem>("Daxum", 4, 0, "WebSocket");
@@ -128,12 +134,12 @@ void DaxumApplication::registerRuntimeTypes(const char* uri)
 
     // The game network's encryption: the cipher of its request script, the reply decryption thread;
     // and its offline queue's writer.
-    qmlRegisterType<GameNetworkOfflineQueue>("DaxumInternal", 4, 0, "GameNetworkOfflineQueue");
-    qmlRegisterSingletonType<GameNetworkCipher>("DaxumInternal", 4, 0, "GameNetworkCipher",
+    qmlRegisterType<GameNetworkOfflineQueue>("Daxum.impl", 4, 0, "GameNetworkOfflineQueue");
+    qmlRegisterSingletonType<GameNetworkCipher>("Daxum.impl", 4, 0, "GameNetworkCipher",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameNetworkCipher; });
-    qmlRegisterType<GameNetworkDecryptionWorker>("DaxumInternal", 4, 0, "GameNetworkDecryptionWorker");
+    qmlRegisterType<GameNetworkDecryptionWorker>("Daxum.impl", 4, 0, "GameNetworkDecryptionWorker");
     // The sorting of its user lists.
-    qmlRegisterSingletonType<UserLists>("DaxumInternal", 4, 0, "UserLists",
+    qmlRegisterSingletonType<UserLists>("Daxum.impl", 4, 0, "UserLists",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new UserLists; });
 
     // Image providers; the engine owns them.

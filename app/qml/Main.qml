@@ -124,6 +124,16 @@ App {
         return modalVisible || (!!dialog && dialog.isOpen) || PictureViewer.isOpen
     }
 
+    // Pages of one site or account must not act on another: a sign-out and a site
+    // switch take every entry back to its first page.
+    function _showFirstPages() {
+        for (let index = 0; index < navigation.count; ++index) {
+            const stack = navigation.getNavigationItem(index).navigationStack
+            if (stack)
+                stack.popAllExceptFirst()
+        }
+    }
+
     function _selectSearch() {
         navigation.currentIndex = 1
         const stack = navigation.getNavigationItem(1).navigationStack
@@ -186,6 +196,15 @@ App {
             Theme.navigationBar.defaultIconSize = 20
             app.uiScale = 1.5
         }
+    }
+
+    Connections {
+        target: dataModel
+        function onLoggedInChanged() {
+            if (!dataModel.loggedIn)
+                app._showFirstPages()
+        }
+        function onJiraCloudIdChanged() { app._showFirstPages() }
     }
 
     onApplicationResumed: {

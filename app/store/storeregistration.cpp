@@ -11,11 +11,11 @@
 
 void registerStoreTypes()
 {
-    qmlRegisterType<CacheWriter>("Daxum", 4, 0, "CacheWriter");
-    qmlRegisterType<IssueStore>("Daxum", 4, 0, "IssueStore");
-    qmlRegisterUncreatableType<IssueListModel>("Daxum", 4, 0, "IssueListModel",
+    qmlRegisterType<CacheWriter>("Wexa", 1, 0, "CacheWriter");
+    qmlRegisterType<IssueStore>("Wexa", 1, 0, "IssueStore");
+    qmlRegisterUncreatableType<IssueListModel>("Wexa", 1, 0, "IssueListModel",
         QStringLiteral("The issue list of an IssueStore"));
-    qmlRegisterType<FavoriteIssuesModel>("Daxum", 4, 0, "FavoriteIssuesModel");
-    qmlRegisterType<WorklogRows>("Daxum", 4, 0, "WorklogRows");
-    qmlRegisterType<WorklogStore>("Daxum", 4, 0, "WorklogStore");
+    qmlRegisterType<FavoriteIssuesModel>("Wexa", 1, 0, "FavoriteIssuesModel");
+    qmlRegisterType<WorklogRows>("Wexa", 1, 0, "WorklogRows");
+    qmlRegisterType<WorklogStore>("Wexa", 1, 0, "WorklogStore");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the time tracker's local store in "Daxum" 4.0, where its documents
-// import it. Once per process, before the first document loads.
+// Registers the time tracker's local store in the application's module "Wexa" 1.0,
+// which its documents import. Once per process, before the first document loads.
 void registerStoreTypes();

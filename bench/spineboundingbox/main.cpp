@@ -25,6 +25,7 @@ QByteArray skeletonDocument(int count)
 {
     return R"(import QtQuick
 import Daxum 4.0
+import Daxum.impl 4.0
 SpineSkeleton {
     id: skeleton
     function nativeBox() { return SkeletonBounds.of(skeleton) }

@@ -849,6 +849,18 @@ class DesktopTestCase(unittest.TestCase):
         wexa = self.start_wexa(cwd=run, environment={"WEXA_EXTRA_CA_CERTIFICATES": cloud.certificate})
         return wexa, cloud
 
+    def signed_in_cloud_wexa(self):
+        """The application signed in on the Jira Cloud tab (`start_cloud_wexa`) by the emulator's demo user, who has
+        consented before, so that the authorization page signs in by itself; its worklog list loaded and Jira's
+        replies all in. Answers the program and the emulator."""
+        wexa, cloud = self.start_cloud_wexa(consent={"decision": "accept"})
+        wexa.activate()
+        wexa.wait_for(name="Today", role="label", timeout=90, what="the worklog page after the Jira Cloud sign-in")
+        wexa.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
+                      what="a workday heading")
+        cloud.wait_until_quiet()
+        return wexa, cloud
+
     def signed_in_wexa(self):
         """The application signed in through the Jira Server form, its worklog list loaded."""
         wexa = self.start_wexa()

@@ -3,18 +3,12 @@ open and close the worklog editor, refresh while Jira answers and while it canno
 the Jira Server tab, quit. Jira Cloud is the emulator over https, trusted as a real site would be."""
 import unittest
 
-from desktop import WORKDAY_HEADING, DesktopTestCase, poll
+from desktop import DesktopTestCase, poll
 
 
 class QuietRunTest(DesktopTestCase):
     def test_normal_run_prints_nothing_on_standard_error(self):
-        # The demo user has consented before: the authorization page signs in by itself.
-        wexa, cloud = self.start_cloud_wexa(consent={"decision": "accept"})
-        wexa.activate()
-        wexa.wait_for(name="Today", role="label", timeout=90, what="the worklog page after the Jira Cloud sign-in")
-        wexa.wait_for(role="label", test=lambda element: WORKDAY_HEADING.match(element["name"]),
-                      what="a workday heading")
-        cloud.wait_until_quiet()
+        wexa, cloud = self.signed_in_cloud_wexa()
 
         # The editor of the newest worklog, and back.
         summaries = {issue["fields"]["summary"] for issue in cloud.rest(

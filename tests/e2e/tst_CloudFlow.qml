@@ -4,7 +4,8 @@ import Daxum
 import DaxumTest
 
 // The application against an emulated Jira Cloud: the authorization flow in the
-// stand-in browser, the worklog list and a deletion that reaches Jira.
+// stand-in browser, the worklog list and a deletion that reaches Jira and the issue's
+// logged time.
 EndToEndTestCase {
     name: "CloudFlow"
     mode: "cloud"
@@ -35,6 +36,14 @@ EndToEndTestCase {
         closeHints()
         saveScreenshot("worklogs")
 
+        // The issue of that worklog, opened from the search, shows the time logged on it.
+        click(itemNamed("startButton", worklogList().parent))
+        tryCompare(navigation(), "currentIndex", 1)
+        typeText("printer")
+        click(waitForItem(item => item.key === "DEMO-2" && item.summaryText !== undefined, "the search result"))
+        tryCompare(itemNamed("loggedText"), "text", "15m logged")
+        openEntry(0)
+
         const row = worklogRow(row => row.timeSpent === "15m", "the worklog of yesterday")
         const worklogId = row.id
         verify(jiraWorklogs("DEMO-2").some(worklog => worklog.id === worklogId))
@@ -42,5 +51,8 @@ EndToEndTestCase {
         clickRowAction(row, "deleteButton")
         tryVerify(() => !jiraWorklogs("DEMO-2").some(worklog => worklog.id === worklogId), 15000, "deleted at Jira")
         tryCompare(worklogList(), "count", 2)
+        // Back on the issue, its logged time is Jira's.
+        openEntry(1)
+        tryCompare(itemNamed("loggedText"), "text", "No time logged")
     }
 }

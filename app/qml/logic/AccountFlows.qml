@@ -187,14 +187,18 @@ QtObject {
         model.scheduleModelRefresh()
     }
 
+    // Nothing of the old site stays to act on the new one: its requests are dropped, and
+    // its favourite filters and an issue asked for by key go with its data.
     function changeCurrentCloudId(siteId) {
         if (!cloudClient.signedIn || siteId === cloudClient.currentCloudId)
             return
-        cloudClient.currentCloudId = siteId
+        cloudClient.switchSite(siteId)
         cache.setValue("currentCloudId", siteId)
         console.debug("Changing Jira site to:", model.getSiteName())
         model._initialDataLoaded = false
         model.searchWorklogsModel = []
+        model._favoriteFilters = []
+        model._pendingKey = ""
         model.clearCache(false)
         model.scheduleModelRefresh()
         model._loadData()

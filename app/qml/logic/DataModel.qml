@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import Wexa
 import "jiratime.mjs" as JiraTime
 import "jirareplies.mjs" as JiraReplies
 import "recordview.mjs" as RecordView
@@ -253,8 +254,8 @@ Item {
         id: _queries
         model: dataModel
         searchEndpoint: _basicAuthClient.signedIn ? _basicAuthClient.searchEndpoint : _oauthClient.searchEndpoint
-        onServerSearchRemoved: _basicAuthClient.searchRemoved(cacheStorage)
-        onCloudSearchMissing: _basicAuthClient.cloudSearchMissing(cacheStorage)
+        otherSearchPossible: _basicAuthClient.signedIn
+        onOtherSearchWorked: cloud => _basicAuthClient.otherSearchWorked(cacheStorage, cloud)
     }
 
     JsonListModel {

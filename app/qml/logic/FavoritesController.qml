@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import Wexa
 import "storedvalues.mjs" as StoredValues
 
 // The user's favourite issues: their ids in the store and the cached ones as a model.

@@ -20,14 +20,21 @@ QtObject {
     // reply shows the site allows (Jira shortens a page past its cap without an error).
     readonly property int largestIssuePage: 1000
     property int issuePageSize: largestIssuePage
+    // The most issue ids Jira Cloud's search takes in reconcileIssues (more fail the search).
+    readonly property int reconcileLimit: 50
     // The text search or JQL query the search results are for: a reply to an earlier
     // one, come late, is not shown.
     property var _currentSearch: null
 
-    // The Server search answered that it is gone (410): the site is Jira Cloud.
-    signal serverSearchRemoved()
-    // The Cloud search is not there (404): the site is a Jira Server, whatever it said.
-    signal cloudSearchMissing()
+    // Whether the site may have the other search than searchEndpoint: Jira reached with
+    // basic authentication (a Jira Server, or Jira Cloud with an API token). Jira Cloud
+    // through OAuth has its own search only.
+    property bool otherSearchPossible: false
+
+    // searchEndpoint answered that it is not there (the Server search gone, 410, or the
+    // Cloud search missing, 404) and the other search worked: the site is Jira Cloud
+    // (cloud) or a Jira Server, whatever was known of it.
+    signal otherSearchWorked(bool cloud)
 
     onSearchEndpointChanged: issuePageSize = largestIssuePage
 
@@ -37,13 +44,14 @@ QtObject {
     // which issuePageSize learns. Jira Cloud's search shows the issues of reconcileIds
     // as they are now, not as its index may still have them.
     function search(jql, callback, pageSize, reconcileIds) {
-        _search(jql, callback, pageSize, reconcileIds || [], false)
+        _search(jql, callback, pageSize, reconcileIds || [], searchEndpoint, null)
     }
 
-    // switched: the site's other search was tried already.
-    function _search(jql, callback, pageSize, reconcileIds, switched) {
+    // notThere: the reply {status, response, err} with which searchEndpoint said it is not
+    // there, when this is the other search, tried once; it is the failure reported when
+    // the other search does not work either.
+    function _search(jql, callback, pageSize, reconcileIds, endpoint, notThere) {
         const collected = []
-        const endpoint = searchEndpoint
         const page = (pageIndex, cursor) => {
             // Jira Server's search takes the expansions as a list.
             const expand = endpoint === serverSearchEndpoint ? ["renderedFields"] : "renderedFields"
@@ -57,16 +65,21 @@ QtObject {
             if (reconcileIds.length > 0 && endpoint === cloudSearchEndpoint)
                 body.reconcileIssues = reconcileIds.map(Number)
             model.doRequest("POST", endpoint, body, (status, response, err) => {
-                if (pageIndex === 0 && !switched && _searchSwitched(status, endpoint)) {
-                    _search(jql, callback, pageSize, reconcileIds, true)
+                const reply = { status: status, response: response, err: err }
+                const other = pageIndex === 0 && !notThere ? _otherSearch(status, endpoint) : ""
+                if (other !== "") {
+                    _search(jql, callback, pageSize, reconcileIds, other, reply)
                     return
                 }
                 const result = status === 200 ? JiraReplies.searchPage(response) : null
                 if (!result) {
                     console.debug("Error:", err)
-                    callback(false, collected, response, model.replyError(status, err))
+                    const failed = pageIndex === 0 && notThere ? notThere : reply
+                    callback(false, collected, failed.response, model.replyError(failed.status, failed.err))
                     return
                 }
+                if (pageIndex === 0 && notThere)
+                    otherSearchWorked(endpoint === cloudSearchEndpoint)
                 for (const issue of result.issues)
                     collected.push(issue)
                 if (pageSize > 0) {
@@ -82,16 +95,18 @@ QtObject {
         page(0, {})
     }
 
-    // Whether the first reply of a search says the site has the other search, which is
-    // now the one to use: the Server search gone (410) or the Cloud search missing (404).
-    function _searchSwitched(status, endpoint) {
+    // The search to try when the first reply of a search says that its endpoint is not
+    // there: the Server search gone (410) or the Cloud search missing (404); "" for none.
+    // What is known of the site changes only once the other search has worked: a single
+    // 404 of a Jira Cloud site changes nothing.
+    function _otherSearch(status, endpoint) {
+        if (!otherSearchPossible)
+            return ""
         if (status === 410 && endpoint === serverSearchEndpoint)
-            serverSearchRemoved()
-        else if (status === 404 && endpoint === cloudSearchEndpoint)
-            cloudSearchMissing()
-        else
-            return false
-        return searchEndpoint !== endpoint
+            return cloudSearchEndpoint
+        if (status === 404 && endpoint === cloudSearchEndpoint)
+            return serverSearchEndpoint
+        return ""
     }
 
     // The page size a reply shows the site allows: Jira Server says it in maxResults,
@@ -108,6 +123,11 @@ QtObject {
     // callback(success, issues, err); no request when no valid id or key is given.
     // reconcile: their worklogs were just written, which Jira Cloud's search may not show yet.
     function loadIssues(issueIds, issueKeys, callback, reconcile) {
+        const reconcileIds = reconcile ? Jql.validIds(issueIds) : []
+        if (reconcileIds.length > reconcileLimit) {
+            _loadReconciledBatches(reconcileIds, issueKeys, [], callback)
+            return
+        }
         const jql = Jql.issueQuery(issueIds, issueKeys)
         if (jql === "") {
             if (callback)
@@ -121,7 +141,24 @@ QtObject {
             }
             if (callback)
                 callback(success, success ? issues : response, err)
-        }, issuePageSize, reconcile ? Jql.validIds(issueIds) : [])
+        }, issuePageSize, reconcileIds)
+    }
+
+    // Issues to reconcile, reconcileLimit at a time, one search after the other (the keys
+    // with the first); callback(success, issues, err) after the last or the first failure.
+    function _loadReconciledBatches(issueIds, issueKeys, loaded, callback) {
+        const batch = issueIds.slice(0, reconcileLimit)
+        const rest = issueIds.slice(batch.length)
+        loadIssues(batch, issueKeys, (success, result, err) => {
+            if (success) {
+                for (const issue of result)
+                    loaded.push(issue)
+            }
+            if (success && rest.length > 0)
+                _loadReconciledBatches(rest, [], loaded, callback)
+            else if (callback)
+                callback(success, success ? loaded : result, err)
+        }, true)
     }
 
     // An issue after a write of its worklogs, with the time spent as it is now.

@@ -211,12 +211,17 @@ QtObject {
 
     // A sign-out ends the wait; what waited is dropped without an answer.
     function dropWaiting() {
-        for (let i = 0; i < _waiting.length; ++i)
-            model._uncountRequest()
-        _waiting = []
+        dropWaitingRequests()
         waitingUntil = 0
         waitSecondsLeft = 0
         _waitKept = false
         _waitTimer.stop()
+    }
+
+    // What waits is dropped without an answer; the wait itself goes on.
+    function dropWaitingRequests() {
+        for (let i = 0; i < _waiting.length; ++i)
+            model._uncountRequest()
+        _waiting = []
     }
 }

@@ -37,6 +37,10 @@ JiraClient {
 
     property bool _refreshing: false
     property var _refreshWaiters: []
+    // Counts the site switches. A request belongs to the site it was made for: one made
+    // before a switch is not sent to the new site (it waited out a rate limit, or for a
+    // token refresh), and its reply, the old site's data, is answered to nobody.
+    property int _siteSwitches: 0
 
     function authorizationUrl(state) {
         return "https://" + authHost + "/authorize?audience=" + apiHost + "&client_id=" + clientId
@@ -45,11 +49,27 @@ JiraClient {
     }
 
     function request(method, endpoint, body, callback) {
-        const call = { method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false }
+        const call = { method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false,
+                       site: _siteSwitches }
         whenNotWaiting(call, () => _perform(call))
     }
 
+    function switchSite(siteId) {
+        _siteSwitches += 1
+        dropWaitingRequests()
+        currentCloudId = siteId
+    }
+
+    function _ofOtherSite(call) {
+        if (call.site === _siteSwitches)
+            return false
+        console.debug("Dropped a request for the site before the switch:", call.method, call.endpoint)
+        return true
+    }
+
     function _perform(call) {
+        if (_ofOtherSite(call))
+            return
         if (errorCounter > 3) {
             console.debug("Error counter is", errorCounter, "logging out user now")
             signOutRequested()
@@ -67,6 +87,8 @@ JiraClient {
     }
 
     function _handle(call, res, err) {
+        if (_ofOtherSite(call))
+            return
         const status = res.status
         if (status === 200 || status === 201 || status === 204) {
             errorCounter = 0

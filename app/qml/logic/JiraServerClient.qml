@@ -47,19 +47,13 @@ JiraClient {
         })
     }
 
-    // The Server search answered that it is gone (410): this is Jira Cloud.
-    function searchRemoved(cache) {
-        console.debug("The Jira Server search is gone; searching as on Jira Cloud")
-        _setDeploymentType(cache, "Cloud")
-    }
-
-    // The Cloud search is not there (404): this Jira called itself Cloud (a proxy, or a
-    // misreport) but is a Jira Server.
-    function cloudSearchMissing(cache) {
-        if (!jiraCloud)
-            return
-        console.debug("The Jira Cloud search is not there; searching as on Jira Server")
-        _setDeploymentType(cache, "Server")
+    // The search of the kind known answered that it is not there and the other one worked:
+    // this is Jira Cloud (cloud; a sign-in stored before the kind was asked) or a Jira
+    // Server that called itself Cloud (a proxy, or a misreport).
+    function otherSearchWorked(cache, cloud) {
+        console.debug(cloud ? "The Jira Server search is gone; searching as on Jira Cloud"
+                            : "The Jira Cloud search is not there; searching as on Jira Server")
+        _setDeploymentType(cache, cloud ? "Cloud" : "Server")
     }
 
     function _setDeploymentType(cache, type) {

@@ -323,9 +323,11 @@ QtObject {
         })
     }
 
+    // The issue is reloaded whatever the outcome: after a delete its time spent is less.
     function remove(issueId, worklogId) {
         model.doRequest("DELETE", "/rest/api/2/issue/" + issueId + "/worklog/" + worklogId, {},
                         (status, response, err) => {
+                            queries.reloadWrittenIssue(issueId)
                             if (status === 204 || status === 404) {
                                 if (status === 404)
                                     console.debug("Warning: Worklog to delete not found, ignoring error and removing from datamodel")
@@ -334,7 +336,6 @@ QtObject {
                                 model.worklogDeleted(worklogId, response)
                                 return
                             }
-                            queries.reloadWrittenIssue(issueId)
                             model.deleteWorklogFailed(response, model.replyError(status, err))
                         })
     }

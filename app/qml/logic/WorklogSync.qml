@@ -231,11 +231,23 @@ QtObject {
                     callback(true, response, err)
             }, batch)
         }
-        const highest = Math.max(...pageIds.map(Number))
+        const highest = _highestId(pageIds)
         if (isFinite(highest))
             next(highest, 0)
         else
             callback(true, [], undefined)
+    }
+
+    // The highest of the numeric ids (-Infinity for none). A page names any number of
+    // ids: too many to spread into a call's arguments.
+    function _highestId(ids) {
+        let highest = -Infinity
+        for (let index = 0; index < ids.length; ++index) {
+            const id = Number(ids[index])
+            if (id > highest)
+                highest = id
+        }
+        return highest
     }
 
     function _changedAt(worklog) {
@@ -320,7 +332,8 @@ QtObject {
         const missing = queries.idsToAsk(issueIds, waiting.asked)
         if (missing.length === 0)
             console.debug("All issues already loaded, nothing to load for issues.")
-        waiting.waiting.push(...missing)
+        for (const id of missing)
+            waiting.waiting.push(id)
         if (!batch) {
             _loadWaitingIssues(waiting, callback)
             return

@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal 4
+import Daxum.impl 4
 import "../styles"
 
 // One glyph of an icon font, centred in the item. The glyph stays empty until the

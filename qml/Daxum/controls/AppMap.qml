@@ -1,6 +1,6 @@
 import QtQuick
 import QtPositioning
-import DaxumInternal 4.0 as Internal
+import Daxum.impl 4.0 as Internal
 
 // A map view with ready-made gestures: pinch zoom and rotation about the fingers,
 // wheel zoom, dragging with a kinetic run-out, a tap signal, and optionally the

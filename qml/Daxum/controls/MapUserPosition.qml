@@ -1,6 +1,6 @@
 import QtQuick
 import QtPositioning
-import DaxumInternal 4.0 as Internal
+import Daxum.impl 4.0 as Internal
 import "../styles"
 
 // The user's position on a map: a dot at the fix, and around it a circle of the fix's

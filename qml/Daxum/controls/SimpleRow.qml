@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal 4
+import Daxum.impl 4
 import "../styles"
 import "../styles/effects"
 import "../styles/listview"

@@ -2,7 +2,7 @@
 // in OpenSSL's salted Base64 format); the cipher itself is native. Every file that
 // imports this script has its own switch: while encryptionDisabled is true (a
 // development server) both functions hand back their input.
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 
 var encryptionDisabled = false
 

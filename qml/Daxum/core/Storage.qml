@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.LocalStorage
 import Daxum
-import DaxumInternal 4
+import Daxum.impl 4
 
 // Persistent key/value store: texts as keys, any JavaScript value stored as its JSON
 // text in the table "settings" of a local SQLite database. All objects with the same

@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import Daxum.impl
 
 // Moves its entity along `waypoints` at `velocity` units per second, turning it the
 // shorter way towards each next waypoint within rotationAnimationDuration. The path

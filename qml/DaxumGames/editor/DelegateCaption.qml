@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal
+import Daxum.impl
 
 // The caption of a property delegate, in the item editor's label font and colour
 // unless the property's metadata gives a colour; assistive technology reads it as

@@ -1,6 +1,6 @@
 import QtQuick
 import Daxum
-import DaxumInternal as Internal
+import Daxum.impl as Internal
 import "EditorStorage.js" as Storage
 import "GUIScript.js" as GUIScript
 

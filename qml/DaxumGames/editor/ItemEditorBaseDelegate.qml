@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal
+import Daxum.impl
 
 // The base of every property delegate: reads one property from its read target and,
 // while the bindings are active, writes `modelWrite` into every bound object; tells the

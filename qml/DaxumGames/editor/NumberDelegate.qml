@@ -1,6 +1,6 @@
 import QtQuick
 import Daxum
-import DaxumInternal
+import Daxum.impl
 
 // Edits a number with a slider, 0 to 100 in steps of 1 unless the metadata gives
 // "min", "max" and "stepsize" (or "stepSize"). A value outside the range is

@@ -1,6 +1,6 @@
 import QtQuick
 import Daxum 4.0
-import DaxumInternal 4.0 as Internal
+import Daxum.impl 4.0 as Internal
 import "MipsoGameNetworkLogic.js" as Logic
 import "OfflineHandler.js" as OfflineHandler
 import "CountryHelper.js" as CountryHelper

@@ -1,6 +1,6 @@
 .pragma library
 .import "PagingLogic.js" as Paging
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 
 // The game network client's friends, friend requests, user search and messages.
 // The functions take the client (gn).

@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal
+import Daxum.impl
 
 // One list of a leaderboard screen: a header, a row per loaded score, a row for the
 // signed-in player when he is ranked beyond the loaded rows, and a button that loads a

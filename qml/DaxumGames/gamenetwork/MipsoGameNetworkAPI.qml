@@ -1,6 +1,6 @@
 import QtQuick
 import Daxum 4.0
-import DaxumInternal 4.0 as Internal
+import Daxum.impl 4.0 as Internal
 import "../../Daxum/core/EncryptionHandler.js" as EncryptionHandler
 import "ZMGNAPILogic.js" as Logic
 

@@ -1,6 +1,6 @@
 .pragma library
 .import Daxum 4.0 as Daxum
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 
 // The offline queue of the game network client: write requests that failed are kept,
 // in the order made, and sent again after the next sign-in or when the connection

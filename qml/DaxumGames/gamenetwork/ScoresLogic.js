@@ -1,5 +1,5 @@
 .pragma library
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 .import "PagingLogic.js" as Paging
 
 // Scores, leaderboards and challenges of the game network client. A report decides the

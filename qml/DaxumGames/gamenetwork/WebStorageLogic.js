@@ -1,5 +1,5 @@
 .import Daxum 4.0 as Daxum
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 .import "jQueryHelper.js" as JQueryHelper
 
 // State and logic of one WebStorage (every importing item has its own copy). The

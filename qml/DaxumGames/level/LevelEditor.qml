@@ -1,6 +1,6 @@
 import QtQuick
 import Daxum
-import DaxumInternal 4
+import Daxum.impl 4
 import "LevelEditorLogic.js" as Logic
 
 // Creates, saves, loads, removes and exports the game's levels, lists the levels of

@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal 4.0 as Internal
+import Daxum.impl 4.0 as Internal
 import "LevelRecords.js" as LevelRecords
 import "../gamenetwork/LevelBody.js" as LevelBody
 

@@ -1,3 +1,4 @@
+#include "app/store/storeregistration.h"
 #include "runtime/daxumapplication.h"
 
 #include <QGuiApplication>
@@ -15,20 +16,33 @@ class TestDaxumRegistration : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void uncreatableTypesGiveTheirReason_data();
     void uncreatableTypesGiveTheirReason();
     void singletonsAreTheContextProperties_data();
     void singletonsAreTheContextProperties();
-    void internalModuleOffersTheSdksHelperTypes();
+    void internalModuleOffersOnlySystem();
+    void modulesOfferTheirTypesOutsideTheSdk_data();
+    void modulesOfferTheirTypesOutsideTheSdk();
+    void documentsImportTheModules_data();
+    void documentsImportTheModules();
 
 private:
-    std::unique_ptr<QObject> create(const QByteArray& document, QString* errors = nullptr);
+    // A document that imports `imports` and holds `value` in its property "probe".
+    std::unique_ptr<QObject> createProbe(const QString& imports, const QString& value, QString* errors);
+    static QStringList typeNames(const QString& module);
 
     std::unique_ptr<DaxumApplication> m_application;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
+
+// The application registers its store once, before its first document loads.
+void TestDaxumRegistration::initTestCase()
+{
+    registerStoreTypes();
+}
 
 void TestDaxumRegistration::init()
 {
@@ -43,13 +57,13 @@ void TestDaxumRegistration::cleanup()
     m_application.reset();
 }
 
-std::unique_ptr<QObject> TestDaxumRegistration::create(const QByteArray& document, QString* errors)
+std::unique_ptr<QObject> TestDaxumRegistration::createProbe(const QString& imports, const QString& value, QString* errors)
 {
     QQmlComponent component(m_engine.get());
-    component.setData(document, QUrl(QStringLiteral("file:///registration.qml")));
+    component.setData(QStringLiteral("import QtQml\n%1\nQtObject { property var probe: %2 }\n").arg(imports, value).toUtf8(),
+                      QUrl(QStringLiteral("file:///registration.qml")));
     std::unique_ptr<QObject> object(component.create());
-    if (errors)
-        *errors = component.errorString();
+    *errors = component.errorString();
     return object;
 }
 
@@ -72,8 +86,7 @@ void TestDaxumRegistration::uncreatableTypesGiveTheirReason()
     QFETCH(QString, reason);
 
     QString errors;
-    const auto object = create(QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 {} }\n")
-                                   .arg(module, type).toUtf8(), &errors);
+    const auto object = createProbe("import " + module, type + " {}", &errors);
     QVERIFY(!object);
     QVERIFY2(errors.contains(reason), qPrintable(errors));
 }
@@ -99,40 +112,90 @@ void TestDaxumRegistration::singletonsAreTheContextProperties()
     QFETCH(QString, contextProperty);
 
     QString errors;
-    const auto object = create(QStringLiteral("import QtQml\nimport %1\nQtObject { property var instance: %2 }\n")
-                                   .arg(module, singleton).toUtf8(), &errors);
+    const auto object = createProbe("import " + module, singleton, &errors);
     QVERIFY2(object, qPrintable(errors));
-    QObject* instance = object->property("instance").value<QObject*>();
+    QObject* instance = object->property("probe").value<QObject*>();
     QVERIFY(instance);
     QCOMPARE(instance, m_engine->rootContext()->contextProperty(contextProperty).value<QObject*>());
     QCOMPARE(instance->parent(), m_application.get());
 }
 
-void TestDaxumRegistration::internalModuleOffersTheSdksHelperTypes()
+void TestDaxumRegistration::internalModuleOffersOnlySystem()
+{
+    QCOMPARE(typeNames(QStringLiteral("DaxumInternal")), QStringList { QStringLiteral("System") });
+}
+
+// The SDK's helpers are in its private module, the tracker's store in the
+// application's module; neither is a type of "Daxum".
+void TestDaxumRegistration::modulesOfferTheirTypesOutsideTheSdk_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QStringList>("types");
+
+    QTest::newRow("private module")
+        << "Daxum.impl"
+        << QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
+                         QStringLiteral("EditorDataObjects"), QStringLiteral("EditorDelegates"), QStringLiteral("EditorSlider"),
+                         QStringLiteral("GameNetworkCipher"), QStringLiteral("GameNetworkDecryptionWorker"),
+                         QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"), QStringLiteral("JsonValues"),
+                         QStringLiteral("ListRowStyle"), QStringLiteral("Map"), QStringLiteral("MapCircle"),
+                         QStringLiteral("MapQuickItem"), QStringLiteral("MessageBubbleBase"), QStringLiteral("NumberRow"),
+                         QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PathWalker"), QStringLiteral("PendingWrites"),
+                         QStringLiteral("PropertyDelegateBase"), QStringLiteral("PropertyFanout"),
+                         QStringLiteral("RippleMouseAreaBase"), QStringLiteral("SimpleRowLayout"),
+                         QStringLiteral("SkeletonBounds"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
+                         QStringLiteral("UserLists"), QStringLiteral("ViewportColumn") };
+    QTest::newRow("application's module")
+        << "Wexa"
+        << QStringList { QStringLiteral("CacheWriter"), QStringLiteral("FavoriteIssuesModel"), QStringLiteral("IssueListModel"),
+                         QStringLiteral("IssueStore"), QStringLiteral("WorklogRows"), QStringLiteral("WorklogStore") };
+}
+
+void TestDaxumRegistration::modulesOfferTheirTypesOutsideTheSdk()
+{
+    QFETCH(QString, module);
+    QFETCH(QStringList, types);
+
+    QCOMPARE(typeNames(module), types);
+    const QStringList sdkTypes = typeNames(QStringLiteral("Daxum"));
+    for (const QString& type : types)
+        QVERIFY2(!sdkTypes.contains(type), qPrintable(type));
+}
+
+// The modules have no folder of their own: the engine finds them by their
+// registration, beside the SDK's folder "Daxum" on the import path.
+void TestDaxumRegistration::documentsImportTheModules_data()
+{
+    QTest::addColumn<QString>("imports");
+    QTest::addColumn<QString>("object");
+
+    QTest::newRow("private module") << "import Daxum.impl 4.0" << "JsonReader {}";
+    QTest::newRow("private module, no version") << "import Daxum.impl" << "PathWalker {}";
+    QTest::newRow("private module beside the SDK") << "import Daxum 4.0\nimport Daxum.impl 4.0 as Impl" << "Impl.PendingWrites";
+    QTest::newRow("application's module") << "import Wexa 1.0" << "WorklogRows {}";
+}
+
+void TestDaxumRegistration::documentsImportTheModules()
+{
+    QFETCH(QString, imports);
+    QFETCH(QString, object);
+
+    QString errors;
+    const auto document = createProbe(imports, object, &errors);
+    QVERIFY2(document, qPrintable(errors));
+    QVERIFY(document->property("probe").value<QObject*>());
+}
+
+QStringList TestDaxumRegistration::typeNames(const QString& module)
 {
     QStringList names;
     const QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
     for (const QQmlType& type : types) {
-        if (type.module() == QLatin1String("DaxumInternal") && !type.elementName().isEmpty()
-            && !names.contains(type.elementName()))
+        if (QString(type.module()) == module && !type.elementName().isEmpty() && !names.contains(type.elementName()))
             names.append(type.elementName());
     }
     names.sort();
-    QCOMPARE(names, (QStringList { QStringLiteral("AccessibleText"), QStringLiteral("AppIconBase"), QStringLiteral("ButtonRectangle"),
-                                   QStringLiteral("EditorDataObjects"), QStringLiteral("EditorDelegates"), QStringLiteral("EditorSlider"),
-                                   QStringLiteral("GameNetworkCipher"),
-                                   QStringLiteral("GameNetworkDecryptionWorker"),
-                                   QStringLiteral("GameNetworkOfflineQueue"), QStringLiteral("JsonReader"),
-                                   QStringLiteral("JsonValues"),
-                                   QStringLiteral("ListRowStyle"),
-                                   QStringLiteral("Map"), QStringLiteral("MapCircle"), QStringLiteral("MapQuickItem"),
-                                   QStringLiteral("MessageBubbleBase"), QStringLiteral("NumberRow"),
-                                   QStringLiteral("OfflineDatabaseCheck"), QStringLiteral("PropertyDelegateBase"),
-                                   QStringLiteral("PropertyFanout"),
-                                   QStringLiteral("RippleMouseAreaBase"),
-                                   QStringLiteral("SimpleRowLayout"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
-                                   QStringLiteral("System"), QStringLiteral("UserLists"),
-                                   QStringLiteral("ViewportColumn") }));
+    return names;
 }
 
 QTEST_MAIN(TestDaxumRegistration)

@@ -11,8 +11,54 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
+#include <thread>
+
+// A FIFO whose writer waits to hand `text` to the first reader that opens it; gone with
+// the object. A read that opens the FIFO gets the text instead of waiting for ever.
+class FifoWithWriter
+{
+public:
+    FifoWithWriter(const QString& path, const QByteArray& text)
+        : m_path(QFile::encodeName(path)), m_made(mkfifo(m_path.constData(), 0600) == 0)
+    {
+        if (!m_made)
+            return;
+        m_writer = std::thread([path = m_path, text] {
+            const int output = ::open(path.constData(), O_WRONLY);
+            if (output < 0)
+                return;
+            const ssize_t written = ::write(output, text.constData(), size_t(text.size()));
+            Q_UNUSED(written)
+            ::close(output);
+        });
+    }
+
+    ~FifoWithWriter()
+    {
+        if (!m_made)
+            return;
+        // A writer still waiting is let through by a reader of our own, open until the
+        // writer is done so that its write finds a reader.
+        const int input = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+        m_writer.join();
+        if (input >= 0)
+            ::close(input);
+        ::unlink(m_path.constData());
+    }
+
+    bool made() const { return m_made; }
+
+private:
+    QByteArray m_path;
+    bool m_made;
+    std::thread m_writer;
+};
 
 // The fixture resource :/lookup/probe.txt is compiled into this test.
 class TestMipsoFileUtils : public QObject
@@ -42,6 +88,8 @@ private slots:
     void writeAndReadRelativeNames();
     void writeKeepsWholeTextAndEmptyWriteSucceeds();
     void writeFailures();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void copyFile();
@@ -318,6 +366,41 @@ void TestMipsoFileUtils::writeFailures()
 // A write that cannot finish (a full disk, here a file size limit) reports false and
 // leaves the file that was there, whether the bytes fail while written or when the
 // buffer is flushed at the end; no temporary file stays behind.
+// Only regular files and resources are read: opening a FIFO would wait for a writer, and
+// the reading (game) thread with it. Whatever names the FIFO, nothing is read.
+void TestMipsoFileUtils::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("name in the documents folder") << QStringLiteral("pipe.json") << false;
+    QTest::newRow("absolute path") << documents("pipe.json") << false;
+    QTest::newRow("file URL") << QUrl::fromLocalFile(documents("pipe.json")).toString() << false;
+    QTest::newRow("link to the FIFO") << QStringLiteral("link.json") << true;
+}
+
+void TestMipsoFileUtils::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, linked);
+    MipsoFileUtils utils(nullptr);
+    const QList<std::function<QString()>> reads{
+        [&] { return MipsoFileUtils::readFile(name); },
+        [&] { return QString::fromUtf8(MipsoFileUtils::readFileBytes(name)); },
+        [&] { return QString::fromUtf8(QByteArray::fromBase64(MipsoFileUtils::readFileBase64(name).toLatin1())); },
+        [&] { return utils.copyFile(name, "copies/pipe.json") ? MipsoFileUtils::readFile("copies/pipe.json") : QString(); },
+    };
+    QVERIFY(QDir().mkpath(documents()));
+    if (linked)
+        QVERIFY(QFile::link(documents("pipe.json"), documents("link.json")));
+    const auto removeLink = qScopeGuard([&] { QFile::remove(documents("link.json")); });
+    for (const auto& read : reads) {
+        const FifoWithWriter fifo(documents("pipe.json"), QByteArray("{\"fifo\": true}"));
+        QVERIFY(fifo.made());
+        QCOMPARE(read(), QString());
+    }
+    QVERIFY(!QFileInfo::exists(documents("copies/pipe.json")));
+}
+
 void TestMipsoFileUtils::failedWriteKeepsTheOldFile_data()
 {
     using Write = std::function<bool(const QString&, const QByteArray&)>;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
-import DaxumInternal
+import Daxum.impl
 
 // A delegate made bound to its first object: bound before it completes, so that it
 // completes showing the object's value, and placed and destroyable as createObject()

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import DaxumInternal
+import Daxum.impl
 
 // The editor's slider draws the game slider's groove and knob: they follow its size,
 // value, press and the colours of the style it is given, as they change.

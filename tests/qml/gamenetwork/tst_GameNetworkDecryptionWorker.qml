@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import DaxumInternal 4.0
+import Daxum.impl 4.0
 import "../../../qml/Daxum/core/EncryptionHandler.js" as EncryptionHandler
 
 // Replies posted to the worker come back decrypted, with their request, in the order

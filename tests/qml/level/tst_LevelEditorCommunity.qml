@@ -399,6 +399,33 @@ TestCase {
         verify(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0))
     }
 
+    // The character escaped `times` times over: "." twice is "%252e".
+    function escapedTimes(character, times) {
+        return "%" + "25".repeat(times - 1) + character.charCodeAt(0).toString(16)
+    }
+
+    // A value escaped many times over is judged by what it names, in one scan: values of
+    // 2 MB escaped a million times are judged at once (undoing one level of escapes per
+    // scan of the text took over an hour for each).
+    function test_deeply_escaped_values_are_judged_by_what_they_name_data() {
+        const times = 1000000
+        return [
+            {"tag": "parent folder", "value": "img/." + escapedTimes(".", times) + "/car.png", "kept": false},
+            {"tag": "scheme", "value": "file" + escapedTimes(":", times) + "///etc/passwd", "kept": false},
+            {"tag": "name in the folder", "value": "img/" + escapedTimes("c", times) + "ar.png", "kept": true},
+        ]
+    }
+
+    function test_deeply_escaped_values_are_judged_by_what_they_name(data) {
+        editor.userGeneratedLevelStorage.parseLevels([{"id": 9100, "name": "Escaped", "data": JSON.stringify({
+            "customLevelMetaData": {}, "editableComponentData": {"car": {"image": data.value, "speed": 3}}})}])
+        editor.loadSingleLevel(editor.userGeneratedLevels[0])
+        compare(itemEditorStandIn.loadedMap.car.speed, 3)
+        compare(itemEditorStandIn.loadedMap.car.image === data.value, data.kept)
+        compare(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0),
+                !data.kept)
+    }
+
     function test_community_level_exports_inside_the_documents_folder() {
         const levelId = seedLevel({"name": "../../x", "data": "{}"})
         const documents = FileUtils.defaultWritablePath()

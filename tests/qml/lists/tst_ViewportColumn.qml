@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import DaxumInternal
+import Daxum.impl
 
 // The column that makes only the rows its flickable shows: which rows are made as the
 // view moves, the column's height from the rows made, entries handed to the rows by

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import DaxumInternal
+import Daxum.impl
 
 // The native comparison of JSON data: equal data in objects of the same and of other
 // shapes, and each kind of difference, down to the nesting limit.

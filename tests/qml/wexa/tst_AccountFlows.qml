@@ -78,8 +78,10 @@ WexaTestCase {
     }
 
     function test_siteSwitch() {
+        seed({ filters: [{ name: "Team board", jql: "project = DEMO", owner: "anna" }] })
         createModel()
         signIn()
+        compare(model.favoriteFilters.map(filter => filter.text), ["Team board"])
         const beta = seeded.sites[1].id
         dispatcher.changeJiraSite(model.jiraCloudId)
         compare(model.initialDataLoaded, true)
@@ -87,6 +89,8 @@ WexaTestCase {
         dispatcher.changeJiraSite(beta)
         compare(model.initialDataLoaded, false)
         compare(model.searchResults.count, 0)
+        // The first site's filters are not offered on the second one, not even until its own load.
+        compare(model.favoriteFilters, [])
         compare(model.jiraCloudId, beta)
         compare(model.jiraSiteName, "beta")
         compare(store.getValue("currentCloudId"), beta)
@@ -100,6 +104,82 @@ WexaTestCase {
         events = []
         signIn()
         compare(model.jiraCloudId, seeded.sites[0].id)
+    }
+
+    // A request of the first site still under way at the switch lands nowhere: its reply
+    // (held by the emulator until after the switch) neither fills the second site's lists
+    // nor leads to requests for its ids there, nor answers the action that asked for it;
+    // one waiting out a rate limit is not sent to the second site once the wait is over.
+    function test_siteSwitchDropsTheOldSitesRequests_data() {
+        const hold = { fault: "hold" }
+        return [
+            { tag: "worklogs of the first synchronisation", endpoint: "/rest/api/2/worklog/list", fault: hold,
+              synchronised: false },
+            { tag: "an issue load", endpoint: "/rest/api/3/search/jql", fault: hold, synchronised: true },
+            { tag: "an issue load waiting out a rate limit", endpoint: "/rest/api/3/search/jql",
+              fault: { status: 429, retryAfter: 120 }, synchronised: true }
+        ]
+    }
+
+    function test_siteSwitchDropsTheOldSitesRequests(data) {
+        createModel()
+        if (data.synchronised) {
+            signIn()
+            waitForIssues(["DEMO-1", "DEMO-2"])
+            tryCompare(model, "loading", false, 15000)
+        }
+        clearRequests()
+        emulator.control("POST", "faults", Object.assign({ endpoint: "*" + data.endpoint }, data.fault))
+        if (data.synchronised)
+            dispatcher.loadIssue(issueId("DEMO-1"))
+        else
+            signInCloud()
+        tryVerify(() => requests(data.endpoint).length === 1, 15000, "the request is under way")
+        const waits = data.fault.retryAfter || 0
+        if (waits > 0)
+            tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait has begun")
+        const beta = seeded.sites[1].id
+        clearRequests()
+        events = []
+        dispatcher.changeJiraSite(beta)
+        // The client's clock moves on past the wait, in which the second site's loads wait too.
+        model.rateLimitClockOffset += waits * 1000
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        compare(emulator.control("POST", "release").released, data.fault.fault === "hold" ? 1 : 0)
+        tryCompare(model, "loading", false, 15000)
+        // Merges of loaded issues wait for the next turn of the event loop.
+        wait(0)
+        compare(model.worklogs.count, 0)
+        compare(model.issuesModel.count, 0)
+        compare(eventsNamed("issueLoaded").length, 0)
+        compare(eventsNamed("loadIssueFailed").length, 0)
+        // The second site is asked for its own start-up loads only.
+        const asked = requests("").map(entry => entry.method + " " + entry.path)
+        verify(asked.length > 0)
+        const ownLoad = new RegExp("^GET /ex/jira/" + beta + "/rest/api/2/(myself|worklog/updated|worklog/deleted|filter/favourite)$")
+        for (const request of asked)
+            verify(ownLoad.test(request), request)
+    }
+
+    // An issue asked for by key on the first site and not come before a switch is not
+    // announced later, when an issue of that key arrives (here: back on the first site).
+    function test_issueAwaitedByKeyIsForgottenAtASwitch() {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/3/search/jql", fault: "hold" })
+        dispatcher.loadIssueByKey("DEMO-3")
+        tryVerify(() => model.loading, 15000, "the issue is asked for")
+        const alpha = model.jiraCloudId
+        dispatcher.changeJiraSite(seeded.sites[1].id)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        compare(emulator.control("POST", "release").released, 1)
+        dispatcher.changeJiraSite(alpha)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        model.favorites.setFavorite(issueId("DEMO-3"), true)
+        waitForIssues(["DEMO-3"])
+        tryCompare(model, "loading", false, 15000)
+        compare(eventsNamed("issueLoadedByKey").length, 0)
     }
 
     function test_restartRestoresTheCacheBeforeAnyReply() {

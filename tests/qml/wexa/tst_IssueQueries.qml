@@ -5,6 +5,7 @@ import "../../../app/qml/logic/jql.mjs" as Jql
 // Issue loads, text search, JQL queries, favourite filters and favourite issues
 // against the emulated Jira Cloud; JQL built from outside ids and keys.
 WexaTestCase {
+    id: testCase
     name: "IssueQueries"
     mode: "cloud"
 
@@ -99,6 +100,45 @@ WexaTestCase {
         verify(shown.every(keys => keys.indexOf("DEMO-1") < 0), "never shown: " + JSON.stringify(shown))
         compare(model.searchResults.count, 1)
         compare(model.searchResults.get(0).key, "DEMO-2")
+    }
+
+    // Jira Cloud's search reconciles at most 50 issues and fails whole with more: a
+    // larger set goes in searches of 50, each issue reconciled once.
+    function test_reconciledIssuesInBatches_data() {
+        return [
+            { tag: "50", count: 50, searches: 1 },
+            { tag: "51", count: 51, searches: 2 },
+            { tag: "120", count: 120, searches: 3 }
+        ]
+    }
+
+    function test_reconciledIssuesInBatches(data) {
+        const many = []
+        for (let i = 0; i < data.count; ++i)
+            many.push({ project: "DEMO", summary: "Chore " + i })
+        const ids = seed({ issues: many }).issues.map(issue => issue.id)
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        clearRequests()
+        const queries = createTemporaryObject(Qt.createComponent(Qt.resolvedUrl("../../../app/qml/logic/IssueQueries.qml")),
+                                              testCase, { model: model })
+        let outcome = null
+        queries.loadIssues(ids, [], (success, issues, err) => outcome = { success: success, issues: issues, err: err },
+                           true)
+        tryVerify(() => outcome !== null, 15000, "the load ends")
+        verify(outcome.success, String(outcome.err))
+        compare(outcome.issues.map(issue => issue.id).sort(), ids.slice().sort())
+        const searches = requests("/rest/api/3/search/jql").map(entry => JSON.parse(entry.body))
+        compare(searches.length, data.searches)
+        const reconciled = []
+        for (const body of searches) {
+            verify(body.reconcileIssues.length <= 50, body.reconcileIssues.length + " ids")
+            for (const id of body.reconcileIssues)
+                reconciled.push(String(id))
+        }
+        compare(reconciled.sort(), ids.slice().sort())
+        tryVerify(() => ids.every(id => model.hasIssue(id)), 15000, "every issue cached")
     }
 
     function test_loadIssueByKeyAndInvalidInput() {

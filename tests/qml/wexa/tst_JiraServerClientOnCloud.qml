@@ -45,4 +45,27 @@ WexaTestCase {
         compare(store.getValue("jiraDeploymentType"), "Cloud")
         compare(eventsNamed("loadIssueFailed").length, 0)
     }
+
+    // A single 404 of the Cloud search (the site had a hiccup) does not make the site a
+    // Jira Server: the old search, tried once, answers that it is gone, the load fails
+    // with the 404, and the next load searches as on Jira Cloud again.
+    function test_oneMissingCloudSearchKeepsTheKind() {
+        createModel()
+        dispatcher.login(false, emulator.address, "anna@example.com", apiToken)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        compare(store.getValue("jiraDeploymentType"), "Cloud")
+        clearRequests()
+        fault("/rest/api/3/search/jql", 404)
+        dispatcher.loadIssue(issueId("DEMO-3"))
+        const failure = waitForEvent("loadIssueFailed")
+        compare(failure.args[2].status, 404)
+        compare(store.getValue("jiraDeploymentType"), "Cloud")
+        compare(requests("/rest/api/2/search").map(entry => entry.status), [410])
+        dispatcher.loadIssue(issueId("DEMO-3"))
+        waitForEvent("issueLoaded")
+        compare(requests("/rest/api/3/search/jql").map(entry => entry.status), [404, 200])
+        compare(requests("/rest/api/2/search").length, 1)
+        compare(store.getValue("jiraDeploymentType"), "Cloud")
+    }
 }

@@ -365,8 +365,8 @@ WexaTestCase {
             { tag: "create fails", action: "create", fault: 400, failure: "createWorklogFailed" },
             { tag: "update", action: "update", success: "worklogUpdated", spent: 1200 },
             { tag: "update fails", action: "update", fault: 500, failure: "updateWorklogFailed" },
-            { tag: "delete", action: "delete", success: "worklogDeleted" },
-            { tag: "delete of a gone worklog", action: "delete", fault: 404, success: "worklogDeleted" },
+            { tag: "delete", action: "delete", success: "worklogDeleted", spent: null },
+            { tag: "delete of a gone worklog", action: "delete", fault: 404, success: "worklogDeleted", spent: 900 },
             { tag: "delete fails", action: "delete", fault: 500, failure: "deleteWorklogFailed" }
         ]
     }
@@ -408,6 +408,8 @@ WexaTestCase {
             compare(saved()[reply.id].comment, "meeting")
             tryVerify(() => model.worklogsModel.some(row => row.id === reply.id && row.timeSpentSeconds === 1200))
             compare(model.worklogsModel.length, data.action === "create" ? 4 : 3)
+        }
+        if (data.success) {
             tryCompare(model, "loading", false)
             const spent = () => model.issues[demo2].fields.timespent
             tryVerify(() => spent() === data.spent, 5000, "the issue shows the time spent after the write")

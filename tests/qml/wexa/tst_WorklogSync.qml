@@ -83,6 +83,37 @@ WexaTestCase {
         verify(Number(asked[0].params.since) > moment + 5 * 60000, "since " + asked[0].params.since)
     }
 
+    // A change page naming more worklogs of one millisecond than a call takes arguments
+    // (a site answering beyond Jira's page size, whose worklog list takes them all): it is
+    // read, the synchronisation goes on past that millisecond, and so does the next start.
+    function test_hugePageOfOneMillisecond() {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const since = model.lastWorklogUpdatedLoadDate.getTime()
+        // The reply's text as it is sent; the highest id comes last.
+        const values = "{\"worklogId\":30000000},".repeat(599999) + "{\"worklogId\":30000001}"
+        fault("/rest/api/2/worklog/updated", 200, 1,
+              { body: "{\"values\":[" + values + "],\"since\":" + since + ",\"until\":" + since
+                      + ",\"lastPage\":false}" })
+        fault("/rest/api/2/worklog/list", 200, 1, { body: [] })
+        advanceClock()
+        clearRequests()
+        dispatcher.reloadWorklogs()
+        tryCompare(model, "reloadingWorklogs", false, 60000)
+        compare(eventsNamed("reloadWorkLogsFailed").length, 0)
+        const rest = JSON.parse(requests("/rest/api/2/worklog/list")[1].body).ids
+        compare([rest[0], rest[rest.length - 1]], ["30000002", "30001001"], "the ids after the page's highest")
+        verify(model.lastWorklogUpdatedLoadDate.getTime() > since)
+
+        clearRequests()
+        createModel() // the next start
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        compare(eventsNamed("reloadWorkLogsFailed").length, 0)
+        verify(Number(requests("/rest/api/2/worklog/updated")[0].params.since) > since)
+        tryCompare(model.worklogs, "count", 3)
+    }
+
     // The same for deletions: a later deletion still arrives.
     function test_moreDeletionsInOneMillisecondThanAPageHolds() {
         const clock = emulator.control("GET", "clock")

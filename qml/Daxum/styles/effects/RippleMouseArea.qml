@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal 4
+import Daxum.impl 4
 import "../"
 
 // A mouse area that drives a ripple effect from its presses (Android look) and shows

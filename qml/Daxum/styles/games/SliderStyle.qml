@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import DaxumInternal
+import Daxum.impl
 
 // Style of the game slider: a thin groove with its filled part and a round knob.
 BaseStyle {

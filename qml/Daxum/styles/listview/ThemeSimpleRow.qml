@@ -1,4 +1,4 @@
-import DaxumInternal 4
+import Daxum.impl 4
 import "../"
 
 // Global look of list rows (Theme.listItem): each value not assigned is its default,

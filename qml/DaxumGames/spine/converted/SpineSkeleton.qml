@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import Daxum.impl
 
 // The root of a converted skeleton document: it holds the bones, slots and images
 // and the skeleton's animations, switches between the animations and can keep a box

@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal
+import Daxum.impl
 
 // A flat rounded button with a text label: as large as its label plus padding unless its
 // user sizes it, the label centred either way; it dims while pressed. Assistive technology

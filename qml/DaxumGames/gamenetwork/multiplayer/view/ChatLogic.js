@@ -1,5 +1,5 @@
 .pragma library
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 
 // The rules of a chat with one user, for every screen that shows one: the list built from
 // a get_messages reply, its time sections, the pending messages (sent here, not yet listed

@@ -1,5 +1,5 @@
 import QtQuick
-import DaxumInternal
+import Daxum.impl
 
 // One chat message: a rounded bubble on the right for the local user's own messages and
 // on the left for the partner's, a date and time line above it, a spinner beside it until

@@ -1,5 +1,5 @@
 .pragma library
-.import DaxumInternal 4.0 as Internal
+.import Daxum.impl 4.0 as Internal
 
 // The user search of the user lists: the query sent for a field text, the private copy
 // of a result, its paging record, and "Show more..." for the query whose result is shown.

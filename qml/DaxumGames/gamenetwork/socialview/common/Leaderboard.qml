@@ -1,6 +1,6 @@
 import QtQuick
 import Daxum
-import DaxumInternal
+import Daxum.impl
 
 // One list of the social leaderboard page: a header, a row per score entry of the last
 // reply, the signed-in user's own row when that user is ranked beyond the loaded rows,

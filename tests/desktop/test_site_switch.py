@@ -1,0 +1,61 @@
+"""A Jira Cloud site switch in the shipped application: with a worklog's editor open on the worklogs and an issue's
+page open on the search, choosing the other site on the More page leaves every entry on its first page, and the new
+site is asked for nothing of the old one (no request to it names a worklog or an issue of the first site)."""
+import re
+import unittest
+
+from desktop import DesktopTestCase
+
+FIRST_SITE_PROJECTS = "project in (WEB, APP, OPS)"
+OTHER_SITE = "wexa-lab"
+
+
+class SiteSwitchTest(DesktopTestCase):
+    def test_switch_leaves_only_first_pages_and_nothing_of_the_old_site(self):
+        wexa, cloud = self.signed_in_cloud_wexa()
+        first_site = {re.match(r"/ex/jira/([^/]+)/", entry["path"]).group(1) for entry in cloud.requests()
+                      if entry["path"].startswith("/ex/jira/")}
+        self.assertEqual(len(first_site), 1, first_site)
+        issues = cloud.rest("/rest/api/3/search/jql", {"jql": FIRST_SITE_PROJECTS, "fields": ["summary"],
+                                                       "maxResults": 100})["issues"]
+        worklogs = cloud.rest("/rest/api/2/worklog/updated?since=0")["values"]
+        old_ids = {str(issue["id"]) for issue in issues} | {str(entry["worklogId"]) for entry in worklogs}
+        self.assertTrue(issues and worklogs)
+
+        # A worklog's editor, then an issue's page.
+        summaries = {issue["fields"]["summary"] for issue in issues}
+        wexa.click_text_start(wexa.wait_for(role="label", test=lambda element: element["name"] in summaries,
+                                            what="a worklog row"))
+        wexa.close_hints(timeout=30)
+        wexa.wait_for(name="Delete Worklog", role="push button", what="the worklog editor")
+        wexa.open_issue("Renew TLS", "Renew TLS certificates")
+
+        wexa.open_entry("More")
+        wexa.click(wexa.wait_for(name="Switch site", role="label"))
+        wexa.click(wexa.wait_for(name=OTHER_SITE, role="label", what="the other site in the site choice"))
+        wexa.wait_until_gone(name="Choose a Site")
+        wexa.wait_for(name=OTHER_SITE, role="label", what="the new site's name on the More page")
+
+        wexa.open_entry("Worklogs")
+        wexa.wait_for(name="Today", role="label", what="the worklog page")
+        wexa.wait_until_gone(name="Time Spent:", role="label")
+        wexa.wait_until_gone(name="Delete Worklog", role="push button")
+        wexa.open_entry("Search")
+        wexa.wait_for(description="Search issue", role="text", what="the search page")
+        wexa.wait_until_gone(name="Renew TLS certificates", role="label")
+        wexa.wait_until_gone(name="Start Timer")
+
+        cloud.wait_until_quiet()
+        asked = [entry for entry in cloud.requests()
+                 if entry["path"].startswith("/ex/jira/") and not entry["path"].startswith(
+                     "/ex/jira/%s/" % next(iter(first_site)))]
+        self.assertTrue(asked, "the new site was asked for its data")
+        for entry in asked:
+            named = set(re.findall(r"\d+", entry["path"] + " " + entry["body"]))
+            self.assertFalse(named & old_ids, "%s %s %s" % (entry["method"], entry["path"], entry["body"]))
+        self.assertEqual(wexa.quit(), 0, wexa.output())
+        self.assertEqual(wexa.errors(), "")
+
+
+if __name__ == "__main__":
+    unittest.main()
