@@ -1,6 +1,7 @@
 """The example examples/item-editor/, built as build/bin/item-editor: a slider of the in-game editor changes every
 ball on the screen at once, the header's type list switches to the boxes, and saved values come back at the next
-start, in every ball at once. A stored caption of a million characters is shown cut at once and saved whole."""
+start, in every ball at once. A stored caption of a million characters is shown cut at once, marked read-only and
+saved whole, until Clear replaces it by what is typed then."""
 import json
 import os
 import re
@@ -94,7 +95,7 @@ class ItemEditorTest(DesktopTestCase):
         self.assertTrue(found, "no item file was written")
         return found[0]
 
-    def test_a_long_caption_is_shown_cut_and_saved_whole(self):
+    def test_a_long_caption_is_shown_cut_and_kept_whole_until_cleared(self):
         game = self.start_wexa(ITEM_EDITOR_BINARY)
         game.wait_for(name="Box")
         path = self.saved_items(game)
@@ -114,5 +115,17 @@ class ItemEditorTest(DesktopTestCase):
         os.remove(path)
         with open(self.saved_items(again), encoding="utf-8") as stored:
             self.assertTrue(json.load(stored)["box"]["caption"] == caption, "the caption was not saved whole")
+
+        # The field says that it shows the caption cut and takes no typing; Clear replaces the caption by an empty
+        # one, and what is typed then is the new caption.
+        again.wait_for(name="cut, read-only", role="label")
+        again.activate()
+        again.click(again.wait_for(name="Clear", role="push button"))
+        again.wait_until_gone(name="cut, read-only", role="label")
+        again.type_text("Hi")
+        again.wait_for(name="Caption: Hi", role="label")
+        os.remove(path)
+        with open(self.saved_items(again), encoding="utf-8") as stored:
+            self.assertEqual(json.load(stored)["box"]["caption"], "Hi")
         self.assertEqual(again.quit(), 0, again.output())
         self.assertEqual(again.output(), "")

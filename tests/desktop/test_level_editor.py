@@ -1,7 +1,9 @@
 """The example examples/level-editor/, built as build/bin/level-editor: a tree and a rock are dragged from their
 build buttons into the meadow (a rock dropped onto the tree is refused), the level is saved, and after a restart the
 level picked in the list shows both pieces where they were dropped. Pieces dragged to the level's right edge, beside
-the tools, stay wholly inside the level, also when a drag ends without a release, and so does the saved level."""
+the tools, stay wholly inside the level: dropped with the pointer still over the meadow they land on the last place
+of their row, dropped over the tools they are refused, and so they stay when a drag ends without a release and in
+the saved level."""
 import os
 import time
 
@@ -46,14 +48,24 @@ class LevelEditorTest(DesktopTestCase):
         x, y = self.centre(game, element)
         return (x - left) / scale, (y - top) / scale
 
-    def drag(self, game, start, name, place):
-        """Presses at `start` (on the screen) and drags until the piece of that name, the only one shown while
-        dragged, stands over the place; the button stays down. Dragged with the mouse, the piece is shown under
+    def nearest(self, game, name, place):
+        """The shown piece of that name nearest to the place."""
+        game.wait_for(name=name)
+        left, top, scale = self.layout(game)
+        return min(game.find_all(name=name),
+                   key=lambda piece: abs(piece["x"] + piece["width"] * scale / 2 - left - place[0] * scale)
+                   + abs(piece["y"] + piece["height"] * scale / 2 - top - place[1] * scale))
+
+    def drag(self, game, start, name, place, stands=None):
+        """Presses at `start` (on the screen) and drags until the piece of that name (the one nearest to it) stands
+        over the place, or at `stands` when the drag holds it there (on the last place of the level, the pointer
+        gone past it); the button stays down. Dragged with the mouse, the piece is shown under
         the pointer (only a finger would hide it and get it shown above); it starts to follow the pointer once the
         pointer has gone past the drag threshold (the first move, 30 pixels up), and from there on it moves with
         the pointer. Where that move and the next reach the program as one (a loaded machine), the piece follows
         from the later place on and lags behind: the pointer then goes on by what the piece, read from the
-        accessibility tree, still lacks."""
+        accessibility tree, still lacks, along the axes where the piece is not held (there the pointer stays over
+        the place)."""
         threshold = (start[0], start[1] - 30)
         under = self.on_screen(game, place)
         end = (under[0], under[1] - 30)
@@ -64,30 +76,37 @@ class LevelEditorTest(DesktopTestCase):
                      threshold[1] + (end[1] - threshold[1]) * step // 10]
         self.desktop.xdotool(*drag)
         scale, pointer = self.layout(game)[2], end
+        stands = stands or place
+        led = [place[axis] == stands[axis] for axis in (0, 1)]
         for _ in range(3):
-            x, y = self.in_scene(game, game.settled(game.wait_for(name=name)))
-            lag = place[0] - x, place[1] - y
+            x, y = self.in_scene(game, game.settled(self.nearest(game, name, stands)))
+            lag = stands[0] - x, stands[1] - y
             if max(abs(lag[0]), abs(lag[1])) <= DRAG_TOLERANCE:
                 break
-            pointer = round(pointer[0] + lag[0] * scale), round(pointer[1] + lag[1] * scale)
+            pointer = [round(pointer[axis] + lag[axis] * scale) if led[axis] else pointer[axis] for axis in (0, 1)]
             self.desktop.xdotool("mousemove", "--sync", *pointer)
         else:
-            self.fail("the dragged %s stays %s away from %s" % (name, lag, place))
+            self.fail("the dragged %s stays %s away from %s" % (name, lag, stands))
 
-    def drag_from_button(self, game, button, place):
-        """Drags the button's piece over the place and drops it there."""
-        self.drag(game, game.wait_for(name=button, role="push button").centre, PIECE_OF_BUTTON[button], place)
+    def drag_from_button(self, game, button, place, stands=None):
+        """Drags the button's piece over the place (it stands at `stands` when given) and drops it there; while
+        dragged, the piece stands wholly inside the level."""
+        self.drag(game, game.wait_for(name=button, role="push button").centre, PIECE_OF_BUTTON[button], place,
+                  stands)
+        self.assertEqual(self.outside_level(game), [])
         # The overlap test needs a few steps of the physics world at the last place.
         self.desktop.xdotool("sleep", 0.5, "mouseup", 1)
 
     def pieces(self, game, name):
         return [self.in_scene(game, piece) for piece in game.find_all(name=name)]
 
-    def assert_at(self, game, name, place):
-        found = poll(lambda: self.pieces(game, name), 10)
-        self.assertEqual(len(found), 1, "%s: %s" % (name, found))
-        self.assertAlmostEqual(found[0][0], place[0], delta=1.5, msg="%s at %s" % (name, found[0]))
-        self.assertAlmostEqual(found[0][1], place[1], delta=1.5, msg="%s at %s" % (name, found[0]))
+    def assert_at(self, game, name, *places):
+        """The pieces of that name stand at the places, one at each."""
+        found = poll(lambda: len(self.pieces(game, name)) >= len(places) and self.pieces(game, name), 10) or []
+        self.assertEqual(len(found), len(places), "%s: %s" % (name, found))
+        for at, place in zip(sorted(found, key=lambda at: at[::-1]), sorted(places, key=lambda place: place[::-1])):
+            self.assertAlmostEqual(at[0], place[0], delta=1.5, msg="%s at %s" % (name, found))
+            self.assertAlmostEqual(at[1], place[1], delta=1.5, msg="%s at %s" % (name, found))
 
     def outside_level(self, game):
         """The shown pieces that do not lie wholly inside the level: their names and left, top, right and bottom
@@ -173,29 +192,35 @@ class LevelEditorTest(DesktopTestCase):
 
     def test_pieces_dragged_to_the_right_edge_stay_inside_the_level(self):
         game = self.start_editor()
-        # The pointer just inside the edge, but short of the place whose piece would reach past it.
-        self.drag_from_button(game, "Build tree", (EDGE_PLACE[0] + 6, EDGE_PLACE[1]))
-        self.assert_at(game, "Tree", EDGE_PLACE)
-        # Past that place, with the pointer just inside the edge and over the tools beside it: refused.
-        for place in ((398, 160), (402, 240)):
-            self.drag_from_button(game, "Build rock", place)
-            self.assert_inside_level(game)
+        # Dragged past the last place of their row, with the pointer still over the meadow (the last place's piece
+        # ends on the edge; one grid step further it would stand half over the tools): the piece waits on that
+        # place and lands there.
+        beside_edge = [(EDGE_PLACE[0], 144), (EDGE_PLACE[0], 208)]
+        for pointer_x, place in zip((390, 392, 399), [EDGE_PLACE] + beside_edge):
+            self.drag_from_button(game, "Build tree", (pointer_x, place[1]), stands=place)
+        self.assert_at(game, "Tree", EDGE_PLACE, *beside_edge)
+        self.assert_inside_level(game)
+        # With the pointer over the tools beside the level: refused.
+        self.drag_from_button(game, "Build rock", (402, 272), stands=(EDGE_PLACE[0], 272))
+        self.assert_inside_level(game)
         self.assertEqual(game.find_all(name="Rock"), [])
 
         # Dragged against the edge, the tree's drag ends when another window takes the focus; the release that
-        # follows reaches no piece.
-        self.drag(game, self.centre(game, game.wait_for(name="Tree")), "Tree", (402, EDGE_PLACE[1]))
+        # follows reaches no piece, and the tree goes back to where the drag began.
+        edge_tree = self.nearest(game, "Tree", EDGE_PLACE)
+        self.drag(game, self.centre(game, edge_tree), "Tree", (402, 96), stands=(EDGE_PLACE[0], 96))
+        self.assert_at(game, "Tree", (EDGE_PLACE[0], 96), *beside_edge)
         self.desktop.focus_other_window()
         game.wait_for(role="frame", test=lambda frame: "active" not in frame["states"], what="the window inactive")
         self.desktop.xdotool("mouseup", 1)
         self.assert_inside_level(game)
-        self.assert_at(game, "Tree", EDGE_PLACE)
+        self.assert_at(game, "Tree", EDGE_PLACE, *beside_edge)
         game.activate()
         self.save_and_quit(game)
 
         again = self.start_editor()
         again.click(again.wait_for(name="Level 1", role="push button"))
-        self.assert_at(again, "Tree", EDGE_PLACE)
+        self.assert_at(again, "Tree", EDGE_PLACE, *beside_edge)
         self.assert_inside_level(again)
         self.assertEqual(again.find_all(name="Rock"), [])
         self.assertEqual(again.output(), "")

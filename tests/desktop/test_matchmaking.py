@@ -1,8 +1,8 @@
 """The example examples/matchmaking/, built as build/bin/matchmaking, run twice against the game network emulator
 and the room server emulator: both players join a quick match, the host sees the other player connected and starts
-the game, and both reach the game state; a greeting from the other player shows in the notification bar, and a click
-on the bar opens the chat. A text sent in a chat shows in the partner's inbox, unread. The program prints the states
-of its multiplayer item and its screens."""
+the game, and both reach the game state; a greeting from the other player shows in the notification bar, which goes
+by itself, and a click on the bar of the next greeting opens the chat. A text sent in a chat shows in the partner's
+inbox, unread. The program prints the states of its multiplayer item and its screens."""
 import hashlib
 import json
 import os
@@ -238,16 +238,33 @@ class MatchmakingTest(GameNetworkPlayers, DesktopTestCase):
             self.assertEqual(self.printed_states(player), ["0", "1", "3", "5", "2"])
         self.assertFalse(self.room_server.rooms()[0]["isOpen"])
 
+        # The notification bar slides in over the top of the host's screen, where the screen's title bar lies:
+        # a place of the title bar right of its title, white until the bar covers it.
+        host.activate()
+        frame = host.wait_for(role="frame")
+        title = host.wait_for(name="Matchmaking", role="label", what="the title of the host's screen")
+        under_bar = (frame["x"] + frame["width"] // 2, title["y"])
+        title_bar = self.desktop.screenshot().colour(*under_bar)
+
         guest.activate()
         say_hello = guest.wait_for(name="Say Hello", role="push button")
         # Below the players, not over their pictures and names.
         own_slot = guest.wait_for(name="Me", role="label")
         self.assertGreater(say_hello["y"], own_slot["y"] + own_slot["height"], (say_hello, own_slot))
         guest.click(say_hello)
-        # In front before the greeting comes: the bar shows it for a few seconds only.
+        # In front before the greeting comes: the bar shows it for a few seconds, then goes by itself.
         host.activate()
         host.wait_for(name="Hello!", role="label", what="the greeting in the notification bar")
-        host.click(host.wait_for(name="Hello!", role="label"))
+        host.wait_until_gone(name="Hello!", role="label")
+
+        # Greeted again, the host clicks the bar as soon as it is drawn over the title bar: no read of the
+        # accessibility tree, which takes seconds on a loaded machine, comes between the two.
+        guest.activate()
+        guest.click(say_hello)
+        host.activate()
+        self.assertTrue(poll(lambda: self.desktop.screenshot().colour(*under_bar) != title_bar, 30, interval=0.05),
+                        "no notification bar over the title bar\n" + host.output())
+        self.desktop.xdotool("mousemove", "--sync", *under_bar, "click", 1)
         self.assertTrue(poll(lambda: "Screen: chat" in host.output(), 30), host.output())
         host.wait_until_gone(name="Hello!", role="label")
 

@@ -2,9 +2,10 @@ import QtQuick
 import Daxum
 
 // Edits a text property with a text field. Only what the user types is written back:
-// showing a value never changes it. A value longer than the field holds is shown cut
-// and cannot be typed into (laying out a field of a million characters takes about a
-// second for every key), so it stays whole; the caption shows the start of any value.
+// showing a value never changes it. A value longer than the field holds is shown cut,
+// dimmed and marked read-only (laying out a field of a million characters takes about a
+// second for every key), so it stays whole until the user clears it to type a new one;
+// the caption shows the start of any value.
 ItemEditorBaseDelegate {
     id: delegate
     height: column.height
@@ -30,6 +31,13 @@ ItemEditorBaseDelegate {
         __showCaption(text)
     }
 
+    // Replaces a value too long for the field by an empty one, which the field then takes
+    // typing into.
+    function __clear() {
+        modelWrite = ""
+        control.forceActiveFocus()
+    }
+
     onModelChanged: {
         if (!isDefined(model))
             return
@@ -48,12 +56,33 @@ ItemEditorBaseDelegate {
         GameTextField {
             id: control
             width: parent.width
+            opacity: readOnly ? 0.5 : 1
             placeholderText: "< Click here and enter text >"
             onTextEdited: {
                 if (delegate.modelWrite === text)
                     return
                 delegate.modelWrite = text
                 delegate.__showCaption(text)
+            }
+        }
+        Row {
+            visible: control.readOnly
+            spacing: 4
+
+            SimpleButton {
+                id: clearButton
+                objectName: "clearButton"
+                height: 25
+                text: "Clear"
+                pixelSize: 12
+                onClicked: delegate.__clear()
+            }
+            DelegateCaption {
+                objectName: "cutNote"
+                delegate: column.delegate
+                width: column.width - clearButton.width - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: "cut, read-only"
             }
         }
     }

@@ -133,15 +133,14 @@ Item {
         id: buildArea
 
         readonly property var template: button.createdEntity
-        readonly property var container: button.itemForCreatedEntityPositioning
-        readonly property bool unbounded: !!template && template.ignoreBounds
 
         anchors.fill: parent
         drag.target: template
-        drag.minimumX: unbounded ? -Number.MAX_VALUE : 0
-        drag.maximumX: unbounded ? Number.MAX_VALUE : container && container.width ? container.width : 10000
-        drag.minimumY: unbounded ? -Number.MAX_VALUE : 0
-        drag.maximumY: unbounded ? Number.MAX_VALUE : container && container.height ? container.height : 10000
+        // The template's own limits: the first and last places inside the level.
+        drag.minimumX: template ? template.__dragMinimumX : 0
+        drag.maximumX: template ? template.__dragMaximumX : 0
+        drag.minimumY: template ? template.__dragMinimumY : 0
+        drag.maximumY: template ? template.__dragMaximumY : 0
 
         onPressed: mouse => {
             if (template) {
@@ -152,9 +151,11 @@ Item {
             }
             button.pressed()
         }
-        onPositionChanged: {
-            if (template)
-                template.changeEntityPosition()
+        onPositionChanged: mouse => {
+            if (!template)
+                return
+            template.__followPointer(mapToItem(template.parent, mouse.x, mouse.y))
+            template.changeEntityPosition()
         }
         onReleased: {
             if (template)

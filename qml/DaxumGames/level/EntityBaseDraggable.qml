@@ -5,9 +5,10 @@ import Daxum
 // moves it. While dragged by a finger it is shifted by `dragOffset` so that the finger
 // does not hide it (a mouse pointer hides nothing: there is no shift), its place is snapped to the grid, a slightly smaller copy of its collider
 // tests for overlap with other fixtures and a red rectangle shows when the place is
-// not allowed. On release it settles on the snapped place when building is allowed
-// there, else it goes back to where the drag began; so it does when the drag ends
-// without a release.
+// not allowed. The drag keeps it on the level's places: past the last place it waits
+// on that place, and while the pointer is outside the level the place is refused. On
+// release it settles on the snapped place when building is allowed there, else it goes
+// back to where the drag began; so it does when the drag ends without a release.
 EntityBase {
     id: draggable
 
@@ -29,7 +30,8 @@ EntityBase {
     property bool ignoreBounds: false
     property bool forbidBuild: false
     readonly property bool allowedToBuild: !__collidingWithOtherTowers && !forbidBuild
-                                           && (ignoreBounds || (!__outOfBoundsX && !__outOfBoundsY))
+                                           && (ignoreBounds || (!__outOfBoundsX && !__outOfBoundsY
+                                                                && !__pointerOutsideLevel))
     property bool showRectangleWhenBuildingNotAllowed: true
     property alias notAllowedRectangle: notAllowedRectangle
     property int colliderCategoriesWhileDragged: Box.All
@@ -51,6 +53,17 @@ EntityBase {
     readonly property real __towerSizeInGridsHalf: colliderSize / (2 * gridSize)
     readonly property real __maxX: levelWidth / gridSize - __towerSizeInGridsHalf
     readonly property real __maxY: levelHeight / gridSize - __towerSizeInGridsHalf
+    // The limits of a drag by the pointer (of this entity's mouse area and of a build
+    // button's): the first and last places inside the level, so that a dragged entity
+    // never stands half outside it.
+    readonly property real __firstPlace: gridSize * Math.ceil(__towerSizeInGridsHalf)
+    readonly property real __dragMinimumX: ignoreBounds ? -Number.MAX_VALUE : __firstPlace
+    readonly property real __dragMaximumX: ignoreBounds ? Number.MAX_VALUE : gridSize * Math.floor(__maxX)
+    readonly property real __dragMinimumY: ignoreBounds ? -Number.MAX_VALUE : __firstPlace
+    readonly property real __dragMaximumY: ignoreBounds ? Number.MAX_VALUE : gridSize * Math.floor(__maxY)
+    // The pointer that drags the entity has left the level (it is over what lies beside
+    // it): the entity waits on the level's edge, and there it may not be placed.
+    property bool __pointerOutsideLevel: false
     property real __snappedX: 0
     property real __snappedY: 0
     // The item the test collider follows: the snapped pose while dragged, else the entity.
@@ -73,6 +86,7 @@ EntityBase {
     }
 
     function startDraggingFromScenePosition(scenePosition) {
+        __followPointer(scenePosition)
         __collidingObstacles = 0
         __collidingWithOtherTowers = false
         entityState = "entityDragged"
@@ -88,6 +102,12 @@ EntityBase {
             __testColliderOwner = snappedPose
         }
         entityPressed()
+    }
+
+    // Where the pointer that drags the entity is, in the entity container.
+    function __followPointer(position) {
+        __pointerOutsideLevel = position.x < 0 || position.x > levelWidth
+                                || position.y < 0 || position.y > levelHeight
     }
 
     function changeEntityPosition() {
@@ -171,10 +191,10 @@ EntityBase {
 
         enabled: draggable.clickingAllowed || draggable.draggingAllowed
         drag.target: draggable.draggingAllowed ? draggable : null
-        drag.minimumX: draggable.ignoreBounds ? -Number.MAX_VALUE : 0
-        drag.maximumX: draggable.ignoreBounds ? Number.MAX_VALUE : draggable.levelWidth
-        drag.minimumY: draggable.ignoreBounds ? -Number.MAX_VALUE : 0
-        drag.maximumY: draggable.ignoreBounds ? Number.MAX_VALUE : draggable.levelHeight
+        drag.minimumX: draggable.__dragMinimumX
+        drag.maximumX: draggable.__dragMaximumX
+        drag.minimumY: draggable.__dragMinimumY
+        drag.maximumY: draggable.__dragMaximumY
 
         function pressAt(mouseX, mouseY) {
             const point = mapToItem(draggable, mouseX, mouseY)
@@ -186,7 +206,8 @@ EntityBase {
             if (!draggable.delayDragOffset)
                 pressAt(mouse.x, mouse.y)
         }
-        onPositionChanged: {
+        onPositionChanged: mouse => {
+            draggable.__followPointer(mapToItem(draggable.parent, mouse.x, mouse.y))
             if (drag.active && draggable.delayDragOffset) {
                 draggable.x += draggable.__appliedDragOffset.x
                 draggable.y += draggable.__appliedDragOffset.y

@@ -49,7 +49,7 @@ TestCase {
 
         BuildEntityButton {
             id: flickedButton
-            y: 50
+            y: 51
             width: 40
             height: 40
             toCreateEntityTypeUrl: testCase.towerUrl
@@ -87,16 +87,19 @@ TestCase {
         return entityManager.getEntityArrayByType("tower")
     }
 
-    // Presses the button at its centre and drags to x, y of the level in small steps;
-    // the template's place before the release.
-    function dragFromButton(x, y) {
-        mousePress(button, 20, 20)
+    // Presses a button (`button` unless another is given) at its centre and drags to x, y
+    // of the level in small steps; the template's place and red mark before the release.
+    function dragFromButton(x, y, from) {
+        const pressed = from || button
+        const start = pressed.mapToItem(container, pressed.width / 2, pressed.height / 2)
+        mousePress(pressed, pressed.width / 2, pressed.height / 2)
         const steps = 10
         for (let i = 1; i <= steps; ++i) {
-            mouseMove(container, 420 + (x - 420) * i / steps, 280 + (y - 280) * i / steps)
+            mouseMove(container, start.x + (x - start.x) * i / steps, start.y + (y - start.y) * i / steps)
             physicsWorld.step(1 / 60)
         }
-        const dragged = Qt.point(button.createdEntity.x, button.createdEntity.y)
+        const template = pressed.createdEntity
+        const dragged = { x: template.x, y: template.y, marked: template.notAllowedRectangle.visible }
         mouseRelease(container, x, y)
         return dragged
     }
@@ -174,13 +177,44 @@ TestCase {
             entityManager.createEntityFromUrlWithProperties(towerUrl, { x: data.x, y: data.y })
         physicsWorld.step(1 / 60)
         const before = towers().length
-        // Beyond the right edge: the drag stops the template at the level's width.
+        // Beyond the right edge: the drag holds the template on the level's last place,
+        // and the pointer is beside the level.
         dragFromButton(data.x + (data.obstacle ? 0 : 100), data.y)
         compare(builtSpy.count, 0)
         compare(entityReleasedSpy.count, 1)
         compare(towers().length, before)
         verify(!button.createdEntity.visible)
         compare(button.createdEntity.x, 420)
+    }
+
+    // On a grid of 16 a tower 32 wide has its last place 16 short of the level's right
+    // edge. Dragged past it, the template waits there, wholly inside the level: built
+    // there while the pointer is over the level, refused while it is beside it.
+    function test_dragPastTheLastPlace_data() {
+        return [
+            { tag: "over the level", x: 476, built: true },
+            { tag: "beside the level", x: 500, built: false }
+        ]
+    }
+
+    function test_dragPastTheLastPlace(data) {
+        const gridded = createTemporaryObject(buttonComponent, testCase, {
+            x: 440, y: 260, toCreateEntityTypeUrl: towerUrl, creationProperties: { gridSize: 16, colliderSize: 32 }
+        })
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"entityWasBuilt\" }", testCase)
+        spy.target = gridded
+        const before = towers().length
+        const dragged = dragFromButton(data.x, 150, gridded)
+        compare(dragged.x, 464)
+        compare(dragged.marked, !data.built)
+        compare(spy.count, data.built ? 1 : 0)
+        compare(towers().length, before + (data.built ? 1 : 0))
+        if (data.built) {
+            const built = entityManager.getEntityById(spy.signalArguments[0][0])
+            compare(built.x, 464)
+            compare(built.y, 16 * Math.round(dragged.y / 16))
+        }
+        verify(!gridded.createdEntity.visible)
     }
 
     function test_clickBuildsNothing() {
@@ -203,8 +237,9 @@ TestCase {
         verify(button.createdEntity.draggingAllowed)
     }
 
-    // A finger's press shows the template 70 above the button's centre, at the level's
-    // top edge: the drag cannot move it further up, so an upward flick takes the touch.
+    // A finger's press shows the template 70 above the button's centre, on the level's
+    // first place at the top (1 on a grid of 1): the drag cannot move it further up, so
+    // an upward flick takes the touch.
     function test_flickStealingTheTouchBuildsNothing() {
         const template = flickedButton.createdEntity
         const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"entityWasBuilt\" }", testCase)
@@ -214,7 +249,7 @@ TestCase {
         const finger = Pointers.pointer(testCase, flickedButton, "touch")
         finger.press(20, 20)
         verify(template.visible)
-        compare(template.y, 0)
+        compare(template.y, 1)
         // A finger has to go further than a mouse before the flickable takes it; the
         // window passes its moves on with its next frame.
         for (let i = 1; i <= 20; ++i)

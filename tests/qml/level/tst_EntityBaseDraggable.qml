@@ -297,13 +297,42 @@ TestCase {
         compare(tower.entityState, "")
     }
 
+    // With a grid of 16 and a foundation of 32 the places run from 16 to 464 across the
+    // level of 480. A drag holds the entity on them: past the last one it waits on it,
+    // wholly inside the level, and settles there; with the pointer beside the level it is
+    // refused there and goes back.
+    function test_mouseDragKeepsTheEntityOnTheLevelsPlaces_data() {
+        return [
+            { tag: "past the last place", toX: 476, draggedX: 464, allowed: true, settledX: 464 },
+            { tag: "past the first place", toX: 4, draggedX: 16, allowed: true, settledX: 16 },
+            { tag: "the pointer beside the level", toX: 500, draggedX: 464, allowed: false, settledX: 100 }
+        ]
+    }
+
+    function test_mouseDragKeepsTheEntityOnTheLevelsPlaces(data) {
+        const tower = createTower({ x: 100, y: 250, gridSize: 16, colliderSize: 32 })
+        mousePress(container, 100, 250)
+        // Past the drag threshold upwards: from there on the entity follows the pointer
+        // across exactly.
+        mouseMove(container, 100, 230)
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(container, 100 + (data.toX - 100) * i / 10, 230)
+        step()
+        compare(tower.x, data.draggedX)
+        compare(tower.allowedToBuild, data.allowed)
+        compare(tower.notAllowedRectangle.visible, !data.allowed)
+        mouseRelease(container, data.toX, 230)
+        compare(tower.x, data.settledX)
+        compare(tower.y, data.allowed ? 256 : 250)
+    }
+
     // A press that ends without a release, as when the window is deactivated mid-drag
     // (hiding the mouse area ends the press the same way), leaves the entity neither
     // dragged nor where the pointer had taken it: past the edge it stood half outside
     // the level, and a save stored it there.
     function test_canceledDragGoesBack_data() {
         return [
-            { tag: "past the level's right edge", toX: 560, draggedX: 480 },
+            { tag: "past the level's right edge", toX: 560, draggedX: 464 },
             { tag: "on a free place", toX: 300, draggedX: 280 }
         ]
     }
