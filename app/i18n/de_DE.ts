@@ -310,6 +310,10 @@
 <context>
     <name>Main</name>
     <message>
+        <source>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</source>
+        <translation>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</translation>
+    </message>
+    <message>
         <source>Could not delete worklog:</source>
         <translation>Worklog konnte nicht gelöscht werden:</translation>
     </message>
@@ -552,8 +556,8 @@
         <translation>Seite wechseln?</translation>
     </message>
     <message>
-        <source>Warning: You have running worklogs, which will be lost.</source>
-        <translation>Warnung: Laufende Timer und Worklogs werden verworfen.</translation>
+        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes on their way to Jira are sent to this site, or Wexa tells you that they were not sent.</source>
+        <translation>Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die auf dem Weg zu Jira sind, werden an diese Seite gesendet, oder Wexa meldet, dass sie nicht gesendet wurden.</translation>
     </message>
 </context>
 <context>

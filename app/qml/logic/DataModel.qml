@@ -107,6 +107,9 @@ Item {
     signal worklogDeleted(string worklogId, var response)
     signal deleteWorklogFailed(var response, var err)
     signal reloadWorkLogsFailed(var response, var err)
+    // A change of worklogs made on the site siteName was not sent to it: the site was
+    // switched first.
+    signal changeNotSent(string siteName)
     // The store refused to keep these keys ("unsavedWorklogs", "savedWorklogs"): told
     // once until they are written again.
     signal storeWriteFailed(var keys)
@@ -225,6 +228,7 @@ Item {
         redirectUri: dataModel.redirectUri
         cache: cacheStorage
         onSignOutRequested: dataModel._loggedIn ? _account.logout(true) : _account.abandonCloudLogin()
+        onChangeNotSent: cloudId => dataModel.changeNotSent(siteName(cloudId))
     }
 
     AccountFlows {
@@ -404,8 +408,7 @@ Item {
     }
 
     function getSiteName() {
-        const site = _oauthClient.jiraSites.find(entry => entry.id === _oauthClient.currentCloudId)
-        return site ? site.name : ""
+        return _oauthClient.siteName(_oauthClient.currentCloudId)
     }
 
     // The workday label of a date: "dddd dd.MM." in the current locale's language.

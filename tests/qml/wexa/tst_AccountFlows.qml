@@ -153,12 +153,69 @@ WexaTestCase {
         compare(model.issuesModel.count, 0)
         compare(eventsNamed("issueLoaded").length, 0)
         compare(eventsNamed("loadIssueFailed").length, 0)
+        compare(eventsNamed("changeNotSent").length, 0)
         // The second site is asked for its own start-up loads only.
         const asked = requests("").map(entry => entry.method + " " + entry.path)
         verify(asked.length > 0)
         const ownLoad = new RegExp("^GET /ex/jira/" + beta + "/rest/api/2/(myself|worklog/updated|worklog/deleted|filter/favourite)$")
         for (const request of asked)
             verify(ownLoad.test(request), request)
+    }
+
+    // A change of worklogs made on the first site and still waiting to be sent at a switch
+    // (out a rate limit, or for a token refresh) is sent to neither site; the data model
+    // says so, naming the first site, and answers the action that asked for it with
+    // nothing. One on its way at the switch is saved on the first site and not reported.
+    function test_siteSwitchReportsChangesNotSent_data() {
+        const limited = { status: 429, retryAfter: 120 }
+        return [
+            { tag: "a change waiting out a rate limit", action: "update", fault: limited, reported: true },
+            { tag: "a delete waiting out a rate limit", action: "delete", fault: limited, reported: true },
+            { tag: "a new worklog waiting out a rate limit", action: "create", fault: limited, reported: true },
+            { tag: "a change waiting for a token refresh", action: "update", fault: { status: 401 },
+              refreshHeld: true, reported: true },
+            { tag: "a change on its way", action: "update", fault: { fault: "hold" }, reported: false }
+        ]
+    }
+
+    function test_siteSwitchReportsChangesNotSent(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const alpha = model.jiraCloudId
+        const demo2 = issueId("DEMO-2")
+        const worklogId = seeded.worklogs[2]
+        const path = "/rest/api/2/issue/" + demo2 + "/worklog" + (data.action === "create" ? "" : "/" + worklogId)
+        const method = { create: "POST", update: "PUT", delete: "DELETE" }[data.action]
+        emulator.control("POST", "faults", Object.assign({ endpoint: "*" + path, method: method }, data.fault))
+        if (data.refreshHeld)
+            emulator.control("POST", "faults", { endpoint: "/oauth/token", fault: "hold" })
+        clearRequests()
+        const started = new Date(Date.now() - 2 * hour).toISOString().replace("Z", "+0000")
+        if (data.action === "create")
+            dispatcher.createWorklog("UNSAVED_new", demo2, started, 1200, "meeting")
+        else if (data.action === "update")
+            dispatcher.updateWorklog(worklogId, demo2, started, 1200, "meeting")
+        else
+            dispatcher.deleteWorklog(demo2, worklogId)
+        tryVerify(() => requests(path, method).length === 1, 15000, "the change is sent")
+        if (data.fault.retryAfter)
+            tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait has begun")
+        if (data.refreshHeld)
+            tryVerify(() => requests("/oauth/token").length === 1, 15000, "the token is being refreshed")
+        events = []
+        dispatcher.changeJiraSite(seeded.sites[1].id)
+        // The wait ends and the refresh comes in; the second site's loads wait for both too.
+        model.rateLimitClockOffset += 120000
+        emulator.control("POST", "release")
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        compare(eventsNamed("changeNotSent").map(event => event.args), data.reported ? [["alpha"]] : [])
+        compare(events.filter(event => /Created|Updated|Deleted|Failed$/.test(event.name)).map(event => event.name), [])
+        // Sent once, to the first site, and not again to either.
+        const sent = requests(path, method)
+        compare(sent.length, 1)
+        verify(sent[0].path.startsWith("/ex/jira/" + alpha + "/"), sent[0].path)
     }
 
     // An issue asked for by key on the first site and not come before a switch is not
