@@ -595,9 +595,14 @@ Item {
         loadWorklogs()
         loadRunningTimers()
         loadIssuesCache()
-        if (favorites.load() > 0)
-            _droppedValues.push("favorites")
+        loadFavorites()
         _reportDroppedValues()
+    }
+
+    // The favourites of the site now signed in to.
+    function loadFavorites() {
+        if (favorites.load(_account.siteIdentity()) > 0)
+            _droppedValues.push("favorites")
     }
 
     // --- values read back from the store ----------------------------------------------

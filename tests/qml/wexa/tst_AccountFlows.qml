@@ -61,6 +61,7 @@ WexaTestCase {
     function test_signOutKeepsFavouritesOnly() {
         createModel()
         signIn()
+        const site = model.jiraCloudId
         model.favorites.setFavorite(issueId("DEMO-2"), true)
         dispatcher.logout()
         compare(model.loggedIn, false)
@@ -70,7 +71,7 @@ WexaTestCase {
             compare(store.getValue(key), undefined, key)
         compare(NativeUtils.getKeychainValue("accessToken"), "")
         compare(NativeUtils.getKeychainValue("refreshToken"), "")
-        compare(store.getValue("favorites"), [issueId("DEMO-2")])
+        compare(store.getValue("favoritesBySite"), { [site]: [issueId("DEMO-2")] })
         tryCompare(model.worklogs, "count", 0)
         // Signed out: nothing more happens.
         dispatcher.logout()
@@ -216,6 +217,52 @@ WexaTestCase {
         const sent = requests(path, method)
         compare(sent.length, 1)
         verify(sent[0].path.startsWith("/ex/jira/" + alpha + "/"), sent[0].path)
+    }
+
+    // Each site has its own favourites, since issue ids belong to their site: the second
+    // site is not asked for the first one's, and switching back shows the first one's
+    // again. Favourites stored before they were kept by site are the first site's, where
+    // they were first read.
+    function test_favouritesPerSite() {
+        const beta = seeded.sites[1].id
+        const lab = seed({ projects: [{ key: "LAB", name: "Lab", site: beta }],
+                           issues: [{ project: "LAB", summary: "Calibrate the scale" }] }).issues[0]
+        const demo2 = issueId("DEMO-2")
+        store.setValue("favorites", [demo2])
+        createModel()
+        signIn()
+        const alpha = model.jiraCloudId
+        compare(model.favorites.favoriteIssues, [demo2])
+        compare(store.getValue("favorites"), undefined)
+        compare(store.getValue("favoritesBySite"), { [alpha]: [demo2] })
+        tryCompare(model.favorites.favoritesModel, "count", 1, 15000)
+        tryCompare(model, "loading", false, 15000)
+        clearRequests()
+
+        dispatcher.changeJiraSite(beta)
+        compare(model.favorites.favoriteIssues, [])
+        compare(model.favorites.isFavorite(demo2), false)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        const named = new RegExp("\\b" + demo2 + "\\b")
+        for (const entry of requests(""))
+            verify(!named.test(entry.path + " " + entry.body), entry.method + " " + entry.path + " " + entry.body)
+        model.favorites.setFavorite(lab.id, true)
+        tryCompare(model.favorites.favoritesModel, "count", 1, 15000)
+        compare(model.favorites.favoritesModel.get(0).key, lab.key)
+
+        dispatcher.changeJiraSite(alpha)
+        compare(model.favorites.favoriteIssues, [demo2])
+        tryVerify(() => model.favorites.favoritesModel.count === 1 && model.favorites.favoritesModel.get(0).key === "DEMO-2",
+                  15000, "the first site's favourite is listed again")
+        compare(store.getValue("favoritesBySite"), { [alpha]: [demo2], [beta]: [lab.id] })
+        // A new start on the second site shows its own.
+        dispatcher.changeJiraSite(beta)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        model.destroy()
+        createModel()
+        compare(model.favorites.favoriteIssues, [lab.id])
     }
 
     // An issue asked for by key on the first site and not come before a switch is not
