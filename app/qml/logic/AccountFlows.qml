@@ -6,6 +6,7 @@ QtObject {
     id: flows
 
     required property var model
+    required property var queries
     required property var cache
     required property var serverClient
     required property var cloudClient
@@ -193,18 +194,19 @@ QtObject {
     }
 
     // Nothing of the old site stays to act on the new one: its requests are dropped (a
-    // change of work among them is reported), and its favourite filters and an issue
-    // asked for by key go with its data. The new site's favourites are its own.
+    // change of work among them is reported), and its search, favourite filters and an
+    // issue asked for by key go with its data, before the screens learn of the switch and
+    // ask the new site anew. The new site's favourites are its own.
     function changeCurrentCloudId(siteId) {
         if (!cloudClient.signedIn || siteId === cloudClient.currentCloudId)
             return
+        queries.clearSearchResults()
+        model._favoriteFilters = []
+        model._pendingKey = ""
         cloudClient.switchSite(siteId)
         cache.setValue("currentCloudId", siteId)
         console.debug("Changing Jira site to:", model.getSiteName())
         model._initialDataLoaded = false
-        model.searchWorklogsModel = []
-        model._favoriteFilters = []
-        model._pendingKey = ""
         model.clearCache(false)
         model.loadFavorites()
         model._reportDroppedValues()

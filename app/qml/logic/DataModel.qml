@@ -234,6 +234,7 @@ Item {
     AccountFlows {
         id: _account
         model: dataModel
+        queries: _queries
         cache: cacheStorage
         serverClient: _basicAuthClient
         cloudClient: _oauthClient
@@ -286,7 +287,7 @@ Item {
         id: searchWorker
         source: "workers/SearchModelUpdater.mjs"
         onMessage: reply => {
-            if (reply.action !== "syncSearchModelReply" || !_queries.isCurrentSearch(reply.type, reply.query))
+            if (reply.action !== "syncSearchModelReply" || !_queries.isCurrentSearch(reply.search))
                 return
             dataModel.searchWorklogsModel = reply.model
             if (reply.type === "jql")

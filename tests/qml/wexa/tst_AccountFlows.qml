@@ -265,6 +265,53 @@ WexaTestCase {
         compare(model.favorites.favoriteIssues, [lab.id])
     }
 
+    // A search of the first site whose rows are still being made at the switch (Jira's
+    // reply is in, the search worker's rows come in a later turn of the event loop) is
+    // not shown on the second site, not even when the second site is asked the same.
+    function test_searchOfTheSiteBeforeIsNotShown_data() {
+        return [
+            { tag: "a text search", jql: false, askedAgain: false },
+            { tag: "the recent issues, asked again of the new site", jql: true, askedAgain: true }
+        ]
+    }
+
+    function test_searchOfTheSiteBeforeIsNotShown(data) {
+        seed({ history: [{ user: "anna", issue: "DEMO-2" }] })
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const query = data.jql ? "issuekey in issueHistory()" : "Write"
+        const beta = seeded.sites[1].id
+        const shown = []
+        const noteRows = () => shown.push(model.searchWorklogsModel.length)
+        // Right when Jira's reply is taken: the switch runs before the worker's rows.
+        const switchOnReply = () => {
+            if (model.loading)
+                return
+            model.loadingChanged.disconnect(switchOnReply)
+            Qt.callLater(() => {
+                dispatcher.changeJiraSite(beta)
+                model.searchWorklogsModelChanged.connect(noteRows)
+                if (data.askedAgain)
+                    dispatcher.queryIssues(query)
+            })
+        }
+        model.loadingChanged.connect(switchOnReply)
+        events = []
+        if (data.jql)
+            dispatcher.queryIssues(query)
+        else
+            dispatcher.searchIssues(query)
+        tryCompare(model, "jiraCloudId", beta, 15000)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        model.searchWorklogsModelChanged.disconnect(noteRows)
+        compare(shown.filter(rows => rows > 0), [])
+        compare(eventsNamed("issuesSearched").length, 0)
+        compare(eventsNamed("issuesQueried").length, data.askedAgain ? 1 : 0)
+        compare(model.searchResults.count, 0)
+    }
+
     // An issue asked for by key on the first site and not come before a switch is not
     // announced later, when an issue of that key arrives (here: back on the first site).
     function test_issueAwaitedByKeyIsForgottenAtASwitch() {
