@@ -556,8 +556,8 @@
         <translation>Seite wechseln?</translation>
     </message>
     <message>
-        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes on their way to Jira are sent to this site, or Wexa tells you that they were not sent.</source>
-        <translation>Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die auf dem Weg zu Jira sind, werden an diese Seite gesendet, oder Wexa meldet, dass sie nicht gesendet wurden.</translation>
+        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
+        <translation>Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die schon unterwegs zu Jira sind, werden auf der aktuellen Seite gespeichert, oder Wexa meldet, dass sie nicht gespeichert wurden.</translation>
     </message>
 </context>
 <context>

@@ -556,8 +556,8 @@
         <translation>Switch Site?</translation>
     </message>
     <message>
-        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes on their way to Jira are sent to this site, or Wexa tells you that they were not sent.</source>
-        <translation>Warning: Your running timers and unsaved worklogs will be discarded. Changes on their way to Jira are sent to this site, or Wexa tells you that they were not sent.</translation>
+        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
+        <translation>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</translation>
     </message>
 </context>
 <context>

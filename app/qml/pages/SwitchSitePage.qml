@@ -4,7 +4,7 @@ import "../logic"
 
 // The Jira Cloud sites of the signed-in account; choosing one switches to it. Running
 // timers and worklogs not saved are discarded by a switch, so the user confirms it
-// first; a change whose save is under way is sent to this site, or reported as not
+// first; a change whose save is under way is saved on the current site, or reported as not
 // sent.
 ListPage {
     id: switchSitePage
@@ -33,7 +33,7 @@ ListPage {
             return
         }
         NativeDialog.confirm(qsTr("Switch Site?"),
-                             qsTr("Warning: Your running timers and unsaved worklogs will be discarded. Changes on their way to Jira are sent to this site, or Wexa tells you that they were not sent."),
+                             qsTr("Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not."),
                              accepted => {
                                  if (!accepted) {
                                      logic.logEvent("Canceled Site Switch", { page: "SwitchSitePage" })

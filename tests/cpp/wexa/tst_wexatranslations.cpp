@@ -240,10 +240,11 @@ void TestWexaTranslations::chosenCatalogueTranslates_data()
                                         << "Jira bittet zu warten: erneute Anfrage möglich in %1";
     QTest::newRow("German site switch question")
         << "de_DE" << "de_DE" << "SwitchSitePage"
-        << "Warning: Your running timers and unsaved worklogs will be discarded. Changes on their way to Jira are "
-           "sent to this site, or Wexa tells you that they were not sent."
-        << "Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die auf dem Weg zu "
-           "Jira sind, werden an diese Seite gesendet, oder Wexa meldet, dass sie nicht gesendet wurden.";
+        << "Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to "
+           "Jira are saved on the current site, or Wexa tells you that they were not."
+        << "Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die schon unterwegs "
+           "zu Jira sind, werden auf der aktuellen Seite gespeichert, oder Wexa meldet, dass sie nicht gespeichert "
+           "wurden.";
     QTest::newRow("German change not sent at a site switch")
         << "de_DE" << "de_DE" << "Main"
         << "A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch "

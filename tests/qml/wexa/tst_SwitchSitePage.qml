@@ -93,7 +93,7 @@ WexaTestCase {
         answerNextDialog(data.answer !== null ? data.answer : false)
         rowOf(target).selected(0)
         NativeDialogAnswers.answering.disconnect(record)
-        compare(asked, data.answer !== null ? [["Switch Site?", "Warning: Your running timers and unsaved worklogs will be discarded. Changes on their way to Jira are sent to this site, or Wexa tells you that they were not sent."]] : [])
+        compare(asked, data.answer !== null ? [["Switch Site?", "Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not."]] : [])
         NativeDialogAnswers.clear()
         compare(model.jiraCloudId, data.switched ? target : before)
         compare(stack.depth, data.popped ? 1 : 2)
