@@ -310,6 +310,10 @@
 <context>
     <name>Main</name>
     <message>
+        <source>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</source>
+        <translation>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</translation>
+    </message>
+    <message>
         <source>Could not delete worklog:</source>
         <translation>Worklog konnte nicht gelöscht werden:</translation>
     </message>
@@ -552,8 +556,8 @@
         <translation>Seite wechseln?</translation>
     </message>
     <message>
-        <source>Warning: You have running worklogs, which will be lost.</source>
-        <translation>Warnung: Laufende Timer und Worklogs werden verworfen.</translation>
+        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
+        <translation>Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die schon unterwegs zu Jira sind, werden auf der aktuellen Seite gespeichert, oder Wexa meldet, dass sie nicht gespeichert wurden.</translation>
     </message>
 </context>
 <context>

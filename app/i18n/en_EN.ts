@@ -310,6 +310,10 @@
 <context>
     <name>Main</name>
     <message>
+        <source>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</source>
+        <translation>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</translation>
+    </message>
+    <message>
         <source>Could not delete worklog:</source>
         <translation>Could not delete worklog:</translation>
     </message>
@@ -552,8 +556,8 @@
         <translation>Switch Site?</translation>
     </message>
     <message>
-        <source>Warning: You have running worklogs, which will be lost.</source>
-        <translation>Warning: You have running worklogs, which will be lost.</translation>
+        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
+        <translation>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,8 @@ App {
         onLoadIssueByKeyFailed: (key, response, err) => logic.logEvent("Failed Load Issue By Key", { error: err })
         // Told once the action that wrote has finished: the dialog runs its own event loop.
         onStoreWriteFailed: keys => Qt.callLater(app.showStoreWriteFailure, keys)
+        // Told once the site switch has finished, for the same reason.
+        onChangeNotSent: siteName => Qt.callLater(app.showChangeNotSent, siteName)
     }
     readonly property ViewHelper viewHelper: ViewHelper {}
     readonly property Logic logic: Logic {
@@ -105,6 +107,11 @@ App {
         const names = keys.map(key => key === "unsavedWorklogs" ? qsTr("running timers") : qsTr("saved worklogs"))
         const text = qsTr("These could not be stored on this device: %1. Wexa keeps them while it runs and stores them as soon as it can.")
         NativeDialog.confirm(qsTr("Error"), text.arg(names.join(", ")), null, false)
+    }
+
+    function showChangeNotSent(siteName) {
+        const text = qsTr("A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.")
+        NativeDialog.confirm(qsTr("Error"), text.arg(siteName), null, false)
     }
 
     function showError(text, response, err) {

@@ -1,11 +1,14 @@
 """A Jira Cloud site switch in the shipped application: with a worklog's editor open on the worklogs and an issue's
 page open on the search, choosing the other site on the More page leaves every entry on its first page, and the new
-site is asked for nothing of the old one (no request to it names a worklog or an issue of the first site)."""
+site is asked for nothing of the old one (no request to it names a worklog or an issue of the first site). A change
+still waiting out Jira's rate limit at the switch is sent to neither site, and the window says so."""
+import json
 import re
 import unittest
 
 from desktop import DesktopTestCase
 
+FIRST_SITE = "wexa-demo"
 FIRST_SITE_PROJECTS = "project in (WEB, APP, OPS)"
 OTHER_SITE = "wexa-lab"
 
@@ -16,24 +19,16 @@ class SiteSwitchTest(DesktopTestCase):
         first_site = {re.match(r"/ex/jira/([^/]+)/", entry["path"]).group(1) for entry in cloud.requests()
                       if entry["path"].startswith("/ex/jira/")}
         self.assertEqual(len(first_site), 1, first_site)
-        issues = cloud.rest("/rest/api/3/search/jql", {"jql": FIRST_SITE_PROJECTS, "fields": ["summary"],
-                                                       "maxResults": 100})["issues"]
+        issues = self.first_site_issues(cloud)
         worklogs = cloud.rest("/rest/api/2/worklog/updated?since=0")["values"]
         old_ids = {str(issue["id"]) for issue in issues} | {str(entry["worklogId"]) for entry in worklogs}
         self.assertTrue(issues and worklogs)
 
         # A worklog's editor, then an issue's page.
-        summaries = {issue["fields"]["summary"] for issue in issues}
-        wexa.click_text_start(wexa.wait_for(role="label", test=lambda element: element["name"] in summaries,
-                                            what="a worklog row"))
-        wexa.close_hints(timeout=30)
-        wexa.wait_for(name="Delete Worklog", role="push button", what="the worklog editor")
+        self.open_a_worklog(wexa, cloud)
         wexa.open_issue("Renew TLS", "Renew TLS certificates")
 
-        wexa.open_entry("More")
-        wexa.click(wexa.wait_for(name="Switch site", role="label"))
-        wexa.click(wexa.wait_for(name=OTHER_SITE, role="label", what="the other site in the site choice"))
-        wexa.wait_until_gone(name="Choose a Site")
+        self.switch_to_other_site(wexa)
         wexa.wait_for(name=OTHER_SITE, role="label", what="the new site's name on the More page")
 
         wexa.open_entry("Worklogs")
@@ -53,6 +48,50 @@ class SiteSwitchTest(DesktopTestCase):
         for entry in asked:
             named = set(re.findall(r"\d+", entry["path"] + " " + entry["body"]))
             self.assertFalse(named & old_ids, "%s %s %s" % (entry["method"], entry["path"], entry["body"]))
+        self.assertEqual(wexa.quit(), 0, wexa.output())
+        self.assertEqual(wexa.errors(), "")
+
+    @staticmethod
+    def first_site_issues(cloud):
+        return cloud.rest("/rest/api/3/search/jql", {"jql": FIRST_SITE_PROJECTS, "fields": ["summary"],
+                                                     "maxResults": 100})["issues"]
+
+    def open_a_worklog(self, wexa, cloud):
+        """Opens the editor of one of the first site's worklogs from its row."""
+        summaries = {issue["fields"]["summary"] for issue in self.first_site_issues(cloud)}
+        wexa.click_text_start(wexa.wait_for(role="label", test=lambda element: element["name"] in summaries,
+                                            what="a worklog row"))
+        wexa.close_hints(timeout=30)
+        wexa.wait_for(name="Delete Worklog", role="push button", what="the worklog editor")
+
+    def switch_to_other_site(self, wexa):
+        wexa.open_entry("More")
+        wexa.click(wexa.wait_for(name="Switch site", role="label"))
+        wexa.click(wexa.wait_for(name=OTHER_SITE, role="label", what="the other site in the site choice"))
+        wexa.wait_until_gone(name="Choose a Site")
+
+    def test_change_waiting_out_a_rate_limit_is_reported_not_sent(self):
+        wexa, cloud = self.signed_in_cloud_wexa()
+        self.open_a_worklog(wexa, cloud)
+        cloud.control("POST", "faults", {"endpoint": "/rest/api/2/issue/*/worklog/*", "method": "PUT", "status": 429,
+                                         "retryAfter": 90, "count": 1})
+        wexa.retype(wexa.field_beside("Time Spent:"), "7h 7m")
+        wexa.key("Return")
+        wexa.wait_for(role="label", contains="Jira asked to wait", what="the rate limit's notice")
+        changes = [entry for entry in cloud.requests() if entry["method"] == "PUT"]
+        self.assertEqual([entry["status"] for entry in changes], [429])
+
+        self.switch_to_other_site(wexa)
+        shown = wexa.dialog_text()
+        self.assertIn("A change of your worklogs was not saved on %s: the site was switched before it could be "
+                      "sent." % FIRST_SITE, shown)
+        wexa.answer("OK")
+        wexa.wait_for(name=OTHER_SITE, role="label", what="the new site's name on the More page")
+        cloud.wait_until_quiet()
+        self.assertEqual([entry for entry in cloud.requests() if entry["method"] == "PUT"], changes)
+        # Jira keeps the worklog as it was.
+        worklog, = cloud.rest("/rest/api/2/worklog/list", {"ids": [int(changes[0]["path"].rsplit("/", 1)[1])]})
+        self.assertNotEqual(worklog["timeSpentSeconds"], json.loads(changes[0]["body"])["timeSpentSeconds"])
         self.assertEqual(wexa.quit(), 0, wexa.output())
         self.assertEqual(wexa.errors(), "")
 

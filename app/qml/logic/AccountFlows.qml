@@ -6,6 +6,7 @@ QtObject {
     id: flows
 
     required property var model
+    required property var queries
     required property var cache
     required property var serverClient
     required property var cloudClient
@@ -128,9 +129,14 @@ QtObject {
     // profile could be read; a Jira Cloud account is its site and account id.
     function accountIdentity() {
         if (serverClient.signedIn)
-            return serverClient.jiraBaseUrl + "|" + serverClient.jiraUser.toLowerCase()
+            return siteIdentity() + "|" + serverClient.jiraUser.toLowerCase()
         const profile = model._profile || {}
-        return cloudClient.currentCloudId + "|" + (profile.accountId || profile.key || profile.name || "")
+        return siteIdentity() + "|" + (profile.accountId || profile.key || profile.name || "")
+    }
+
+    // The site signed in to: a Jira Server's address or the Jira Cloud site's id.
+    function siteIdentity() {
+        return serverClient.signedIn ? serverClient.jiraBaseUrl : cloudClient.currentCloudId
     }
 
     // Jira Server refused the stored password (it was changed, or the server is a new
@@ -187,19 +193,23 @@ QtObject {
         model.scheduleModelRefresh()
     }
 
-    // Nothing of the old site stays to act on the new one: its requests are dropped, and
-    // its favourite filters and an issue asked for by key go with its data.
+    // Nothing of the old site stays to act on the new one: its requests are dropped (a
+    // change of work among them is reported), and its search, favourite filters and an
+    // issue asked for by key go with its data, before the screens learn of the switch and
+    // ask the new site anew. The new site's favourites are its own.
     function changeCurrentCloudId(siteId) {
         if (!cloudClient.signedIn || siteId === cloudClient.currentCloudId)
             return
+        queries.clearSearchResults()
+        model._favoriteFilters = []
+        model._pendingKey = ""
         cloudClient.switchSite(siteId)
         cache.setValue("currentCloudId", siteId)
         console.debug("Changing Jira site to:", model.getSiteName())
         model._initialDataLoaded = false
-        model.searchWorklogsModel = []
-        model._favoriteFilters = []
-        model._pendingKey = ""
         model.clearCache(false)
+        model.loadFavorites()
+        model._reportDroppedValues()
         model.scheduleModelRefresh()
         model._loadData()
     }

@@ -107,6 +107,9 @@ Item {
     signal worklogDeleted(string worklogId, var response)
     signal deleteWorklogFailed(var response, var err)
     signal reloadWorkLogsFailed(var response, var err)
+    // A change of worklogs made on the site siteName was not sent to it: the site was
+    // switched first.
+    signal changeNotSent(string siteName)
     // The store refused to keep these keys ("unsavedWorklogs", "savedWorklogs"): told
     // once until they are written again.
     signal storeWriteFailed(var keys)
@@ -225,11 +228,13 @@ Item {
         redirectUri: dataModel.redirectUri
         cache: cacheStorage
         onSignOutRequested: dataModel._loggedIn ? _account.logout(true) : _account.abandonCloudLogin()
+        onChangeNotSent: cloudId => dataModel.changeNotSent(siteName(cloudId))
     }
 
     AccountFlows {
         id: _account
         model: dataModel
+        queries: _queries
         cache: cacheStorage
         serverClient: _basicAuthClient
         cloudClient: _oauthClient
@@ -282,7 +287,7 @@ Item {
         id: searchWorker
         source: "workers/SearchModelUpdater.mjs"
         onMessage: reply => {
-            if (reply.action !== "syncSearchModelReply" || !_queries.isCurrentSearch(reply.type, reply.query))
+            if (reply.action !== "syncSearchModelReply" || !_queries.isCurrentSearch(reply.search))
                 return
             dataModel.searchWorklogsModel = reply.model
             if (reply.type === "jql")
@@ -404,8 +409,7 @@ Item {
     }
 
     function getSiteName() {
-        const site = _oauthClient.jiraSites.find(entry => entry.id === _oauthClient.currentCloudId)
-        return site ? site.name : ""
+        return _oauthClient.siteName(_oauthClient.currentCloudId)
     }
 
     // The workday label of a date: "dddd dd.MM." in the current locale's language.
@@ -592,9 +596,14 @@ Item {
         loadWorklogs()
         loadRunningTimers()
         loadIssuesCache()
-        if (favorites.load() > 0)
-            _droppedValues.push("favorites")
+        loadFavorites()
         _reportDroppedValues()
+    }
+
+    // The favourites of the site now signed in to.
+    function loadFavorites() {
+        if (favorites.load(_account.siteIdentity()) > 0)
+            _droppedValues.push("favorites")
     }
 
     // --- values read back from the store ----------------------------------------------

@@ -23,8 +23,10 @@ QtObject {
     // The most issue ids Jira Cloud's search takes in reconcileIssues (more fail the search).
     readonly property int reconcileLimit: 50
     // The text search or JQL query the search results are for: a reply to an earlier
-    // one, come late, is not shown.
+    // one, come late, is not shown, even one for the same text (on the site before a
+    // switch). Each search has its number, which the search worker's reply carries.
     property var _currentSearch: null
+    property int _searches: 0
 
     // Whether the site may have the other search than searchEndpoint: Jira reached with
     // basic authentication (a Jira Server, or Jira Cloud with an API token). Jira Cloud
@@ -189,8 +191,15 @@ QtObject {
         loadIssues(page, [], () => loadIssuesByPage(issueIds.slice(page.length), callback))
     }
 
-    function isCurrentSearch(type, query) {
-        return !!_currentSearch && _currentSearch.type === type && _currentSearch.query === query
+    // Whether the search worker's reply for the search numbered `search` is to be shown.
+    function isCurrentSearch(search) {
+        return !!_currentSearch && _currentSearch.number === search
+    }
+
+    function _beginSearch(type, query) {
+        _searches += 1
+        _currentSearch = { type: type, query: query, number: _searches }
+        return _searches
     }
 
     function clearSearchResults() {
@@ -207,12 +216,12 @@ QtObject {
 
     function searchAction(query) {
         console.debug("Search issues with query:", query)
-        _currentSearch = { type: "search", query: query }
+        const number = _beginSearch("search", query)
         model.doRequest("GET", "/rest/api/2/issue/picker", { query: query, showSubTasks: true, currentJQL: "" },
                         (status, response, err) => {
                             if (status === 200 && JiraReplies.isPickerResult(response)) {
                                 model._syncSearchModel({ action: "syncSearchModel", type: "search", query: query,
-                                                             data: { result: response } })
+                                                         search: number, data: { result: response } })
                                 return
                             }
                             model.issuesSearched(query)
@@ -222,7 +231,7 @@ QtObject {
 
     function queryAction(jql) {
         console.debug("Search issues with jql:", JSON.stringify(jql))
-        _currentSearch = { type: "jql", query: jql }
+        const number = _beginSearch("jql", jql)
         model.searchWorklogsModel = []
         search(jql, (success, issues, response, err) => {
             if (!success) {
@@ -231,7 +240,7 @@ QtObject {
                 return
             }
             model.mergeIssues(issues)
-            model._syncSearchModel({ action: "syncSearchModel", type: "jql", query: jql, data: issues })
+            model._syncSearchModel({ action: "syncSearchModel", type: "jql", query: jql, search: number, data: issues })
         })
     }
 

@@ -218,10 +218,13 @@ QtObject {
         _waitTimer.stop()
     }
 
-    // What waits is dropped without an answer; the wait itself goes on.
+    // What waits is dropped without an answer; the wait itself goes on. Returns the
+    // dropped calls.
     function dropWaitingRequests() {
-        for (let i = 0; i < _waiting.length; ++i)
+        const calls = _waiting.map(entry => entry.call)
+        for (let i = 0; i < calls.length; ++i)
             model._uncountRequest()
         _waiting = []
+        return calls
     }
 }

@@ -25,7 +25,7 @@ JiraClient {
     property var jiraSites: []
     property string currentCloudId
 
-    readonly property string jiraBaseUrl: "https://" + apiHost + "/ex/jira/" + currentCloudId
+    readonly property string jiraBaseUrl: siteBaseUrl(currentCloudId)
     readonly property string accessTokenUrl: "https://" + authHost + "/oauth/token"
     readonly property string accessibleResourcesUrl: "https://" + apiHost + "/oauth/token/accessible-resources"
     readonly property string scope: "offline_access%20read%3Ajira-user%20read%3Ajira-work%20write%3Ajira-work"
@@ -34,12 +34,16 @@ JiraClient {
 
     // Asks the data model to sign the user out (the policy's forced sign-out).
     signal signOutRequested()
+    // A change of work made for the site cloudId before a switch was not sent: it still
+    // waited (a rate limit, a token refresh), or Jira asked for it again after the switch.
+    signal changeNotSent(string cloudId)
 
     property bool _refreshing: false
     property var _refreshWaiters: []
     // Counts the site switches. A request belongs to the site it was made for: one made
     // before a switch is not sent to the new site (it waited out a rate limit, or for a
-    // token refresh), and its reply, the old site's data, is answered to nobody.
+    // token refresh), and its reply, the old site's data, is answered to nobody; a change
+    // of work among them is reported (changeNotSent).
     property int _siteSwitches: 0
 
     function authorizationUrl(state) {
@@ -50,32 +54,61 @@ JiraClient {
 
     function request(method, endpoint, body, callback) {
         const call = { method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false,
-                       site: _siteSwitches }
+                       site: _siteSwitches, cloudId: currentCloudId }
         whenNotWaiting(call, () => _perform(call))
     }
 
+    // What waits to be sent is not sent: it belongs to the site before.
     function switchSite(siteId) {
         _siteSwitches += 1
-        dropWaitingRequests()
+        for (const call of dropWaitingRequests())
+            _notSent(call)
         currentCloudId = siteId
     }
 
+    // The API base of a site.
+    function siteBaseUrl(cloudId) {
+        return "https://" + apiHost + "/ex/jira/" + cloudId
+    }
+
+    function siteName(cloudId) {
+        const site = jiraSites.find(entry => entry.id === cloudId)
+        return site ? site.name : ""
+    }
+
     function _ofOtherSite(call) {
-        if (call.site === _siteSwitches)
-            return false
-        console.debug("Dropped a request for the site before the switch:", call.method, call.endpoint)
-        return true
+        return call.site !== _siteSwitches
+    }
+
+    // A request made for the site before a switch is not sent (again): nobody is
+    // answered, since the lists and screens are the new site's, but a change of work
+    // (a worklog written or deleted) is reported, so that the user knows it is not saved.
+    function _notSent(call) {
+        if (!_changesWork(call)) {
+            console.debug("Dropped a request for the site before the switch:", call.method, call.endpoint)
+            return
+        }
+        console.debug("Not sent, the site was switched:", call.method, call.endpoint)
+        changeNotSent(call.cloudId)
+    }
+
+    function _changesWork(call) {
+        return call.method !== "GET" && /^\/rest\/api\/\d+\/issue\/[^/]+\/worklog(\/|$)/.test(call.endpoint)
     }
 
     function _perform(call) {
-        if (_ofOtherSite(call))
+        if (_ofOtherSite(call)) {
+            _notSent(call)
             return
+        }
         if (errorCounter > 3) {
             console.debug("Error counter is", errorCounter, "logging out user now")
             signOutRequested()
             return
         }
-        const url = call.endpoint.startsWith("http") ? call.endpoint : jiraBaseUrl + call.endpoint
+        // The address of the site the request was made for (not a binding, which a screen
+        // that asks at a switch could read before it follows).
+        const url = call.endpoint.startsWith("http") ? call.endpoint : siteBaseUrl(call.cloudId) + call.endpoint
         call.token = accessToken
         send(call.method, url, call.endpoint, call.body, "Bearer " + accessToken, (res, err) => _handle(call, res, err))
     }
@@ -87,9 +120,16 @@ JiraClient {
     }
 
     function _handle(call, res, err) {
-        if (_ofOtherSite(call))
-            return
         const status = res.status
+        if (_ofOtherSite(call)) {
+            // Jira's answer is the site before's; one that asks for the request again
+            // (a new token, a wait) leaves it unsent.
+            if (status === 401 || status === 429 || status === 503)
+                _notSent(call)
+            else
+                console.debug("Dropped the reply for the site before the switch:", status, call.method, call.endpoint)
+            return
+        }
         if (status === 200 || status === 201 || status === 204) {
             errorCounter = 0
         } else {

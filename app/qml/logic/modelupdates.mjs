@@ -118,5 +118,6 @@ function pickerRows(result) {
 export function syncSearchModel(message) {
     const rows = message.type === "jql" ? entries(message.data).map(jqlRow)
                                         : pickerRows(member(message, "data").result)
-    return { action: "syncSearchModelReply", model: rows, type: message.type, query: message.query }
+    return { action: "syncSearchModelReply", model: rows, type: message.type, query: message.query,
+             search: message.search }
 }

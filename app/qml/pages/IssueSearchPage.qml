@@ -31,9 +31,14 @@ AppPage {
     }
 
     function prepare() {
+        focusSearchField()
+        startOver()
+    }
+
+    // As on a first visit: an empty field and the recently viewed issues.
+    function startOver() {
         issueList.initiallyLoaded = false
         issueList.failed = false
-        focusSearchField()
         searchBar.text = ""
         // The recent issues asked for below must not be cleared by a search for the
         // text just removed.
@@ -143,6 +148,11 @@ AppPage {
             searchBar.text = ""
             issueList.currentIndex = -1
             issueList.initiallyLoaded = false
+        }
+        // Another Jira Cloud site: its search starts as on a first visit.
+        function onJiraCloudIdChanged() {
+            if (dataModel.loggedIn && dataModel.jiraCloudId !== "")
+                searchPage.startOver()
         }
     }
 

@@ -3,7 +3,9 @@ import Daxum
 import "../logic"
 
 // The Jira Cloud sites of the signed-in account; choosing one switches to it. Running
-// timers are lost by a switch, so the user confirms it first.
+// timers and worklogs not saved are discarded by a switch, so the user confirms it
+// first; a change whose save is under way is saved on the current site, or reported as not
+// sent.
 ListPage {
     id: switchSitePage
 
@@ -24,13 +26,14 @@ ListPage {
     }
 
     function chooseSite(siteId) {
-        const timersRunning = Object.keys(dataModel.runningTimers || {}).length > 0
+        const discarded = Object.keys(dataModel.runningTimers || {}).filter(id => !dataModel.isSaving(id))
         logic.logEvent("Selected Site", { page: "SwitchSitePage" })
-        if (siteId === dataModel.jiraCloudId || !timersRunning) {
+        if (siteId === dataModel.jiraCloudId || discarded.length === 0) {
             _switchTo(siteId)
             return
         }
-        NativeDialog.confirm(qsTr("Switch Site?"), qsTr("Warning: You have running worklogs, which will be lost."),
+        NativeDialog.confirm(qsTr("Switch Site?"),
+                             qsTr("Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not."),
                              accepted => {
                                  if (!accepted) {
                                      logic.logEvent("Canceled Site Switch", { page: "SwitchSitePage" })

@@ -238,6 +238,19 @@ void TestWexaTranslations::chosenCatalogueTranslates_data()
     QTest::newRow("German wait notice") << "de_DE" << "de_DE" << "RateLimitNotice"
                                         << "Jira asked to wait: it can be asked again in %1"
                                         << "Jira bittet zu warten: erneute Anfrage möglich in %1";
+    QTest::newRow("German site switch question")
+        << "de_DE" << "de_DE" << "SwitchSitePage"
+        << "Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to "
+           "Jira are saved on the current site, or Wexa tells you that they were not."
+        << "Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die schon unterwegs "
+           "zu Jira sind, werden auf der aktuellen Seite gespeichert, oder Wexa meldet, dass sie nicht gespeichert "
+           "wurden.";
+    QTest::newRow("German change not sent at a site switch")
+        << "de_DE" << "de_DE" << "Main"
+        << "A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch "
+           "back to %1 to make it again."
+        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie "
+           "gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
     QTest::newRow("German failed first load") << "de_DE" << "de_DE" << "TimingPage" << "Worklogs could not be loaded"
                                               << "Worklogs konnten nicht geladen werden";
     QTest::newRow("German pull to try again") << "de_DE" << "de_DE" << "TimingPage" << "Pull the list down to try again."

@@ -64,7 +64,7 @@ AppTestCase {
         "issuesSearched", "searchIssuesFailed", "issueLoaded", "issueLoadedByKey", "loadIssueFailed",
         "loadIssueByKeyFailed", "worklogSaved", "saveWorklogFailed", "worklogCreated", "createWorklogFailed",
         "worklogUpdated", "updateWorklogFailed", "worklogDeleted", "deleteWorklogFailed", "reloadWorkLogsFailed",
-        "storeWriteFailed"]
+        "storeWriteFailed", "changeNotSent"]
 
     function initTestCase() {
         verify(jira.start(mode, mode === "cloud"), "the Jira emulator starts")

@@ -61,6 +61,7 @@ WexaTestCase {
     function test_signOutKeepsFavouritesOnly() {
         createModel()
         signIn()
+        const site = model.jiraCloudId
         model.favorites.setFavorite(issueId("DEMO-2"), true)
         dispatcher.logout()
         compare(model.loggedIn, false)
@@ -70,7 +71,7 @@ WexaTestCase {
             compare(store.getValue(key), undefined, key)
         compare(NativeUtils.getKeychainValue("accessToken"), "")
         compare(NativeUtils.getKeychainValue("refreshToken"), "")
-        compare(store.getValue("favorites"), [issueId("DEMO-2")])
+        compare(store.getValue("favoritesBySite"), { [site]: [issueId("DEMO-2")] })
         tryCompare(model.worklogs, "count", 0)
         // Signed out: nothing more happens.
         dispatcher.logout()
@@ -153,12 +154,162 @@ WexaTestCase {
         compare(model.issuesModel.count, 0)
         compare(eventsNamed("issueLoaded").length, 0)
         compare(eventsNamed("loadIssueFailed").length, 0)
+        compare(eventsNamed("changeNotSent").length, 0)
         // The second site is asked for its own start-up loads only.
         const asked = requests("").map(entry => entry.method + " " + entry.path)
         verify(asked.length > 0)
         const ownLoad = new RegExp("^GET /ex/jira/" + beta + "/rest/api/2/(myself|worklog/updated|worklog/deleted|filter/favourite)$")
         for (const request of asked)
             verify(ownLoad.test(request), request)
+    }
+
+    // A change of worklogs made on the first site and still waiting to be sent at a switch
+    // (out a rate limit, or for a token refresh) is sent to neither site; the data model
+    // says so, naming the first site, and answers the action that asked for it with
+    // nothing. One on its way at the switch is saved on the first site and not reported.
+    function test_siteSwitchReportsChangesNotSent_data() {
+        const limited = { status: 429, retryAfter: 120 }
+        return [
+            { tag: "a change waiting out a rate limit", action: "update", fault: limited, reported: true },
+            { tag: "a delete waiting out a rate limit", action: "delete", fault: limited, reported: true },
+            { tag: "a new worklog waiting out a rate limit", action: "create", fault: limited, reported: true },
+            { tag: "a change waiting for a token refresh", action: "update", fault: { status: 401 },
+              refreshHeld: true, reported: true },
+            { tag: "a change on its way", action: "update", fault: { fault: "hold" }, reported: false }
+        ]
+    }
+
+    function test_siteSwitchReportsChangesNotSent(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const alpha = model.jiraCloudId
+        const demo2 = issueId("DEMO-2")
+        const worklogId = seeded.worklogs[2]
+        const path = "/rest/api/2/issue/" + demo2 + "/worklog" + (data.action === "create" ? "" : "/" + worklogId)
+        const method = { create: "POST", update: "PUT", delete: "DELETE" }[data.action]
+        emulator.control("POST", "faults", Object.assign({ endpoint: "*" + path, method: method }, data.fault))
+        if (data.refreshHeld)
+            emulator.control("POST", "faults", { endpoint: "/oauth/token", fault: "hold" })
+        clearRequests()
+        const started = new Date(Date.now() - 2 * hour).toISOString().replace("Z", "+0000")
+        if (data.action === "create")
+            dispatcher.createWorklog("UNSAVED_new", demo2, started, 1200, "meeting")
+        else if (data.action === "update")
+            dispatcher.updateWorklog(worklogId, demo2, started, 1200, "meeting")
+        else
+            dispatcher.deleteWorklog(demo2, worklogId)
+        tryVerify(() => requests(path, method).length === 1, 15000, "the change is sent")
+        if (data.fault.retryAfter)
+            tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait has begun")
+        if (data.refreshHeld)
+            tryVerify(() => requests("/oauth/token").length === 1, 15000, "the token is being refreshed")
+        events = []
+        dispatcher.changeJiraSite(seeded.sites[1].id)
+        // The wait ends and the refresh comes in; the second site's loads wait for both too.
+        model.rateLimitClockOffset += 120000
+        emulator.control("POST", "release")
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        compare(eventsNamed("changeNotSent").map(event => event.args), data.reported ? [["alpha"]] : [])
+        compare(events.filter(event => /Created|Updated|Deleted|Failed$/.test(event.name)).map(event => event.name), [])
+        // Sent once, to the first site, and not again to either.
+        const sent = requests(path, method)
+        compare(sent.length, 1)
+        verify(sent[0].path.startsWith("/ex/jira/" + alpha + "/"), sent[0].path)
+    }
+
+    // Each site has its own favourites, since issue ids belong to their site: the second
+    // site is not asked for the first one's, and switching back shows the first one's
+    // again. Favourites stored before they were kept by site are the first site's, where
+    // they were first read.
+    function test_favouritesPerSite() {
+        const beta = seeded.sites[1].id
+        const lab = seed({ projects: [{ key: "LAB", name: "Lab", site: beta }],
+                           issues: [{ project: "LAB", summary: "Calibrate the scale" }] }).issues[0]
+        const demo2 = issueId("DEMO-2")
+        store.setValue("favorites", [demo2])
+        createModel()
+        signIn()
+        const alpha = model.jiraCloudId
+        compare(model.favorites.favoriteIssues, [demo2])
+        compare(store.getValue("favorites"), undefined)
+        compare(store.getValue("favoritesBySite"), { [alpha]: [demo2] })
+        tryCompare(model.favorites.favoritesModel, "count", 1, 15000)
+        tryCompare(model, "loading", false, 15000)
+        clearRequests()
+
+        dispatcher.changeJiraSite(beta)
+        compare(model.favorites.favoriteIssues, [])
+        compare(model.favorites.isFavorite(demo2), false)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        const named = new RegExp("\\b" + demo2 + "\\b")
+        for (const entry of requests(""))
+            verify(!named.test(entry.path + " " + entry.body), entry.method + " " + entry.path + " " + entry.body)
+        model.favorites.setFavorite(lab.id, true)
+        tryCompare(model.favorites.favoritesModel, "count", 1, 15000)
+        compare(model.favorites.favoritesModel.get(0).key, lab.key)
+
+        dispatcher.changeJiraSite(alpha)
+        compare(model.favorites.favoriteIssues, [demo2])
+        tryVerify(() => model.favorites.favoritesModel.count === 1 && model.favorites.favoritesModel.get(0).key === "DEMO-2",
+                  15000, "the first site's favourite is listed again")
+        compare(store.getValue("favoritesBySite"), { [alpha]: [demo2], [beta]: [lab.id] })
+        // A new start on the second site shows its own.
+        dispatcher.changeJiraSite(beta)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        model.destroy()
+        createModel()
+        compare(model.favorites.favoriteIssues, [lab.id])
+    }
+
+    // A search of the first site whose rows are still being made at the switch (Jira's
+    // reply is in, the search worker's rows come in a later turn of the event loop) is
+    // not shown on the second site, not even when the second site is asked the same.
+    function test_searchOfTheSiteBeforeIsNotShown_data() {
+        return [
+            { tag: "a text search", jql: false, askedAgain: false },
+            { tag: "the recent issues, asked again of the new site", jql: true, askedAgain: true }
+        ]
+    }
+
+    function test_searchOfTheSiteBeforeIsNotShown(data) {
+        seed({ history: [{ user: "anna", issue: "DEMO-2" }] })
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const query = data.jql ? "issuekey in issueHistory()" : "Write"
+        const beta = seeded.sites[1].id
+        const shown = []
+        const noteRows = () => shown.push(model.searchWorklogsModel.length)
+        // Right when Jira's reply is taken: the switch runs before the worker's rows.
+        const switchOnReply = () => {
+            if (model.loading)
+                return
+            model.loadingChanged.disconnect(switchOnReply)
+            Qt.callLater(() => {
+                dispatcher.changeJiraSite(beta)
+                model.searchWorklogsModelChanged.connect(noteRows)
+                if (data.askedAgain)
+                    dispatcher.queryIssues(query)
+            })
+        }
+        model.loadingChanged.connect(switchOnReply)
+        events = []
+        if (data.jql)
+            dispatcher.queryIssues(query)
+        else
+            dispatcher.searchIssues(query)
+        tryCompare(model, "jiraCloudId", beta, 15000)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        model.searchWorklogsModelChanged.disconnect(noteRows)
+        compare(shown.filter(rows => rows > 0), [])
+        compare(eventsNamed("issuesSearched").length, 0)
+        compare(eventsNamed("issuesQueried").length, data.askedAgain ? 1 : 0)
+        compare(model.searchResults.count, 0)
     }
 
     // An issue asked for by key on the first site and not come before a switch is not

@@ -4,7 +4,8 @@ import Daxum
 
 // The application's root against the emulated Jira Cloud with two sites: a site switch
 // and a sign-out leave no page of the site or account before them (a worklog's editor,
-// an issue's page, the site choice) in any entry.
+// an issue's page, the site choice) in any entry, and after a switch the search starts
+// on the new site as on a first visit.
 MainTestCase {
     name: "MainCloud"
     mode: "cloud"
@@ -60,5 +61,55 @@ MainTestCase {
         tryVerify(() => shown.every(index => stackOf(index).depth === 1 && !stackOf(index).transitioning), 5000,
                   "every entry shows its first page")
         verify(stackOf(0).currentPage === timingPage)
+    }
+
+    // Whether the search of the first site was answered or still waited at the switch,
+    // the search page shows an empty field and the new site's recent issues.
+    function test_searchStartsOverOnTheNewSite_data() {
+        return [
+            { tag: "an answered search", waiting: false },
+            { tag: "a search still waiting", waiting: true }
+        ]
+    }
+
+    function test_searchStartsOverOnTheNewSite(data) {
+        const beta = seeded.sites[1].id
+        seed({ projects: [{ key: "LAB", name: "Lab", site: beta }],
+               issues: [{ project: "LAB", summary: "Calibrate the scale" }] })
+        seed({ history: [{ user: "anna", issue: "DEMO-2" }, { user: "anna", issue: "LAB-1" }] })
+        createMain()
+        signInWithOAuth()
+        tryVerify(() => navigation().visible, 15000, "the navigation is shown after the sign-in")
+        tryCompare(main.dataModel, "initialDataLoaded", true, 15000)
+        navigation().currentIndex = 1
+        tryVerify(() => !!stackOf(1) && stackOf(1).depth === 1, 5000, "the search page is shown")
+        const page = stackOf(1).getPage(0)
+        const results = main.dataModel.searchResults
+        tryVerify(() => page.resultList.initiallyLoaded && results.count === 1 && results.get(0).key === "DEMO-2",
+                  15000, "the first site's recent issue")
+        if (data.waiting)
+            emulator.control("POST", "faults", { endpoint: "*/rest/api/2/issue/picker", fault: "hold" })
+        page.searchBar.text = "Write"
+        if (data.waiting)
+            tryVerify(() => requests("/rest/api/2/issue/picker").length === 1, 15000, "the search is sent")
+        else
+            tryVerify(() => results.count === 1 && results.get(0).key === "DEMO-1", 15000, "the search's answer")
+        clearRequests()
+
+        navigation().currentIndex = 4
+        stackOf(4).getPage(0).switchSite()
+        tryVerify(() => stackOf(4).depth === 2 && !stackOf(4).transitioning, 5000, "the site choice is open")
+        stackOf(4).currentPage.chooseSite(beta)
+        compare(main.dataModel.jiraCloudId, beta)
+        compare(page.searchBar.text, "")
+        tryVerify(() => page.resultList.initiallyLoaded && results.count === 1 && results.get(0).key === "LAB-1",
+                  15000, "the new site's recent issue")
+        emulator.control("POST", "release")
+        tryCompare(main.dataModel, "loading", false, 15000)
+        compare(results.count, 1)
+        compare(results.get(0).key, "LAB-1")
+        const recent = requests("/rest/api/3/search/jql").filter(entry => /issueHistory/.test(entry.body))
+        compare(recent.length, 1)
+        verify(recent[0].path.startsWith("/ex/jira/" + beta + "/"), recent[0].path)
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 import "../../../app/qml/pages"
 
 // The site choice of a Jira Cloud account with two sites: running timers are only
-// given up after a confirmation.
+// given up after a confirmation that says what the switch does; a worklog whose save is
+// under way is not given up, so nothing is asked for it.
 WexaTestCase {
     id: testCase
     name: "SwitchSitePage"
@@ -27,13 +29,21 @@ WexaTestCase {
         SwitchSitePage {}
     }
 
-    function openPage(withTimer) {
+    // timer: "none", "running" or "saving" (its save is on its way to Jira).
+    function openPage(timer) {
         createModel()
         signIn()
-        if (withTimer) {
+        if (timer !== "none") {
             waitForIssues(["DEMO-1"])
             dispatcher.startNewWorklog(issueId("DEMO-1"))
             verify(model.hasUnsavedWorklogs())
+        }
+        if (timer === "saving") {
+            emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "hold" })
+            const tempId = Object.keys(model.runningTimers)[0]
+            dispatcher.saveWorklog(tempId, issueId("DEMO-1"), model.runningTimers[tempId].started, 600, "")
+            tryVerify(() => requests("/worklog", "POST").length === 1, 15000, "the save is on its way")
+            verify(model.isSaving(tempId))
         }
         stack = createTemporaryObject(stackComponent, testCase)
         stack.push(pageComponent)
@@ -50,7 +60,7 @@ WexaTestCase {
     }
 
     function test_rowsMarkTheCurrentSite() {
-        openPage(false)
+        openPage("none")
         const current = rowOf(model.jiraCloudId)
         const other = rowOf(otherSite())
         compare(current.iconSource, IconType.check)
@@ -60,10 +70,15 @@ WexaTestCase {
 
     function test_choice_data() {
         return [
-            { tag: "current site with a timer", timer: true, other: false, answer: null, switched: false, popped: true },
-            { tag: "other site without timers", timer: false, other: true, answer: null, switched: true, popped: true },
-            { tag: "other site, timer, confirmed", timer: true, other: true, answer: true, switched: true, popped: true },
-            { tag: "other site, timer, cancelled", timer: true, other: true, answer: false, switched: false, popped: false },
+            { tag: "current site with a timer", timer: "running", other: false, answer: null, switched: false,
+              popped: true },
+            { tag: "other site without timers", timer: "none", other: true, answer: null, switched: true, popped: true },
+            { tag: "other site, timer, confirmed", timer: "running", other: true, answer: true, switched: true,
+              popped: true },
+            { tag: "other site, timer, cancelled", timer: "running", other: true, answer: false, switched: false,
+              popped: false },
+            { tag: "other site, timer being saved", timer: "saving", other: true, answer: null, switched: true,
+              popped: true }
         ]
     }
 
@@ -71,11 +86,26 @@ WexaTestCase {
         openPage(data.timer)
         const before = model.jiraCloudId
         const target = data.other ? otherSite() : before
-        if (data.answer !== null)
-            answerNextDialog(data.answer)
+        const asked = []
+        const record = dialog => asked.push([dialog.text, dialog.informativeText])
+        NativeDialogAnswers.answering.connect(record)
+        // Where nothing may be asked, a question would be cancelled.
+        answerNextDialog(data.answer !== null ? data.answer : false)
         rowOf(target).selected(0)
+        NativeDialogAnswers.answering.disconnect(record)
+        compare(asked, data.answer !== null ? [["Switch Site?", "Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not."]] : [])
+        NativeDialogAnswers.clear()
         compare(model.jiraCloudId, data.switched ? target : before)
         compare(stack.depth, data.popped ? 1 : 2)
-        compare(model.hasUnsavedWorklogs(), data.timer && !data.switched)
+        compare(model.hasUnsavedWorklogs(), data.timer === "running" && !data.switched)
+        if (data.timer !== "saving")
+            return
+        // The save goes on to the site it was made on, and is not reported as not sent.
+        compare(emulator.control("POST", "release").released, 1)
+        tryCompare(model, "loading", false, 15000)
+        const posts = requests("/worklog", "POST")
+        compare(posts.length, 1)
+        verify(posts[0].path.startsWith("/ex/jira/" + before + "/"), posts[0].path)
+        compare(eventsNamed("changeNotSent"), [])
     }
 }
