@@ -26,6 +26,8 @@ EntityBase {
         anchors.fill: parent
         source: Qt.resolvedUrl("../assets/atlas.json")
         frameNames: ["catcher"]
+        // One still frame: a running sprite would repaint on every frame.
+        running: false
     }
 
     TwoAxisController {

@@ -22,6 +22,8 @@ EntityBase {
         anchors.fill: parent
         source: Qt.resolvedUrl("../assets/atlas.json")
         frameNames: ["crate"]
+        // One still frame: a running sprite would repaint on every frame.
+        running: false
     }
 
     BoxCollider {

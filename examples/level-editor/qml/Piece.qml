@@ -29,8 +29,11 @@ EntityBaseDraggable {
         Accessible.name: piece.isTree ? qsTr("Tree") : qsTr("Rock")
     }
 
+    // Static: the physics world would push dynamic pieces that touch (a rock right below a
+    // tree) off the places they were dropped on.
     BoxCollider {
         id: collider
+        bodyType: Body.Static
         x: -piece.width / 2
         y: -piece.height / 2
     }

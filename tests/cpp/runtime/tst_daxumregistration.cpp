@@ -28,6 +28,8 @@ private slots:
     void modulesOfferTheirTypesOutsideTheSdk();
     void documentsImportTheModules_data();
     void documentsImportTheModules();
+    void internalDocumentsAreNoTypesOfTheSdk_data();
+    void internalDocumentsAreNoTypesOfTheSdk();
 
 private:
     // A document that imports `imports` and holds `value` in its property "probe".
@@ -163,7 +165,9 @@ void TestDaxumRegistration::modulesOfferTheirTypesOutsideTheSdk()
 }
 
 // The modules have no folder of their own: the engine finds them by their
-// registration, beside the SDK's folder "Daxum" on the import path.
+// registration, beside the SDK's folder "Daxum" on the import path. The SDK's
+// documents that use its internal files find those in their own folders;
+// `BoneTransform` and `TexturePackerAnimatedSpriteMipso` stay types of "Daxum".
 void TestDaxumRegistration::documentsImportTheModules_data()
 {
     QTest::addColumn<QString>("imports");
@@ -173,6 +177,10 @@ void TestDaxumRegistration::documentsImportTheModules_data()
     QTest::newRow("private module, no version") << "import Daxum.impl" << "PathWalker {}";
     QTest::newRow("private module beside the SDK") << "import Daxum 4.0\nimport Daxum.impl 4.0 as Impl" << "Impl.PendingWrites";
     QTest::newRow("application's module") << "import Wexa 1.0" << "WorklogRows {}";
+    // Compiled, not made: made outside a game window they would only warn of what they miss there.
+    for (const char* type : { "MultiplayerView", "AuthenticationView", "ColorPicker", "TextureDelegate", "LevelEditor",
+                              "LevelBase", "BoneTransform", "TexturePackerAnimatedSpriteMipso" })
+        QTest::newRow(type) << "import Daxum 4.0" << QStringLiteral("Component { %1 {} }").arg(QString::fromLatin1(type));
 }
 
 void TestDaxumRegistration::documentsImportTheModules()
@@ -184,6 +192,27 @@ void TestDaxumRegistration::documentsImportTheModules()
     const auto document = createProbe(imports, object, &errors);
     QVERIFY2(document, qPrintable(errors));
     QVERIFY(document->property("probe").value<QObject*>());
+}
+
+// Files that only the SDK's own documents use: those reach them through their folders.
+void TestDaxumRegistration::internalDocumentsAreNoTypesOfTheSdk_data()
+{
+    QTest::addColumn<QString>("type");
+
+    for (const char* type : { "MatchMakingView", "Navbar", "ColorSlider", "ImageViewer", "ImageRepeaterModel", "LevelData",
+                              "LevelStorageBase", "LevelStorage", "LevelWebStorage", "LevelStorageWebContainer",
+                              "LevelStorageDownloadedLevels" })
+        QTest::newRow(type) << QString::fromLatin1(type);
+}
+
+void TestDaxumRegistration::internalDocumentsAreNoTypesOfTheSdk()
+{
+    QFETCH(QString, type);
+
+    QString errors;
+    const auto document = createProbe(QStringLiteral("import Daxum 4.0"), type + " {}", &errors);
+    QVERIFY(!document);
+    QVERIFY2(errors.contains(type + " is not a type"), qPrintable(errors));
 }
 
 QStringList TestDaxumRegistration::typeNames(const QString& module)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import "qrc:/qml/DaxumGames/editor"
 import "itemsearch.js" as ItemSearch
 
 // A colour channel slider: where its handle stands for a value, and the value that

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Daxum
+import "qrc:/qml/DaxumGames/editor"
 
 // One thumbnail: its image at its own size in the middle, and the click that hands
 // the image to the enclosing column's `fileUrl`.

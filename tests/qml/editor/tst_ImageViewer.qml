@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
+import "qrc:/qml/DaxumGames/editor"
 import "itemsearch.js" as ItemSearch
 
 // The image chooser: one thumbnail per offered image, replaced when the offer

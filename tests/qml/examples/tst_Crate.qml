@@ -5,7 +5,8 @@ import DaxumTest
 import "../../../examples/catch/qml" as Catch
 
 // A crate of the catch example that touches the basket and the ground in the same
-// physics step scores once and goes back to the pool once.
+// physics step scores once and goes back to the pool once; its still picture does not
+// repaint on every frame.
 Item {
     id: scene
 
@@ -66,6 +67,13 @@ Item {
             const second = crateAt(360, 20)
             verify(first !== second)
             verify(first.visible && second.visible)
+        }
+
+        // A running atlas sprite repaints on every frame, whatever it shows.
+        function test_the_picture_stands_still() {
+            const sprite = findChild(crateAt(100, 20), "texturePackerSpriteInternal")
+            compare(sprite.frameNames, ["crate"])
+            verify(!sprite.running)
         }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.LocalStorage
 import QtTest
 import Daxum
 import DaxumTest
+import "qrc:/qml/DaxumGames/level"
 import "fulldisk.js" as FullDisk
 import "largelevel.js" as LargeLevel
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
+import "qrc:/qml/DaxumGames/level"
 import "fulldisk.js" as FullDisk
 
 // The local level container: new ids, the metadata list beside the records, the

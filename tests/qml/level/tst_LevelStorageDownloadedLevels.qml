@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
+import "qrc:/qml/DaxumGames/level"
 import "../gamenetwork"
 import "fulldisk.js" as FullDisk
 

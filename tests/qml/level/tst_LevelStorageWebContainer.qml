@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
+import "qrc:/qml/DaxumGames/level"
 
 // The page of published levels: server levels turned into level records and back,
 // finding a level on the page, and the operations it hands to the level editor.

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Daxum
 import DaxumTest
+import "qrc:/qml/DaxumGames/level"
 
 // Levels kept in the player's cloud storage by the rules of the local container: new
 // ids, places and times, removal and clearing through the cloud storage.

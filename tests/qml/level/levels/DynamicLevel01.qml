@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import "qrc:/qml/DaxumGames/level"
 
 // A level base: keeps its start gold in the level's custom data.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import "qrc:/qml/DaxumGames/level"
 
 // A second level base, without data of its own.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Daxum
+import "qrc:/qml/DaxumGames/level"
 
 // A static level, described only by its metadata.
 Item {
