@@ -98,6 +98,7 @@ class SearchTest(DesktopTestCase):
         wait = re.compile(r"Jira asked to wait: it can be asked again in 2[34]:\d\d:\d\d$", re.M)
         self.assertRegex(self.close_error_and_type(wexa, "x", "Containersx"), wait)
         self.assertEqual(len(self.picker_requests("Containers")), 0, "nothing is sent during the wait")
+        self.assertEqual(wexa.errors(), "")
 
 
 if __name__ == "__main__":

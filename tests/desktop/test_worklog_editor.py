@@ -74,6 +74,7 @@ class WorklogEditorTest(DesktopTestCase):
                         "Return sent the change again")
         listed = self.jira.rest("/rest/api/2/issue/%s/worklog?maxResults=5000" % worklog["issueId"])["worklogs"]
         self.assertEqual(next(entry for entry in listed if entry["id"] == worklog["id"])["comment"], "reviewed")
+        self.assertEqual(wexa.errors(), "")
 
 
 if __name__ == "__main__":
