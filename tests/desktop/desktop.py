@@ -198,6 +198,13 @@ class Desktop:
         return subprocess.run(["xdotool"] + [str(argument) for argument in arguments], env=self.env, check=True,
                               capture_output=True, text=True).stdout
 
+    def active_window(self):
+        """The window (X id) that has the keyboard; None when none has."""
+        try:
+            return self.xdotool("getactivewindow").strip() or None
+        except subprocess.CalledProcessError:
+            return None
+
     def shown_windows(self, *criteria):
         """The shown windows (X ids) that xdotool's search finds by the criteria ("--pid", 42); none when none is."""
         try:
@@ -510,6 +517,23 @@ class Wexa:
         """Clicks the button ("OK", "Cancel") of the message box shown and waits until it is gone."""
         dialog = self.dialog()
         self.click(self.wait_for(name=button, role="push button", within=dialog, what="the button " + button))
+        self._wait_until_closed(dialog)
+
+    def answer_by_key(self, key="Return"):
+        """Closes the message box shown with a key (Return: its default button), once the window manager has given
+        it the keyboard, and waits until it is gone."""
+        dialog = self.dialog()
+
+        def dialog_has_keys():
+            active = self.desktop.active_window()
+            return active != self.main_window() and active in self.desktop.shown_windows("--pid", self.process.pid)
+
+        if not poll(dialog_has_keys, 30, interval=0.3):
+            self._fail("the message box did not get the keyboard")
+        self.key(key)
+        self._wait_until_closed(dialog)
+
+    def _wait_until_closed(self, dialog):
         self.wait_until_gone(test=lambda element: element["role"] in ("dialog", "alert")
                              and element["name"] == dialog["name"])
 
@@ -860,6 +884,14 @@ class DesktopTestCase(unittest.TestCase):
                       what="a workday heading")
         cloud.wait_until_quiet()
         return wexa, cloud
+
+    def newest_worklog_row(self, wexa):
+        """The demo user's newest worklog of the last two weeks, as Jira has it, and the title of its row in the
+        list."""
+        newest = max(self.jira.own_worklogs(days=14), key=lambda worklog: worklog["started"])
+        found = self.jira.rest("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
+        summary = found["issues"][0]["fields"]["summary"]
+        return newest, wexa.wait_for(name=summary, role="label", what="the newest worklog's row")
 
     def signed_in_wexa(self):
         """The application signed in through the Jira Server form, its worklog list loaded."""

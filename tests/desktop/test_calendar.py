@@ -15,11 +15,9 @@ class CalendarTest(DesktopTestCase):
         """The signed-in application's calendar over the editor of the newest worklog; returns the application,
         the worklog and the calendar's Ok button."""
         wexa = self.signed_in_wexa()
-        newest = max(self.jira.own_worklogs(days=14), key=lambda worklog: worklog["started"])
+        newest, row = self.newest_worklog_row(wexa)
         started = self.started(newest)
-        found = self.jira.rest("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
-        summary = found["issues"][0]["fields"]["summary"]
-        wexa.click_text_start(wexa.wait_for(name=summary, role="label", what="the newest worklog's row"))
+        wexa.click_text_start(row)
         wexa.close_hints(timeout=30)
         date_field = wexa.wait_for(role="text", test=lambda element: DATE.match(element["text"]),
                                    what="the editor's start date")

@@ -8,16 +8,9 @@ from desktop import DesktopTestCase, poll
 
 
 class FirstUseHintTest(DesktopTestCase):
-    def newest_row(self, wexa):
-        """The label of the newest worklog's row in the list."""
-        newest = max(self.jira.own_worklogs(days=14), key=lambda worklog: worklog["started"])
-        found = self.jira.rest("/rest/api/2/search", {"jql": "id = %s" % newest["issueId"], "fields": ["summary"]})
-        summary = found["issues"][0]["fields"]["summary"]
-        return wexa.wait_for(name=summary, role="label", what="the newest worklog's row")
-
     def return_on_the_hint(self, action):
         wexa = self.signed_in_wexa()
-        wexa.move_to(self.newest_row(wexa))
+        wexa.move_to(self.newest_worklog_row(wexa)[1])
         wexa.click(wexa.wait_for(name=action, role="push button", what="the row's " + action))
         wexa.wait_for(name="Editing Worklogs", what="the hint about the time spent")
         wexa.key("Return")

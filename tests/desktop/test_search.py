@@ -1,6 +1,8 @@
 """Free-text search in the shipped application lists the issues of the user's history: Jira's issue picker
 returns them in its history section only, not again among the other matches; it shows the answer to the text
-typed, not a slower answer to an earlier text; and its field has the keys each time Search opens."""
+typed, not a slower answer to an earlier text; and its field has the keys each time Search opens, and again once an error dialog
+over it is closed with Return."""
+import re
 import unittest
 
 from desktop import DesktopTestCase, poll
@@ -69,6 +71,34 @@ class SearchTest(DesktopTestCase):
         wexa.wait_until_gone(role="text", test=lambda element: element["description"] == "Search issue")
         wexa.open_entry("Search")
         self.type_without_a_click(wexa, "ainer", "Container")
+
+    def close_error_and_type(self, wexa, typed, shown):
+        """Closes the error dialog shown with Return and types on, with no click into the field; answers the
+        dialog's text."""
+        text = wexa.dialog_text()
+        wexa.answer_by_key("Return")
+        self.type_without_a_click(wexa, typed, shown)
+        return text
+
+    def test_field_has_the_keys_again_after_an_error(self):
+        """Each error dialog of the search page, closed with Return, leaves the keys in the field: after the recent
+        issues failed to load, after a search failed, after Jira asked to wait a day (which the dialog gives in
+        hours, minutes and seconds) and after a search that failed at once during that wait."""
+        wexa = self.signed_in_wexa()
+        self.jira.wait_until_quiet()
+        self.jira.fail_next("/rest/api/2/search", status=500)
+        wexa.open_entry("Search")
+        self.jira.fail_next(PICKER, status=500)
+        self.assertIn("Could not load recent issues:", self.close_error_and_type(wexa, "Cont", "Cont"))
+        self.jira.fail_next(PICKER, status=429, retryAfter=86400)
+        text = self.close_error_and_type(wexa, "ainer", "Container")
+        self.assertIn("Could not search for issues:", text)
+        self.assertIn("Internal server error.", text)
+        self.assertIn("Rate limit exceeded.", self.close_error_and_type(wexa, "s", "Containers"))
+        wait = re.compile(r"Jira asked to wait: it can be asked again in 2[34]:\d\d:\d\d$", re.M)
+        self.assertRegex(self.close_error_and_type(wexa, "x", "Containersx"), wait)
+        self.assertEqual(len(self.picker_requests("Containers")), 0, "nothing is sent during the wait")
+        self.assertEqual(wexa.errors(), "")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """The worklog editor of the shipped application: a decimal time spent is saved exactly, one too long is refused
-with its hint and nothing is sent; a create that Jira refuses keeps the form's Save and Discard."""
+with its hint and nothing is sent; a create that Jira refuses keeps the form's Save and Discard; once the dialog of
+a refused change is closed with Return, Return in the field sends the change again."""
 import json
 import time
 import unittest
@@ -56,6 +57,24 @@ class WorklogEditorTest(DesktopTestCase):
         wexa.click(wexa.wait_for(name="Save", role="push button"))
         self.assertTrue(poll(lambda: [post for post in self.jira.worklog_posts() if post["status"] == 201], 30),
                         "the second Save creates the worklog")
+
+    def test_return_saves_again_after_a_refused_change(self):
+        wexa = self.signed_in_wexa()
+        worklog, row = self.newest_worklog_row(wexa)
+        wexa.click_text_start(row)
+        wexa.close_hints(timeout=30)
+        path = "/rest/api/2/issue/%s/worklog/%s" % (worklog["issueId"], worklog["id"])
+        self.jira.fail_next(path, method="PUT", status=500)
+        self.save(wexa, wexa.field_beside("Comment:"), "reviewed")
+        self.assertIn("Could not save worklog:", wexa.dialog_text())
+        wexa.answer_by_key("Return")
+        wexa.key("Return")
+        self.assertTrue(poll(lambda: [entry for entry in self.jira.requests() if entry["method"] == "PUT"
+                                      and entry["path"] == path and entry["status"] == 200], 30),
+                        "Return sent the change again")
+        listed = self.jira.rest("/rest/api/2/issue/%s/worklog?maxResults=5000" % worklog["issueId"])["worklogs"]
+        self.assertEqual(next(entry for entry in listed if entry["id"] == worklog["id"])["comment"], "reviewed")
+        self.assertEqual(wexa.errors(), "")
 
 
 if __name__ == "__main__":

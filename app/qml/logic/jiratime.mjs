@@ -17,11 +17,14 @@ export function parseJiraDate(text) {
     return new Date(fixed)
 }
 
-// A wait in minutes and seconds: "1:05" for 65 seconds; none left (or no number) is
-// "0:00", never a negative time.
+// A wait as m:ss, from an hour on as h:mm:ss: "1:05" for 65 seconds, "1:00:00" for an
+// hour; none left (or no number) is "0:00", never a negative time.
 export function waitText(seconds) {
     const whole = Math.max(0, Math.ceil(seconds) || 0)
-    return Math.floor(whole / 60) + ":" + pad(whole % 60, 2)
+    const hours = Math.floor(whole / 3600)
+    const minutes = Math.floor(whole / 60) % 60
+    const rest = ":" + pad(whole % 60, 2)
+    return hours > 0 ? hours + ":" + pad(minutes, 2) + rest : minutes + rest
 }
 
 export function localTime(date) {

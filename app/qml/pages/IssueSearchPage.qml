@@ -98,12 +98,17 @@ AppPage {
     }
 
     // No rows of an earlier text stay under the current one: the list is emptied and
-    // tells why.
+    // tells why. The dialog takes the keys, and the field lets go of them when it loses
+    // them: it has them again once the dialog is closed, if it had them before.
     function _answerFailed(text, response, err) {
         logic.clearSearchResults()
         issueList.failed = true
         issueList.failureText = viewHelper.lastingErrorMessage(response, err)
-        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), null, false)
+        const fieldHadKeys = searchBar.textField.activeFocus
+        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), () => {
+            if (fieldHadKeys)
+                focusSearchField()
+        }, false)
     }
 
     Timer {

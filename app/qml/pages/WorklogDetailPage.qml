@@ -43,6 +43,8 @@ AppPage {
     // A save was sent and Jira has not answered: the page stays edited until it did,
     // and sends nothing more meanwhile.
     property bool _saving: false
+    // The field that had the keys when the last save was sent.
+    property Item _savedFromField: null
 
     title: isNewWorklog ? qsTr("Add Worklog") : qsTr("Worklog")
 
@@ -166,6 +168,7 @@ AppPage {
             logic.createWorklog(worklog.id, worklog.issueId, started, seconds, comment)
         else
             logic.updateWorklog(worklog.id, worklog.issueId, started, seconds, comment)
+        _savedFromField = _fields().find(field => field.activeFocus) || null
         _releaseFocus()
         _saving = true
     }
@@ -265,7 +268,7 @@ AppPage {
         spentTimeText.initialText = viewHelper.formatTime(worklog.timeSpentSeconds)
         commentText.initialText = worklog.comment || ""
         _filling = true
-        for (const field of [startDateText, startTimeText, spentTimeText, commentText])
+        for (const field of _fields())
             field.text = field.initialText
         _filling = false
     }
@@ -285,12 +288,21 @@ AppPage {
         NativeDialog.confirm(qsTr("Hint"), text, null, false)
     }
 
+    // A failed save: once the dialog is closed, the field the save was sent from has the
+    // keys again, so that Return tries once more (unless another field has them).
     function _error(text, response, err) {
-        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), null, false)
+        NativeDialog.confirm(qsTr("Error"), text + "\n" + viewHelper.errorMessage(response, err), () => {
+            if (page._savedFromField && !page._fields().some(field => field.focus))
+                page._savedFromField.forceActiveFocus()
+        }, false)
+    }
+
+    function _fields() {
+        return [startDateText, startTimeText, spentTimeText, commentText]
     }
 
     function _releaseFocus() {
-        for (const field of [startDateText, startTimeText, spentTimeText, commentText])
+        for (const field of _fields())
             field.focus = false
         page.forceActiveFocus()
     }

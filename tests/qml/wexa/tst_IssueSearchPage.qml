@@ -219,6 +219,50 @@ WexaTestCase {
         compare(empty.headerText, "No issues found")
     }
 
+    // The test's window has the keyboard, as the application's window on a desktop: an
+    // open native dialog takes it, and the window manager gives it back once the dialog
+    // is closed.
+    function activateWindow() {
+        const window = testCase.Window.window
+        window.requestActivate()
+        tryVerify(() => window.active, 5000, "the window has the keyboard")
+    }
+
+    // An error dialog has the keys while it is open; once it is closed, the field has
+    // them again and typing goes on there: after a failed search, a failed load of the
+    // recent issues (the field emptied), and a search that fails at once during a kept
+    // wait.
+    function test_fieldHasTheKeysAfterAnError_data() {
+        return [
+            { tag: "search", failures: 1, fault: ["/rest/api/2/issue/picker", 500], typed: "printer",
+              failure: "searchIssuesFailed", shown: "printers" },
+            { tag: "recent issues", failures: 1, fault: ["/search", 500], typed: "", failure: "queryIssuesFailed",
+              shown: "s" },
+            { tag: "kept wait", failures: 2, fault: ["/rest/api/2/issue/picker", 429, { retryAfter: 3600 }],
+              typed: "printer", failure: "searchIssuesFailed", shown: "printerss" }
+        ]
+    }
+
+    function test_fieldHasTheKeysAfterAnError(data) {
+        const page = openPage()
+        activateWindow()
+        type(page, "fence")
+        tryVerify(() => answersFor("fence").length === 1, 15000)
+        fault(data.fault[0], data.fault[1], 1, data.fault[2])
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        keyClick(Qt.Key_Backspace)
+        for (let failure = 1; failure <= data.failures; ++failure) {
+            answerNextDialog(true)
+            typeText(failure === 1 ? data.typed : "s")
+            tryVerify(() => eventsNamed(data.failure).length === failure, 15000, "failure " + failure)
+            compare(NativeDialogAnswers.pendingCount, 0, "the error dialog was shown")
+            activateWindow()
+            tryVerify(() => page.searchBar.textField.activeFocus, 5000, "the field has the keys again")
+        }
+        typeText("s")
+        compare(page.searchBar.text, data.shown)
+    }
+
     // During a wait Jira asked for and that is kept, a search fails at once; the list's
     // text of it names no time that stands still while the wait runs out.
     function test_keptWaitShownWithoutAFrozenTime() {

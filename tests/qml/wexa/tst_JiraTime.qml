@@ -31,6 +31,12 @@ TestCase {
     function test_waitText_data() {
         return [
             { tag: "minutes", seconds: 65, text: "1:05" },
+            { tag: "under a minute", seconds: 59, text: "0:59" },
+            { tag: "just under an hour", seconds: 3599, text: "59:59" },
+            { tag: "an hour", seconds: 3600, text: "1:00:00" },
+            { tag: "a part of a second past the hour", seconds: 3600.2, text: "1:00:01" },
+            { tag: "hours", seconds: 3 * 3600 + 5 * 60 + 7, text: "3:05:07" },
+            { tag: "a day less 3 s", seconds: 86397, text: "23:59:57" },
             { tag: "none left", seconds: 0, text: "0:00" },
             { tag: "negative", seconds: -2147483648, text: "0:00" },
             { tag: "no number", seconds: NaN, text: "0:00" }

@@ -359,13 +359,18 @@ MainTestCase {
     }
 
     // A failed save shows the error and keeps the typed data as an unsaved edit, with
-    // Save and Discard, so that the user can save it again.
+    // Save and Discard, so that the user can save it again: the field the save was sent
+    // from has the keys again once the dialog is closed, and Return there saves too.
     function test_failedSaveKeepsTheEdit_data() {
+        const update = { create: false, status: 400, failure: "updateWorklogFailed", success: "worklogUpdated",
+                         message: "Could not save worklog:\nWorklog is locked,Try later" }
+        const create = { create: true, status: 500, failure: "createWorklogFailed", success: "worklogCreated",
+                         message: "Could not add worklog:\nWorklog is locked,Try later" }
         return [
-            { tag: "update, 400", create: false, status: 400, failure: "updateWorklogFailed", success: "worklogUpdated",
-              message: "Could not save worklog:\nWorklog is locked,Try later" },
-            { tag: "create, 500", create: true, status: 500, failure: "createWorklogFailed", success: "worklogCreated",
-              message: "Could not add worklog:\nWorklog is locked,Try later" },
+            Object.assign({ tag: "update, 400" }, update),
+            Object.assign({ tag: "create, 500" }, create),
+            Object.assign({ tag: "update, Return again", againByReturn: true }, update),
+            Object.assign({ tag: "create, Return again", againByReturn: true }, create),
         ]
     }
 
@@ -386,7 +391,11 @@ MainTestCase {
         verify(page.edited)
         compare(textOf(page, "spentTimeText"), "2h")
         button(page, "Discard")
-        mouseClick(button(page, "Save"))
+        tryVerify(() => field(page, "spentTimeText").activeFocus, 5000, "the time spent has the keys again")
+        if (data.againByReturn)
+            keyClick(Qt.Key_Return)
+        else
+            mouseClick(button(page, "Save"))
         waitForEvent(data.success)
     }
 
