@@ -57,9 +57,11 @@ TestCase {
         tryVerify(() => failures.length > 0)
         const err = failures[0]
         compare(err.status, 429)
-        const told = /^Jira asked to wait: it can be asked again in (\d+):(\d\d)$/.exec(err.message)
+        // m:ss, or h:mm:ss from an hour on.
+        const told = /^Jira asked to wait: it can be asked again in (?:(\d+):(?=\d\d:))?(\d+):(\d\d)$/.exec(err.message)
         verify(told, err.message)
-        const seconds = Number(told[1]) * 60 + Number(told[2])
+        verify(told[1] === undefined || Number(told[2]) < 60, err.message)
+        const seconds = Number(told[1] || 0) * 3600 + Number(told[2]) * 60 + Number(told[3])
         verify(seconds >= data.least && seconds <= data.most, err.message)
         compare(err.untimedMessage, "Jira asked to wait")
         compare(requestCounter.inFlight, 0)

@@ -165,7 +165,7 @@ WexaTestCase {
             tryCompare(model, "loading", false)
             dispatcher.queryIssues("project = DEMO")
             const refused = waitForEvent("queryIssuesFailed").args[2]
-            compare(viewHelper.errorText(refused).replace(/\d+:\d\d$/, "m:ss"), "Jira asked to wait: it can be asked again in m:ss")
+            compare(viewHelper.errorText(refused).replace(/(\d+:)?\d+:\d\d$/, "a time"), "Jira asked to wait: it can be asked again in a time")
             compare(requests("/rest/api/2/search").length, 1)
             verify(model.rateLimitWaitSeconds > data.waits - 30, model.rateLimitWaitSeconds + " s")
         } else {
