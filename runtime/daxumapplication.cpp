@@ -28,20 +28,7 @@ QVariantMap contentScaleThreshold(const QVariant& scaleThreshold, const QVariant
              { QStringLiteral("internalContentScaleFactor"), internalContentScaleFactor } };
 }
 
-// Web views (the video player) draw through Qt WebEngine, whose OpenGL contexts share
-// with Qt Quick's. Qt makes the shared context with the application object when asked
-// before; without it, the first web view, whose module loads on the QML loader thread,
-// would make it there and end the program. So the SDK asks as its library loads, before
-// a program's main runs: a game needs no start-up step of its own. That costs one more
-// OpenGL context at start; the web engine itself loads only with the first web view.
-void shareOpenGLContexts()
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 } // namespace
-
-Q_CONSTRUCTOR_FUNCTION(shareOpenGLContexts)
 
 DaxumApplication::DaxumApplication(QObject* parent)
     : QObject(parent)

@@ -7,6 +7,7 @@ import http.server
 import json
 import os
 import pathlib
+import re
 import shutil
 import signal
 import subprocess
@@ -24,6 +25,8 @@ VIDEO_GAME = SOURCE_DIR / "tests" / "sdk" / "videogame"
 # after it is made.
 FAKE_PLAYER_SCRIPT = SOURCE_DIR / "tests" / "xvfb" / "webplayer" / "fakeplayer.js"
 WITH_XVFB = SOURCE_DIR / "tests" / "with-xvfb.sh"
+# A line of the web engine's own log: "[pid:thread:time:ERROR:file.cc(126)] text".
+CHROMIUM_LOG_LINE = re.compile(r"(INFO|WARNING|ERROR|FATAL):[^\s:]+\(\d+\)\]")
 # What the program prints when its documents do not load.
 LOAD_ERRORS = ("failed to load component", "is not a type", "is not installed", "could not be found",
                "ReferenceError", "TypeError")
@@ -164,7 +167,13 @@ class InstalledSdkTest(unittest.TestCase):
             "title": "Video game", "identifier": "net.daxum.videogame", "stage": "publish",
             "youTubeWebOrigin": address + "/", "youTubeApiScriptUrl": address + "/iframe_api.js"}))
         program = self.build_game(source, "videogame")
-        environment = dict(os.environ)
+        # A runtime folder of its own: without one, Qt warns that it makes one.
+        runtime = self.folder / "videogame-runtime"
+        runtime.mkdir()
+        runtime.chmod(0o700)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=str(runtime))
+        # The web engine's log at the SDK's level, not at one the caller's environment sets.
+        environment.pop("QTWEBENGINE_CHROMIUM_FLAGS", None)
         # The web engine's sandbox cannot start as root (test containers).
         if os.geteuid() == 0:
             environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
@@ -175,6 +184,10 @@ class InstalledSdkTest(unittest.TestCase):
         for error in LOAD_ERRORS + ("Fatal", "initialized from a plugin", "must be called from",
                                     "Player is not ready"):
             self.assertNotIn(error, output)
+        # A normal run prints no warnings: neither Qt's (the published stage's log
+        # prints them as "Warning: ...") nor the web engine's own processes'.
+        self.assertEqual([line for line in output.splitlines() if CHROMIUM_LOG_LINE.search(line)
+                          or line.startswith(("Warning:", "Critical:"))], [], output)
 
 
 if __name__ == "__main__":
