@@ -4,7 +4,6 @@
 #include "app/processend.h"
 #include "app/network/diskcachednetworkfactory.h"
 #include "app/singleinstance.h"
-#include "app/webenginemodule.h"
 #include "app/store/storeregistration.h"
 
 #include <QApplication>
@@ -41,13 +40,9 @@ int main(int argc, char* argv[])
     // initialised before the application exists (later, the web view's first import
     // warns); that loads its libraries only: its processes and profile start with the
     // first web view, whose document is read only when the sign-in page shows it.
+    // The SDK's library keeps the web engine's own log to fatal errors and Qt's notes
+    // about its start out of the output (runtime/webenginestart.h).
     qputenv("QT_WEBVIEW_PLUGIN", "webengine");
-    // The web engine's own processes log to standard error; a normal run keeps that to
-    // fatal errors (a GPU channel lost when a quickly finished sign-in closes its page is
-    // logged as an error and then retried). A level the user sets stays.
-    QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!engineFlags.contains("--log-level"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags.append(" --log-level=3").trimmed());
     QtWebView::initialize();
 
     QApplication application(argc, argv);
@@ -76,7 +71,6 @@ int main(int argc, char* argv[])
     QQmlApplicationEngine engine;
     engine.setNetworkAccessManagerFactory(&networkFactory);
     daxumApplication.initialize(&engine);
-    registerWebEngineModuleQuietly(engine);
     // Once the log follows the configuration's stage (published: warnings only).
     extraCertificates.loadFromEnvironment();
     engine.rootContext()->setContextProperty(QStringLiteral("extraCertificates"), &extraCertificates);

@@ -2,6 +2,7 @@
 
 #include "runtime/gamenetwork/orderedjson.h"
 #include "runtime/mipsofileutils.h"
+#include "runtime/webenginestart.h"
 
 #include <QAbstractAnimation>
 #include <QColor>
@@ -106,6 +107,9 @@ bool reportsFailure(const QString& message)
 
 void emptyMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // It replaces the handler that leaves these out.
+    if (isWebEngineStartNote(type, message))
+        return;
     const QByteArray text = message.toLocal8Bit();
     const char* file = context.file ? context.file : "";
     const char* function = context.function ? context.function : "";

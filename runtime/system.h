@@ -169,5 +169,6 @@ private:
 
 // The message handler of the publish stage: drops debug and info output, except the
 // failures that the SDK's components report as such lines ("ERROR: ...", "WARNING: ..."),
-// and prints warnings, critical and fatal messages to standard error.
+// and prints warnings, critical and fatal messages to standard error, except Qt's notes
+// about the web engine's start (isWebEngineStartNote).
 void emptyMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);

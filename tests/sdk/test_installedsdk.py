@@ -1,17 +1,32 @@
 """The installed SDK as a game developer gets it: installed into a prefix of its own,
 it holds no path of the tree it was built in, and a game out of the tree builds
-against it with find_package(Daxum 4.0) and starts."""
+against it with find_package(Daxum 4.0) and starts; a game made by the README's
+recipe shows video players."""
+import functools
+import http.server
+import json
 import os
 import pathlib
+import re
 import shutil
+import signal
 import subprocess
 import tempfile
+import threading
 import unittest
 
 SOURCE_DIR = pathlib.Path(os.environ["DAXUM_SOURCE_DIR"])
 BUILD_DIR = pathlib.Path(os.environ["DAXUM_BUILD_DIR"])
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
 GAME = SOURCE_DIR / "examples" / "catch"
+# A game whose main.cpp is the README's recipe and whose window holds video players.
+VIDEO_GAME = SOURCE_DIR / "tests" / "sdk" / "videogame"
+# The stand-in for the video site's player script: its player reports ready a moment
+# after it is made.
+FAKE_PLAYER_SCRIPT = SOURCE_DIR / "tests" / "xvfb" / "webplayer" / "fakeplayer.js"
+WITH_XVFB = SOURCE_DIR / "tests" / "with-xvfb.sh"
+# A line of the web engine's own log: "[pid:thread:time:ERROR:file.cc(126)] text".
+CHROMIUM_LOG_LINE = re.compile(r"(INFO|WARNING|ERROR|FATAL):[^\s:]+\(\d+\)\]")
 # What the program prints when its documents do not load.
 LOAD_ERRORS = ("failed to load component", "is not a type", "is not installed", "could not be found",
                "ReferenceError", "TypeError")
@@ -37,6 +52,38 @@ def executables(folder):
     for path in sorted(folder.iterdir()):
         if path.is_file() and os.access(path, os.X_OK) and path.suffix == "":
             yield path
+
+
+class ScriptHandler(http.server.BaseHTTPRequestHandler):
+    """Answers every request with the stand-in player script."""
+
+    def __init__(self, script, *arguments):
+        self.script = script
+        super().__init__(*arguments)
+
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/javascript")
+        self.send_header("Content-Length", str(len(self.script)))
+        self.end_headers()
+        self.wfile.write(self.script)
+
+    def log_message(self, *arguments):
+        pass
+
+
+def run_until_it_ends(command, environment, cwd, timeout):
+    """Runs the command in a process group of its own and returns its exit code and
+    output; a command still running after the timeout is ended with its group."""
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                               env=environment, cwd=cwd, start_new_session=True)
+    try:
+        output, _ = process.communicate(timeout=timeout)
+        return process.returncode, output
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        output, _ = process.communicate()
+        return None, output
 
 
 class InstalledSdkTest(unittest.TestCase):
@@ -82,23 +129,65 @@ class InstalledSdkTest(unittest.TestCase):
             with self.subTest(str(path.relative_to(self.prefix))):
                 self.assertEqual([tree for tree in trees if tree in content], [])
 
-    def test_a_game_builds_against_it_out_of_the_tree_and_starts(self):
-        build = self.folder / "game"
-        run(CMAKE, "-S", str(GAME), "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+    def build_game(self, source, name):
+        """Builds the game in `source` against the installed SDK; returns its program."""
+        build = self.folder / name
+        run(CMAKE, "-S", str(source), "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
             "-DCMAKE_PREFIX_PATH=%s" % self.prefix, "-DCMAKE_FIND_PACKAGE_PREFER_CONFIG=ON")
         run(CMAKE, "--build", str(build))
         programs = list(executables(build))
         self.assertEqual(len(programs), 1, programs)
+        return programs[0]
+
+    def test_a_game_builds_against_it_out_of_the_tree_and_starts(self):
+        program = self.build_game(GAME, "game")
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         # The game runs until it is closed: still running after a while, it started.
         try:
-            result = subprocess.run([str(programs[0])], capture_output=True, text=True, env=environment,
-                                    cwd=str(build), timeout=10)
+            result = subprocess.run([str(program)], capture_output=True, text=True, env=environment,
+                                    cwd=str(program.parent), timeout=10)
             self.fail("the game ended by itself (%d): %s" % (result.returncode, result.stdout + result.stderr))
         except subprocess.TimeoutExpired as running:
             output = (running.stdout or b"").decode() + (running.stderr or b"").decode()
         for error in LOAD_ERRORS:
             self.assertNotIn(error, output)
+
+    def test_a_game_made_by_the_recipe_shows_video_players(self):
+        if shutil.which("xvfb-run") is None:
+            self.skipTest("xvfb-run missing")
+        server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(ScriptHandler, FAKE_PLAYER_SCRIPT.read_bytes()))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        address = "http://127.0.0.1:%d" % server.server_address[1]
+        source = self.folder / "videogame-source"
+        shutil.copytree(VIDEO_GAME, source)
+        (source / "qml" / "config.json").write_text(json.dumps({
+            "title": "Video game", "identifier": "net.daxum.videogame", "stage": "publish",
+            "youTubeWebOrigin": address + "/", "youTubeApiScriptUrl": address + "/iframe_api.js"}))
+        program = self.build_game(source, "videogame")
+        # A runtime folder of its own: without one, Qt warns that it makes one.
+        runtime = self.folder / "videogame-runtime"
+        runtime.mkdir()
+        runtime.chmod(0o700)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=str(runtime))
+        # The web engine's log at the SDK's level, not at one the caller's environment sets.
+        environment.pop("QTWEBENGINE_CHROMIUM_FLAGS", None)
+        # The web engine's sandbox cannot start as root (test containers).
+        if os.geteuid() == 0:
+            environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        # The game ends by itself once its declared player and the one it creates later
+        # have their site players ready.
+        code, output = run_until_it_ends([str(WITH_XVFB), str(program)], environment, str(program.parent), 120)
+        self.assertEqual(code, 0, output)
+        for error in LOAD_ERRORS + ("Fatal", "initialized from a plugin", "must be called from",
+                                    "Player is not ready"):
+            self.assertNotIn(error, output)
+        # A normal run prints no warnings: neither Qt's (the published stage's log
+        # prints them as "Warning: ...") nor the web engine's own processes'.
+        self.assertEqual([line for line in output.splitlines() if CHROMIUM_LOG_LINE.search(line)
+                          or line.startswith(("Warning:", "Critical:"))], [], output)
 
 
 if __name__ == "__main__":

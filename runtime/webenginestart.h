@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QString;
+
+// Web views (the video player, a sign-in page) draw through Qt WebEngine, which loads
+// with the first of them. What it needs from the program's start, the SDK's library
+// prepares as it loads, before a program's main runs, so that a program needs no step
+// of its own and one that never shows a web view loads no part of the web engine:
+// - Qt Quick's OpenGL contexts are shared (made with the application object; the first
+//   web view, whose module loads on the QML loader thread, would otherwise make them
+//   there and end the program). That costs one more OpenGL context at start.
+// - The web engine's own processes log only fatal errors to standard error
+//   (QTWEBENGINE_CHROMIUM_FLAGS gets "--log-level=3"), unless it names a level already.
+// - Qt's notes about the web engine's late start, which ask nothing of the program, are
+//   left out of the log; everything else goes to the handler installed before.
+
+// Whether the message is one of Qt 6.4's notes as its web engine starts after the
+// application (harmless with the contexts shared from the start) and registers its QML
+// module (three of its own value types are no QML types). The publish stage's message
+// handler leaves them out as well.
+bool isWebEngineStartNote(QtMsgType type, const QString& message);

@@ -1,0 +1,191 @@
+#include "runtime/system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+// What a child process of this test does: "log" logs every message below in the stage
+// that its folder's configuration names, "flags" prints the web engine's flags.
+const char childVariable[] = "DAXUM_WEBENGINE_START_TEST_CHILD";
+const char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+
+struct LoggedMessage
+{
+    const char* name;
+    QtMsgType type;
+    const char* text;
+    bool kept;
+};
+
+const LoggedMessage loggedMessages[] = {
+    { "initialised after the application", QtWarningMsg,
+      "QtWebEngineQuick::initialize() called with QCoreApplication object already created and should be call "
+      "before. This is depreciated and may fail in the future.",
+      false },
+    { "certificate error type", QtWarningMsg,
+      "QWebEngineCertificateError is neither a QObject, nor default- and copy-constructible. You should not use "
+      "it as a QML type.",
+      false },
+    { "full screen request type", QtWarningMsg,
+      "QWebEngineFullScreenRequest is neither a QObject, nor default- and copy-constructible. You should not use "
+      "it as a QML type.",
+      false },
+    { "loading info type", QtWarningMsg,
+      "QWebEngineLoadingInfo is neither a QObject, nor default- and copy-constructible. You should not use it as "
+      "a QML type.",
+      false },
+    { "initialised from another thread", QtWarningMsg,
+      "QtWebEngineQuick::initialize() must be called from the Qt gui thread", true },
+    { "the note within a longer line", QtWarningMsg,
+      "Loading: QWebEngineLoadingInfo is neither a QObject, nor default- and copy-constructible. You should not "
+      "use it as a QML type.",
+      true },
+    { "another type's note", QtWarningMsg,
+      "GameScore is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.",
+      true },
+    { "critical message of a note's text", QtCriticalMsg,
+      "QWebEngineCertificateError is neither a QObject, nor default- and copy-constructible. You should not use "
+      "it as a QML type.",
+      true },
+    { "a game's own warning", QtWarningMsg, "Player is not ready.", true },
+};
+
+// Both stages print a message in the same shape: the publish stage's handler as it
+// does, Qt's default handler by this pattern.
+const char messagePattern[] = "%{if-warning}Warning%{endif}%{if-critical}Critical%{endif}: %{message} "
+                              "(%{file}:%{line}, %{function})";
+
+QString printedLine(const LoggedMessage& message)
+{
+    return QStringLiteral("%1: %2 (f.cpp:7, f)")
+        .arg(message.type == QtCriticalMsg ? QStringLiteral("Critical") : QStringLiteral("Warning"),
+             QString::fromUtf8(message.text));
+}
+
+int runChild(int argc, char** argv)
+{
+    if (qgetenv(childVariable) == "flags") {
+        fputs(qgetenv(flagsVariable).constData(), stdout);
+        return 0;
+    }
+    QCoreApplication application(argc, argv);
+    System system(nullptr, nullptr);
+    const QMessageLogContext context("f.cpp", 7, "f", "default");
+    for (const LoggedMessage& message : loggedMessages)
+        qt_message_output(message.type, context, QString::fromUtf8(message.text));
+    return 0;
+}
+
+} // namespace
+
+class TestWebEngineStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void notesAreLeftOutInEveryStage_data();
+    void notesAreLeftOutInEveryStage();
+    void engineLogKeepsToFatalErrorsUnlessALevelIsSet_data();
+    void engineLogKeepsToFatalErrorsUnlessALevelIsSet();
+
+private:
+    QHash<QString, QStringList> m_printedLines;
+};
+
+// Each stage's child logs every message once; the rows read what it printed.
+void TestWebEngineStart::initTestCase()
+{
+    for (const QString stage : { QStringLiteral("development"), QStringLiteral("publish") }) {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("qml")));
+        QFile configuration(folder.filePath(QStringLiteral("qml/config.json")));
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write(QStringLiteral(R"({"stage": "%1"})").arg(stage).toUtf8());
+        configuration.close();
+        QProcess child;
+        child.setWorkingDirectory(folder.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(childVariable), QStringLiteral("log"));
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QString::fromLatin1(messagePattern));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        m_printedLines.insert(stage, QString::fromLocal8Bit(child.readAllStandardError()).split(QLatin1Char('\n')));
+    }
+}
+
+void TestWebEngineStart::notesAreLeftOutInEveryStage_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("kept");
+
+    for (const char* stage : { "development", "publish" }) {
+        for (const LoggedMessage& message : loggedMessages)
+            QTest::addRow("%s: %s", stage, message.name) << QString::fromLatin1(stage) << printedLine(message) << message.kept;
+    }
+}
+
+void TestWebEngineStart::notesAreLeftOutInEveryStage()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, line);
+    QFETCH(bool, kept);
+
+    const QStringList printed = m_printedLines.value(stage);
+    QVERIFY2(printed.contains(line) == kept,
+             qPrintable(QStringLiteral("%1\nin the output:\n%2").arg(line, printed.join(QLatin1Char('\n')))));
+}
+
+void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("usedFlags");
+
+    QTest::newRow("none") << QString() << "--log-level=3";
+    QTest::newRow("empty") << "" << "--log-level=3";
+    QTest::newRow("others") << "--disable-gpu" << "--disable-gpu --log-level=3";
+    QTest::newRow("a level") << "--log-level=0" << "--log-level=0";
+    QTest::newRow("a level among others") << "--enable-logging --log-level=1 --v=1" << "--enable-logging --log-level=1 --v=1";
+}
+
+void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet()
+{
+    QFETCH(QString, flags);
+    QFETCH(QString, usedFlags);
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childVariable), QStringLiteral("flags"));
+    if (flags.isNull())
+        environment.remove(QString::fromLatin1(flagsVariable));
+    else
+        environment.insert(QString::fromLatin1(flagsVariable), flags);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()), usedFlags);
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(childVariable))
+        return runChild(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestWebEngineStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_webenginestart.moc"
