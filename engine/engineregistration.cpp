@@ -18,6 +18,7 @@
 #include "engine/slidergroove.h"
 #include "engine/sliderknob.h"
 #include "engine/steertopointbehavior.h"
+#include "engine/textescapes.h"
 #include "engine/texturepackerspriteinternal.h"
 #include "engine/typewriteritem.h"
 
@@ -40,8 +41,8 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<ParticleItem>("Daxum", 4, 0, "ParticleBase");
     qmlRegisterType<TexturePackerSpriteInternal>("Daxum", 4, 0, "TexturePackerSpriteInternal");
 
-    // The helpers of the item editor, the game sliders, path movement and skeletons,
-    // in the SDK's private module.
+    // The helpers of the item editor, the level editor, the game sliders, path movement
+    // and skeletons, in the SDK's private module.
     qmlRegisterType<PropertyFanout>("Daxum.impl", 4, 0, "PropertyFanout");
     qmlRegisterType<PropertyDelegateBase>("Daxum.impl", 4, 0, "PropertyDelegateBase");
     qmlRegisterSingletonType<EditorDataObjects>("Daxum.impl", 4, 0, "EditorDataObjects",
@@ -55,6 +56,8 @@ void registerEngineTypes(const char* uri)
     qmlRegisterType<PathWalker>("Daxum.impl", 4, 0, "PathWalker");
     qmlRegisterSingletonType<SkeletonBounds>("Daxum.impl", 4, 0, "SkeletonBounds",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new SkeletonBounds; });
+    qmlRegisterSingletonType<TextEscapes>("Daxum.impl", 4, 0, "TextEscapes",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new TextEscapes; });
 }
 
 void registerPhysicsTypes(const char* uri)

@@ -1,6 +1,7 @@
 #include "engine/propertydelegatebase.h"
 
 #include "engine/objectproperty.h"
+#include "runtime/scriptarrays.h"
 
 #include <QJSEngine>
 #include <private/qjsvalue_p.h>
@@ -37,7 +38,7 @@ void PropertyDelegateBase::setPropName(const QString& name)
 void PropertyDelegateBase::setModelWrite(const QJSValue& value)
 {
     m_modelWrite = value;
-    m_fanout.setValue(value.toVariant());
+    m_fanout.setValue(ScriptArrays::plainValue(value));
     emit modelWriteChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/propertyfanout.h"
 
+#include "runtime/scriptarrays.h"
+
 #include <QJSValue>
 #include <algorithm>
 
@@ -21,9 +23,7 @@ void PropertyFanout::setProperty(const QString& property)
 void PropertyFanout::setValue(const QVariant& value)
 {
     // A script value (a list, a map) arrives wrapped; the targets take its plain form.
-    const QVariant plain = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant()
-                                                                               : value;
-    m_value = plain;
+    m_value = ScriptArrays::plainValue(value);
     writeAll();
     emit valueChanged();
 }

@@ -1,5 +1,7 @@
 #include "models/qsjsonlistmodel.h"
 
+#include "runtime/scriptarrays.h"
+
 #include <QJSValue>
 
 #include <private/qjsvalue_p.h>
@@ -16,13 +18,6 @@ namespace {
 
 // Stands for a missing key and separates a repeated key from its occurrence number.
 const QChar keyMarker(0);
-
-QVariant plainValue(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
-}
 
 QVariant converted(const QV4::Value& value)
 {
@@ -96,11 +91,13 @@ bool insertNew(QHash<QString, int>& rowOfKey, const QString& key, int row)
 // The elements of a JavaScript array converted one by one, so that each is read
 // while it is still in the cache; anything else converts as a whole. A plain
 // object whose key names a row that it would convert to equal keeps that row's
-// map: a source in which few rows changed costs little more than reading it.
+// map: a source in which few rows changed costs little more than reading it. An
+// array that stores no place for some index below its length (a sparse array) gives
+// a row for each element it holds.
 QVariantList QSJsonListModel::elementsOf(const QJSValue& value) const
 {
-    if (!value.isArray())
-        return value.toVariant().toList();
+    if (!ScriptArrays::storesEveryIndex(value))
+        return ScriptArrays::plainValue(value).toList();
     QV4::ExecutionEngine* engine = QJSValuePrivate::engine(&value);
     if (!engine)
         return value.toVariant().toList();
@@ -146,7 +143,7 @@ void QSJsonListModel::setSource(const QVariant& source)
     Rows rows;
     rows.reserve(list.size());
     for (const QVariant& element : std::as_const(list))
-        rows.append(plainValue(element).toMap());
+        rows.append(ScriptArrays::plainValue(element).toMap());
 
     m_source = std::move(list);
     QHash<QString, int> newIndex;

@@ -1,22 +1,10 @@
 #include "plugins/amplitudeitem.h"
 
 #include "plugins/amplitudeclient.h"
+#include "runtime/scriptarrays.h"
 
 #include <QDebug>
 #include <QJSValue>
-
-namespace {
-
-// QML may hand script values over wrapped in a QJSValue; they are kept and
-// compared as plain variants.
-QVariant plainValue(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
-}
-
-} // namespace
 
 AmplitudeItem::AmplitudeItem(QQuickItem* parent)
     : PluginItem(parent)
@@ -78,12 +66,12 @@ void AmplitudeItem::logEvent(const QString& event, const QVariantMap& params)
 void AmplitudeItem::logRevenue(const QVariant& revenueData)
 {
     if (AmplitudeClient* client = readyClient())
-        client->logRevenue(plainValue(revenueData).toMap());
+        client->logRevenue(ScriptArrays::plainValue(revenueData).toMap());
 }
 
 void AmplitudeItem::setUserProperties(const QVariant& userProperties)
 {
-    const QVariant value = plainValue(userProperties);
+    const QVariant value = ScriptArrays::plainValue(userProperties);
     if (m_userProperties == value)
         return;
     m_userProperties = value;

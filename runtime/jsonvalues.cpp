@@ -1,6 +1,7 @@
 #include "runtime/jsonvalues.h"
 
 #include "runtime/gamenetwork/orderedjson.h"
+#include "runtime/scriptarrays.h"
 
 #include <QJSEngine>
 
@@ -12,6 +13,8 @@
 #include <private/qv4objectiterator_p.h>
 #include <private/qv4scopedvalue_p.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -30,11 +33,44 @@ bool hasIndexedKeys(const QV4::Object* object)
     return object->arrayData() && object->arrayData()->length() > 0;
 }
 
+QJSValue scriptValue(const QV4::Object* object)
+{
+    return QJSValuePrivate::fromReturnedValue(object->asReturnedValue());
+}
+
+// Arrays of which one stores no place for some index below its length (a sparse array):
+// compared by the elements they hold, in one walk over both, a hole counting as undefined.
+bool equalHeldElements(QV4::Scope& scope, const QV4::Object* first, const QV4::Object* second, int depth)
+{
+    const QList<ScriptArrays::Element> firstHeld = ScriptArrays::heldElements(scriptValue(first));
+    const QList<ScriptArrays::Element> secondHeld = ScriptArrays::heldElements(scriptValue(second));
+    QV4::ScopedValue firstElement(scope);
+    QV4::ScopedValue secondElement(scope);
+    qsizetype firstAt = 0;
+    qsizetype secondAt = 0;
+    while (firstAt < firstHeld.size() || secondAt < secondHeld.size()) {
+        const quint32 firstIndex = firstAt < firstHeld.size() ? firstHeld.at(firstAt).index : UINT_MAX;
+        const quint32 secondIndex = secondAt < secondHeld.size() ? secondHeld.at(secondAt).index : UINT_MAX;
+        const quint32 index = std::min(firstIndex, secondIndex);
+        firstElement = firstIndex == index
+            ? QJSValuePrivate::convertToReturnedValue(scope.engine, firstHeld.at(firstAt++).value)
+            : QV4::Encode::undefined();
+        secondElement = secondIndex == index
+            ? QJSValuePrivate::convertToReturnedValue(scope.engine, secondHeld.at(secondAt++).value)
+            : QV4::Encode::undefined();
+        if (!equalValues(scope, firstElement, secondElement, depth + 1))
+            return false;
+    }
+    return true;
+}
+
 bool equalArrays(QV4::Scope& scope, const QV4::Object* first, const QV4::Object* second, int depth)
 {
     const qint64 length = first->getLength();
     if (length != second->getLength())
         return false;
+    if (!ScriptArrays::storesEveryIndex(first) || !ScriptArrays::storesEveryIndex(second))
+        return equalHeldElements(scope, first, second, depth);
     QV4::ScopedValue firstElement(scope);
     QV4::ScopedValue secondElement(scope);
     for (qint64 index = 0; index < length; ++index) {
@@ -130,17 +166,43 @@ bool leftOutOfJson(const QV4::Value& value)
 // The copy of one value into `copy`; false where only the script's JSON can copy it.
 bool copyValue(QV4::Scope& scope, const QV4::Value& value, QV4::Value* copy, int depth);
 
+bool copyElement(QV4::Scope& scope, const QV4::Value& element, QV4::Value* copy, int depth)
+{
+    if (!leftOutOfJson(element))
+        return copyValue(scope, element, copy, depth + 1);
+    *copy = QV4::Value::nullValue();
+    return true;
+}
+
+// An array that stores no place for some index below its length (a sparse array) is
+// copied by the elements it holds, with its length: its holes stay holes.
+bool copyHeldElements(QV4::Scope& scope, const QV4::Object* array, QV4::Value* copy, int depth)
+{
+    QV4::ScopedArrayObject copied(scope, scope.engine->newArrayObject());
+    QV4::ScopedValue element(scope);
+    QV4::ScopedValue copiedElement(scope);
+    for (const ScriptArrays::Element& held : ScriptArrays::heldElements(scriptValue(array))) {
+        element = QJSValuePrivate::convertToReturnedValue(scope.engine, held.value);
+        if (!copyElement(scope, element, copiedElement, depth))
+            return false;
+        copied->arraySet(held.index, copiedElement);
+    }
+    copied->setArrayLength(uint(array->getLength()));
+    *copy = copied->asReturnedValue();
+    return true;
+}
+
 bool copyArray(QV4::Scope& scope, const QV4::Object* array, QV4::Value* copy, int depth)
 {
+    if (!ScriptArrays::storesEveryIndex(array))
+        return copyHeldElements(scope, array, copy, depth);
     const qint64 length = array->getLength();
     QV4::ScopedArrayObject copied(scope, scope.engine->newArrayObject());
     QV4::ScopedValue element(scope);
     QV4::ScopedValue copiedElement(scope);
     for (qint64 index = 0; index < length; ++index) {
         element = array->get(uint(index));
-        if (leftOutOfJson(element))
-            copiedElement = QV4::Value::nullValue();
-        else if (!copyValue(scope, element, copiedElement, depth + 1))
+        if (!copyElement(scope, element, copiedElement, depth))
             return false;
         copied->push_back(copiedElement);
     }

@@ -1,6 +1,7 @@
 #include "runtime/messagebubblebase.h"
 
 #include "runtime/buttonrectangle.h"
+#include "runtime/scriptarrays.h"
 #include "runtime/sharedcomponent.h"
 
 #include <QLoggingCategory>
@@ -381,31 +382,31 @@ void MessageBubbleBase::showTimeLine()
 void MessageBubbleBase::rebuildActionButtons()
 {
     dropExtraButtons();
-    QVariantList made;
-    bool first = false;
+    // The entries the array holds, however long it says it is.
+    QList<ScriptArrays::Element> entries;
     if (!m_actions.isUndefined() && !m_actions.isNull()) {
-        if (!m_actions.isArray()) {
+        if (m_actions.isArray())
+            entries = ScriptArrays::heldElements(m_actions);
+        else
             qmlWarning(this).noquote() << "MessageBubble: actions is no array, no buttons shown:" << m_actions.toString();
-        } else {
-            const int count = m_actions.property(QStringLiteral("length")).toInt();
-            for (int i = 1; i < count; ++i) {
-                const QJSValue entry = m_actions.property(i);
-                if (QQuickItem* button = createActionButton(entry)) {
-                    m_extraButtons.append(button);
-                    m_extraEntries.append(entry);
-                    made.prepend(QVariant::fromValue<QObject*>(button));
-                }
-            }
-            first = count > 0;
-            if (first)
-                made.append(QVariant::fromValue<QObject*>(m_firstActionButton));
+    }
+    QVariantList made;
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        const QJSValue entry = entries.at(i).value;
+        if (QQuickItem* button = createActionButton(entry)) {
+            m_extraButtons.append(button);
+            m_extraEntries.append(entry);
+            made.prepend(QVariant::fromValue<QObject*>(button));
         }
     }
+    const bool first = !entries.isEmpty();
+    m_firstEntry = first ? entries.constFirst().value : QJSValue();
+    if (first)
+        made.append(QVariant::fromValue<QObject*>(m_firstActionButton));
     if (m_firstActionButton) {
-        const QJSValue entry = first ? m_actions.property(0) : QJSValue();
-        const QJSValue color = entry.property(QStringLiteral("backgroundColor"));
+        const QJSValue color = m_firstEntry.property(QStringLiteral("backgroundColor"));
         const QVariant firstActionColor = color.toBool() ? color.toVariant() : QVariant();
-        m_firstActionButton->setProperty("text", nameOf(entry));
+        m_firstActionButton->setProperty("text", nameOf(m_firstEntry));
         m_firstActionButton->setVisible(first);
         if (firstActionColor != m_firstActionColor) {
             m_firstActionColor = firstActionColor;
@@ -452,7 +453,7 @@ void MessageBubbleBase::buttonClicked()
 {
     auto* button = qobject_cast<QQuickItem*>(QObject::sender());
     const qsizetype extra = m_extraButtons.indexOf(button);
-    reportPress(extra >= 0 ? m_extraEntries.at(extra) : m_actions.property(0));
+    reportPress(extra >= 0 ? m_extraEntries.at(extra) : m_firstEntry);
 }
 
 // Logged as a script logs, with the entry and its param as JSON; the signal hands on the

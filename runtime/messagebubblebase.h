@@ -119,6 +119,8 @@ private:
     QString m_text;
     QVariant m_author;
     QJSValue m_actions;
+    // The entry of the bubble's own button.
+    QJSValue m_firstEntry;
     QVariant m_actionButtons;
     QVariant m_firstActionColor;
     QString m_date;

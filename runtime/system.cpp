@@ -2,6 +2,7 @@
 
 #include "runtime/gamenetwork/orderedjson.h"
 #include "runtime/mipsofileutils.h"
+#include "runtime/scriptarrays.h"
 #include "runtime/webenginestart.h"
 
 #include <QAbstractAnimation>
@@ -37,13 +38,6 @@ QVariantMap& configCache()
 {
     static QVariantMap cache;
     return cache;
-}
-
-QVariant plainVariant(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
 }
 
 // A single JSON value as compact text (a document holds only objects and arrays).
@@ -311,7 +305,7 @@ QJSValue System::parseJson(const QJSValue& text) const
 
 QByteArray System::serialize(const QVariant& data, bool* success) const
 {
-    const QVariant value = plainVariant(data);
+    const QVariant value = ScriptArrays::plainValue(data);
     QJsonDocument document;
     switch (value.metaType().id()) {
     case QMetaType::QVariantMap:
@@ -336,7 +330,7 @@ QByteArray System::serialize(const QVariant& data, bool* success) const
 
 QString System::stringify(const QVariant& data, const QStringList& includes) const
 {
-    const QVariant value = plainVariant(data);
+    const QVariant value = ScriptArrays::plainValue(data);
     if (includes.isEmpty()) {
         bool success = false;
         const QByteArray json = serialize(value, &success);
@@ -351,7 +345,7 @@ QString System::stringify(const QVariant& data, const QStringList& includes) con
     QString text = QStringLiteral("{");
     for (int i = 0; i < includes.size(); ++i) {
         const QString& key = includes.at(i);
-        const QVariant keyValue = plainVariant(map.value(key));
+        const QVariant keyValue = ScriptArrays::plainValue(map.value(key));
         bool success = false;
         QByteArray json = serialize(keyValue, &success);
         if (!success) {
@@ -385,7 +379,7 @@ QVariantMap System::jsonMapForObjectWithPropertiesResolved(const QVariant& data,
 QString System::typeOf(const QVariant& value) const
 {
     // JavaScript null arrives as a null pointer, which Qt would also convert to a string.
-    const QVariant plain = plainVariant(value);
+    const QVariant plain = ScriptArrays::plainValue(value);
     if (!plain.isValid() || plain.metaType().id() == QMetaType::Nullptr)
         return QStringLiteral("null");
     switch (plain.metaType().id()) {

@@ -1,6 +1,7 @@
 #include "runtime/viewportcolumn.h"
 
 #include "runtime/jsonvalues.h"
+#include "runtime/scriptarrays.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -47,9 +48,15 @@ void ViewportColumn::setModel(const QVariant& model)
     QVariant value = model;
     if (value.metaType() == QMetaType::fromType<QJSValue>()) {
         const QJSValue script = value.value<QJSValue>();
-        if (script.isArray()) {
+        if (ScriptArrays::storesEveryIndex(script)) {
             m_array = script;
             rows = script.property(QStringLiteral("length")).toInt();
+        } else if (script.isArray()) {
+            // A sparse array: a row for each element it holds.
+            QVariantList elements;
+            for (const ScriptArrays::Element& element : ScriptArrays::heldElements(script))
+                elements.append(QVariant::fromValue(element.value));
+            value = elements;
         } else {
             value = script.toVariant();
         }

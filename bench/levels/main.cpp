@@ -1,8 +1,11 @@
 // Levels against plain Qt Quick, in the same run: the level editor loading a stored
 // level of 500 entities (each with stored properties), without and with entity pools,
-// against JSON.parse of the same records and createObject of each; and the editor
-// saving that level, against one Storage write of the same record. Prints the medians
-// of 5 rounds and their ratios (aim: 2x at most).
+// against JSON.parse of the same records and createObject of each; the editor saving
+// that level, against one Storage write of the same record; and the editor loading
+// another player's level of five entities with a 2 MB label each, whose values it
+// judges (plain letters, and runs of "%" and of "%a", which it must undo), against
+// JSON.parse and createObject of the same. Prints the medians of 5 rounds and their
+// ratios (aim: 2x at most).
 #include "benchsupport.h"
 #include "runtime/daxumapplication.h"
 
@@ -16,6 +19,7 @@
 namespace {
 
 constexpr int kEntities = 500;
+constexpr int kCommunityEntities = 5;
 
 QByteArray document()
 {
@@ -29,6 +33,7 @@ Item {
     height: 320
     property bool pooling: false
     property string levelText
+    property string communityText
 
     Item {
         id: container
@@ -93,9 +98,17 @@ Item {
     }
 
     function loadPlain() {
+        return createPlain(levelText)
+    }
+
+    function loadCommunityPlain() {
+        return createPlain(communityText)
+    }
+
+    function createPlain(text) {
         for (let i = plainContainer.children.length - 1; i >= 0; --i)
             plainContainer.children[i].destroy()
-        const level = JSON.parse(levelText)
+        const level = JSON.parse(text)
         let created = 0
         for (const key in level.entityData) {
             if (blockComponent.createObject(plainContainer, level.entityData[key]))
@@ -106,6 +119,22 @@ Item {
 
     function savePlain() {
         plainStorage.setValue("level", JSON.parse(levelText))
+    }
+
+    // Another player's level of five blocks, each labelled `unit` repeated to 2 MB.
+    function prepareCommunity(unit) {
+        const label = unit.repeat(Math.ceil(2 * 1024 * 1024 / unit.length))
+        const entityData = {}
+        for (let i = 0; i < 5; ++i)
+            entityData["block_" + i] = {"entityId": "block_" + i, "entityType": "block", "x": i * 12, "y": 0,
+                                        "rotation": 0, "label": label}
+        communityText = JSON.stringify({"customLevelMetaData": {}, "entityData": entityData})
+    }
+
+    function loadCommunity() {
+        levelEditor.userGeneratedLevelStorage.parseLevels([{"id": 1, "name": "Community", "data": communityText}])
+        levelEditor.loadSingleLevel(levelEditor.userGeneratedLevels[0])
+        return entityManager.getEntityArrayByType("block").filter(block => block.label.length > 1000000).length
     }
 }
 )";
@@ -122,6 +151,18 @@ double timedCall(QObject* root, const char* name, int expected = -1)
     if (expected >= 0 && result.toInt() != expected)
         return -1;
     return elapsed;
+}
+
+// Wall milliseconds of `load` and then of its plain counterpart, each with the events it
+// left run after it; false when either made another number of entities than expected.
+bool timedLoads(QObject* root, const char* load, const char* plainLoad, int expected, double* loadMs,
+                double* plainLoadMs)
+{
+    *loadMs = timedCall(root, load, expected);
+    bench::settle();
+    *plainLoadMs = timedCall(root, plainLoad, expected);
+    bench::settle();
+    return *loadMs >= 0 && *plainLoadMs >= 0;
 }
 
 } // namespace
@@ -148,14 +189,12 @@ int main(int argc, char** argv)
         std::vector<double> loaded, plainLoaded, saved, plainSaved;
         // The first round warms the caches (and fills the pools).
         for (int round = 0; round <= rounds; ++round) {
-            const double loadMs = timedCall(root, "loadLevel", kEntities);
-            bench::settle();
-            const double plainLoadMs = timedCall(root, "loadPlain", kEntities);
-            bench::settle();
+            double loadMs = 0;
+            double plainLoadMs = 0;
+            if (!timedLoads(root, "loadLevel", "loadPlain", kEntities, &loadMs, &plainLoadMs))
+                return 1;
             const double saveMs = timedCall(root, "saveLevel");
             const double plainSaveMs = timedCall(root, "savePlain");
-            if (loadMs < 0 || plainLoadMs < 0)
-                return 1;
             if (round == 0)
                 continue;
             loaded.push_back(loadMs);
@@ -168,6 +207,24 @@ int main(int argc, char** argv)
                    bench::median(loaded), bench::median(plainLoaded), 2, 2);
         bench::printRatioRow(QStringLiteral("level of %1 entities saved %2, ms").arg(kEntities).arg(pools),
                    bench::median(saved), bench::median(plainSaved), 2, 2);
+    }
+    root->setProperty("pooling", false);
+    for (const QString& unit : {QStringLiteral("x"), QStringLiteral("%"), QStringLiteral("%a")}) {
+        QMetaObject::invokeMethod(root, "prepareCommunity", Q_ARG(QVariant, unit));
+        std::vector<double> loaded, plainLoaded;
+        for (int round = 0; round <= rounds; ++round) {
+            double loadMs = 0;
+            double plainLoadMs = 0;
+            if (!timedLoads(root, "loadCommunity", "loadCommunityPlain", kCommunityEntities, &loadMs, &plainLoadMs))
+                return 1;
+            if (round == 0)
+                continue;
+            loaded.push_back(loadMs);
+            plainLoaded.push_back(plainLoadMs);
+        }
+        bench::printRatioRow(QStringLiteral("another player's level, %1 labels of 2 MB of \"%2\", loaded, ms")
+                                 .arg(kCommunityEntities).arg(unit),
+                             bench::median(loaded), bench::median(plainLoaded), 2, 2);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "models/tablemodel/qmlpwtablemodel.h"
 
 #include "models/tablemodel/quotedtext.h"
+#include "runtime/scriptarrays.h"
 
 #include <QJSEngine>
 #include <QQmlInfo>
@@ -34,7 +35,8 @@ void QmlPWTableModel::setRows(const QVariant& rows)
         qmlWarning(this) << "setRows(): \"rows\" must be an array; actual type is " << rows.typeName();
         return;
     }
-    assignRows(rows.value<QJSValue>().toVariant().toList());
+    // A sparse array gives the rows it holds.
+    assignRows(ScriptArrays::plainValue(rows.value<QJSValue>()).toList());
 }
 
 void QmlPWTableModel::assignRows(const QVariantList& rows)

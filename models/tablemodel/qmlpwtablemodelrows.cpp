@@ -1,6 +1,7 @@
 // Row operations of the dynamic table model and the checks that guard them.
 #include "models/tablemodel/qmlpwtablemodel.h"
 #include "models/tablemodel/quotedtext.h"
+#include "runtime/scriptarrays.h"
 
 #include <QQmlInfo>
 
@@ -110,6 +111,11 @@ void QmlPWTableModel::doInsert(int rowIndex, const QJSValue& row)
 bool QmlPWTableModel::validateNewRow(const char* function, const QJSValue& row, int rowIndex,
                                      NewRowOperationFlag mode) const
 {
+    // Converting a sparse array would walk its length, whatever it holds.
+    if (row.isArray() && !ScriptArrays::storesEveryIndex(row)) {
+        qmlWarning(this) << function << ": \"row\" is a sparse array, whose length runs past the elements it holds";
+        return false;
+    }
     const bool singleRow = mode == NewRowOperationFlag::SingleRow;
     // Without metadata the row fixes it; there is nothing to check it against.
     if (m_columnMetadata.isEmpty())

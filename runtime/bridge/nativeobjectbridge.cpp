@@ -1,6 +1,7 @@
 #include "runtime/bridge/nativeobjectbridge.h"
 
 #include "runtime/bridge/utils.h"
+#include "runtime/scriptarrays.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -79,7 +80,7 @@ QJSValue NativeObjectBridge::getProperty(const QString& propertyName)
 void NativeObjectBridge::setProperty(const QString& propertyName, const QJSValue& propertyValue)
 {
     if (m_object)
-        m_object->setProperty(propertyName.toUtf8().constData(), propertyValue.toVariant());
+        m_object->setProperty(propertyName.toUtf8().constData(), ScriptArrays::plainValue(propertyValue));
 }
 
 QObject* NativeObjectBridge::wrap(const QJSValue& value, QQmlEngine* engine)

@@ -1,5 +1,7 @@
 #include "runtime/gamenetwork/userlists.h"
 
+#include "runtime/scriptarrays.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,20 +32,16 @@ double positionOf(const QJSValue& user)
 
 void UserLists::sortByStatusAndPosition(QJSValue users) const
 {
-    if (!users.isArray())
-        return;
-    const quint32 length = users.property(QStringLiteral("length")).toUInt();
+    const QList<ScriptArrays::Element> held = ScriptArrays::heldElements(users);
     std::vector<SortEntry> entries;
-    entries.reserve(length);
-    for (quint32 index = 0; index < length; ++index) {
-        QJSValue user = users.property(index);
-        entries.push_back({statusKey(user), positionOf(user), std::move(user)});
-    }
+    entries.reserve(size_t(held.size()));
+    for (const ScriptArrays::Element& element : held)
+        entries.push_back({statusKey(element.value), positionOf(element.value), element.value});
     std::stable_sort(entries.begin(), entries.end(), [](const SortEntry& first, const SortEntry& second) {
         if (first.status != second.status)
             return first.status < second.status;
         return first.position < second.position;
     });
-    for (quint32 index = 0; index < length; ++index)
-        users.setProperty(index, entries[index].user);
+    for (qsizetype place = 0; place < held.size(); ++place)
+        users.setProperty(held.at(place).index, entries[size_t(place)].user);
 }

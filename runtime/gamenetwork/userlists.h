@@ -15,6 +15,7 @@ public:
     // Sorts the array in place: confirmed friends, then "pending", then "requested",
     // then users of any other status, then those without one; within one status by the
     // server's position ("pos"; 0 where it is no number), equal ones in their order.
-    // Anything but an array is left as it is.
+    // The users take the places that users held (holes stay where they are, however
+    // long the array says it is); anything but an array is left as it is.
     Q_INVOKABLE void sortByStatusAndPosition(QJSValue users) const;
 };

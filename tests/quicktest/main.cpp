@@ -22,6 +22,7 @@
 #include "openedurls.h"
 #include "pluginseams.h"
 #include "realtimeemulator.h"
+#include "scriptheap.h"
 #include "app/store/storeregistration.h"
 #include "testhttpserver.h"
 #include "webviewpreparation.h"
@@ -128,6 +129,8 @@ public slots:
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "AnimationClock", &m_animationClock);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "FileSizeLimiter", &m_fileSizeLimiter);
         qmlRegisterSingletonInstance("DaxumTest", 1, 0, "AssistiveClient", &m_assistiveClient);
+        qmlRegisterSingletonType<ScriptHeap>("DaxumTest", 1, 0, "ScriptHeap",
+            [](QQmlEngine*, QJSEngine* scriptEngine) -> QObject* { return new ScriptHeap(scriptEngine); });
         // Registered after the application's types, so these win; they answer as the
         // desktop does until a test turns a seam on.
         qmlRegisterType<SeamOAuth2Item>("Daxum", 4, 0, "OAuth2Item");

@@ -216,58 +216,13 @@ function duplicateCurrentLevel(e, newLevelProperties) {
         e.newLevelFinished(false)
 }
 
-// The value of a hexadecimal digit's character code, -1 for any other character.
-function hexDigitValue(code) {
-    if (code >= 48 && code <= 57)
-        return code - 48
-    if (code >= 65 && code <= 70)
-        return code - 55
-    if (code >= 97 && code <= 102)
-        return code - 87
-    return -1
-}
-
-// A run of "%" and hexadecimal digits with its escapes undone, also those that undoing
-// makes: each character goes onto a stack, and while the stack ends in an escape, the
-// escape becomes its character (which may end an escape before it in turn).
-function decodedRun(run) {
-    var first = run.indexOf("%")
-    if (first < 0 || first > run.length - 3)
-        return run
-    var codes = []
-    for (var i = first; i < run.length; ++i) {
-        codes.push(run.charCodeAt(i))
-        var size = codes.length
-        while (size >= 3 && codes[size - 3] === 37) {
-            var high = hexDigitValue(codes[size - 2])
-            var low = hexDigitValue(codes[size - 1])
-            if (high < 0 || low < 0)
-                break
-            codes.length = size - 2
-            codes[size - 3] = high * 16 + low
-            size -= 2
-        }
-    }
-    var characters = new Array(codes.length)
-    for (var c = 0; c < codes.length; ++c)
-        characters[c] = String.fromCharCode(codes[c])
-    return run.slice(0, first) + characters.join("")
-}
-
-// Another player's text with its percent escapes undone until none is left, as a
-// reader of addresses may undo them ("%252e" becomes "%2e" and then "."), in one scan
-// however often the text was escaped. An escape and the escapes it makes lie within one
-// run of "%" and hexadecimal digits, so each run is undone on its own.
-function percentDecoded(text) {
-    return text.indexOf("%") < 0 ? text : text.replace(/[%0-9A-Fa-f]{3,}/g, decodedRun)
-}
-
 // Texts of another player's item JSON that would name something outside the game's
-// folders, read with their escapes undone: an address with a scheme (a colon followed
-// by a space is text; a resource, file or data address whatever follows), an absolute
-// or drive path, a backslash or "..".
+// folders, read with their percent escapes undone until none is left (natively: a value
+// of megabytes costs what a scan of it costs): an address with a scheme (a colon
+// followed by a space is text; a resource, file or data address whatever follows), an
+// absolute or drive path, a backslash or "..".
 function textLeavesGameFolders(text) {
-    var decoded = percentDecoded(text)
+    var decoded = Internal.TextEscapes.percentDecoded(text)
     return /^[A-Za-z][A-Za-z0-9+.\-]*:(?!\s)/.test(decoded) || /^(qrc|assets|file|data):/i.test(decoded)
             || /^:\//.test(decoded) || decoded.charAt(0) === "/" || decoded.indexOf("\\") >= 0
             || /(^|\/)\.\.([\/?#]|$)/.test(decoded)

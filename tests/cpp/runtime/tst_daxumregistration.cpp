@@ -146,7 +146,7 @@ void TestDaxumRegistration::modulesOfferTheirTypesOutsideTheSdk_data()
                          QStringLiteral("PropertyDelegateBase"), QStringLiteral("PropertyFanout"),
                          QStringLiteral("RippleMouseAreaBase"), QStringLiteral("SimpleRowLayout"),
                          QStringLiteral("SkeletonBounds"), QStringLiteral("SliderGroove"), QStringLiteral("SliderKnob"),
-                         QStringLiteral("UserLists"), QStringLiteral("ViewportColumn") };
+                         QStringLiteral("TextEscapes"), QStringLiteral("UserLists"), QStringLiteral("ViewportColumn") };
     QTest::newRow("application's module")
         << "Wexa"
         << QStringList { QStringLiteral("CacheWriter"), QStringLiteral("FavoriteIssuesModel"), QStringLiteral("IssueListModel"),

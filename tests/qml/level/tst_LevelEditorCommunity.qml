@@ -399,6 +399,21 @@ TestCase {
         verify(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0))
     }
 
+    // A community level whose car image is `image`, loaded into the editor.
+    function loadCarImage(image) {
+        editor.userGeneratedLevelStorage.parseLevels([{"id": 9100, "name": "Car", "data": JSON.stringify({
+            "customLevelMetaData": {}, "editableComponentData": {"car": {"image": image, "speed": 3}}})}])
+        editor.loadSingleLevel(editor.userGeneratedLevels[0])
+    }
+
+    // The loaded car keeps its speed, and its image only when `kept`; a dropped image is told of.
+    function compareCarImage(image, kept) {
+        compare(itemEditorStandIn.loadedMap.car.speed, 3)
+        compare(itemEditorStandIn.loadedMap.car.image === image, kept)
+        compare(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0),
+                !kept)
+    }
+
     // The character escaped `times` times over: "." twice is "%252e".
     function escapedTimes(character, times) {
         return "%" + "25".repeat(times - 1) + character.charCodeAt(0).toString(16)
@@ -417,13 +432,41 @@ TestCase {
     }
 
     function test_deeply_escaped_values_are_judged_by_what_they_name(data) {
-        editor.userGeneratedLevelStorage.parseLevels([{"id": 9100, "name": "Escaped", "data": JSON.stringify({
-            "customLevelMetaData": {}, "editableComponentData": {"car": {"image": data.value, "speed": 3}}})}])
-        editor.loadSingleLevel(editor.userGeneratedLevels[0])
-        compare(itemEditorStandIn.loadedMap.car.speed, 3)
-        compare(itemEditorStandIn.loadedMap.car.image === data.value, data.kept)
-        compare(LogMessages.texts.some(text => text.indexOf("WARNING: LevelEditor: a path outside the game's folders") >= 0),
-                !data.kept)
+        loadCarImage(data.value)
+        compareCarImage(data.value, data.kept)
+    }
+
+    // Judging a value costs what judging a plain value of its size costs, whatever its
+    // runs of "%" and hexadecimal digits hold, and gives the same verdict as ever. The
+    // work is counted by the objects the script engine makes while a level loads, against
+    // the same level whose run is plain letters: runs undone in script one character at
+    // a time took seconds per megabyte and made objects with every character.
+    function test_long_runs_cost_what_plain_values_cost_data() {
+        const size = 2 * 1024 * 1024
+        return [
+            {"tag": "percent signs", "before": "img/", "run": "%".repeat(size), "after": ".png", "kept": true},
+            {"tag": "percent signs and a digit", "before": "img/", "run": "%a".repeat(size / 2), "after": ".png",
+             "kept": true},
+            {"tag": "escapes", "before": "img/", "run": "%41".repeat(size / 3), "after": ".png", "kept": true},
+            {"tag": "parent folder after percent signs", "before": "img/", "run": "%".repeat(size),
+             "after": "/../car.png", "kept": false},
+            {"tag": "escaped parent folder after percent signs and a digit", "before": "img/",
+             "run": "%a".repeat(size / 2), "after": "/%2e%2e/car.png", "kept": false},
+            {"tag": "escaped scheme before percent signs", "before": "file%3a//", "run": "%".repeat(size),
+             "after": "", "kept": false},
+        ]
+    }
+
+    function test_long_runs_cost_what_plain_values_cost(data) {
+        const image = data.before + data.run + data.after
+        const plainImage = data.before + "x".repeat(data.run.length) + data.after
+        const plainAllocations = ScriptHeap.allocationsBy(() => loadCarImage(plainImage))
+        compare(itemEditorStandIn.loadedMap.car.image === plainImage, data.kept)
+        LogMessages.clear()
+        const allocations = ScriptHeap.allocationsBy(() => loadCarImage(image))
+        compareCarImage(image, data.kept)
+        verify(allocations < plainAllocations + 10000, allocations + " objects made, for a plain value "
+               + plainAllocations)
     }
 
     function test_community_level_exports_inside_the_documents_folder() {

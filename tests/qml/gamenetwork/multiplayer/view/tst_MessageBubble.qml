@@ -258,6 +258,31 @@ MultiplayerScope {
             tryVerify(() => shown().length === 0)
         }
 
+        // A script may set an array's length far past its entries: the bubble shows a
+        // button for each entry it holds.
+        function test_a_sparse_actions_array_shows_the_entries_it_holds_data() {
+            return [{"tag": "length 2^32 - 1", "length": 4294967295}, {"tag": "length 2^31 - 1", "length": 2147483647}]
+        }
+
+        function test_a_sparse_actions_array_shows_the_entries_it_holds(data) {
+            const play = {"name": "Play"}
+            const accept = {"name": "Accept"}
+            const actions = []
+            actions[0] = play
+            actions[5] = accept
+            actions.length = data.length
+            // Set on the bubble itself: createObject() would convert the array on its own.
+            const bubble = create({"author": 3})
+            bubble.actions = actions
+            compare(bubble.actionButtons.map(button => button.text), ["Accept", "Play"])
+            const received = []
+            bubble.pressed.connect(model => received.push(model))
+            mouseClick(bubble.actionButtons[0])
+            mouseClick(bubble.actionButtons[1])
+            verify(received[0] === accept)
+            verify(received[1] === play)
+        }
+
         function cleanup() {
             AssistiveClient.listening = false
         }
