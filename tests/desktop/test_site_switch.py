@@ -1,7 +1,8 @@
 """A Jira Cloud site switch in the shipped application: with a worklog's editor open on the worklogs and an issue's
 page open on the search, choosing the other site on the More page leaves every entry on its first page, and the new
 site is asked for nothing of the old one (no request to it names a worklog or an issue of the first site). A change
-still waiting out Jira's rate limit at the switch is sent to neither site, and the window says so."""
+still waiting out Jira's rate limit makes the switch ask first; switched all the same, the change is sent to neither
+site, and the window says so."""
 import json
 import re
 import unittest
@@ -11,6 +12,8 @@ from desktop import DesktopTestCase
 FIRST_SITE = "wexa-demo"
 FIRST_SITE_PROJECTS = "project in (WEB, APP, OPS)"
 OTHER_SITE = "wexa-lab"
+QUESTION = ("Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira "
+            "are saved on the current site, or Wexa tells you that they were not.")
 
 
 class SiteSwitchTest(DesktopTestCase):
@@ -64,10 +67,14 @@ class SiteSwitchTest(DesktopTestCase):
         wexa.close_hints(timeout=30)
         wexa.wait_for(name="Delete Worklog", role="push button", what="the worklog editor")
 
-    def switch_to_other_site(self, wexa):
+    def switch_to_other_site(self, wexa, question=None):
+        """Chooses the other site; where the switch asks first, checks the question and confirms it."""
         wexa.open_entry("More")
         wexa.click(wexa.wait_for(name="Switch site", role="label"))
         wexa.click(wexa.wait_for(name=OTHER_SITE, role="label", what="the other site in the site choice"))
+        if question is not None:
+            self.assertIn(question, wexa.dialog_text())
+            wexa.answer("OK")
         wexa.wait_until_gone(name="Choose a Site")
 
     def test_change_waiting_out_a_rate_limit_is_reported_not_sent(self):
@@ -81,7 +88,7 @@ class SiteSwitchTest(DesktopTestCase):
         changes = [entry for entry in cloud.requests() if entry["method"] == "PUT"]
         self.assertEqual([entry["status"] for entry in changes], [429])
 
-        self.switch_to_other_site(wexa)
+        self.switch_to_other_site(wexa, question=QUESTION)
         shown = wexa.dialog_text()
         self.assertIn("A change of your worklogs was not saved on %s: the site was switched before it could be "
                       "sent." % FIRST_SITE, shown)

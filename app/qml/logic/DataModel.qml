@@ -404,6 +404,12 @@ Item {
         return savingWorklogs.indexOf(String(tempId)) >= 0
     }
 
+    // Whether a worklog's save, change or delete waits to be sent to the Jira Cloud site:
+    // a site switch would leave it unsent.
+    function hasWaitingWorklogChanges() {
+        return _oauthClient.hasWaitingChanges()
+    }
+
     function hasUnsavedWorklogs() {
         return Object.keys(_unsavedWorklogs).length > 0
     }

@@ -92,6 +92,12 @@ JiraClient {
         changeNotSent(call.cloudId)
     }
 
+    // Whether a change of work waits to be sent (out a rate limit): a switch now would
+    // leave it unsent.
+    function hasWaitingChanges() {
+        return _waiting.some(entry => _changesWork(entry.call))
+    }
+
     function _changesWork(call) {
         return call.method !== "GET" && /^\/rest\/api\/\d+\/issue\/[^/]+\/worklog(\/|$)/.test(call.endpoint)
     }

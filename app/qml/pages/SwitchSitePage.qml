@@ -2,10 +2,10 @@ import QtQuick
 import Daxum
 import "../logic"
 
-// The Jira Cloud sites of the signed-in account; choosing one switches to it. Running
-// timers and worklogs not saved are discarded by a switch, so the user confirms it
-// first; a change whose save is under way is saved on the current site, or reported as not
-// sent.
+// The Jira Cloud sites of the signed-in account; choosing one switches to it. A switch
+// discards running timers and leaves a change of worklogs that still waits to be sent
+// unsent, so the user confirms it first; a change whose save is under way is saved on the
+// current site, or reported as not sent.
 ListPage {
     id: switchSitePage
 
@@ -28,7 +28,7 @@ ListPage {
     function chooseSite(siteId) {
         const discarded = Object.keys(dataModel.runningTimers || {}).filter(id => !dataModel.isSaving(id))
         logic.logEvent("Selected Site", { page: "SwitchSitePage" })
-        if (siteId === dataModel.jiraCloudId || discarded.length === 0) {
+        if (siteId === dataModel.jiraCloudId || (discarded.length === 0 && !dataModel.hasWaitingWorklogChanges())) {
             _switchTo(siteId)
             return
         }

@@ -4,9 +4,10 @@ import Daxum
 import DaxumTest
 import "../../../app/qml/pages"
 
-// The site choice of a Jira Cloud account with two sites: running timers are only
-// given up after a confirmation that says what the switch does; a worklog whose save is
-// under way is not given up, so nothing is asked for it.
+// The site choice of a Jira Cloud account with two sites: running timers, and a change
+// of worklogs still waiting to be sent, are only given up after a confirmation that says
+// what the switch does; a worklog whose save is under way is not given up, so nothing is
+// asked for it.
 WexaTestCase {
     id: testCase
     name: "SwitchSitePage"
@@ -29,16 +30,27 @@ WexaTestCase {
         SwitchSitePage {}
     }
 
-    // timer: "none", "running" or "saving" (its save is on its way to Jira).
-    function openPage(timer) {
+    // pending: "none", "running" (a timer), "saving" (a timer whose save is on its way
+    // to Jira) or "waiting" (a worklog's change waiting out a rate limit).
+    function openPage(pending) {
         createModel()
         signIn()
-        if (timer !== "none") {
+        if (pending === "waiting") {
+            tryCompare(model, "loading", false, 15000)
+            const demo2 = issueId("DEMO-2")
+            const worklogId = seeded.worklogs[2]
+            emulator.control("POST", "faults", { endpoint: "*/issue/" + demo2 + "/worklog/" + worklogId, method: "PUT",
+                                                 status: 429, retryAfter: 120 })
+            const started = new Date(Date.now() - 2 * 3600000).toISOString().replace("Z", "+0000")
+            dispatcher.updateWorklog(worklogId, demo2, started, 1200, "meeting")
+            tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the change waits")
+            verify(model.hasWaitingWorklogChanges())
+        } else if (pending !== "none") {
             waitForIssues(["DEMO-1"])
             dispatcher.startNewWorklog(issueId("DEMO-1"))
             verify(model.hasUnsavedWorklogs())
         }
-        if (timer === "saving") {
+        if (pending === "saving") {
             emulator.control("POST", "faults", { endpoint: "*/issue/*/worklog", method: "POST", fault: "hold" })
             const tempId = Object.keys(model.runningTimers)[0]
             dispatcher.saveWorklog(tempId, issueId("DEMO-1"), model.runningTimers[tempId].started, 600, "")
@@ -70,20 +82,25 @@ WexaTestCase {
 
     function test_choice_data() {
         return [
-            { tag: "current site with a timer", timer: "running", other: false, answer: null, switched: false,
+            { tag: "current site with a timer", pending: "running", other: false, answer: null, switched: false,
               popped: true },
-            { tag: "other site without timers", timer: "none", other: true, answer: null, switched: true, popped: true },
-            { tag: "other site, timer, confirmed", timer: "running", other: true, answer: true, switched: true,
+            { tag: "other site without timers", pending: "none", other: true, answer: null, switched: true, popped: true },
+            { tag: "other site, timer, confirmed", pending: "running", other: true, answer: true, switched: true,
               popped: true },
-            { tag: "other site, timer, cancelled", timer: "running", other: true, answer: false, switched: false,
+            { tag: "other site, timer, cancelled", pending: "running", other: true, answer: false, switched: false,
               popped: false },
-            { tag: "other site, timer being saved", timer: "saving", other: true, answer: null, switched: true,
-              popped: true }
+            { tag: "other site, timer being saved", pending: "saving", other: true, answer: null, switched: true,
+              popped: true },
+            { tag: "other site, change waiting, confirmed", pending: "waiting", other: true, answer: true,
+              switched: true, popped: true },
+            { tag: "other site, change waiting, cancelled", pending: "waiting", other: true, answer: false,
+              switched: false, popped: false }
         ]
     }
 
     function test_choice(data) {
-        openPage(data.timer)
+        openPage(data.pending)
+        events = []
         const before = model.jiraCloudId
         const target = data.other ? otherSite() : before
         const asked = []
@@ -97,8 +114,13 @@ WexaTestCase {
         NativeDialogAnswers.clear()
         compare(model.jiraCloudId, data.switched ? target : before)
         compare(stack.depth, data.popped ? 1 : 2)
-        compare(model.hasUnsavedWorklogs(), data.timer === "running" && !data.switched)
-        if (data.timer !== "saving")
+        compare(model.hasUnsavedWorklogs(), data.pending === "running" && !data.switched)
+        // A change left waiting is told as not sent; one kept waits on.
+        if (data.pending === "waiting") {
+            compare(model.hasWaitingWorklogChanges(), !data.switched)
+            compare(eventsNamed("changeNotSent").length, data.switched ? 1 : 0)
+        }
+        if (data.pending !== "saving")
             return
         // The save goes on to the site it was made on, and is not reported as not sent.
         compare(emulator.control("POST", "release").released, 1)
