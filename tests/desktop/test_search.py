@@ -1,7 +1,7 @@
 """Free-text search in the shipped application lists the issues of the user's history: Jira's issue picker
 returns them in its history section only, not again among the other matches; it shows the answer to the text
-typed, not a slower answer to an earlier text; and its field has the keys each time Search opens, and again once an error dialog
-over it is closed with Return."""
+typed, not a slower answer to an earlier text; and its field has the keys each time Search opens, and again once an
+error dialog over it is closed with Return."""
 import re
 import unittest
 
