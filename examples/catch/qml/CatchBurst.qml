@@ -1,11 +1,19 @@
 import QtQuick
 import QtQuick.Particles
 
-// Sparks that burst out where a crate is caught.
+// Sparks that burst out where a crate is caught. The system runs only while a burst
+// lives: a running particle system repaints on every frame, even with no particle alive.
 ParticleSystem {
     id: system
 
+    running: false
+    onEmptyChanged: {
+        if (empty)
+            running = false
+    }
+
     function burstAt(x, y) {
+        running = true
         emitter.burst(24, x, y)
     }
 

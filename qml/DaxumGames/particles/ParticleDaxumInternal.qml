@@ -61,6 +61,8 @@ ParticleBase {
     ParticleSystem {
         id: newParticleSystem
         objectName: "newParticleSystem"
+        // A running system repaints on every frame, even with no particle alive.
+        running: mainEmitter.enabled || !empty
     }
 
     ImageParticle {

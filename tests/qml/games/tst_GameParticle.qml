@@ -84,6 +84,10 @@ TestCase {
         compare(started.effect.running, false)
         verify(!started.emitter.enabled)
         compare(started.system.empty, data.emptyAtOnce)
+        // Once the last particle is gone the system rests, until the next start.
+        tryCompare(started.system, "running", false)
+        started.effect.start()
+        tryCompare(started.system, "empty", false)
     }
 
     function test_particlesSwitchedOff() {
@@ -111,6 +115,8 @@ TestCase {
                                               { particlesEnabled: data.particlesEnabled, effectAutoStart: true })
         verify(started.effect.running)
         compare(started.emitter.enabled, data.particlesEnabled)
+        // Without emission and without particles the system rests.
+        compare(started.system.running, data.particlesEnabled)
     }
 
     function test_particlesStayWhileTheEntityMoves_data() {
