@@ -37,8 +37,11 @@ void PropertyDelegateBase::setPropName(const QString& name)
 
 void PropertyDelegateBase::setModelWrite(const QJSValue& value)
 {
+    const std::optional<QVariant> plain = ScriptArrays::plainValue(value, "PropertyDelegateBase.modelWrite");
+    if (!plain)
+        return;
     m_modelWrite = value;
-    m_fanout.setValue(ScriptArrays::plainValue(value));
+    m_fanout.setValue(*plain);
     emit modelWriteChanged();
 }
 

@@ -23,7 +23,10 @@ void PropertyFanout::setProperty(const QString& property)
 void PropertyFanout::setValue(const QVariant& value)
 {
     // A script value (a list, a map) arrives wrapped; the targets take its plain form.
-    m_value = ScriptArrays::plainValue(value);
+    std::optional<QVariant> plain = ScriptArrays::plainValue(value, "PropertyFanout.value");
+    if (!plain)
+        return;
+    m_value = std::move(*plain);
     writeAll();
     emit valueChanged();
 }

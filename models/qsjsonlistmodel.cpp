@@ -19,10 +19,8 @@ namespace {
 // Stands for a missing key and separates a repeated key from its occurrence number.
 const QChar keyMarker(0);
 
-QVariant converted(const QV4::Value& value)
-{
-    return QJSValuePrivate::fromReturnedValue(value.asReturnedValue()).toVariant();
-}
+// Names the model in the warning about a source it refuses.
+const char kSourceHelper[] = "JsonListModel.source";
 
 template<typename T>
 const T& held(const QVariant& variant)
@@ -32,7 +30,7 @@ const T& held(const QVariant& variant)
 
 // Whether the value converts to a variant equal to `stored`, without converting
 // the common kinds.
-bool convertsTo(const QV4::Value& value, const QVariant& stored)
+bool convertsTo(ScriptArrays::Conversion& convert, const QV4::Value& value, const QVariant& stored)
 {
     const QMetaType type = stored.metaType();
     if (value.isString() && type == QMetaType::fromType<QString>())
@@ -43,12 +41,13 @@ bool convertsTo(const QV4::Value& value, const QVariant& stored)
         return value.doubleValue() == held<double>(stored);
     if (value.isBoolean() && type == QMetaType::fromType<bool>())
         return value.booleanValue() == held<bool>(stored);
-    return converted(value) == stored;
+    return convert(value) == stored;
 }
 
 // Whether the object converts to a map equal to `row`: the same enumerable keys,
 // each with an equal value.
-bool convertsTo(QV4::Scope& scope, const QV4::Object* object, const QVariantMap& row)
+bool convertsTo(ScriptArrays::Conversion& convert, QV4::Scope& scope, const QV4::Object* object,
+                const QVariantMap& row)
 {
     QV4::ObjectIterator it(scope, object, QV4::ObjectIterator::EnumerableOnly);
     QV4::ScopedValue name(scope);
@@ -59,7 +58,7 @@ bool convertsTo(QV4::Scope& scope, const QV4::Object* object, const QVariantMap&
         if (name->isNull())
             return count == row.size() && !scope.engine->hasException;
         const auto entry = row.constFind(name->toQStringNoThrow());
-        if (entry == row.cend() || !convertsTo(*value, *entry))
+        if (entry == row.cend() || !convertsTo(convert, *value, *entry))
             return false;
         ++count;
     }
@@ -67,11 +66,11 @@ bool convertsTo(QV4::Scope& scope, const QV4::Object* object, const QVariantMap&
 
 // The key text under which keysOf() files a row with this key value (the first
 // row of that key).
-QString keyText(const QV4::Value& value)
+QString keyText(ScriptArrays::Conversion& convert, const QV4::Value& value)
 {
     if (value.isString())
         return value.toQString();
-    const QVariant variant = converted(value);
+    const QVariant variant = convert(value);
     return variant.isNull() ? QString(keyMarker) : variant.toString();
 }
 
@@ -91,38 +90,42 @@ bool insertNew(QHash<QString, int>& rowOfKey, const QString& key, int row)
 // The elements of a JavaScript array converted one by one, so that each is read
 // while it is still in the cache; anything else converts as a whole. A plain
 // object whose key names a row that it would convert to equal keeps that row's
-// map: a source in which few rows changed costs little more than reading it. An
-// array that stores no place for some index below its length (a sparse array) gives
-// a row for each element it holds.
-QVariantList QSJsonListModel::elementsOf(const QJSValue& value) const
+// map: a source in which few rows changed costs little more than reading it. None
+// where an array in the source is out of all proportion to what it stores.
+std::optional<QVariantList> QSJsonListModel::elementsOf(const QJSValue& value) const
 {
-    if (!ScriptArrays::storesEveryIndex(value))
-        return ScriptArrays::plainValue(value).toList();
     QV4::ExecutionEngine* engine = QJSValuePrivate::engine(&value);
-    if (!engine)
-        return value.toVariant().toList();
+    if (!engine || !value.isArray()) {
+        const std::optional<QVariant> plain = ScriptArrays::plainValue(value, kSourceHelper);
+        return plain ? std::optional(plain->toList()) : std::nullopt;
+    }
+    if (!ScriptArrays::inProportion(value, kSourceHelper))
+        return std::nullopt;
     QV4::Scope scope(engine);
     QV4::ScopedObject array(scope, QJSValuePrivate::asReturnedValue(&value));
+    ScriptArrays::Conversion convert(engine, kSourceHelper);
     QV4::ScopedString keyName(scope, engine->newString(m_keyField));
     QV4::ScopedValue element(scope);
     QV4::ScopedValue key(scope);
     const qint64 length = array->getLength();
     QVariantList list;
     list.reserve(length);
-    for (qint64 i = 0; i < length; ++i) {
+    for (qint64 i = 0; i < length && !convert.refused(); ++i) {
         element = array->get(uint(i));
         const QV4::Object* object = element->as<QV4::Object>();
         const QVariantMap* previous = nullptr;
         if (object && !m_keyField.isEmpty() && object->vtable() == QV4::Object::staticVTable()) {
             key = object->get(keyName);
-            const int row = m_rowOfKey.value(keyText(*key), -1);
+            const int row = m_rowOfKey.value(keyText(convert, *key), -1);
             previous = row >= 0 ? &m_rows.at(row) : nullptr;
         }
-        if (previous && convertsTo(scope, object, *previous))
+        if (previous && convertsTo(convert, scope, object, *previous))
             list.append(QVariant(*previous));
         else
-            list.append(converted(*element));
+            list.append(convert(element));
     }
+    if (convert.refused())
+        return std::nullopt;
     return list;
 }
 
@@ -138,12 +141,19 @@ QVariant QSJsonListModel::source() const
 
 void QSJsonListModel::setSource(const QVariant& source)
 {
-    QVariantList list = source.metaType() == QMetaType::fromType<QJSValue>()
+    std::optional<QVariantList> elements = source.metaType() == QMetaType::fromType<QJSValue>()
         ? elementsOf(source.value<QJSValue>()) : source.toList();
+    if (!elements)
+        return;
+    QVariantList list = std::move(*elements);
     Rows rows;
     rows.reserve(list.size());
-    for (const QVariant& element : std::as_const(list))
-        rows.append(ScriptArrays::plainValue(element).toMap());
+    for (const QVariant& element : std::as_const(list)) {
+        const std::optional<QVariant> row = ScriptArrays::plainValue(element, kSourceHelper);
+        if (!row)
+            return;
+        rows.append(row->toMap());
+    }
 
     m_source = std::move(list);
     QHash<QString, int> newIndex;

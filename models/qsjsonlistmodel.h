@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 namespace QSyncable {
 
 // A list model over an array of JSON objects. Each row is identified by the value
@@ -53,7 +55,7 @@ signals:
 private:
     using Rows = QVector<QVariantMap>;
 
-    QVariantList elementsOf(const QJSValue& array) const;
+    std::optional<QVariantList> elementsOf(const QJSValue& array) const;
     QVector<QString> keysOf(const Rows& rows, QHash<QString, int>* index = nullptr) const;
     QStringList roleFieldsFor(const Rows& rows) const;
     void resetTo(Rows rows, QVector<QString> keys, const QStringList& roleFields);

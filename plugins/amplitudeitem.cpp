@@ -65,13 +65,19 @@ void AmplitudeItem::logEvent(const QString& event, const QVariantMap& params)
 
 void AmplitudeItem::logRevenue(const QVariant& revenueData)
 {
-    if (AmplitudeClient* client = readyClient())
-        client->logRevenue(ScriptArrays::plainValue(revenueData).toMap());
+    AmplitudeClient* client = readyClient();
+    if (!client)
+        return;
+    if (const std::optional<QVariant> plain = ScriptArrays::plainValue(revenueData, "Amplitude.logRevenue()"))
+        client->logRevenue(plain->toMap());
 }
 
 void AmplitudeItem::setUserProperties(const QVariant& userProperties)
 {
-    const QVariant value = ScriptArrays::plainValue(userProperties);
+    const std::optional<QVariant> plain = ScriptArrays::plainValue(userProperties, "Amplitude.userProperties");
+    if (!plain)
+        return;
+    const QVariant& value = *plain;
     if (m_userProperties == value)
         return;
     m_userProperties = value;

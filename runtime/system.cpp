@@ -305,7 +305,7 @@ QJSValue System::parseJson(const QJSValue& text) const
 
 QByteArray System::serialize(const QVariant& data, bool* success) const
 {
-    const QVariant value = ScriptArrays::plainValue(data);
+    const QVariant value = ScriptArrays::plainValue(data, "System.serialize()").value_or(QVariant());
     QJsonDocument document;
     switch (value.metaType().id()) {
     case QMetaType::QVariantMap:
@@ -330,7 +330,10 @@ QByteArray System::serialize(const QVariant& data, bool* success) const
 
 QString System::stringify(const QVariant& data, const QStringList& includes) const
 {
-    const QVariant value = ScriptArrays::plainValue(data);
+    const std::optional<QVariant> plain = ScriptArrays::plainValue(data, "System.stringify()");
+    if (!plain)
+        return QString();
+    const QVariant& value = *plain;
     if (includes.isEmpty()) {
         bool success = false;
         const QByteArray json = serialize(value, &success);
@@ -345,7 +348,7 @@ QString System::stringify(const QVariant& data, const QStringList& includes) con
     QString text = QStringLiteral("{");
     for (int i = 0; i < includes.size(); ++i) {
         const QString& key = includes.at(i);
-        const QVariant keyValue = ScriptArrays::plainValue(map.value(key));
+        const QVariant keyValue = map.value(key);
         bool success = false;
         QByteArray json = serialize(keyValue, &success);
         if (!success) {
@@ -379,7 +382,7 @@ QVariantMap System::jsonMapForObjectWithPropertiesResolved(const QVariant& data,
 QString System::typeOf(const QVariant& value) const
 {
     // JavaScript null arrives as a null pointer, which Qt would also convert to a string.
-    const QVariant plain = ScriptArrays::plainValue(value);
+    const QVariant plain = ScriptArrays::plainValue(value, "System.typeOf()").value_or(QVariant());
     if (!plain.isValid() || plain.metaType().id() == QMetaType::Nullptr)
         return QStringLiteral("null");
     switch (plain.metaType().id()) {

@@ -47,18 +47,16 @@ void ViewportColumn::setModel(const QVariant& model)
     qsizetype rows = 0;
     QVariant value = model;
     if (value.metaType() == QMetaType::fromType<QJSValue>()) {
+        static const char helper[] = "ViewportColumn.model";
         const QJSValue script = value.value<QJSValue>();
-        if (ScriptArrays::storesEveryIndex(script)) {
+        if (!script.isArray()) {
+            value = ScriptArrays::plainValue(script, helper).value_or(QVariant());
+        } else if (ScriptArrays::inProportion(script, helper)) {
+            // A row for each index, a hole's row with an undefined entry.
             m_array = script;
             rows = script.property(QStringLiteral("length")).toInt();
-        } else if (script.isArray()) {
-            // A sparse array: a row for each element it holds.
-            QVariantList elements;
-            for (const ScriptArrays::Element& element : ScriptArrays::heldElements(script))
-                elements.append(QVariant::fromValue(element.value));
-            value = elements;
         } else {
-            value = script.toVariant();
+            value = QVariant();
         }
     }
     if (!m_array.isArray()) {

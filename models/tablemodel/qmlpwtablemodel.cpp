@@ -35,8 +35,8 @@ void QmlPWTableModel::setRows(const QVariant& rows)
         qmlWarning(this) << "setRows(): \"rows\" must be an array; actual type is " << rows.typeName();
         return;
     }
-    // A sparse array gives the rows it holds.
-    assignRows(ScriptArrays::plainValue(rows.value<QJSValue>()).toList());
+    if (const std::optional<QVariant> plain = ScriptArrays::plainValue(rows.value<QJSValue>(), "DynamicTableModel.rows"))
+        assignRows(plain->toList());
 }
 
 void QmlPWTableModel::assignRows(const QVariantList& rows)

@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QVariant>
 
+#include <optional>
+
 Q_DECLARE_LOGGING_CATEGORY(lcPWTableModel)
 
 // A table model for QML whose rows are JavaScript objects (kept as key/value
@@ -146,8 +148,11 @@ private:
     QStringList availableRoles(int column) const;
     QJSValue scriptIndex(int row, int column) const;
 
-    void doInsert(int rowIndex, const QJSValue& row);
-    bool validateNewRow(const char* function, const QJSValue& row, int rowIndex, NewRowOperationFlag mode) const;
+    void doInsert(int rowIndex, const QVariant& row);
+    // The plain form of a row that a script hands to `function`, where the row may be
+    // placed at rowIndex; none, after a warning, where it may not.
+    std::optional<QVariant> newRow(const char* function, const QJSValue& row, int rowIndex,
+                                   NewRowOperationFlag mode) const;
     QList<PropertyCheck> propertyChecks() const;
     bool validateRowShape(const char* function, const QVariant& row, int rowIndex,
                           const QList<PropertyCheck>& checks) const;

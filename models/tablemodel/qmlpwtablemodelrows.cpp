@@ -9,26 +9,27 @@
 
 void QmlPWTableModel::appendRow(const QJSValue& row)
 {
-    if (validateNewRow("appendRow()", row, -1, NewRowOperationFlag::Append))
-        doInsert(m_rowCount, row);
+    if (const std::optional<QVariant> plain = newRow("appendRow()", row, -1, NewRowOperationFlag::Append))
+        doInsert(m_rowCount, *plain);
 }
 
 void QmlPWTableModel::insertRow(int rowIndex, const QJSValue& row)
 {
-    if (validateNewRow("insertRow()", row, rowIndex, NewRowOperationFlag::SingleRow))
-        doInsert(rowIndex, row);
+    if (const std::optional<QVariant> plain = newRow("insertRow()", row, rowIndex, NewRowOperationFlag::SingleRow))
+        doInsert(rowIndex, *plain);
 }
 
 void QmlPWTableModel::setRow(int rowIndex, const QJSValue& row)
 {
-    if (!validateNewRow("setRow()", row, rowIndex, NewRowOperationFlag::SingleRow))
+    const std::optional<QVariant> plain = newRow("setRow()", row, rowIndex, NewRowOperationFlag::SingleRow);
+    if (!plain)
         return;
     if (rowIndex == m_rowCount) {
-        doInsert(rowIndex, row);
+        doInsert(rowIndex, *plain);
         return;
     }
     // Kept as data, like every other row: no script value outlives the call.
-    m_rows[rowIndex] = row.toVariant();
+    m_rows[rowIndex] = *plain;
     emit dataChanged(index(rowIndex, 0), index(rowIndex, m_columnCount - 1));
 }
 
@@ -97,10 +98,10 @@ void QmlPWTableModel::clear()
     assignRows({});
 }
 
-void QmlPWTableModel::doInsert(int rowIndex, const QJSValue& row)
+void QmlPWTableModel::doInsert(int rowIndex, const QVariant& row)
 {
     beginInsertRows(QModelIndex(), rowIndex, rowIndex);
-    m_rows.insert(rowIndex, row.toVariant());
+    m_rows.insert(rowIndex, row);
     ++m_rowCount;
     if (m_columnMetadata.isEmpty())
         fetchColumnMetadata();
@@ -108,23 +109,20 @@ void QmlPWTableModel::doInsert(int rowIndex, const QJSValue& row)
     emit rowCountChanged();
 }
 
-bool QmlPWTableModel::validateNewRow(const char* function, const QJSValue& row, int rowIndex,
-                                     NewRowOperationFlag mode) const
+std::optional<QVariant> QmlPWTableModel::newRow(const char* function, const QJSValue& row, int rowIndex,
+                                                NewRowOperationFlag mode) const
 {
-    // Converting a sparse array would walk its length, whatever it holds.
-    if (row.isArray() && !ScriptArrays::storesEveryIndex(row)) {
-        qmlWarning(this) << function << ": \"row\" is a sparse array, whose length runs past the elements it holds";
-        return false;
-    }
-    const bool singleRow = mode == NewRowOperationFlag::SingleRow;
     // Without metadata the row fixes it; there is nothing to check it against.
-    if (m_columnMetadata.isEmpty())
-        return !singleRow || validateInsertIndex(function, rowIndex);
-    if (!validateRowType(function, row))
-        return false;
-    if (singleRow && !validateInsertIndex(function, rowIndex))
-        return false;
-    return validateRowShape(function, row.toVariant(), rowIndex, propertyChecks());
+    const bool checked = !m_columnMetadata.isEmpty();
+    if (checked && !validateRowType(function, row))
+        return std::nullopt;
+    if (mode == NewRowOperationFlag::SingleRow && !validateInsertIndex(function, rowIndex))
+        return std::nullopt;
+    const QByteArray helper = "DynamicTableModel." + QByteArray(function);
+    const std::optional<QVariant> plain = ScriptArrays::plainValue(row, helper.constData());
+    if (!plain || (checked && !validateRowShape(function, *plain, rowIndex, propertyChecks())))
+        return std::nullopt;
+    return plain;
 }
 
 QList<QmlPWTableModel::PropertyCheck> QmlPWTableModel::propertyChecks() const

@@ -79,8 +79,10 @@ QJSValue NativeObjectBridge::getProperty(const QString& propertyName)
 
 void NativeObjectBridge::setProperty(const QString& propertyName, const QJSValue& propertyValue)
 {
-    if (m_object)
-        m_object->setProperty(propertyName.toUtf8().constData(), ScriptArrays::plainValue(propertyValue));
+    if (!m_object)
+        return;
+    if (const std::optional<QVariant> plain = ScriptArrays::plainValue(propertyValue, "NativeObject.setProperty()"))
+        m_object->setProperty(propertyName.toUtf8().constData(), *plain);
 }
 
 QObject* NativeObjectBridge::wrap(const QJSValue& value, QQmlEngine* engine)

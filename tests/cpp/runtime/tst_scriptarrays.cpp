@@ -1,10 +1,14 @@
-// Native helpers handed a sparse script array: a script sets an array's length as it
-// likes, far past the elements it holds, and no helper sizes or walks anything by that
-// length (reserving it ended the process, walking it took minutes).
+// Native helpers handed script arrays: a script sets an array's length as it likes, far
+// past the elements it holds. A conversion puts each element at its index and a hole where
+// JSON writes null; an array whose length is out of all proportion to what it holds is
+// refused with one warning, never walked by its length (reserving it ended the process,
+// walking it took minutes) nor converted with its elements moved.
+#include "runtime/bridge/nativeobjectbridge.h"
 #include "runtime/daxumapplication.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlExpression>
 #include <QRegularExpression>
 #include <QTest>
@@ -14,7 +18,9 @@
 namespace {
 
 // The helpers under test, and `sparseArray(length)`: two elements, at 0 and 7, in an
-// array whose length says `length`.
+// array whose length says `length`. The item editor's delegate writes into `edited`, the
+// second object it binds (the first, its read target, takes the script value itself);
+// the native object named `nativeObject` wraps `nativeTarget`.
 const char kDocument[] = R"(
 import QtQuick
 import Daxum
@@ -47,8 +53,51 @@ Item {
     PropertyFanout {
         id: fanout
     }
+
+    // Rows of any kind: the column's getter reads none of them.
+    DynamicTableModel {
+        id: anyRowTable
+        DynamicTableModelColumn { display: function(index) { return "" } }
+    }
+
+    PropertyDelegateBase {
+        id: editorDelegate
+        propName: "cells"
+        bindingActive: true
+        Component.onCompleted: {
+            addBindingTarget(readTarget)
+            addBindingTarget(edited)
+        }
+    }
+
+    QtObject {
+        id: readTarget
+        property var cells
+    }
+
+    QtObject {
+        id: edited
+        property var cells
+    }
+
+    QtObject {
+        id: nativeTarget
+        objectName: "nativeTarget"
+        property var data
+    }
 }
 )";
+
+// `body` run over the value that `value` (an expression) makes, its result as JSON.
+QString evaluatedOver(QObject* root, const QString& value, const QString& body)
+{
+    QQmlExpression expression(qmlContext(root), root,
+                              QStringLiteral("JSON.stringify((function(value) { %1 })(%2))").arg(body, value));
+    const QVariant result = expression.evaluate();
+    if (expression.hasError())
+        return expression.error().toString();
+    return result.toString();
+}
 
 } // namespace
 
@@ -59,10 +108,20 @@ class TestScriptArrays : public QObject
 private slots:
     void initTestCase();
 
-    void helpersWalkTheElementsHeld_data();
-    void helpersWalkTheElementsHeld();
+    // An array whose length runs far past its two elements: a helper that keeps holes walks
+    // the elements held; a conversion refuses it, at any depth, with one warning and keeps
+    // what it had.
+    void lengthsFarPastTheElements_data();
+    void lengthsFarPastTheElements();
+    // Arrays with holes, of lengths in proportion to what they hold: converted as JSON
+    // writes them.
+    void conversionsPutEachElementAtItsIndex_data();
+    void conversionsPutEachElementAtItsIndex();
 
 private:
+    // The document made anew, with `nativeObject` wrapping its `nativeTarget`.
+    std::unique_ptr<QObject> createdDocument();
+
     std::unique_ptr<DaxumApplication> m_application;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
@@ -74,19 +133,35 @@ void TestScriptArrays::initTestCase()
     m_application->initialize(m_engine.get());
 }
 
-void TestScriptArrays::helpersWalkTheElementsHeld_data()
+std::unique_ptr<QObject> TestScriptArrays::createdDocument()
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(kDocument, QUrl(QStringLiteral("file:///helpers.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        qWarning().noquote() << component.errorString();
+        return root;
+    }
+    auto* nativeObject = new NativeObjectBridge(root->findChild<QObject*>(QStringLiteral("nativeTarget")), root.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("nativeObject"), nativeObject);
+    return root;
+}
+
+void TestScriptArrays::lengthsFarPastTheElements_data()
 {
     QTest::addColumn<qint64>("length");
     // A function body over `sparse` and `length`; its result is compared as JSON.
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("warning");
+    // The helper named in the one warning of a refused conversion; none where the
+    // helper walks the elements held.
+    QTest::addColumn<QString>("refusedBy");
 
     struct Case {
         const char* helper;
         const char* body;
         const char* result;
-        const char* warning;
+        const char* refusedBy;
     };
     const Case cases[] = {
         {"UserLists.sortByStatusAndPosition",
@@ -103,49 +178,140 @@ void TestScriptArrays::helpersWalkTheElementsHeld_data()
         {"JsonValues.jsonCopy",
          "const copy = JsonValues.jsonCopy(sparse); return [copy.length === length, copy[0].id, copy[7].id, 3 in copy]",
          "[true,2,1,false]", ""},
-        {"JsonListModel.source", "listModel.source = sparse; return [listModel.count]", "[2]", ""},
-        {"DynamicTableModel.rows", "tableModel.rows = sparse; return tableModel.rows.map(row => row.name)",
-         "[\"b\",\"a\"]", ""},
+        // A refused value leaves what the helper held before.
+        {"JsonListModel.source",
+         "listModel.source = [{id: 5}]; listModel.source = sparse; return [listModel.count, listModel.get(0).id]",
+         "[1,5]", "JsonListModel.source"},
+        {"JsonListModel.source, nested",
+         "listModel.source = [{id: 5}]; listModel.source = [{id: 1, tags: sparse}]; "
+         "return [listModel.count, listModel.get(0).id]",
+         "[1,5]", "JsonListModel.source"},
+        {"DynamicTableModel.rows",
+         "tableModel.rows = [{name: 'kept'}]; tableModel.rows = sparse; return tableModel.rows.map(row => row.name)",
+         "[\"kept\"]", "DynamicTableModel.rows"},
+        {"DynamicTableModel.rows, nested",
+         "tableModel.rows = [{name: 'kept'}]; tableModel.rows = [{name: 'n', tags: sparse}]; "
+         "return tableModel.rows.map(row => row.name)",
+         "[\"kept\"]", "DynamicTableModel.rows"},
         {"DynamicTableModel.appendRow", "tableModel.rows = []; tableModel.appendRow(sparse); return [tableModel.rowCount]",
-         "[0]", "appendRow\\(\\): \"row\" is a sparse array"},
-        {"ViewportColumn.model", "column.model = sparse; return [column.count]", "[2]", ""},
-        {"PropertyFanout.value", "fanout.value = sparse; return fanout.value.map(entry => entry.id)", "[2,1]", ""},
-        {"System.stringify", "return System.stringify(sparse)",
-         R"("[{\"id\":2,\"name\":\"b\",\"status\":\"requested\"},{\"id\":1,\"name\":\"a\",\"status\":\"confirmed\"}]")",
-         ""},
-        {"System.typeOf", "return System.typeOf(sparse)", "\"list\"", ""},
+         "[0]", "DynamicTableModel.appendRow()"},
+        {"DynamicTableModel.appendRow, nested",
+         "tableModel.rows = []; tableModel.appendRow({name: 'n', tags: sparse}); return [tableModel.rowCount]", "[0]",
+         "DynamicTableModel.appendRow()"},
+        {"DynamicTableModel.setRow, nested",
+         "tableModel.rows = [{name: 'kept'}]; tableModel.setRow(0, {name: 'n', tags: sparse}); "
+         "return tableModel.rows.map(row => row.name)",
+         "[\"kept\"]", "DynamicTableModel.setRow()"},
+        {"ViewportColumn.model", "column.model = sparse; return [column.count]", "[0]", "ViewportColumn.model"},
+        {"ViewportColumn.model, nested", "column.model = {tags: sparse}; return [column.count]", "[0]",
+         "ViewportColumn.model"},
+        {"PropertyFanout.value", "fanout.value = ['kept']; fanout.value = sparse; return fanout.value", "[\"kept\"]",
+         "PropertyFanout.value"},
+        {"PropertyFanout.value, nested", "fanout.value = ['kept']; fanout.value = {tags: sparse}; return fanout.value",
+         "[\"kept\"]", "PropertyFanout.value"},
+        {"System.stringify", "return System.stringify(sparse)", "\"\"", "System.stringify()"},
+        {"System.stringify, nested", "return System.stringify({tags: sparse})", "\"\"", "System.stringify()"},
+        {"System.serialize, nested", "return String(System.serialize({tags: sparse}))",
+         "\"\"", "System.serialize()"},
+        {"System.typeOf", "return System.typeOf(sparse)", "\"null\"", "System.typeOf()"},
+        {"System.typeOf, nested", "return System.typeOf([sparse])", "\"null\"", "System.typeOf()"},
+        {"PropertyDelegateBase.modelWrite, nested",
+         "editorDelegate.modelWrite = ['kept']; editorDelegate.modelWrite = [sparse]; return edited.cells",
+         "[\"kept\"]", "PropertyDelegateBase.modelWrite"},
+        {"NativeObject.setProperty, nested",
+         "nativeObject.setProperty('data', 'kept'); nativeObject.setProperty('data', {tags: sparse}); "
+         "return nativeTarget.data",
+         "\"kept\"", "NativeObject.setProperty()"},
     };
     // The largest length, and the largest that a conversion counting in int takes for one.
     for (const qint64 length : {qint64(4294967295), qint64(2147483647)}) {
         for (const Case& entry : cases) {
             QTest::addRow("%s, length %lld", entry.helper, length)
                 << length << QString::fromUtf8(entry.body) << QString::fromUtf8(entry.result)
-                << QString::fromUtf8(entry.warning);
+                << QString::fromUtf8(entry.refusedBy);
         }
     }
 }
 
-void TestScriptArrays::helpersWalkTheElementsHeld()
+void TestScriptArrays::lengthsFarPastTheElements()
 {
     QFETCH(qint64, length);
     QFETCH(QString, body);
     QFETCH(QString, result);
-    QFETCH(QString, warning);
+    QFETCH(QString, refusedBy);
 
-    QQmlComponent component(m_engine.get());
-    component.setData(kDocument, QUrl(QStringLiteral("file:///helpers.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
-    if (warning.isEmpty())
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    else
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    const std::unique_ptr<QObject> root = createdDocument();
+    QVERIFY(root);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    if (!refusedBy.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1: not converted: an array's length (%2) is "
+                                                                     "out of all proportion to the elements it holds")
+                                                          .arg(refusedBy)
+                                                          .arg(length)));
+    }
     QQmlExpression expression(qmlContext(root.get()), root.get(),
                               QStringLiteral("JSON.stringify((function(sparse, length) { %1 })(sparseArray(%2), %2))")
                                   .arg(body).arg(length));
     const QVariant value = expression.evaluate();
     QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
     QCOMPARE(value.toString(), result);
+}
+
+void TestScriptArrays::conversionsPutEachElementAtItsIndex_data()
+{
+    // A function body over `value`; its result and that of `expected` are compared as JSON.
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    // An expression that makes the array.
+    QTest::addColumn<QString>("value");
+
+    const char* const json = "return JSON.stringify(value)";
+    const char* const length = "return value.length";
+    const struct {
+        const char* helper;
+        const char* body;
+        const char* expected;
+    } helpers[] = {
+        {"System.stringify", "return System.stringify(value)", json},
+        {"System.serialize", "return String(System.serialize(value))", json},
+        {"JsonListModel.source", "listModel.source = value; return listModel.count", length},
+        {"DynamicTableModel.rows", "anyRowTable.rows = value; return JSON.stringify(anyRowTable.rows)", json},
+        {"DynamicTableModel.appendRow",
+         "anyRowTable.rows = []; anyRowTable.appendRow(value); return JSON.stringify(anyRowTable.getRow(0))", json},
+        {"ViewportColumn.model", "column.model = value; return column.count", length},
+        {"PropertyFanout.value", "fanout.value = value; return JSON.stringify(fanout.value)", json},
+        {"PropertyDelegateBase.modelWrite", "editorDelegate.modelWrite = value; return JSON.stringify(edited.cells)",
+         json},
+        {"NativeObject.setProperty",
+         "nativeObject.setProperty('data', value); return JSON.stringify(nativeTarget.data)", json},
+    };
+    const struct {
+        const char* name;
+        const char* value;
+    } values[] = {
+        {"one element of new Array(5)", "(() => { const a = new Array(5); a[2] = 'x'; return a })()"},
+        {"length set past the elements", "(() => { const b = [1, 2, 3]; b.length = 6; return b })()"},
+        {"an element 5000 places on", "(() => { const c = []; c[0] = 1; c[5000] = 2; return c })()"},
+    };
+    for (const auto& helper : helpers) {
+        for (const auto& entry : values) {
+            QTest::addRow("%s, %s", helper.helper, entry.name)
+                << QString::fromUtf8(helper.body) << QString::fromUtf8(helper.expected)
+                << QString::fromUtf8(entry.value);
+        }
+    }
+}
+
+void TestScriptArrays::conversionsPutEachElementAtItsIndex()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QFETCH(QString, value);
+
+    const std::unique_ptr<QObject> root = createdDocument();
+    QVERIFY(root);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QCOMPARE(evaluatedOver(root.get(), value, body), evaluatedOver(root.get(), value, expected));
 }
 
 QTEST_MAIN(TestScriptArrays)

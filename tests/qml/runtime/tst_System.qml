@@ -31,6 +31,39 @@ TestCase {
         compare(System.typeOf([1]), "list")
     }
 
+    // Arrays as JSON writes them: each element at its index, a hole as null.
+    function test_stringifyPutsEachElementAtItsIndex_data() {
+        return [
+            { tag: "one element of new Array(5)", make: () => { const a = new Array(5); a[2] = "x"; return a } },
+            { tag: "length set past the elements", make: () => { const b = [1, 2, 3]; b.length = 6; return b } },
+            { tag: "an element 5000 places on", make: () => { const c = []; c[0] = 1; c[5000] = 2; return c } }
+        ]
+    }
+
+    function test_stringifyPutsEachElementAtItsIndex(data) {
+        const value = data.make()
+        compare(System.stringify(value), JSON.stringify(value))
+        compare(System.stringify({ level: value }), JSON.stringify({ level: value }))
+    }
+
+    // Only an array whose holes alone would exhaust memory is left out, with one warning.
+    function test_stringifyRefusesAnArrayOutOfAllProportion_data() {
+        return [
+            { tag: "length 2^31 - 1", length: 2147483647 },
+            { tag: "length 2^32 - 1", length: 4294967295 }
+        ]
+    }
+
+    function test_stringifyRefusesAnArrayOutOfAllProportion(data) {
+        const tags = []
+        tags[1] = "x"
+        tags.length = data.length
+        failOnWarning(/.*/)
+        ignoreWarning("System.stringify(): not converted: an array's length (" + data.length
+                      + ") is out of all proportion to the elements it holds")
+        compare(System.stringify({ tags: tags }), "")
+    }
+
     // JSON.parse for text from outside: the same value, key order and prototypes, the same
     // error, an argument that is no text parsed as its text.
     function test_parseJsonAsJsonParse_data() {
