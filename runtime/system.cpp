@@ -475,6 +475,11 @@ void System::recreateSprite(QObject* object)
     qWarning().noquote() << "Daxum [WARNING]: The object" << object << "does not have a createEngine() slot";
 }
 
+bool System::webEngineCanStart() const
+{
+    return ::webEngineCanStart();
+}
+
 bool System::objectInheritsClassName(const char* className, QObject* object)
 {
     return object && object->inherits(className);

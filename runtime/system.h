@@ -133,6 +133,9 @@ public:
     Q_INVOKABLE QPointF pointFFromString(const QString& text) const;
     Q_INVOKABLE void captureScreenshot(const QString& fileName, float x, float y, float with, float height);
     Q_INVOKABLE void recreateSprite(QObject* object);
+    // Whether a web view may be made: run as root with its sandbox, the web engine would
+    // end the program instead (webEngineCanStart(), which warns once).
+    Q_INVOKABLE bool webEngineCanStart() const;
 
 signals:
     void logOutputEnabledChanged();

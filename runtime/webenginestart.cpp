@@ -3,10 +3,14 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QLatin1String>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +26,17 @@ const QLatin1String webEngineStartNotes[] = {
 };
 
 QtMessageHandler handlerBefore = nullptr;
+
+// The web engine reads a switch after "--" or "-", up to an "=" that gives it a value.
+bool turnsSandboxOff(const QString& argument)
+{
+    QStringView name(argument);
+    if (!name.startsWith(QLatin1Char('-')))
+        return false;
+    name = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.left(name.indexOf(QLatin1Char('=')));
+    return name == QLatin1String("no-sandbox") || name == QLatin1String("single-process");
+}
 
 void leaveOutWebEngineStartNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -48,4 +63,29 @@ bool isWebEngineStartNote(QtMsgType type, const QString& message)
     return type == QtWarningMsg
         && std::find(std::begin(webEngineStartNotes), std::end(webEngineStartNotes), message)
         != std::end(webEngineStartNotes);
+}
+
+bool webEngineRefusesToStart(bool root, const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    if (!root || environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
+        return false;
+    const QStringList flags = environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto engineArguments = std::find(arguments.begin(), arguments.end(), QLatin1String("--webEngineArgs"));
+    return std::none_of(flags.begin(), flags.end(), turnsSandboxOff)
+        && std::none_of(engineArguments, arguments.end(), turnsSandboxOff);
+}
+
+bool webEngineCanStart()
+{
+    const bool refused = webEngineRefusesToStart(geteuid() == 0, QProcessEnvironment::systemEnvironment(),
+                                                 QCoreApplication::arguments());
+    static bool warned = false;
+    if (refused && !warned) {
+        warned = true;
+        qWarning("System: web content stays empty: run as root, the web engine refuses to start inside its sandbox "
+                 "and would end the program. Run the program as a normal user, or set "
+                 "QTWEBENGINE_DISABLE_SANDBOX=1 to run the web engine without its sandbox.");
+    }
+    return !refused;
 }

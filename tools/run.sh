@@ -121,7 +121,7 @@ fi
 # "qml", "plugins" and "qml/config.json" relative to the working directory before its
 # resources, and the source tree's folders of those names must not stand in for them.
 # Qt WebEngine (the Jira Cloud sign-in page) refuses to start as root with its
-# sandbox, and the application would end at once; the sandbox cannot work for root
+# sandbox, and the Jira Cloud tab would only say so; the sandbox cannot work for root
 # anyway, so a root run goes without it and says so.
 if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
     echo "Running as root: the sign-in web view runs without its sandbox. Run as a normal user to keep it."

@@ -447,9 +447,10 @@ def waits_for_lowest_priority_thread(main, threads):
 class Wexa:
     """One run of build/bin/wexa (or another program of the build: `binary`) on the desktop, in the given home;
     started from its own folder as tools/run.sh starts it, or from `cwd` (a run folder with its own
-    qml/config.json), with the `environment` added. What it writes on standard error alone is `errors()`."""
+    qml/config.json), with the `environment` added. Run as root, its web view goes without its sandbox as
+    tools/run.sh has it, unless `root_sandbox`. What it writes on standard error alone is `errors()`."""
 
-    def __init__(self, desktop, home, binary=None, cwd=None, environment=None):
+    def __init__(self, desktop, home, binary=None, cwd=None, environment=None, root_sandbox=False):
         self.desktop = desktop
         binary = binary or os.environ["WEXA_BINARY"]
         self.log_path = os.path.join(home, "wexa-%d.log" % time.monotonic_ns())
@@ -457,7 +458,7 @@ class Wexa:
         env = dict(desktop.env, HOME=os.path.join(home, "home"), XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
                    **(environment or {}))
-        if os.geteuid() == 0:
+        if os.geteuid() == 0 and not root_sandbox:
             # The web view's browser process refuses to run as root inside its sandbox.
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         with open(self.log_path, "w") as log, open(self.errors_path, "w") as errors:
@@ -847,12 +848,13 @@ class DesktopTestCase(unittest.TestCase):
         self.addCleanup(wexa.stop)
         return wexa
 
-    def start_cloud_wexa(self, consent=None):
+    def start_cloud_wexa(self, consent=None, **options):
         """A Jira Cloud emulator over https and the program started in a run folder whose qml/config.json points
         the application at it (as `tools/run.sh --cloud` does); the emulator's certificate is trusted as a real
         site's would be: by the application (WEXA_EXTRA_CA_CERTIFICATES) and by the web view's certificate store in
         the home (certutil). With `consent` ({"decision": "accept"}) the consent page decides by itself; without,
-        it waits for the user. Answers the program and the emulator; skips the test without certutil."""
+        it waits for the user. The `options` go to `start_wexa`. Answers the program and the emulator; skips the
+        test without certutil."""
         if not shutil.which("certutil"):
             self.skipTest("certutil (libnss3-tools) missing")
         client_secret = secrets.token_urlsafe(48)
@@ -870,7 +872,7 @@ class DesktopTestCase(unittest.TestCase):
                         os.path.join(SOURCE, "app", "qml", "config.json"), cloud.address,
                         cloud.values["OAuth client id"], client_secret, os.path.join(run, "qml", "config.json")],
                        check=True)
-        wexa = self.start_wexa(cwd=run, environment={"WEXA_EXTRA_CA_CERTIFICATES": cloud.certificate})
+        wexa = self.start_wexa(cwd=run, environment={"WEXA_EXTRA_CA_CERTIFICATES": cloud.certificate}, **options)
         return wexa, cloud
 
     def signed_in_cloud_wexa(self):

@@ -1,7 +1,8 @@
 """The installed SDK as a game developer gets it: installed into a prefix of its own,
 it holds no path of the tree it was built in, and a game out of the tree builds
 against it with find_package(Daxum 4.0) and starts; a game made by the README's
-recipe shows video players."""
+recipe shows video players, and run as root with the web engine's sandbox, where the
+web engine cannot start, it goes on without them and says why."""
 import functools
 import http.server
 import json
@@ -13,6 +14,7 @@ import signal
 import subprocess
 import tempfile
 import threading
+import time
 import unittest
 
 SOURCE_DIR = pathlib.Path(os.environ["DAXUM_SOURCE_DIR"])
@@ -27,6 +29,12 @@ FAKE_PLAYER_SCRIPT = SOURCE_DIR / "tests" / "xvfb" / "webplayer" / "fakeplayer.j
 WITH_XVFB = SOURCE_DIR / "tests" / "with-xvfb.sh"
 # A line of the web engine's own log: "[pid:thread:time:ERROR:file.cc(126)] text".
 CHROMIUM_LOG_LINE = re.compile(r"(INFO|WARNING|ERROR|FATAL):[^\s:]+\(\d+\)\]")
+# The one warning of a program run as root whose web engine would refuse to start in its sandbox.
+ROOT_WARNING = ("System: web content stays empty: run as root, the web engine refuses to start inside its sandbox "
+                "and would end the program. Run the program as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1 "
+                "to run the web engine without its sandbox.")
+# How long a program runs before it is taken for one that goes on.
+RUNNING_SECONDS = 10
 # What the program prints when its documents do not load.
 LOAD_ERRORS = ("failed to load component", "is not a type", "is not installed", "could not be found",
                "ReferenceError", "TypeError")
@@ -70,6 +78,15 @@ class ScriptHandler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, *arguments):
         pass
+
+
+def end_group(process):
+    """Ends the process started in a session of its own with everything it started."""
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
 
 
 def run_until_it_ends(command, environment, cwd, timeout):
@@ -152,28 +169,36 @@ class InstalledSdkTest(unittest.TestCase):
         for error in LOAD_ERRORS:
             self.assertNotIn(error, output)
 
-    def test_a_game_made_by_the_recipe_shows_video_players(self):
+    def video_game(self):
+        """The video game built against the installed SDK, its player script served on 127.0.0.1, and the
+        environment it runs in; built once for the tests that start it."""
         if shutil.which("xvfb-run") is None:
             self.skipTest("xvfb-run missing")
-        server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(ScriptHandler, FAKE_PLAYER_SCRIPT.read_bytes()))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        address = "http://127.0.0.1:%d" % server.server_address[1]
-        source = self.folder / "videogame-source"
-        shutil.copytree(VIDEO_GAME, source)
-        (source / "qml" / "config.json").write_text(json.dumps({
-            "title": "Video game", "identifier": "net.daxum.videogame", "stage": "publish",
-            "youTubeWebOrigin": address + "/", "youTubeApiScriptUrl": address + "/iframe_api.js"}))
-        program = self.build_game(source, "videogame")
+        cls = type(self)
+        if not hasattr(cls, "video_program"):
+            server = http.server.ThreadingHTTPServer(
+                ("127.0.0.1", 0), functools.partial(ScriptHandler, FAKE_PLAYER_SCRIPT.read_bytes()))
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            cls.addClassCleanup(server.server_close)
+            cls.addClassCleanup(server.shutdown)
+            address = "http://127.0.0.1:%d" % server.server_address[1]
+            source = self.folder / "videogame-source"
+            shutil.copytree(VIDEO_GAME, source)
+            (source / "qml" / "config.json").write_text(json.dumps({
+                "title": "Video game", "identifier": "net.daxum.videogame", "stage": "publish",
+                "youTubeWebOrigin": address + "/", "youTubeApiScriptUrl": address + "/iframe_api.js"}))
+            cls.video_program = self.build_game(source, "videogame")
         # A runtime folder of its own: without one, Qt warns that it makes one.
-        runtime = self.folder / "videogame-runtime"
-        runtime.mkdir()
+        runtime = pathlib.Path(tempfile.mkdtemp(dir=self.folder))
         runtime.chmod(0o700)
         environment = dict(os.environ, XDG_RUNTIME_DIR=str(runtime))
         # The web engine's log at the SDK's level, not at one the caller's environment sets.
         environment.pop("QTWEBENGINE_CHROMIUM_FLAGS", None)
+        environment.pop("QTWEBENGINE_DISABLE_SANDBOX", None)
+        return cls.video_program, environment
+
+    def test_a_game_made_by_the_recipe_shows_video_players(self):
+        program, environment = self.video_game()
         # The web engine's sandbox cannot start as root (test containers).
         if os.geteuid() == 0:
             environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
@@ -188,6 +213,29 @@ class InstalledSdkTest(unittest.TestCase):
         # prints them as "Warning: ...") nor the web engine's own processes'.
         self.assertEqual([line for line in output.splitlines() if CHROMIUM_LOG_LINE.search(line)
                           or line.startswith(("Warning:", "Critical:"))], [], output)
+
+    @unittest.skipUnless(os.geteuid() == 0, "the tests do not run as root: the web engine starts in its sandbox")
+    def test_a_game_run_as_root_goes_on_without_its_video_players(self):
+        program, environment = self.video_game()
+        log_path = self.folder / "videogame-root.log"
+        with open(log_path, "w") as log:
+            process = subprocess.Popen([str(WITH_XVFB), str(program)], stdout=log, stderr=subprocess.STDOUT,
+                                       env=environment, cwd=str(program.parent), start_new_session=True)
+        self.addCleanup(end_group, process)
+        started = time.monotonic()
+        deadline = started + 60
+        while ROOT_WARNING not in log_path.read_text() and process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.2)
+        # Still running once the time is over in which the web engine would have ended it.
+        try:
+            process.wait(timeout=max(RUNNING_SECONDS - (time.monotonic() - started), 0))
+        except subprocess.TimeoutExpired:
+            pass
+        output = log_path.read_text()
+        self.assertIsNone(process.poll(), output)
+        warnings = [line for line in output.splitlines() if line.startswith(("Warning:", "Critical:"))]
+        self.assertEqual(len(warnings), 1, output)
+        self.assertTrue(warnings[0].startswith("Warning: " + ROOT_WARNING), output)
 
 
 if __name__ == "__main__":

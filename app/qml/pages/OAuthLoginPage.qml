@@ -15,6 +15,8 @@ Item {
     // Without the application's registration at the authorization server nothing can
     // be signed in to.
     readonly property bool configured: dataModel.oauthClientId !== ""
+    // Run as root with the web engine's sandbox, the authorization page cannot be shown.
+    readonly property bool webViewUnavailable: webView.webViewUnavailable
     // Why the authorization page is not shown ("" while nothing failed).
     property string loadFailure: ""
 
@@ -92,7 +94,7 @@ Item {
         id: loadingArea
         objectName: "loadingArea"
 
-        property bool loading: oAuthLoginPage.configured
+        property bool loading: oAuthLoginPage.configured && !oAuthLoginPage.webViewUnavailable
 
         anchors.fill: parent
         enabled: loading
@@ -131,7 +133,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width * 0.8
         spacing: dp(20)
-        visible: !oAuthLoginPage.configured || oAuthLoginPage.loadFailure !== ""
+        visible: !oAuthLoginPage.configured || oAuthLoginPage.webViewUnavailable || oAuthLoginPage.loadFailure !== ""
 
         AppText {
             objectName: "unavailableText"
@@ -141,13 +143,15 @@ Item {
             color: Theme.colors.secondaryTextColor
             text: !oAuthLoginPage.configured
                   ? qsTr("Jira Cloud sign-in is not set up in this build: it has no OAuth client id.")
-                  : qsTr("The Jira Cloud sign-in page could not be loaded:") + "\n" + oAuthLoginPage.loadFailure
+                  : oAuthLoginPage.webViewUnavailable
+                    ? qsTr("The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root. Start the application as a normal user, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.")
+                    : qsTr("The Jira Cloud sign-in page could not be loaded:") + "\n" + oAuthLoginPage.loadFailure
         }
 
         AppButton {
             objectName: "retryButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: oAuthLoginPage.configured
+            visible: oAuthLoginPage.configured && !oAuthLoginPage.webViewUnavailable
             text: qsTr("Try Again")
             onClicked: oAuthLoginPage.retry()
         }

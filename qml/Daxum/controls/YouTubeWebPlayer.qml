@@ -5,7 +5,8 @@ import "youtubeplayer.js" as PlayerPage
 
 // Shows a video of the video site in a page of its own inside a web view and drives
 // the site's player through the page's functions. The player is known to be ready by
-// polling the page; every call but runJavaScript waits for that.
+// polling the page; every call but runJavaScript waits for that. Where the web engine
+// cannot start (System.webEngineCanStart()), the player stays empty and never ready.
 Item {
     id: player
 
@@ -19,8 +20,8 @@ Item {
     property string playerErrorScript: ""
     property string playerApiChangeScript: ""
     property string customHTML: ""
-    readonly property alias loading: webView.loading
-    property alias playerIsReady: webView.playerReady
+    readonly property bool loading: !!_.webView && _.webView.loading
+    property alias playerIsReady: _.playerReady
 
     // The page's base URL and the address of the site's player API script.
     property url _webOrigin: _.configValue("youTubeWebOrigin", "https://www.youtube.com")
@@ -40,9 +41,9 @@ Item {
     function loadVideo(videoId, autoplay, options) {
         if (!_.ready())
             return
-        webView.handleVideoChange = false
+        _.handleVideoChange = false
         player.videoId = videoId
-        webView.handleVideoChange = true
+        _.handleVideoChange = true
         const settings = PlayerPage.loadVideoSettings(videoId, autoplay, options)
         _.run(PlayerPage.pageCallText("loadVideoById", [settings, !!autoplay]))
     }
@@ -81,15 +82,16 @@ Item {
     }
 
     function runJavaScript(code, callback) {
-        webView.runJavaScript(code, callback)
+        if (_.webView)
+            _.webView.runJavaScript(code, callback)
     }
 
     onVideoIdChanged: {
-        if (webView.completed && webView.handleVideoChange)
+        if (_.completed && _.handleVideoChange)
             loadVideo(videoId, autoplay, preparePlayerConfig())
     }
     onPlayerVarsChanged: {
-        if (webView.completed)
+        if (_.completed)
             loadVideo(videoId, autoplay, preparePlayerConfig())
     }
     onPlayerIsReadyChanged: {
@@ -100,48 +102,54 @@ Item {
             play()
     }
 
-    WebView {
-        id: webView
-
-        property bool completed: false
-        property bool playerReady: false
-        property url baseUrl: player._webOrigin
-        property string videoId: ""
-        property var fullPlayerVars: ({})
-        property bool handleVideoChange: true
-        property string youTubePlayerHTML: PlayerPage.pageHtml({
-            apiScriptUrl: player._apiScriptUrl,
-            videoId: webView.videoId,
-            playerVars: webView.fullPlayerVars,
-            scripts: {
-                onReady: player.playerReadyScript,
-                onStateChange: player.playerStateChangeScript,
-                onPlaybackQualityChange: player.playerPlaybackQualityChangeScript,
-                onPlaybackRateChange: player.playerPlaybackRateChangeScript,
-                onError: player.playerErrorScript,
-                onApiChange: player.playerApiChangeScript
-            },
-            customHTML: player.customHTML
-        })
-
+    Loader {
+        id: webViewLoader
         anchors.fill: parent
+        active: System.webEngineCanStart()
+        sourceComponent: webViewComponent
+    }
 
-        onLoadingChanged: {
-            if (!loading)
-                player.loadingFinished()
-        }
-        onYouTubePlayerHTMLChanged: {
-            if (!completed)
-                return
-            loadHtml(youTubePlayerHTML, baseUrl)
-            playerReady = false
-        }
+    Component {
+        id: webViewComponent
 
-        Component.onCompleted: {
-            videoId = player.videoId
-            fullPlayerVars = player.preparePlayerConfig()
-            loadHtml(youTubePlayerHTML, baseUrl)
-            completed = true
+        WebView {
+            id: webView
+
+            property url baseUrl: player._webOrigin
+            property string videoId: ""
+            property var fullPlayerVars: ({})
+            property string youTubePlayerHTML: PlayerPage.pageHtml({
+                apiScriptUrl: player._apiScriptUrl,
+                videoId: webView.videoId,
+                playerVars: webView.fullPlayerVars,
+                scripts: {
+                    onReady: player.playerReadyScript,
+                    onStateChange: player.playerStateChangeScript,
+                    onPlaybackQualityChange: player.playerPlaybackQualityChangeScript,
+                    onPlaybackRateChange: player.playerPlaybackRateChangeScript,
+                    onError: player.playerErrorScript,
+                    onApiChange: player.playerApiChangeScript
+                },
+                customHTML: player.customHTML
+            })
+
+            onLoadingChanged: {
+                if (!loading)
+                    player.loadingFinished()
+            }
+            onYouTubePlayerHTMLChanged: {
+                if (!_.completed)
+                    return
+                loadHtml(youTubePlayerHTML, baseUrl)
+                _.playerReady = false
+            }
+
+            Component.onCompleted: {
+                videoId = player.videoId
+                fullPlayerVars = player.preparePlayerConfig()
+                loadHtml(youTubePlayerHTML, baseUrl)
+                _.completed = true
+            }
         }
     }
 
@@ -149,12 +157,18 @@ Item {
         id: playerReadyTimer
         interval: 100
         repeat: true
-        running: webView.completed && webView.loadProgress === 100 && !webView.playerReady
-        onTriggered: webView.runJavaScript("isPlayerReady()", result => webView.playerReady = !!result)
+        running: _.completed && _.webView.loadProgress === 100 && !_.playerReady
+        onTriggered: _.webView.runJavaScript("isPlayerReady()", result => _.playerReady = !!result)
     }
 
     QtObject {
         id: _
+
+        readonly property WebView webView: webViewLoader.item
+        // The web view is made and has its page.
+        property bool completed: false
+        property bool playerReady: false
+        property bool handleVideoChange: true
 
         function configValue(key, fallback) {
             const configured = System.getConfigValue(key)
@@ -173,7 +187,7 @@ Item {
                 console.warn("YouTubeWebPlayer: refused a call with an argument that cannot be written")
                 return
             }
-            webView.runJavaScript(script, callback)
+            _.webView.runJavaScript(script, callback)
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "runtime/system.h"
+#include "runtime/webenginestart.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +97,8 @@ private slots:
     void notesAreLeftOutInEveryStage();
     void engineLogKeepsToFatalErrorsUnlessALevelIsSet_data();
     void engineLogKeepsToFatalErrorsUnlessALevelIsSet();
+    void sandboxRefusesRootUnlessTurnedOff_data();
+    void sandboxRefusesRootUnlessTurnedOff();
 
 private:
     QHash<QString, QStringList> m_printedLines;
@@ -177,6 +180,57 @@ void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()), usedFlags);
+}
+
+// As the web engine decides (each row tried as root on this machine): set to any value,
+// QTWEBENGINE_DISABLE_SANDBOX lets it start, as --no-sandbox or --single-process among
+// its switches does.
+void TestWebEngineStart::sandboxRefusesRootUnlessTurnedOff_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("refused");
+
+    const QStringList program { QStringLiteral("game") };
+    const auto flags = [](const char* value) {
+        return QStringList { QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS=") + QLatin1String(value) };
+    };
+    QTest::newRow("a user") << false << QStringList() << program << false;
+    QTest::newRow("a user, other flags") << false << flags("--no-zygote") << program << false;
+    QTest::newRow("root") << true << QStringList() << program << true;
+    QTest::newRow("root, another variable") << true << QStringList { "QTWEBENGINE_SANDBOX=1" } << program << true;
+    QTest::newRow("root, variable 1") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=1" } << program << false;
+    QTest::newRow("root, variable 0") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=0" } << program << false;
+    QTest::newRow("root, variable empty") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=" } << program
+                                          << false;
+    QTest::newRow("root, --no-sandbox") << true << flags("--no-sandbox") << program << false;
+    QTest::newRow("root, -no-sandbox") << true << flags("-no-sandbox") << program << false;
+    QTest::newRow("root, --no-sandbox with a value") << true << flags("--no-sandbox=0") << program << false;
+    QTest::newRow("root, --no-sandbox among others") << true << flags("--log-level=3  --no-sandbox") << program
+                                                     << false;
+    QTest::newRow("root, --single-process") << true << flags("--single-process") << program << false;
+    QTest::newRow("root, other flags") << true << flags("--log-level=3 --disable-setuid-sandbox --no-zygote")
+                                       << program << true;
+    QTest::newRow("root, a longer switch") << true << flags("--no-sandboxing") << program << true;
+    QTest::newRow("root, no switch") << true << flags("no-sandbox") << program << true;
+    QTest::newRow("root, a switch for the web engine")
+        << true << QStringList() << (program + QStringList { "--webEngineArgs", "--no-sandbox" }) << false;
+    QTest::newRow("root, a switch for the program")
+        << true << QStringList() << (program + QStringList { "--no-sandbox", "--webEngineArgs" }) << true;
+}
+
+void TestWebEngineStart::sandboxRefusesRootUnlessTurnedOff()
+{
+    QFETCH(bool, root);
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, refused);
+
+    QProcessEnvironment variables;
+    for (const QString& variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    QCOMPARE(webEngineRefusesToStart(root, variables, arguments), refused);
 }
 
 int main(int argc, char** argv)
