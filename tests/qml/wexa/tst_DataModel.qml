@@ -158,6 +158,37 @@ TestCase {
         verify(Math.abs(model.lastWorklogUpdatedLoadDate.getTime() - twoWeeksAgo) < 60000)
     }
 
+    // A site's favourites are kept under its id whatever the id is, also one that names a
+    // member of a script object: a site without any has none and nothing is left out, and
+    // those set, also after Clear Cache, are there after a restart, beside another site's.
+    function test_favouritesOfAnySiteId_data() {
+        return ["__proto__", "constructor", "hasOwnProperty", "toString", "alpha"].map(site => ({ tag: site, site: site }))
+    }
+
+    function test_favouritesOfAnySiteId(data) {
+        store.clearValue("favoritesBySite")
+        let model = createModel()
+        const restartOn = site => {
+            model.destroy()
+            model = createModel()
+            compare(model.favorites.load(site), 0, "nothing left out")
+            return model.favorites.favoriteIssues
+        }
+        compare(model.favorites.load("other"), 0)
+        model.favorites.setFavorite("11", true)
+        compare(model.favorites.load(data.site), 0, "nothing left out")
+        compare(model.favorites.favoriteIssues, [])
+        model.favorites.setFavorite("10", true)
+        compare(restartOn(data.site), ["10"])
+        compare(restartOn("other"), ["11"])
+
+        restartOn(data.site)
+        model.favorites.forget()
+        model.favorites.setFavorite("12", true)
+        compare(restartOn(data.site), ["12"])
+        model.favorites.forget()
+    }
+
     function test_authorizationRedirect() {
         const model = createModel()
         const state = testDispatcher.getUrlParameter(String(model.authorizationUrl), "state")
