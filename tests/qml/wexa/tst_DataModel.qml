@@ -116,6 +116,30 @@ TestCase {
         compare(model.getWorkdayTotal(model.workdayLabel(new Date(2024, 11, 10))), 600)
     }
 
+    // Jira's ids are plain ids, also those that name a member of a script object: a
+    // worklog under such an id is listed, with the time alone while its issue (under such
+    // an id too) is not cached, with the issue once it is, and as it changed during a
+    // refresh.
+    function test_idsNamingObjectMembers_data() {
+        return ["__proto__", "constructor", "hasOwnProperty", "toString"].map(id => ({ tag: id, id: id }))
+    }
+
+    function test_idsNamingObjectMembers(data) {
+        const model = createModel()
+        const rows = () => model.worklogsModel.map(row => [row.id, row.title, row.description])
+        model._savedWorklogs = {}
+        model.putWorklog(worklog(data.id, data.id, "2024-12-09T08:00:00.000+0100", 1800, ""))
+        compare(rows(), [[data.id, "", "08:00"]])
+        model.mergeIssues([{ id: data.id, key: "ODD-1", fields: { summary: "Odd one" } }])
+        tryVerify(() => model.hasIssue(data.id), 5000, "the issue is cached")
+        compare(model.issues[data.id].key, "ODD-1")
+        compare(rows(), [[data.id, "Odd one", "<b>ODD-1</b> at 08:00"]])
+        model.reloadModels()
+        model.putWorklog(worklog(data.id, data.id, "2024-12-09T09:00:00.000+0100", 1800, ""))
+        tryCompare(model, "_refreshGenerations", [])
+        compare(rows(), [[data.id, "Odd one", "<b>ODD-1</b> at 09:00"]])
+    }
+
     // A worklog dropped while refreshes are under way never shows again, neither when
     // the refresh that started before the drop lands nor after the last one.
     function test_rowDroppedDuringRefreshesStaysGone() {
