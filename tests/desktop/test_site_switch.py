@@ -2,7 +2,7 @@
 page open on the search, choosing the other site on the More page leaves every entry on its first page, and the new
 site is asked for nothing of the old one (no request to it names a worklog or an issue of the first site). A change
 still waiting out Jira's rate limit makes the switch ask first; switched all the same, the change is sent to neither
-site, and the window says so."""
+site, and the window says so; the wait was the first site's, and the window shows none for the new one."""
 import json
 import re
 import unittest
@@ -94,6 +94,7 @@ class SiteSwitchTest(DesktopTestCase):
                       "sent." % FIRST_SITE, shown)
         wexa.answer("OK")
         wexa.wait_for(name=OTHER_SITE, role="label", what="the new site's name on the More page")
+        wexa.wait_until_gone(role="label", contains="Jira asked to wait")
         cloud.wait_until_quiet()
         self.assertEqual([entry for entry in cloud.requests() if entry["method"] == "PUT"], changes)
         # Jira keeps the worklog as it was.

@@ -6,6 +6,7 @@ import "jirareplies.mjs" as JiraReplies
 import "recordview.mjs" as RecordView
 import "rowarray.mjs" as RowArray
 import "modelupdates.mjs" as ModelUpdates
+import "shapes.mjs" as Shapes
 import "storedvalues.mjs" as StoredValues
 
 // The time tracker's one data and service object: records and their cache, the list
@@ -131,7 +132,7 @@ Item {
     // assigned here from outside replaces the store's records.
     readonly property var _worklogView: RecordView.recordView(worklogStore, text => System.parseJson(text))
     property var _savedWorklogs: _worklogView
-    property var _unsavedWorklogs: ({})
+    property var _unsavedWorklogs: Shapes.recordsByKey()
     property var _favoriteFilters: []
     property var worklogsModel: []
     property var workdayTotals: ({})
@@ -155,7 +156,7 @@ Item {
     property var _weekTotals: ({})
     property bool _rowsStale: false
     // Ids of rows changed while a full refresh was under way: put again on its reply.
-    property var _rowsChangedInRefresh: ({})
+    property var _rowsChangedInRefresh: Shapes.recordsByKey()
     // Running timers that have a row.
     property var _timerRowIds: []
     // Keys whose last write failed; they are written again from memory until the
@@ -544,7 +545,7 @@ Item {
     // Timers left in the store by another account go.
     function forgetStoredTimers() {
         cacheWriter.clear("unsavedWorklogs")
-        _unsavedWorklogs = {}
+        _unsavedWorklogs = Shapes.recordsByKey()
     }
 
     function _noteWrite(key, written) {
@@ -671,7 +672,7 @@ Item {
 
     // Only the changed issues are touched, and only they are handed to the writer.
     function _applyIssueMerge(changedIssues) {
-        const changed = ModelUpdates.mergeIssues({}, changedIssues)
+        const changed = ModelUpdates.mergeIssues(Shapes.recordsByKey(), changedIssues)
         for (const id in changed) {
             const text = JSON.stringify(changed[id])
             // Rows change only when what they show of the issue does.
@@ -700,7 +701,7 @@ Item {
         _mergeQueue = []
         _unkeptKeys = []
         _unkeptTold = false
-        _rowsChangedInRefresh = {}
+        _rowsChangedInRefresh = Shapes.recordsByKey()
         _timerRowIds = []
         _emptyRows()
         _rowsStale = true
@@ -711,7 +712,7 @@ Item {
         worklogStore.clear()
         loadWorklogs()
         if (keepTimers) {
-            _unsavedWorklogs = {}
+            _unsavedWorklogs = Shapes.recordsByKey()
         } else {
             cacheWriter.clear("unsavedWorklogs")
             cacheStorage.clearValue("unsavedWorklogsOwner")
@@ -802,7 +803,7 @@ Item {
         _timerRowIds = Object.keys(_unsavedWorklogs)
         Object.keys(_rowsChangedInRefresh).forEach(id => _putRow(id, null, rows))
         if (_refreshGenerations.length === 0)
-            _rowsChangedInRefresh = {}
+            _rowsChangedInRefresh = Shapes.recordsByKey()
         worklogsModel = rows
         workdayTotals = rowOrder.dayTotals()
         _weekTotals = rowOrder.weekTotals()

@@ -1,6 +1,7 @@
 import QtQuick
 import Daxum
 import Wexa
+import "shapes.mjs" as Shapes
 import "storedvalues.mjs" as StoredValues
 
 // The user's favourite issues: their ids in the store and the cached ones as a model.
@@ -26,7 +27,7 @@ QtObject {
 
     property string _site: ""
     // The usable lists of ids by site, as stored.
-    property var _bySite: ({})
+    property var _bySite: Shapes.recordsByKey()
 
     function isFavorite(issueId) {
         return favoriteIssues.indexOf(String(issueId)) >= 0
@@ -70,7 +71,7 @@ QtObject {
     // Clear Cache forgets the favourites of every site.
     function forget() {
         favoriteIssues = []
-        _bySite = {}
+        _bySite = Shapes.recordsByKey()
         appStorage.clearValue("favoritesBySite")
         appStorage.clearValue("favorites")
         _changed()

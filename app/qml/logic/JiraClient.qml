@@ -23,9 +23,10 @@ QtObject {
     property int maximumKeptWaitSeconds: 86400
     property int firstRetryWaitSeconds: 5
     property int maximumRateLimitRetries: 3
-    // Until when Jira asked this client to wait (milliseconds since the epoch, 0 for no
-    // wait), and the whole seconds left, for the screens: no request of this client goes
-    // out before, since Jira refuses early ones again.
+    // Until when Jira asked this client (on Jira Cloud: for its current site) to wait
+    // (milliseconds since the epoch, 0 for no wait), and the whole seconds left, for the
+    // screens: no request of this client goes out before, since Jira refuses early ones
+    // again.
     property real waitingUntil: 0
     property int waitSecondsLeft: 0
     // Added to the system time wherever the client reads it (tests move it forward).
@@ -212,10 +213,18 @@ QtObject {
     // A sign-out ends the wait; what waited is dropped without an answer.
     function dropWaiting() {
         dropWaitingRequests()
-        waitingUntil = 0
-        waitSecondsLeft = 0
-        _waitKept = false
+        swapWait(null)
+    }
+
+    // Holds `wait` ({until, kept}, as returned here; null for none) in place of the
+    // current wait, which is returned: a client of several sites keeps each site's own.
+    function swapWait(wait) {
+        const held = { until: waitingUntil, kept: _waitKept }
+        waitingUntil = wait ? wait.until : 0
+        _waitKept = wait ? wait.kept : false
         _waitTimer.stop()
+        _checkWait()
+        return held
     }
 
     // What waits is dropped without an answer; the wait itself goes on. Returns the

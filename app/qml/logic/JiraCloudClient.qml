@@ -45,6 +45,9 @@ JiraClient {
     // token refresh), and its reply, the old site's data, is answered to nobody; a change
     // of work among them is reported (changeNotSent).
     property int _siteSwitches: 0
+    // The waits of the sites left ({until, kept} by site id, see swapWait()), until a
+    // switch back or a sign-out.
+    property var _otherSitesWaits: new Map()
 
     function authorizationUrl(state) {
         return "https://" + authHost + "/authorize?audience=" + apiHost + "&client_id=" + clientId
@@ -58,11 +61,16 @@ JiraClient {
         whenNotWaiting(call, () => _perform(call))
     }
 
-    // What waits to be sent is not sent: it belongs to the site before.
+    // What waits to be sent is not sent: it belongs to the site before. So does the wait
+    // Jira asked for: the new site's requests go out at once, unless that site's own wait,
+    // kept since it was left, is not over yet.
     function switchSite(siteId) {
         _siteSwitches += 1
         for (const call of dropWaitingRequests())
             _notSent(call)
+        const wait = _otherSitesWaits.get(siteId)
+        _otherSitesWaits.delete(siteId)
+        _otherSitesWaits.set(currentCloudId, swapWait(wait))
         currentCloudId = siteId
     }
 
@@ -270,6 +278,7 @@ JiraClient {
 
     function forget(cache) {
         dropWaiting()
+        _otherSitesWaits.clear()
         errorCounter = 0
         refreshCounter = 0
         jiraSites = []

@@ -2,7 +2,7 @@
 // left damaged (a crash while writing, an older version, a hand edit) must not stop
 // the application. What cannot be used is left out and counted.
 import { parseJiraDate } from "jiratime.mjs"
-import { isId, isObject } from "shapes.mjs"
+import { isId, isObject, recordsByKey } from "shapes.mjs"
 
 function hasReadableStart(record) {
     return isFinite(parseJiraDate(record.started).getTime())
@@ -20,7 +20,7 @@ export function storedDate(value) {
 // absent value gives no records and drops nothing; a value that is no such object
 // counts as one dropped value.
 export function storedRecords(value, usable) {
-    const records = {}
+    const records = recordsByKey()
     if (value === undefined || value === null)
         return { records: records, dropped: 0 }
     if (!isObject(value))

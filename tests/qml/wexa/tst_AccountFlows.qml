@@ -143,7 +143,7 @@ WexaTestCase {
         clearRequests()
         events = []
         dispatcher.changeJiraSite(beta)
-        // The client's clock moves on past the wait, in which the second site's loads wait too.
+        // The client's clock moves on past the wait, when the first site's request would go.
         model.rateLimitClockOffset += waits * 1000
         tryCompare(model, "initialDataLoaded", true, 15000)
         compare(emulator.control("POST", "release").released, data.fault.fault === "hold" ? 1 : 0)
@@ -206,7 +206,7 @@ WexaTestCase {
             tryVerify(() => requests("/oauth/token").length === 1, 15000, "the token is being refreshed")
         events = []
         dispatcher.changeJiraSite(seeded.sites[1].id)
-        // The wait ends and the refresh comes in; the second site's loads wait for both too.
+        // The wait ends and the refresh comes in.
         model.rateLimitClockOffset += 120000
         emulator.control("POST", "release")
         tryCompare(model, "initialDataLoaded", true, 15000)
@@ -217,6 +217,57 @@ WexaTestCase {
         const sent = requests(path, method)
         compare(sent.length, 1)
         verify(sent[0].path.startsWith("/ex/jira/" + alpha + "/"), sent[0].path)
+    }
+
+    // A wait Jira asked for belongs to its site: the second site's start-up loads go out at
+    // once, and no wait is shown for it. Back on the first site before its wait is over,
+    // what is left of the wait holds again: nothing is sent there early (Jira would refuse
+    // it again), and during a wait kept past the longest one waited out a request fails
+    // unsent.
+    function test_siteSwitchLeavesTheWaitWithItsSite_data() {
+        return [
+            { tag: "a wait waited out", retryAfter: 90, kept: false },
+            { tag: "a wait kept", retryAfter: 3600, kept: true }
+        ]
+    }
+
+    function test_siteSwitchLeavesTheWaitWithItsSite(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const alpha = model.jiraCloudId
+        const beta = seeded.sites[1].id
+        fault("/ex/jira/" + alpha + "/*", 429, 1, { retryAfter: data.retryAfter, refuseEarly: true })
+        dispatcher.loadIssue(issueId("DEMO-1"))
+        tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait has begun")
+        dispatcher.changeJiraSite(beta)
+        compare(model.rateLimitWaitSeconds, 0)
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        verify(requests("/rest/api/2/myself").some(entry => entry.path.indexOf("/ex/jira/" + beta + "/") === 0))
+
+        clearRequests()
+        events = []
+        dispatcher.changeJiraSite(alpha)
+        const left = model.rateLimitWaitSeconds
+        verify(left > data.retryAfter - 60 && left <= data.retryAfter, left + " s left")
+        dispatcher.loadIssue(issueId("DEMO-3"))
+        if (data.kept) {
+            const failure = waitForEvent("loadIssueFailed")
+            compare(failure.args[2].status, 429)
+            compare(requests(""), [])
+            return
+        }
+        // Jira's clock, then the client's, moves past the wait: the first site's requests
+        // go, each once.
+        emulator.control("POST", "clock", { advance: data.retryAfter * 1000 })
+        model.rateLimitClockOffset += data.retryAfter * 1000
+        waitForEvent("issueLoaded")
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        const myself = requests("/rest/api/2/myself")
+        compare(myself.length, 1)
+        verify(myself[0].path.indexOf("/ex/jira/" + alpha + "/") === 0, myself[0].path)
     }
 
     // Each site has its own favourites, since issue ids belong to their site: the second

@@ -116,6 +116,30 @@ TestCase {
         compare(model.getWorkdayTotal(model.workdayLabel(new Date(2024, 11, 10))), 600)
     }
 
+    // Jira's ids are plain ids, also those that name a member of a script object: a
+    // worklog under such an id is listed, with the time alone while its issue (under such
+    // an id too) is not cached, with the issue once it is, and as it changed during a
+    // refresh.
+    function test_idsNamingObjectMembers_data() {
+        return ["__proto__", "constructor", "hasOwnProperty", "toString"].map(id => ({ tag: id, id: id }))
+    }
+
+    function test_idsNamingObjectMembers(data) {
+        const model = createModel()
+        const rows = () => model.worklogsModel.map(row => [row.id, row.title, row.description])
+        model._savedWorklogs = {}
+        model.putWorklog(worklog(data.id, data.id, "2024-12-09T08:00:00.000+0100", 1800, ""))
+        compare(rows(), [[data.id, "", "08:00"]])
+        model.mergeIssues([{ id: data.id, key: "ODD-1", fields: { summary: "Odd one" } }])
+        tryVerify(() => model.hasIssue(data.id), 5000, "the issue is cached")
+        compare(model.issues[data.id].key, "ODD-1")
+        compare(rows(), [[data.id, "Odd one", "<b>ODD-1</b> at 08:00"]])
+        model.reloadModels()
+        model.putWorklog(worklog(data.id, data.id, "2024-12-09T09:00:00.000+0100", 1800, ""))
+        tryCompare(model, "_refreshGenerations", [])
+        compare(rows(), [[data.id, "Odd one", "<b>ODD-1</b> at 09:00"]])
+    }
+
     // A worklog dropped while refreshes are under way never shows again, neither when
     // the refresh that started before the drop lands nor after the last one.
     function test_rowDroppedDuringRefreshesStaysGone() {
@@ -156,6 +180,37 @@ TestCase {
         compare(model.favorites.isFavorite("10"), false)
         const twoWeeksAgo = Date.now() - 14 * 86400000
         verify(Math.abs(model.lastWorklogUpdatedLoadDate.getTime() - twoWeeksAgo) < 60000)
+    }
+
+    // A site's favourites are kept under its id whatever the id is, also one that names a
+    // member of a script object: a site without any has none and nothing is left out, and
+    // those set, also after Clear Cache, are there after a restart, beside another site's.
+    function test_favouritesOfAnySiteId_data() {
+        return ["__proto__", "constructor", "hasOwnProperty", "toString", "alpha"].map(site => ({ tag: site, site: site }))
+    }
+
+    function test_favouritesOfAnySiteId(data) {
+        store.clearValue("favoritesBySite")
+        let model = createModel()
+        const restartOn = site => {
+            model.destroy()
+            model = createModel()
+            compare(model.favorites.load(site), 0, "nothing left out")
+            return model.favorites.favoriteIssues
+        }
+        compare(model.favorites.load("other"), 0)
+        model.favorites.setFavorite("11", true)
+        compare(model.favorites.load(data.site), 0, "nothing left out")
+        compare(model.favorites.favoriteIssues, [])
+        model.favorites.setFavorite("10", true)
+        compare(restartOn(data.site), ["10"])
+        compare(restartOn("other"), ["11"])
+
+        restartOn(data.site)
+        model.favorites.forget()
+        model.favorites.setFavorite("12", true)
+        compare(restartOn(data.site), ["12"])
+        model.favorites.forget()
     }
 
     function test_authorizationRedirect() {
