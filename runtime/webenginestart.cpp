@@ -27,15 +27,15 @@ const QLatin1String webEngineStartNotes[] = {
 
 QtMessageHandler handlerBefore = nullptr;
 
-// The web engine reads a switch after "--" or "-", up to an "=" that gives it a value.
-bool turnsSandboxOff(const QString& argument)
+// The name of a switch as the web engine reads it: after "--" or "-", up to an "=" that
+// gives it a value; empty for anything else.
+QStringView switchName(const QString& argument)
 {
     QStringView name(argument);
     if (!name.startsWith(QLatin1Char('-')))
-        return false;
+        return {};
     name = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
-    name = name.left(name.indexOf(QLatin1Char('=')));
-    return name == QLatin1String("no-sandbox") || name == QLatin1String("single-process");
+    return name.left(name.indexOf(QLatin1Char('=')));
 }
 
 void leaveOutWebEngineStartNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -65,27 +65,41 @@ bool isWebEngineStartNote(QtMsgType type, const QString& message)
         != std::end(webEngineStartNotes);
 }
 
-bool webEngineRefusesToStart(bool root, const QProcessEnvironment& environment, const QStringList& arguments)
+WebEngineRefusal webEngineRefusal(bool root, const QProcessEnvironment& environment, const QStringList& arguments)
 {
-    if (!root || environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
-        return false;
-    const QStringList flags = environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"))
-                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
+        return WebEngineRefusal::None;
+    // The switches of its QTWEBENGINE_CHROMIUM_FLAGS, and the program's after "--webEngineArgs".
+    QStringList switches = environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"))
+                               .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto engineArguments = std::find(arguments.begin(), arguments.end(), QLatin1String("--webEngineArgs"));
-    return std::none_of(flags.begin(), flags.end(), turnsSandboxOff)
-        && std::none_of(engineArguments, arguments.end(), turnsSandboxOff);
+    std::copy(engineArguments, arguments.end(), std::back_inserter(switches));
+    const auto given = [&switches](const char* name) {
+        return std::any_of(switches.begin(), switches.end(),
+                           [name](const QString& argument) { return switchName(argument) == QLatin1String(name); });
+    };
+    if (given("no-sandbox") || given("single-process"))
+        return WebEngineRefusal::None;
+    if (root)
+        return WebEngineRefusal::RootInsideSandbox;
+    return given("no-zygote") ? WebEngineRefusal::NoZygoteInsideSandbox : WebEngineRefusal::None;
 }
 
 bool webEngineCanStart()
 {
-    const bool refused = webEngineRefusesToStart(geteuid() == 0, QProcessEnvironment::systemEnvironment(),
-                                                 QCoreApplication::arguments());
+    const WebEngineRefusal refusal = webEngineRefusal(geteuid() == 0, QProcessEnvironment::systemEnvironment(),
+                                                      QCoreApplication::arguments());
     static bool warned = false;
-    if (refused && !warned) {
+    if (refusal != WebEngineRefusal::None && !warned) {
         warned = true;
-        qWarning("System: web content stays empty: run as root, the web engine refuses to start inside its sandbox "
-                 "and would end the program. Run the program as a normal user, or set "
-                 "QTWEBENGINE_DISABLE_SANDBOX=1 to run the web engine without its sandbox.");
+        if (refusal == WebEngineRefusal::RootInsideSandbox)
+            qWarning("System: web content stays empty: run as root, the web engine refuses to start inside its "
+                     "sandbox and would end the program. Run the program as a normal user, or set "
+                     "QTWEBENGINE_DISABLE_SANDBOX=1 to run the web engine without its sandbox.");
+        else
+            qWarning("System: web content stays empty: the web engine refuses --no-zygote inside its sandbox and "
+                     "would end the program. Leave --no-zygote out of its switches, or set "
+                     "QTWEBENGINE_DISABLE_SANDBOX=1 to run the web engine without its sandbox.");
     }
-    return !refused;
+    return refusal == WebEngineRefusal::None;
 }

@@ -16,9 +16,10 @@ class QProcessEnvironment;
 //   (QTWEBENGINE_CHROMIUM_FLAGS gets "--log-level=3"), unless it names a level already.
 // - Qt's notes about the web engine's late start, which ask nothing of the program, are
 //   left out of the log; everything else goes to the handler installed before.
-// Run as root, the web engine refuses to start inside its sandbox and ends the program
-// (status 1) as the first web view is made. The SDK's web views ask webEngineCanStart()
-// first and stay empty where it cannot; the SDK never turns the sandbox off itself.
+// The web engine ends the program (status 1) as the first web view is made where it
+// refuses to start inside its sandbox: run as root, or with its switch --no-zygote. The
+// SDK's web views ask webEngineCanStart() first and stay empty where it cannot; the SDK
+// never turns the sandbox off itself.
 
 // Whether the message is one of Qt 6.4's notes as its web engine starts after the
 // application (harmless with the contexts shared from the start) and registers its QML
@@ -26,13 +27,15 @@ class QProcessEnvironment;
 // handler leaves them out as well.
 bool isWebEngineStartNote(QtMsgType type, const QString& message);
 
-// Whether the web engine would end the program as it starts: run as root (`root`), it
-// refuses to start inside its sandbox. The environment's QTWEBENGINE_DISABLE_SANDBOX, set
-// to any value, turns the sandbox off, as does the switch --no-sandbox (or --single-process,
-// without the processes the sandbox is for) in its QTWEBENGINE_CHROMIUM_FLAGS or among the
-// program's `arguments` after "--webEngineArgs", which go to the web engine as well.
-bool webEngineRefusesToStart(bool root, const QProcessEnvironment& environment, const QStringList& arguments);
+// Why the web engine would end the program as it starts: run as root (`root`), it refuses
+// to start inside its sandbox, and it refuses its switch --no-zygote there for anybody.
+// The environment's QTWEBENGINE_DISABLE_SANDBOX, set to any value, turns the sandbox off,
+// as does the switch --no-sandbox (or --single-process, without the processes the sandbox
+// is for) in its QTWEBENGINE_CHROMIUM_FLAGS or among the program's `arguments` after
+// "--webEngineArgs", which go to the web engine as well.
+enum class WebEngineRefusal { None, RootInsideSandbox, NoZygoteInsideSandbox };
+WebEngineRefusal webEngineRefusal(bool root, const QProcessEnvironment& environment, const QStringList& arguments);
 
-// Whether this program's web engine can start (webEngineRefusesToStart on the running
-// program). The first time it cannot, one warning says why and what to do.
+// Whether this program's web engine can start (webEngineRefusal() of the running program).
+// The first time it cannot, one warning says why and what to do.
 bool webEngineCanStart();

@@ -458,8 +458,8 @@
         <translation>Die Anmeldung bei Jira Cloud ist in dieser Version nicht eingerichtet: Es fehlt die OAuth-Client-ID.</translation>
     </message>
     <message>
-        <source>The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root. Start the application as a normal user, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.</source>
-        <translation>Die Anmeldeseite von Jira Cloud kann nicht angezeigt werden: Ihre Webansicht startet nicht in ihrer Sandbox, solange die Anwendung als root läuft. Starten Sie die Anwendung als normaler Benutzer oder mit QTWEBENGINE_DISABLE_SANDBOX=1, um die Webansicht ohne Sandbox auszuführen.</translation>
+        <source>The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root or with --no-zygote. Start the application as a normal user without --no-zygote, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.</source>
+        <translation>Die Anmeldeseite von Jira Cloud kann nicht angezeigt werden: Ihre Webansicht startet nicht in ihrer Sandbox, solange die Anwendung als root oder mit --no-zygote läuft. Starten Sie die Anwendung als normaler Benutzer ohne --no-zygote oder mit QTWEBENGINE_DISABLE_SANDBOX=1, um die Webansicht ohne Sandbox auszuführen.</translation>
     </message>
     <message>
         <source>The Jira Cloud sign-in page could not be loaded:</source>

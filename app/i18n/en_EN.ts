@@ -458,8 +458,8 @@
         <translation>Jira Cloud sign-in is not set up in this build: it has no OAuth client id.</translation>
     </message>
     <message>
-        <source>The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root. Start the application as a normal user, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.</source>
-        <translation>The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root. Start the application as a normal user, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.</translation>
+        <source>The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root or with --no-zygote. Start the application as a normal user without --no-zygote, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.</source>
+        <translation>The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root or with --no-zygote. Start the application as a normal user without --no-zygote, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.</translation>
     </message>
     <message>
         <source>The Jira Cloud sign-in page could not be loaded:</source>

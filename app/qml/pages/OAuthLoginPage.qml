@@ -144,7 +144,7 @@ Item {
             text: !oAuthLoginPage.configured
                   ? qsTr("Jira Cloud sign-in is not set up in this build: it has no OAuth client id.")
                   : oAuthLoginPage.webViewUnavailable
-                    ? qsTr("The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root. Start the application as a normal user, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.")
+                    ? qsTr("The Jira Cloud sign-in page cannot be shown: its web view does not start inside its sandbox while the application runs as root or with --no-zygote. Start the application as a normal user without --no-zygote, or with QTWEBENGINE_DISABLE_SANDBOX=1 to run the web view without its sandbox.")
                     : qsTr("The Jira Cloud sign-in page could not be loaded:") + "\n" + oAuthLoginPage.loadFailure
         }
 

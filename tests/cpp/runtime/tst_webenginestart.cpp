@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+Q_DECLARE_METATYPE(WebEngineRefusal)
+
 namespace {
 
 // What a child process of this test does: "log" logs every message below in the stage
@@ -97,8 +99,8 @@ private slots:
     void notesAreLeftOutInEveryStage();
     void engineLogKeepsToFatalErrorsUnlessALevelIsSet_data();
     void engineLogKeepsToFatalErrorsUnlessALevelIsSet();
-    void sandboxRefusesRootUnlessTurnedOff_data();
-    void sandboxRefusesRootUnlessTurnedOff();
+    void sandboxRefusalsAreRecognised_data();
+    void sandboxRefusalsAreRecognised();
 
 private:
     QHash<QString, QStringList> m_printedLines;
@@ -182,55 +184,72 @@ void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet()
     QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()), usedFlags);
 }
 
-// As the web engine decides (each row tried as root on this machine): set to any value,
-// QTWEBENGINE_DISABLE_SANDBOX lets it start, as --no-sandbox or --single-process among
-// its switches does.
-void TestWebEngineStart::sandboxRefusesRootUnlessTurnedOff_data()
+// As the web engine decides (each row tried on this machine, as root and as a user): set
+// to any value, QTWEBENGINE_DISABLE_SANDBOX lets it start, as --no-sandbox or
+// --single-process among its switches does; inside its sandbox it refuses root, and
+// --no-zygote for anybody.
+void TestWebEngineStart::sandboxRefusalsAreRecognised_data()
 {
     QTest::addColumn<bool>("root");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<WebEngineRefusal>("refusal");
 
     const QStringList program { QStringLiteral("game") };
     const auto flags = [](const char* value) {
         return QStringList { QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS=") + QLatin1String(value) };
     };
-    QTest::newRow("a user") << false << QStringList() << program << false;
-    QTest::newRow("a user, other flags") << false << flags("--no-zygote") << program << false;
-    QTest::newRow("root") << true << QStringList() << program << true;
-    QTest::newRow("root, another variable") << true << QStringList { "QTWEBENGINE_SANDBOX=1" } << program << true;
-    QTest::newRow("root, variable 1") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=1" } << program << false;
-    QTest::newRow("root, variable 0") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=0" } << program << false;
+    const WebEngineRefusal none = WebEngineRefusal::None;
+    const WebEngineRefusal root = WebEngineRefusal::RootInsideSandbox;
+    const WebEngineRefusal noZygote = WebEngineRefusal::NoZygoteInsideSandbox;
+    QTest::newRow("a user") << false << QStringList() << program << none;
+    QTest::newRow("a user, other flags") << false << flags("--log-level=3 --disable-setuid-sandbox") << program
+                                         << none;
+    QTest::newRow("a user, --no-zygote") << false << flags("--no-zygote") << program << noZygote;
+    QTest::newRow("a user, -no-zygote with a value") << false << flags("-no-zygote=1") << program << noZygote;
+    QTest::newRow("a user, --no-zygote for the web engine")
+        << false << QStringList() << (program + QStringList { "--webEngineArgs", "--no-zygote" }) << noZygote;
+    QTest::newRow("a user, --no-zygote for the program")
+        << false << QStringList() << (program + QStringList { "--no-zygote" }) << none;
+    QTest::newRow("a user, --no-zygote --no-sandbox") << false << flags("--no-zygote --no-sandbox") << program
+                                                      << none;
+    QTest::newRow("a user, --no-zygote --single-process") << false << flags("--no-zygote --single-process")
+                                                          << program << none;
+    QTest::newRow("a user, --no-zygote, variable 1")
+        << false << (flags("--no-zygote") + QStringList { "QTWEBENGINE_DISABLE_SANDBOX=1" }) << program << none;
+    QTest::newRow("root") << true << QStringList() << program << root;
+    QTest::newRow("root, another variable") << true << QStringList { "QTWEBENGINE_SANDBOX=1" } << program << root;
+    QTest::newRow("root, variable 1") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=1" } << program << none;
+    QTest::newRow("root, variable 0") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=0" } << program << none;
     QTest::newRow("root, variable empty") << true << QStringList { "QTWEBENGINE_DISABLE_SANDBOX=" } << program
-                                          << false;
-    QTest::newRow("root, --no-sandbox") << true << flags("--no-sandbox") << program << false;
-    QTest::newRow("root, -no-sandbox") << true << flags("-no-sandbox") << program << false;
-    QTest::newRow("root, --no-sandbox with a value") << true << flags("--no-sandbox=0") << program << false;
+                                          << none;
+    QTest::newRow("root, --no-sandbox") << true << flags("--no-sandbox") << program << none;
+    QTest::newRow("root, -no-sandbox") << true << flags("-no-sandbox") << program << none;
+    QTest::newRow("root, --no-sandbox with a value") << true << flags("--no-sandbox=0") << program << none;
     QTest::newRow("root, --no-sandbox among others") << true << flags("--log-level=3  --no-sandbox") << program
-                                                     << false;
-    QTest::newRow("root, --single-process") << true << flags("--single-process") << program << false;
+                                                     << none;
+    QTest::newRow("root, --single-process") << true << flags("--single-process") << program << none;
     QTest::newRow("root, other flags") << true << flags("--log-level=3 --disable-setuid-sandbox --no-zygote")
-                                       << program << true;
-    QTest::newRow("root, a longer switch") << true << flags("--no-sandboxing") << program << true;
-    QTest::newRow("root, no switch") << true << flags("no-sandbox") << program << true;
+                                       << program << root;
+    QTest::newRow("root, a longer switch") << true << flags("--no-sandboxing") << program << root;
+    QTest::newRow("root, no switch") << true << flags("no-sandbox") << program << root;
     QTest::newRow("root, a switch for the web engine")
-        << true << QStringList() << (program + QStringList { "--webEngineArgs", "--no-sandbox" }) << false;
+        << true << QStringList() << (program + QStringList { "--webEngineArgs", "--no-sandbox" }) << none;
     QTest::newRow("root, a switch for the program")
-        << true << QStringList() << (program + QStringList { "--no-sandbox", "--webEngineArgs" }) << true;
+        << true << QStringList() << (program + QStringList { "--no-sandbox", "--webEngineArgs" }) << root;
 }
 
-void TestWebEngineStart::sandboxRefusesRootUnlessTurnedOff()
+void TestWebEngineStart::sandboxRefusalsAreRecognised()
 {
     QFETCH(bool, root);
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
-    QFETCH(bool, refused);
+    QFETCH(WebEngineRefusal, refusal);
 
     QProcessEnvironment variables;
     for (const QString& variable : environment)
         variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-    QCOMPARE(webEngineRefusesToStart(root, variables, arguments), refused);
+    QCOMPARE(webEngineRefusal(root, variables, arguments), refusal);
 }
 
 int main(int argc, char** argv)
