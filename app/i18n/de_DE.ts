@@ -309,9 +309,19 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</source>
-        <translation>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</translation>
+    <message numerus="yes">
+        <source>%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.</source>
+        <translation>
+            <numerusform>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet werden konnte. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.</numerusform>
+            <numerusform>%n Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet werden konnten. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.</source>
+        <translation>
+            <numerusform>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</numerusform>
+            <numerusform>%n Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie gesendet werden konnten. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not delete worklog:</source>
@@ -559,10 +569,6 @@
         <source>Switch Site?</source>
         <translation>Seite wechseln?</translation>
     </message>
-    <message>
-        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
-        <translation>Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die schon unterwegs zu Jira sind, werden auf der aktuellen Seite gespeichert, oder Wexa meldet, dass sie nicht gespeichert wurden.</translation>
-    </message>
 </context>
 <context>
     <name>TimingPage</name>
@@ -608,6 +614,13 @@
     <message>
         <source>Week</source>
         <translation>Woche</translation>
+    </message>
+</context>
+<context>
+    <name>ViewHelper</name>
+    <message>
+        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
+        <translation>Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die schon unterwegs zu Jira sind, werden auf der aktuellen Seite gespeichert, oder Wexa meldet, dass sie nicht gespeichert wurden.</translation>
     </message>
 </context>
 <context>

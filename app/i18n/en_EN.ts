@@ -309,9 +309,19 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</source>
-        <translation>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</translation>
+    <message numerus="yes">
+        <source>%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.</source>
+        <translation>
+            <numerusform>A change of your worklogs was not saved on %1: you were signed out before it could be sent. Sign in to %1 to make it again.</numerusform>
+            <numerusform>%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.</source>
+        <translation>
+            <numerusform>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</numerusform>
+            <numerusform>%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not delete worklog:</source>
@@ -559,10 +569,6 @@
         <source>Switch Site?</source>
         <translation>Switch Site?</translation>
     </message>
-    <message>
-        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
-        <translation>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</translation>
-    </message>
 </context>
 <context>
     <name>TimingPage</name>
@@ -608,6 +614,13 @@
     <message>
         <source>Week</source>
         <translation>Week</translation>
+    </message>
+</context>
+<context>
+    <name>ViewHelper</name>
+    <message>
+        <source>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</source>
+        <translation>Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.</translation>
     </message>
 </context>
 <context>

@@ -59,8 +59,8 @@ App {
         onLoadIssueByKeyFailed: (key, response, err) => logic.logEvent("Failed Load Issue By Key", { error: err })
         // Told once the action that wrote has finished: the dialog runs its own event loop.
         onStoreWriteFailed: keys => Qt.callLater(app.showStoreWriteFailure, keys)
-        // Told once the site switch has finished, for the same reason.
-        onChangeNotSent: siteName => Qt.callLater(app.showChangeNotSent, siteName)
+        // Told once the site switch or sign-out has finished, for the same reason.
+        onChangeNotSent: (siteName, signedOut) => app.noteChangeNotSent(siteName, signedOut)
     }
     readonly property ViewHelper viewHelper: ViewHelper {}
     readonly property Logic logic: Logic {
@@ -71,6 +71,9 @@ App {
             editWorklogHint.open()
         }
     }
+    // Changes of worklogs not sent, counted by site and by whether a sign-out or a site
+    // switch left them unsent, until they are told.
+    property var _changesNotSent: ({})
     // The browser of the Jira Cloud sign-in: the platform's web view unless set.
     property Component authorizationBrowser: null
     readonly property bool useSplitView: Theme.isDesktop ? width > dp(720) : tablet
@@ -109,9 +112,24 @@ App {
         NativeDialog.confirm(qsTr("Error"), text.arg(names.join(", ")), null, false)
     }
 
-    function showChangeNotSent(siteName) {
-        const text = qsTr("A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.")
-        NativeDialog.confirm(qsTr("Error"), text.arg(siteName), null, false)
+    // Counted until the switch or sign-out that left it unsent has finished.
+    function noteChangeNotSent(siteName, signedOut) {
+        const key = JSON.stringify([siteName, signedOut])
+        _changesNotSent[key] = (_changesNotSent[key] || 0) + 1
+        Qt.callLater(app.showChangesNotSent)
+    }
+
+    // One dialog for the changes of one site that one switch or sign-out left unsent.
+    function showChangesNotSent() {
+        const counts = _changesNotSent
+        _changesNotSent = {}
+        for (const key in counts) {
+            const [siteName, signedOut] = JSON.parse(key)
+            const text = signedOut
+                ? qsTr("%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.", "", counts[key])
+                : qsTr("%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.", "", counts[key])
+            NativeDialog.confirm(qsTr("Error"), text.arg(siteName), null, false)
+        }
     }
 
     function showError(text, response, err) {

@@ -1,12 +1,16 @@
 """Logout in the shipped application while a secret store runs: the sign-out completes in one piece (the process
 keeps running and shows the sign-in page; neither the keyring nor the local store keeps the sign-in, the cached
-data or the running timer), and signing in again works."""
+data or the running timer), and signing in again works. A change still waiting out Jira's rate limit makes the
+question say that it is discarded; signed out all the same, the change is never sent, and the window says so."""
+import re
 import unittest
 
 from desktop import DesktopTestCase, poll, stored_keys
 
 # What a sign-in leaves in the local store: the account, cached issues and worklogs, running timers.
 SIGNED_IN_KEYS = {"jiraBaseUrl", "jiraUser", "issues", "savedWorklogs", "unsavedWorklogs"}
+QUESTION = ("Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira "
+            "are saved on the current site, or Wexa tells you that they were not.")
 
 
 class SignOutTest(DesktopTestCase):
@@ -18,7 +22,7 @@ class SignOutTest(DesktopTestCase):
 
         wexa.open_entry("More")
         wexa.click(wexa.wait_for(name="Logout", role="label"))
-        self.assertIn("running worklogs", wexa.dialog_text())
+        self.assertIn(QUESTION, wexa.dialog_text())
         wexa.answer("OK")
         wexa.wait_for(name="Jira Server", role="page tab", timeout=60, what="the sign-in page")
         self.assertTrue(wexa.running(), wexa.output())
@@ -32,6 +36,35 @@ class SignOutTest(DesktopTestCase):
         again = self.start_wexa()
         again.sign_in(self.jira)
         again.wait_for(name="Today", role="label", timeout=60, what="the worklog page after signing in again")
+
+    def test_change_waiting_out_a_rate_limit_is_reported_not_sent(self):
+        wexa = self.signed_in_wexa()
+        self.jira.wait_until_quiet()
+        worklog, row = self.newest_worklog_row(wexa)
+        wexa.click_text_start(row)
+        wexa.close_hints(timeout=30)
+        self.jira.control("POST", "faults", {"endpoint": "/rest/api/2/issue/*/worklog/*", "method": "PUT",
+                                             "status": 429, "retryAfter": 60})
+        wexa.retype(wexa.field_beside("Time Spent:"), "7h 7m")
+        wexa.key("Return")
+        wexa.wait_for(role="label", contains="Jira asked to wait", what="the rate limit's notice")
+
+        wexa.open_entry("More")
+        wexa.click(wexa.wait_for(name="Logout", role="label"))
+        self.assertIn(QUESTION, wexa.dialog_text())
+        wexa.answer("OK")
+        site = re.sub(r"^https?://", "", self.jira.address.lower())
+        self.assertIn("A change of your worklogs was not saved on %s: you were signed out before it could be sent."
+                      % site, wexa.dialog_text())
+        wexa.answer("OK")
+        wexa.wait_for(name="Jira Server", role="page tab", timeout=60, what="the sign-in page")
+        self.jira.wait_until_quiet()
+        self.assertEqual([entry["status"] for entry in self.jira.requests() if entry["method"] == "PUT"], [429])
+        # Jira keeps the worklog as it was.
+        kept, = self.jira.rest("/rest/api/2/worklog/list", {"ids": [int(worklog["id"])]})
+        self.assertEqual(kept["timeSpentSeconds"], worklog["timeSpentSeconds"])
+        self.assertEqual(wexa.quit(), 0, wexa.output())
+        self.assertEqual(wexa.errors(), "")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 """A Jira Cloud site switch in the shipped application: with a worklog's editor open on the worklogs and an issue's
 page open on the search, choosing the other site on the More page leaves every entry on its first page, and the new
 site is asked for nothing of the old one (no request to it names a worklog or an issue of the first site). A change
-still waiting out Jira's rate limit makes the switch ask first; switched all the same, the change is sent to neither
-site, and the window says so; the wait was the first site's, and the window shows none for the new one."""
+still waiting out Jira's rate limit (an edit, or a stopped timer's save looking for its worklog first) makes the switch
+ask first; switched all the same, the change is sent to neither site, and the window says so; the wait was the first
+site's, and the window shows none for the new one."""
 import json
 import re
 import unittest
@@ -12,6 +13,7 @@ from desktop import DesktopTestCase
 FIRST_SITE = "wexa-demo"
 FIRST_SITE_PROJECTS = "project in (WEB, APP, OPS)"
 OTHER_SITE = "wexa-lab"
+SUMMARY = "Renew TLS certificates"
 QUESTION = ("Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira "
             "are saved on the current site, or Wexa tells you that they were not.")
 
@@ -76,6 +78,42 @@ class SiteSwitchTest(DesktopTestCase):
             self.assertIn(question, wexa.dialog_text())
             wexa.answer("OK")
         wexa.wait_until_gone(name="Choose a Site")
+
+    def stop_newest_timer(self, wexa):
+        """Stops the running timer, the newest row, and confirms its comment."""
+        row = min(wexa.find_all(name=SUMMARY, role="label"), key=lambda element: element["y"])
+        wexa.move_to(row)
+        wexa.click(wexa.wait_for(name="Stop timer and log work", role="push button"))
+        wexa.answer("OK")
+
+    def test_stopped_timer_whose_save_waits_is_reported_not_saved(self):
+        wexa, cloud = self.signed_in_cloud_wexa()
+        jira_before = cloud.rest("/rest/api/2/worklog/updated?since=0")["values"]
+        wexa.start_timer("Renew TLS", SUMMARY)
+        cloud.wait_until_quiet()
+        # The first save fails without saying whether Jira made the worklog: the timer is kept, and its next save
+        # looks for the worklog first.
+        cloud.control("POST", "faults", {"endpoint": "/rest/api/2/issue/*/worklog", "method": "POST", "status": 500})
+        self.stop_newest_timer(wexa)
+        self.assertIn("Could not save worklog", wexa.dialog_text())
+        wexa.answer("OK")
+        cloud.control("POST", "faults", {"endpoint": "/rest/api/2/issue/*/worklog", "method": "GET", "status": 429,
+                                         "retryAfter": 60})
+        self.stop_newest_timer(wexa)
+        wexa.wait_for(role="label", contains="Jira asked to wait", what="the rate limit's notice")
+
+        self.switch_to_other_site(wexa, question=QUESTION)
+        self.assertIn("A change of your worklogs was not saved on %s: the site was switched before it could be "
+                      "sent." % FIRST_SITE, wexa.dialog_text())
+        wexa.answer("OK")
+        wexa.wait_for(name=OTHER_SITE, role="label", what="the new site's name on the More page")
+        cloud.wait_until_quiet()
+        saves = [(entry["method"], entry["status"]) for entry in cloud.requests()
+                 if re.search(r"/issue/[^/]+/worklog$", entry["path"])]
+        self.assertEqual(saves, [("POST", 500), ("GET", 429)])
+        self.assertEqual(cloud.rest("/rest/api/2/worklog/updated?since=0")["values"], jira_before)
+        self.assertEqual(wexa.quit(), 0, wexa.output())
+        self.assertEqual(wexa.errors(), "")
 
     def test_change_waiting_out_a_rate_limit_is_reported_not_sent(self):
         wexa, cloud = self.signed_in_cloud_wexa()

@@ -68,7 +68,8 @@ QtObject {
         })
     }
 
-    function loadProfile(callback) {
+    // change: the profile is a step of a change of worklogs (a look-up its write needs).
+    function loadProfile(callback, change) {
         const client = serverClient.signedIn ? serverClient : cloudClient.signedIn ? cloudClient : null
         if (!client)
             return
@@ -81,7 +82,7 @@ QtObject {
                 console.debug("Error while loading profile:", status, err)
             }
             callback(success, response, success ? err : model.replyError(status, err))
-        })
+        }, change)
     }
 
     function _isProfile(response) {

@@ -62,7 +62,7 @@ Item {
 
     readonly property string jiraSiteName: _oauthClient.jiraSites.length > 0
                                            ? getSiteName()
-                                           : _basicAuthClient.jiraBaseUrl.toLowerCase().replace("https://", "").replace("http://", "")
+                                           : _basicAuthClient.siteName
     readonly property string jiraBaseUrl: _basicAuthClient.jiraBaseUrl !== "" ? _basicAuthClient.jiraBaseUrl : _oauthClient.jiraBaseUrl
     readonly property string jiraSiteBaseUrl: _oauthClient.jiraSites.length > 0 && getSiteName() !== ""
                                               ? "https://" + getSiteName() + cloudBaseUrl
@@ -109,8 +109,8 @@ Item {
     signal deleteWorklogFailed(var response, var err)
     signal reloadWorkLogsFailed(var response, var err)
     // A change of worklogs made on the site siteName was not sent to it: the site was
-    // switched first.
-    signal changeNotSent(string siteName)
+    // switched first, or the user signed out (signedOut). Told once for each change.
+    signal changeNotSent(string siteName, bool signedOut)
     // The store refused to keep these keys ("unsavedWorklogs", "savedWorklogs"): told
     // once until they are written again.
     signal storeWriteFailed(var keys)
@@ -215,6 +215,7 @@ Item {
         model: dataModel
         requestTimeout: dataModel.requestTimeout
         clockOffset: dataModel.rateLimitClockOffset
+        onChangeNotSent: (siteName, signedOut) => dataModel.changeNotSent(siteName, signedOut)
     }
 
     JiraCloudClient {
@@ -229,7 +230,7 @@ Item {
         redirectUri: dataModel.redirectUri
         cache: cacheStorage
         onSignOutRequested: dataModel._loggedIn ? _account.logout(true) : _account.abandonCloudLogin()
-        onChangeNotSent: cloudId => dataModel.changeNotSent(siteName(cloudId))
+        onChangeNotSent: (siteName, signedOut) => dataModel.changeNotSent(siteName, signedOut)
     }
 
     AccountFlows {
@@ -405,10 +406,11 @@ Item {
         return savingWorklogs.indexOf(String(tempId)) >= 0
     }
 
-    // Whether a worklog's save, change or delete waits to be sent to the Jira Cloud site:
-    // a site switch would leave it unsent.
+    // Whether a step of a worklog's change (a timer's save or a new worklog with the
+    // look-up before it, an edit, a delete) waits to be sent, out a rate limit or for a
+    // token refresh: a site switch or a sign-out would leave it unsent.
     function hasWaitingWorklogChanges() {
-        return _oauthClient.hasWaitingChanges()
+        return _basicAuthClient.hasWaitingChanges() || _oauthClient.hasWaitingChanges()
     }
 
     function hasUnsavedWorklogs() {
@@ -459,11 +461,13 @@ Item {
 
     // --- requests -------------------------------------------------------------------
 
-    function doRequest(method, endpoint, body, callback) {
+    // change: the request is a step of a change of worklogs (a write, or a look-up that
+    // the write needs); one left unsent by a site switch or a sign-out is reported.
+    function doRequest(method, endpoint, body, callback, change) {
         if (_basicAuthClient.signedIn)
-            _basicAuthClient.request(method, endpoint, body, callback)
+            _basicAuthClient.request(method, endpoint, body, callback, change)
         else if (_oauthClient.signedIn)
-            _oauthClient.request(method, endpoint, body, callback)
+            _oauthClient.request(method, endpoint, body, callback, change)
     }
 
     // The error value of a failed request: the HTTP client's, or, for a reply that

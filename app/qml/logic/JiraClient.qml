@@ -236,4 +236,35 @@ QtObject {
         _waiting = []
         return calls
     }
+
+    // A change of work made on the site siteName was not sent: the site was switched, or
+    // the user signed out (signedOut), while it still waited (a rate limit, a token
+    // refresh), or Jira asked for it again after that, or answered a look-up that its
+    // write needed.
+    signal changeNotSent(string siteName, bool signedOut)
+
+    // Whether a request is a step of a change of work: a worklog written or deleted, or a
+    // look-up that such a write waits for (request()'s `change`).
+    function _changesWork(call) {
+        return call.change === true
+    }
+
+    // Whether Jira's reply, come after the site was switched or the user signed out,
+    // leaves a change of work unsent: it asks for the request again (a new token, a
+    // wait), or the request only looked up what the change's write needs.
+    function _leftUnsent(call, status) {
+        return _changesWork(call) && (status === 401 || status === 429 || status === 503 || call.method === "GET")
+    }
+
+    // A request of a site switched from or of a sign-in that ended is not sent (again):
+    // nobody is answered, but a change of work among them is reported, so that the user
+    // knows it is not saved.
+    function _notSent(call, signedOut) {
+        if (!_changesWork(call)) {
+            console.debug("Dropped a request made before a switch or a sign-out:", call.method, call.endpoint)
+            return
+        }
+        console.debug(signedOut ? "Not sent, signed out:" : "Not sent, the site was switched:", call.method, call.endpoint)
+        changeNotSent(call.siteName, signedOut)
+    }
 }

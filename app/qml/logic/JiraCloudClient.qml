@@ -34,11 +34,9 @@ JiraClient {
 
     // Asks the data model to sign the user out (the policy's forced sign-out).
     signal signOutRequested()
-    // A change of work made for the site cloudId before a switch was not sent: it still
-    // waited (a rate limit, a token refresh), or Jira asked for it again after the switch.
-    signal changeNotSent(string cloudId)
 
     property bool _refreshing: false
+    // The requests that wait for the refresh under way: {call, then(success)}.
     property var _refreshWaiters: []
     // Counts the site switches. A request belongs to the site it was made for: one made
     // before a switch is not sent to the new site (it waited out a rate limit, or for a
@@ -55,9 +53,12 @@ JiraClient {
                 + "&state=" + state + "&response_type=code&prompt=consent"
     }
 
-    function request(method, endpoint, body, callback) {
+    // change: the request is a step of a change of work (a worklog written or deleted, or
+    // a look-up its write needs).
+    function request(method, endpoint, body, callback, change) {
         const call = { method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false,
-                       site: _siteSwitches, cloudId: currentCloudId }
+                       change: change === true, site: _siteSwitches, cloudId: currentCloudId,
+                       siteName: siteName(currentCloudId) }
         whenNotWaiting(call, () => _perform(call))
     }
 
@@ -66,12 +67,20 @@ JiraClient {
     // kept since it was left, is not over yet.
     function switchSite(siteId) {
         _siteSwitches += 1
-        for (const call of dropWaitingRequests())
-            _notSent(call)
+        _leaveWaitingUnsent(false)
         const wait = _otherSitesWaits.get(siteId)
         _otherSitesWaits.delete(siteId)
         _otherSitesWaits.set(currentCloudId, swapWait(wait))
         currentCloudId = siteId
+    }
+
+    // What waits to be sent, out a rate limit or for a token refresh, is dropped; a change
+    // of work among it is reported. A refresh under way goes on.
+    function _leaveWaitingUnsent(signedOut) {
+        const waiting = dropWaitingRequests().concat(_refreshWaiters.map(waiter => waiter.call))
+        _refreshWaiters = []
+        for (const call of waiting)
+            _notSent(call, signedOut)
     }
 
     // The API base of a site.
@@ -88,31 +97,15 @@ JiraClient {
         return call.site !== _siteSwitches
     }
 
-    // A request made for the site before a switch is not sent (again): nobody is
-    // answered, since the lists and screens are the new site's, but a change of work
-    // (a worklog written or deleted) is reported, so that the user knows it is not saved.
-    function _notSent(call) {
-        if (!_changesWork(call)) {
-            console.debug("Dropped a request for the site before the switch:", call.method, call.endpoint)
-            return
-        }
-        console.debug("Not sent, the site was switched:", call.method, call.endpoint)
-        changeNotSent(call.cloudId)
-    }
-
-    // Whether a change of work waits to be sent (out a rate limit): a switch now would
-    // leave it unsent.
+    // Whether a change of work waits to be sent (out a rate limit, or for a token
+    // refresh): a switch or a sign-out now would leave it unsent.
     function hasWaitingChanges() {
-        return _waiting.some(entry => _changesWork(entry.call))
-    }
-
-    function _changesWork(call) {
-        return call.method !== "GET" && /^\/rest\/api\/\d+\/issue\/[^/]+\/worklog(\/|$)/.test(call.endpoint)
+        return _waiting.concat(_refreshWaiters).some(entry => _changesWork(entry.call))
     }
 
     function _perform(call) {
         if (_ofOtherSite(call)) {
-            _notSent(call)
+            _notSent(call, false)
             return
         }
         if (errorCounter > 3) {
@@ -136,12 +129,16 @@ JiraClient {
     function _handle(call, res, err) {
         const status = res.status
         if (_ofOtherSite(call)) {
-            // Jira's answer is the site before's; one that asks for the request again
-            // (a new token, a wait) leaves it unsent.
-            if (status === 401 || status === 429 || status === 503)
-                _notSent(call)
+            // Jira's answer is the site before's.
+            if (_leftUnsent(call, status))
+                _notSent(call, false)
             else
                 console.debug("Dropped the reply for the site before the switch:", status, call.method, call.endpoint)
+            return
+        }
+        // Signed out meanwhile: a change is not asked for again, nor is its write made.
+        if (!signedIn && _leftUnsent(call, status)) {
+            _notSent(call, true)
             return
         }
         if (status === 200 || status === 201 || status === 204) {
@@ -168,13 +165,14 @@ JiraClient {
                 _perform(call)
                 return
             }
-            _whenRefreshed(success => {
+            _whenRefreshed(call, success => {
                 if (success) {
                     console.debug("Redo request for endpoint:", call.endpoint)
                     call.refreshed = true
                     _perform(call)
                 } else {
                     console.debug("Could not refresh access token, logging out")
+                    _notSent(call, true)
                     signOutRequested()
                 }
             })
@@ -190,8 +188,8 @@ JiraClient {
 
     // One refresh at a time: requests that meet an expired token while a refresh is
     // under way wait for its outcome.
-    function _whenRefreshed(callback) {
-        _refreshWaiters.push(callback)
+    function _whenRefreshed(call, then) {
+        _refreshWaiters.push({ call: call, then: then })
         if (_refreshing)
             return
         _refreshing = true
@@ -200,7 +198,7 @@ JiraClient {
             const waiters = _refreshWaiters
             _refreshWaiters = []
             for (const waiter of waiters)
-                waiter(success)
+                waiter.then(success)
         })
     }
 
@@ -211,9 +209,14 @@ JiraClient {
         }
         refreshCounter += 1
         console.debug("Refresh access token attempt", refreshCounter)
+        // A refresh answered after a sign-out is the account's before: it is not taken,
+        // and nobody waits for it any more.
+        const sentToken = refreshToken
         tokenRequest({ grant_type: "refresh_token", client_id: clientId, client_secret: clientSecret,
                        refresh_token: refreshToken, redirect_uri: redirectUri },
                      reply => {
+                         if (refreshToken !== sentToken)
+                             return
                          storeTokenReply(reply)
                          if (cache)
                              store(cache)
@@ -223,6 +226,8 @@ JiraClient {
                          errorCounter = 0
                      },
                      (status, body) => {
+                         if (refreshToken !== sentToken)
+                             return
                          console.debug(status ? "Refresh Access Token Load Error:" : "Refresh Acccess Token Network Error:", status)
                          callback(false)
                      })
@@ -276,7 +281,11 @@ JiraClient {
             console.debug("Loaded oauth login, expiring at", expiresAt, currentCloudId)
     }
 
+    // What waits to be sent is not sent; a change of work among it is reported. A refresh
+    // under way is not taken when it ends.
     function forget(cache) {
+        _leaveWaitingUnsent(true)
+        _refreshing = false
         dropWaiting()
         _otherSitesWaits.clear()
         errorCounter = 0

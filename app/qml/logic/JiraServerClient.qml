@@ -10,17 +10,31 @@ JiraClient {
     property string jiraPassword
     property string cloudBaseUrlTemplate: "https://%1" + model.cloudBaseUrl
     readonly property bool signedIn: jiraBaseUrl !== "" && jiraUser !== "" && jiraPassword !== ""
+    // The server's address without its scheme, as the screens name the site.
+    readonly property string siteName: jiraBaseUrl.toLowerCase().replace("https://", "").replace("http://", "")
 
-    function request(method, endpoint, body, callback) {
-        const call = { method: method, endpoint: endpoint, body: body, callback: callback }
+    // change: the request is a step of a change of work (a worklog written or deleted, or
+    // a look-up its write needs).
+    function request(method, endpoint, body, callback, change) {
+        const call = { method: method, endpoint: endpoint, body: body, callback: callback, change: change === true,
+                       siteName: siteName }
         whenNotWaiting(call, () => _performWhileSignedIn(call))
     }
 
-    // Rate limits are waited out; a request whose wait outlasts the sign-in is dropped.
+    // Whether a change of work waits to be sent (out a rate limit): a sign-out now would
+    // leave it unsent.
+    function hasWaitingChanges() {
+        return _waiting.some(entry => _changesWork(entry.call))
+    }
+
+    // Rate limits are waited out; a request whose wait outlasts the sign-in is dropped. A
+    // change answered after a sign-out is not asked for again, nor is its write made.
     function _perform(call) {
         const authorization = "Basic " + Qt.btoa(jiraUser + ":" + jiraPassword)
         send(call.method, jiraBaseUrl + call.endpoint, call.endpoint, call.body, authorization, (res, err) => {
-            if (!retryWhenLimited(call, res, () => _performWhileSignedIn(call)))
+            if (!signedIn && _leftUnsent(call, res.status))
+                _notSent(call, true)
+            else if (!retryWhenLimited(call, res, () => _performWhileSignedIn(call)))
                 call.callback(res.status, res.body, err)
         })
     }
@@ -79,7 +93,10 @@ JiraClient {
         NativeUtils.setKeychainValue("jiraPassword", jiraPassword)
     }
 
+    // What waits to be sent is not sent; a change of work among it is reported.
     function forget(cache) {
+        for (const call of dropWaitingRequests())
+            _notSent(call, true)
         dropWaiting()
         jiraBaseUrl = ""
         jiraUser = ""

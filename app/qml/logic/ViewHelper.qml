@@ -27,6 +27,11 @@ QtObject {
 
     readonly property real scrollBarWidth: Theme.dp(10)
 
+    // What a site switch or a sign-out does to the work not yet in Jira, said before
+    // either: running timers and changes not yet sent go, changes on their way are saved
+    // or reported as not saved.
+    readonly property string discardWarning: qsTr("Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not.")
+
     // The data model whose issues are opened; the application's dataModel by default.
     property var model: typeof dataModel !== "undefined" ? dataModel : null
 

@@ -78,7 +78,7 @@ QtObject {
                             else
                                 console.debug(status === 400 ? "Error: Invalid input" : "Error:", status, err)
                             callback(success, response, success ? err : model.replyError(status, err), status)
-                        })
+                        }, true)
     }
 
     // A worklog as Jira has it goes into the cache as a saved one.
@@ -337,7 +337,7 @@ QtObject {
                                 return
                             }
                             model.deleteWorklogFailed(response, model.replyError(status, err))
-                        })
+                        }, true)
     }
 
     // The comment typed when stopping a timer is stored with it until the timer is

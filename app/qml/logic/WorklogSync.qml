@@ -59,8 +59,9 @@ QtObject {
     // The user's profile, which a start without a connection to Jira could not load:
     // it is asked for again by the next refresh or action that needs it, and once it
     // comes, what that start missed is loaded as well (failed(response, err) hears
-    // when its worklogs still cannot be). callback(success, response, err).
-    function withProfile(callback, failed) {
+    // when its worklogs still cannot be). callback(success, response, err). change: the
+    // profile is a step of a change of worklogs.
+    function withProfile(callback, failed, change) {
         if (model._profile) {
             callback(true, undefined, undefined)
             return
@@ -73,7 +74,7 @@ QtObject {
                 account.signInAgain(err)
             }
             callback(success, response, err)
-        })
+        }, change)
     }
 
     // One synchronisation at a time: a reload asked for while one runs (the window is
@@ -348,14 +349,15 @@ QtObject {
 
     // The signed-in user's worklog of the issue that started at that time (to the
     // second), if Jira has one: callback(success, worklog or null, response, err).
-    // Jira Cloud lists only the worklogs around that start; Jira Server lists all.
+    // Jira Cloud lists only the worklogs around that start; Jira Server lists all. The
+    // look-up is a step of the save or create that asks.
     function findOwnWorklog(issueId, started, callback) {
         withProfile((success, response, err) => {
             if (success)
                 _findOwnWorklog(issueId, started, callback)
             else
                 callback(false, null, response, err)
-        })
+        }, null, true)
     }
 
     function _findOwnWorklog(issueId, started, callback) {
@@ -379,7 +381,7 @@ QtObject {
                     page(next, pageIndex + 1)
                 else
                     callback(true, found || null, response, err)
-            })
+            }, true)
         }
         page(0, 0)
     }

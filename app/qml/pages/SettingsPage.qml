@@ -67,8 +67,11 @@ AppPage {
         navigationStack.push(Qt.resolvedUrl("ManageSettingsPage.qml"))
     }
 
+    // The sign-out discards running timers and changes not yet sent, as a site switch
+    // does; the question says so when there are any.
     function confirmLogout() {
-        const text = dataModel.hasUnsavedWorklogs() ? runningWorklogsWarning : ""
+        const discards = dataModel.hasUnsavedWorklogs() || dataModel.hasWaitingWorklogChanges()
+        const text = discards ? viewHelper.discardWarning : ""
         logEvent("Clicked LogoutButton")
         NativeDialog.confirm(qsTr("Logout?"), text, accepted => {
             logEvent(accepted ? "Logged Out" : "Canceled Logout")

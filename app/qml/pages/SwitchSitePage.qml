@@ -4,8 +4,8 @@ import "../logic"
 
 // The Jira Cloud sites of the signed-in account; choosing one switches to it. A switch
 // discards running timers and leaves a change of worklogs that still waits to be sent
-// unsent, so the user confirms it first; a change whose save is under way is saved on the
-// current site, or reported as not sent.
+// (a stopped timer's save among them) unsent, so the user confirms it first; a change on
+// its way is saved on the current site, or reported as not sent.
 ListPage {
     id: switchSitePage
 
@@ -33,7 +33,7 @@ ListPage {
             return
         }
         NativeDialog.confirm(qsTr("Switch Site?"),
-                             qsTr("Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to Jira are saved on the current site, or Wexa tells you that they were not."),
+                             viewHelper.discardWarning,
                              accepted => {
                                  if (!accepted) {
                                      logic.logEvent("Canceled Site Switch", { page: "SwitchSitePage" })

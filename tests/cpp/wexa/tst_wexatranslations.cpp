@@ -32,6 +32,8 @@ private slots:
     void everyTextOfTheApplicationIsInBothCatalogues();
     void chosenCatalogueTranslates_data();
     void chosenCatalogueTranslates();
+    void countedTextsTakeTheirForm_data();
+    void countedTextsTakeTheirForm();
     void frenchSystemGetsEnglish();
 
 private:
@@ -46,6 +48,8 @@ struct Message
     QString context;
     QString source;
     QString translation;
+    // A text with a count (%n): its forms, for one and for more.
+    QStringList forms;
 };
 
 QList<Message> readCatalogueSource(const QString& name)
@@ -55,15 +59,20 @@ QList<Message> readCatalogueSource(const QString& name)
         return {};
     QList<Message> messages;
     QString context;
+    bool counted = false;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         else if (xml.name() == QLatin1String("source"))
-            messages.append({context, xml.readElementText(), {}});
-        else if (xml.name() == QLatin1String("translation") && !messages.isEmpty())
+            messages.append({context, xml.readElementText(), {}, {}});
+        else if (xml.name() == QLatin1String("numerusform") && !messages.isEmpty())
+            messages.last().forms.append(xml.readElementText());
+        else if (xml.name() == QLatin1String("translation") && !counted && !messages.isEmpty())
             messages.last().translation = xml.readElementText();
     }
     return xml.hasError() ? QList<Message>{} : messages;
@@ -81,7 +90,8 @@ QStringList markup(const QString& text)
 }
 
 // The key of the qsTr call whose argument starts at `at`: string literals, joined by
-// "+" as lupdate reads them, then ")". Anything else gives an empty key.
+// "+" as lupdate reads them, then ")", or an empty disambiguation and a count
+// (`, "", n)`). Anything else gives an empty key.
 QString literalKey(const QString& source, qsizetype at)
 {
     QString key;
@@ -104,6 +114,9 @@ QString literalKey(const QString& source, qsizetype at)
         while (at < source.size() && source.at(at).isSpace())
             ++at;
         if (at < source.size() && source.at(at) == u')')
+            return key;
+        static const QRegularExpression counted(QStringLiteral("^,\\s*\"\"\\s*,"));
+        if (counted.match(QStringView(source).mid(at)).hasMatch())
             return key;
         if (at >= source.size() || source.at(at) != u'+')
             return {};
@@ -182,8 +195,10 @@ void TestWexaTranslations::germanKeepsPlaceholdersAndMarkup()
     const auto german = readCatalogueSource(QStringLiteral("de_DE"));
     QVERIFY(!german.isEmpty());
     for (const Message& message : german) {
-        QVERIFY2(!message.translation.isEmpty(), qPrintable(message.context + ": " + message.source));
-        QCOMPARE(markup(message.translation), markup(message.source));
+        for (const QString& text : message.forms.isEmpty() ? QStringList{message.translation} : message.forms) {
+            QVERIFY2(!text.isEmpty(), qPrintable(message.context + ": " + message.source));
+            QCOMPARE(markup(text), markup(message.source));
+        }
     }
 }
 
@@ -195,8 +210,16 @@ void TestWexaTranslations::compiledGermanMatchesItsSource()
     const auto german = readCatalogueSource(QStringLiteral("de_DE"));
     QVERIFY(!german.isEmpty());
     for (const Message& message : german) {
-        const QString compiled = translator.translate(qPrintable(message.context), qPrintable(message.source));
-        QCOMPARE(compiled, message.translation);
+        if (message.forms.isEmpty()) {
+            const QString compiled = translator.translate(qPrintable(message.context), qPrintable(message.source));
+            QCOMPARE(compiled, message.translation);
+            continue;
+        }
+        // German has a form for one and one for more.
+        QCOMPARE(message.forms.size(), 2);
+        for (int count : {1, 2})
+            QCOMPARE(translator.translate(qPrintable(message.context), qPrintable(message.source), nullptr, count),
+                     message.forms.at(count - 1));
     }
 }
 
@@ -239,18 +262,12 @@ void TestWexaTranslations::chosenCatalogueTranslates_data()
                                         << "Jira asked to wait: it can be asked again in %1"
                                         << "Jira bittet zu warten: erneute Anfrage möglich in %1";
     QTest::newRow("German site switch question")
-        << "de_DE" << "de_DE" << "SwitchSitePage"
+        << "de_DE" << "de_DE" << "ViewHelper"
         << "Warning: Your running timers and unsaved worklogs will be discarded. Changes already on their way to "
            "Jira are saved on the current site, or Wexa tells you that they were not."
         << "Warnung: Laufende Timer und nicht gespeicherte Worklogs werden verworfen. Änderungen, die schon unterwegs "
            "zu Jira sind, werden auf der aktuellen Seite gespeichert, oder Wexa meldet, dass sie nicht gespeichert "
            "wurden.";
-    QTest::newRow("German change not sent at a site switch")
-        << "de_DE" << "de_DE" << "Main"
-        << "A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch "
-           "back to %1 to make it again."
-        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie "
-           "gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
     QTest::newRow("German failed first load") << "de_DE" << "de_DE" << "TimingPage" << "Worklogs could not be loaded"
                                               << "Worklogs konnten nicht geladen werden";
     QTest::newRow("German pull to try again") << "de_DE" << "de_DE" << "TimingPage" << "Pull the list down to try again."
@@ -274,6 +291,56 @@ void TestWexaTranslations::chosenCatalogueTranslates()
     QVERIFY(translation->selectLanguage(requested));
     QCOMPARE(translation->activeLanguage(), loaded);
     QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(key)), shown);
+}
+
+// The reports of changes left unsent: one, or how many, in either language.
+void TestWexaTranslations::countedTextsTakeTheirForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+
+    const QString switched = QStringLiteral("%n changes of your worklogs were not saved on %1: the site was switched "
+                                            "before they could be sent. Switch back to %1 to make them again.");
+    const QString signedOut = QStringLiteral("%n changes of your worklogs were not saved on %1: you were signed out "
+                                             "before they could be sent. Sign in to %1 to make them again.");
+    QTest::newRow("one at a switch") << "en_US" << switched << 1
+        << "A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch "
+           "back to %1 to make it again.";
+    QTest::newRow("three at a switch") << "en_US" << switched << 3
+        << "3 changes of your worklogs were not saved on %1: the site was switched before they could be sent. "
+           "Switch back to %1 to make them again.";
+    QTest::newRow("one at a sign-out") << "en_US" << signedOut << 1
+        << "A change of your worklogs was not saved on %1: you were signed out before it could be sent. Sign in to "
+           "%1 to make it again.";
+    QTest::newRow("two at a sign-out") << "en_US" << signedOut << 2
+        << "2 changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in "
+           "to %1 to make them again.";
+    QTest::newRow("one at a switch, German") << "de_DE" << switched << 1
+        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie "
+           "gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
+    QTest::newRow("two at a switch, German") << "de_DE" << switched << 2
+        << "2 Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie "
+           "gesendet werden konnten. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
+    QTest::newRow("one at a sign-out, German") << "de_DE" << signedOut << 1
+        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet "
+           "werden konnte. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.";
+    QTest::newRow("five at a sign-out, German") << "de_DE" << signedOut << 5
+        << "5 Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet "
+           "werden konnten. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.";
+}
+
+void TestWexaTranslations::countedTextsTakeTheirForm()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, key);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+
+    auto* translation = new MipsoTranslation(m_application.get(), false);
+    QVERIFY(translation->selectLanguage(language));
+    QCOMPARE(QCoreApplication::translate("Main", qPrintable(key), nullptr, count), shown);
 }
 
 void TestWexaTranslations::frenchSystemGetsEnglish()

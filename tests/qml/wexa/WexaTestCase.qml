@@ -226,6 +226,47 @@ AppTestCase {
         jira.control("POST", "faults", spec)
     }
 
+    // Starts a change of worklogs of DEMO-2 with the emulator's fault (status, retryAfter,
+    // fault, …) on the change's first request, and waits until that request has reached
+    // Jira: a new worklog ("create"), an edit or a delete of our worklog of it ("update",
+    // "delete"), or the save of a stopped timer whose first save Jira failed ("save"),
+    // which looks for the worklog first; "save, profile unknown" loads the profile before
+    // that look-up. Returns the faulted request, {path, method}.
+    function startChange(action, faultValues) {
+        const demo2 = issueId("DEMO-2")
+        const started = new Date(Date.now() - 2 * hour).toISOString().replace("Z", "+0000")
+        const worklogs = "/rest/api/2/issue/" + demo2 + "/worklog"
+        const worklogId = seeded.worklogs[2]
+        let first = { path: worklogs + (action === "create" ? "" : "/" + worklogId),
+                      method: { create: "POST", update: "PUT", delete: "DELETE" }[action] }
+        let send = () => dispatcher.updateWorklog(worklogId, demo2, started, 1200, "meeting")
+        if (action === "create")
+            send = () => dispatcher.createWorklog("UNSAVED_new", demo2, started, 1200, "meeting")
+        else if (action === "delete")
+            send = () => dispatcher.deleteWorklog(demo2, worklogId)
+        if (action.startsWith("save")) {
+            waitForIssues(["DEMO-2"])
+            dispatcher.startNewWorklog(demo2)
+            const tempId = Object.keys(model.runningTimers)[0]
+            const timerStarted = model.runningTimers[tempId].started
+            fault(worklogs, 500, 1, { method: "POST" })
+            dispatcher.saveWorklog(tempId, demo2, timerStarted, 1200, "meeting")
+            waitForEvent("saveWorklogFailed")
+            verify(model.hasUnsavedWorklogs(), "the timer is kept")
+            first = { path: worklogs, method: "GET" }
+            if (action === "save, profile unknown") {
+                model._profile = undefined
+                first.path = "/rest/api/2/myself"
+            }
+            send = () => dispatcher.saveWorklog(tempId, demo2, timerStarted, 1200, "meeting")
+        }
+        jira.control("POST", "faults", Object.assign({ endpoint: "*" + first.path, method: first.method }, faultValues))
+        clearRequests()
+        send()
+        tryVerify(() => requests(first.path, first.method).length === 1, 15000, "the change is sent")
+        return first
+    }
+
     // Issue merges finish after the synchronisation; timers start on cached issues only.
     function waitForIssues(keys) {
         tryVerify(() => keys.every(key => model.hasIssue(issueId(key))), 15000, "issues cached: " + keys)

@@ -164,18 +164,39 @@ WexaTestCase {
     }
 
     // A change of worklogs made on the first site and still waiting to be sent at a switch
-    // (out a rate limit, or for a token refresh) is sent to neither site; the data model
-    // says so, naming the first site, and answers the action that asked for it with
-    // nothing. One on its way at the switch is saved on the first site and not reported.
+    // (out a rate limit, or for a token refresh), a stopped timer's save among them with
+    // every step of it (its profile load, its look-up), is sent to neither site; nor is one
+    // whose look-up Jira answers after the switch. The data model says so, once, naming
+    // the first site, and answers the action that asked for it with nothing. One on its way
+    // at the switch is saved on the first site and not reported.
+    // A change faulted with a wait or a refused token waits (out the wait, for the refresh);
+    // one held is on its way.
+    function waitUntilTheChangeWaits(data) {
+        if (data.fault.fault === "hold") {
+            compare(model.hasWaitingWorklogChanges(), false)
+            return
+        }
+        if (data.refreshHeld)
+            tryVerify(() => requests("/oauth/token").length === 1, 15000, "the token is being refreshed")
+        tryVerify(() => model.hasWaitingWorklogChanges(), 15000, "the change waits")
+    }
+
     function test_siteSwitchReportsChangesNotSent_data() {
         const limited = { status: 429, retryAfter: 120 }
+        const hold = { fault: "hold" }
         return [
             { tag: "a change waiting out a rate limit", action: "update", fault: limited, reported: true },
             { tag: "a delete waiting out a rate limit", action: "delete", fault: limited, reported: true },
             { tag: "a new worklog waiting out a rate limit", action: "create", fault: limited, reported: true },
             { tag: "a change waiting for a token refresh", action: "update", fault: { status: 401 },
               refreshHeld: true, reported: true },
-            { tag: "a change on its way", action: "update", fault: { fault: "hold" }, reported: false }
+            { tag: "a change on its way", action: "update", fault: hold, reported: false },
+            { tag: "a timer's look-up waiting out a rate limit", action: "save", fault: limited, reported: true },
+            { tag: "a timer's look-up waiting for a token refresh", action: "save", fault: { status: 401 },
+              refreshHeld: true, reported: true },
+            { tag: "a timer's look-up on its way", action: "save", fault: hold, reported: true },
+            { tag: "a timer's profile load waiting out a rate limit", action: "save, profile unknown", fault: limited,
+              reported: true }
         ]
     }
 
@@ -184,39 +205,69 @@ WexaTestCase {
         signIn()
         tryCompare(model, "loading", false, 15000)
         const alpha = model.jiraCloudId
-        const demo2 = issueId("DEMO-2")
-        const worklogId = seeded.worklogs[2]
-        const path = "/rest/api/2/issue/" + demo2 + "/worklog" + (data.action === "create" ? "" : "/" + worklogId)
-        const method = { create: "POST", update: "PUT", delete: "DELETE" }[data.action]
-        emulator.control("POST", "faults", Object.assign({ endpoint: "*" + path, method: method }, data.fault))
         if (data.refreshHeld)
             emulator.control("POST", "faults", { endpoint: "/oauth/token", fault: "hold" })
-        clearRequests()
-        const started = new Date(Date.now() - 2 * hour).toISOString().replace("Z", "+0000")
-        if (data.action === "create")
-            dispatcher.createWorklog("UNSAVED_new", demo2, started, 1200, "meeting")
-        else if (data.action === "update")
-            dispatcher.updateWorklog(worklogId, demo2, started, 1200, "meeting")
-        else
-            dispatcher.deleteWorklog(demo2, worklogId)
-        tryVerify(() => requests(path, method).length === 1, 15000, "the change is sent")
-        if (data.fault.retryAfter)
-            tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait has begun")
-        if (data.refreshHeld)
-            tryVerify(() => requests("/oauth/token").length === 1, 15000, "the token is being refreshed")
+        const first = startChange(data.action, data.fault)
+        waitUntilTheChangeWaits(data)
         events = []
         dispatcher.changeJiraSite(seeded.sites[1].id)
+        compare(model.hasWaitingWorklogChanges(), false)
         // The wait ends and the refresh comes in.
         model.rateLimitClockOffset += 120000
         emulator.control("POST", "release")
         tryCompare(model, "initialDataLoaded", true, 15000)
         tryCompare(model, "loading", false, 15000)
-        compare(eventsNamed("changeNotSent").map(event => event.args), data.reported ? [["alpha"]] : [])
-        compare(events.filter(event => /Created|Updated|Deleted|Failed$/.test(event.name)).map(event => event.name), [])
-        // Sent once, to the first site, and not again to either.
-        const sent = requests(path, method)
-        compare(sent.length, 1)
-        verify(sent[0].path.startsWith("/ex/jira/" + alpha + "/"), sent[0].path)
+        compare(eventsNamed("changeNotSent").map(event => event.args), data.reported ? [["alpha", false]] : [])
+        compare(events.filter(event => /Saved|Created|Updated|Deleted|Failed$/.test(event.name)).map(event => event.name), [])
+        // The first request went once, to the first site; nothing of the change went to
+        // either site after it.
+        const onAlpha = "/ex/jira/" + alpha
+        compare(requests(first.path, first.method).filter(entry => entry.path.startsWith(onAlpha + "/")).length, 1)
+        const ofWorklogs = requests("").filter(entry => /\/issue\/[^/]+\/worklog/.test(entry.path))
+        compare(ofWorklogs.map(entry => entry.method + " " + entry.path),
+                first.path.indexOf("/worklog") < 0 ? [] : [first.method + " " + onAlpha + first.path])
+        if (data.action.startsWith("save"))
+            compare(model.hasUnsavedWorklogs(), false)
+    }
+
+    // A sign-out leaves a change of worklogs still waiting to be sent (out a rate limit,
+    // or for a token refresh) unsent, and one whose look-up Jira answers after it: the
+    // data model says so, once, naming the site. A token refresh answered after the
+    // sign-out is not taken.
+    function test_signOutReportsChangesNotSent_data() {
+        const limited = { status: 429, retryAfter: 120 }
+        const hold = { fault: "hold" }
+        return [
+            { tag: "a change waiting out a rate limit", action: "update", fault: limited },
+            { tag: "a change waiting for a token refresh", action: "update", fault: { status: 401 }, refreshHeld: true },
+            { tag: "a timer's look-up waiting out a rate limit", action: "save", fault: limited },
+            { tag: "a timer's look-up on its way", action: "save", fault: hold }
+        ]
+    }
+
+    function test_signOutReportsChangesNotSent(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        if (data.refreshHeld)
+            emulator.control("POST", "faults", { endpoint: "/oauth/token", fault: "hold" })
+        const first = startChange(data.action, data.fault)
+        waitUntilTheChangeWaits(data)
+        events = []
+        dispatcher.logout()
+        compare(model.loggedIn, false)
+        compare(model.hasWaitingWorklogChanges(), false)
+        model.rateLimitClockOffset += 120000
+        emulator.control("POST", "release")
+        tryCompare(model, "loading", false, 15000)
+        // Each call of the emulator runs the event loop through a round trip, by which what
+        // was released has come in.
+        compare(eventsNamed("changeNotSent").map(event => event.args), [["alpha", true]])
+        compare(requests(first.path, first.method).length, 1)
+        compare(requests("/worklog", "POST"), [])
+        // Nothing of the account before comes back.
+        compare(NativeUtils.getKeychainValue("accessToken"), "")
+        compare(NativeUtils.getKeychainValue("refreshToken"), "")
     }
 
     // A wait Jira asked for belongs to its site: the second site's start-up loads go out at

@@ -128,6 +128,37 @@ WexaTestCase {
         compare(model.loggedIn, true)
     }
 
+    // A change of worklogs waiting out a rate limit at a sign-out, a stopped timer's save
+    // among them (its look-up of the worklog), is sent nowhere: the data model says so,
+    // once, naming the server. One whose look-up Jira answers after the sign-out is not
+    // made either.
+    function test_signOutReportsChangesNotSent_data() {
+        const limited = { status: 429, retryAfter: 120 }
+        return [
+            { tag: "a change waiting", action: "update", fault: limited, waits: true },
+            { tag: "a timer's look-up waiting", action: "save", fault: limited, waits: true },
+            { tag: "a timer's look-up on its way", action: "save", fault: { fault: "hold" }, waits: false }
+        ]
+    }
+
+    function test_signOutReportsChangesNotSent(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        const site = model.jiraSiteName
+        const first = startChange(data.action, data.fault)
+        tryVerify(() => model.hasWaitingWorklogChanges() === data.waits, 15000, "the change waits, or is on its way")
+        events = []
+        dispatcher.logout()
+        compare(model.hasWaitingWorklogChanges(), false)
+        model.rateLimitClockOffset += 120000
+        emulator.control("POST", "release")
+        tryCompare(model, "loading", false, 15000)
+        compare(eventsNamed("changeNotSent").map(event => event.args), [[site, true]])
+        compare(requests(first.path, first.method).length, 1)
+        compare(requests("/worklog", "POST"), [])
+    }
+
     // A rate limit is waited out as long as Jira asks, also past a minute, and shown
     // meanwhile; one without a named wait is asked again after a few seconds, one that
     // names when its quota resets then. A wait of more than a few minutes is kept instead:

@@ -1,14 +1,21 @@
 import QtQuick
 import QtTest
 import Daxum
+import DaxumTest
 
 // The application's root against the emulated Jira Cloud with two sites: a site switch
 // and a sign-out leave no page of the site or account before them (a worklog's editor,
-// an issue's page, the site choice) in any entry, and after a switch the search starts
-// on the new site as on a first visit.
+// an issue's page, the site choice) in any entry, and tell in one dialog how many changes
+// of worklogs they left unsent; after a switch the search starts on the new site as on a
+// first visit.
 MainTestCase {
     name: "MainCloud"
     mode: "cloud"
+
+    // Answers left by a failed test answer no dialog of the next one.
+    function cleanup() {
+        NativeDialogAnswers.clear()
+    }
 
     function stackOf(index) {
         return navigation().getNavigationItem(index).navigationStack
@@ -111,5 +118,58 @@ MainTestCase {
         const recent = requests("/rest/api/3/search/jql").filter(entry => /issueHistory/.test(entry.body))
         compare(recent.length, 1)
         verify(recent[0].path.startsWith("/ex/jira/" + beta + "/"), recent[0].path)
+    }
+
+    // An edit waiting out a rate limit and a stopped timer whose save waits too (its
+    // look-up of the worklog) are both left unsent: one dialog counts them.
+    function test_changesNotSentAreToldTogether_data() {
+        return [
+            { tag: "a site switch", switchSite: true,
+              text: "2 changes of your worklogs were not saved on alpha: the site was switched before they could be "
+                    + "sent. Switch back to alpha to make them again." },
+            { tag: "a sign-out", switchSite: false,
+              text: "2 changes of your worklogs were not saved on alpha: you were signed out before they could be "
+                    + "sent. Sign in to alpha to make them again." }
+        ]
+    }
+
+    function test_changesNotSentAreToldTogether(data) {
+        translation.translationFolder = TestPaths.translationFolder
+        verify(translation.selectLanguage("en_EN"))
+        createMain()
+        model = main.dataModel
+        dispatcher = main.logic
+        model.saveWorklogFailed.connect(() => events.push({ name: "saveWorklogFailed", args: [] }))
+        signInWithOAuth()
+        tryVerify(() => navigation().visible, 15000, "the navigation is shown after the sign-in")
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        // The failed first save's dialog is answered.
+        answerNextDialog(true)
+        startChange("save", { status: 429, retryAfter: 120 })
+        tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the wait has begun")
+        const started = new Date(Date.now() - 2 * hour).toISOString().replace("Z", "+0000")
+        dispatcher.updateWorklog(seeded.worklogs[2], issueId("DEMO-2"), started, 1200, "meeting")
+
+        const errors = []
+        const record = dialog => {
+            if (dialog.text === "Error")
+                errors.push(dialog.informativeText)
+        }
+        NativeDialogAnswers.answering.connect(record)
+        if (data.switchSite) {
+            answerNextDialog(true) // the question
+            answerNextDialog(true)
+            navigation().currentIndex = 4
+            stackOf(4).getPage(0).switchSite()
+            tryVerify(() => stackOf(4).depth === 2 && !stackOf(4).transitioning, 5000, "the site choice is open")
+            stackOf(4).currentPage.chooseSite(seeded.sites[1].id)
+        } else {
+            answerNextDialog(true)
+            main.logic.logout()
+        }
+        tryCompare(NativeDialogAnswers, "pendingCount", 0, 15000)
+        NativeDialogAnswers.answering.disconnect(record)
+        compare(errors, [data.text])
     }
 }

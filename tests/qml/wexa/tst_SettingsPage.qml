@@ -160,6 +160,9 @@ WexaTestCase {
     readonly property string clearCacheText: "This clears all locally loaded data and reloads it from Jira. "
                                              + "Your favorite issues will also be forgotten."
     readonly property string timersWarning: "Warning: You have running worklogs, which will be lost."
+    readonly property string discardWarning: "Warning: Your running timers and unsaved worklogs will be discarded. "
+                                             + "Changes already on their way to Jira are saved on the current site, "
+                                             + "or Wexa tells you that they were not."
 
     function startTimer() {
         waitForIssues(["DEMO-1"])
@@ -198,18 +201,28 @@ WexaTestCase {
         return [
             { tag: "OK", accept: true, timer: false },
             { tag: "Cancel", accept: false, timer: false },
-            { tag: "OK with a running timer", accept: true, timer: true }
+            { tag: "OK with a running timer", accept: true, timer: true },
+            { tag: "OK with a change waiting", accept: true, waiting: true },
+            { tag: "Cancel with a change waiting", accept: false, waiting: true }
         ]
     }
 
     // The sign-out waits until the row's click handler has returned: the rows it
     // rebuilds (the site list is emptied) must not be deleted under that handler, which
     // an event loop run by the secret store during the sign-out would do. Run once more
-    // against a real Secret Service: the sign-out completes.
+    // against a real Secret Service: the sign-out completes. Running timers and a change
+    // of worklogs waiting out a rate limit are discarded, and the question says so; the
+    // change is reported as not sent.
     function test_logoutAsksFirst(data) {
         const stack = openPage()
         if (data.timer)
             startTimer()
+        if (data.waiting) {
+            tryCompare(dataModel, "loading", false, 15000)
+            startChange("update", { status: 429, retryAfter: 120 })
+            tryVerify(() => dataModel.hasWaitingWorklogChanges(), 15000, "the change waits")
+            events = []
+        }
         answerNextDialog(data.accept)
         let signedInWhenTheClickIsHandled = null
         rowAt(stack, logoutRow).selected.connect(() => signedInWhenTheClickIsHandled = dataModel.loggedIn)
@@ -217,8 +230,10 @@ WexaTestCase {
         compare(signedInWhenTheClickIsHandled, true)
         compare(questions.length, 1)
         compare(questions[0].title, "Logout?")
-        compare(questions[0].text, data.timer ? timersWarning : "")
+        compare(questions[0].text, data.timer || data.waiting ? discardWarning : "")
         compare(dataModel.loggedIn, !data.accept)
+        compare(dataModel.hasWaitingWorklogChanges(), !!data.waiting && !data.accept)
+        compare(eventsNamed("changeNotSent").map(event => event.args), data.waiting && data.accept ? [["alpha", true]] : [])
         if (!data.accept)
             return
         compare(dataModel.hasUnsavedWorklogs(), false)

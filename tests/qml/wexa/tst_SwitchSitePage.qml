@@ -5,9 +5,10 @@ import DaxumTest
 import "../../../app/qml/pages"
 
 // The site choice of a Jira Cloud account with two sites: running timers, and a change
-// of worklogs still waiting to be sent, are only given up after a confirmation that says
-// what the switch does; a worklog whose save is under way is not given up, so nothing is
-// asked for it.
+// of worklogs still waiting to be sent (out a rate limit or for a token refresh, a stopped
+// timer's save among them), are only given up after a confirmation that says what the
+// switch does; a worklog whose save is on its way is not given up, so nothing is asked
+// for it.
 WexaTestCase {
     id: testCase
     name: "SwitchSitePage"
@@ -30,21 +31,27 @@ WexaTestCase {
         SwitchSitePage {}
     }
 
+    // What waits in each kind of pending change: the change and its fault.
+    readonly property var waitingChanges: ({
+        "waiting": { action: "update", fault: { status: 429, retryAfter: 120 } },
+        "refreshing": { action: "update", fault: { status: 401 } },
+        "timer waiting": { action: "save", fault: { status: 429, retryAfter: 120 } }
+    })
+
     // pending: "none", "running" (a timer), "saving" (a timer whose save is on its way
-    // to Jira) or "waiting" (a worklog's change waiting out a rate limit).
+    // to Jira), "waiting" (a worklog's change waiting out a rate limit), "refreshing" (one
+    // waiting for a token refresh) or "timer waiting" (a stopped timer whose save looks
+    // for its worklog first, the look-up waiting out a rate limit).
     function openPage(pending) {
         createModel()
         signIn()
-        if (pending === "waiting") {
+        const waiting = waitingChanges[pending]
+        if (waiting) {
             tryCompare(model, "loading", false, 15000)
-            const demo2 = issueId("DEMO-2")
-            const worklogId = seeded.worklogs[2]
-            emulator.control("POST", "faults", { endpoint: "*/issue/" + demo2 + "/worklog/" + worklogId, method: "PUT",
-                                                 status: 429, retryAfter: 120 })
-            const started = new Date(Date.now() - 2 * 3600000).toISOString().replace("Z", "+0000")
-            dispatcher.updateWorklog(worklogId, demo2, started, 1200, "meeting")
-            tryVerify(() => model.rateLimitWaitSeconds > 0, 15000, "the change waits")
-            verify(model.hasWaitingWorklogChanges())
+            if (pending === "refreshing")
+                emulator.control("POST", "faults", { endpoint: "/oauth/token", fault: "hold" })
+            startChange(waiting.action, waiting.fault)
+            tryVerify(() => model.hasWaitingWorklogChanges(), 15000, "the change waits")
         } else if (pending !== "none") {
             waitForIssues(["DEMO-1"])
             dispatcher.startNewWorklog(issueId("DEMO-1"))
@@ -94,7 +101,13 @@ WexaTestCase {
             { tag: "other site, change waiting, confirmed", pending: "waiting", other: true, answer: true,
               switched: true, popped: true },
             { tag: "other site, change waiting, cancelled", pending: "waiting", other: true, answer: false,
-              switched: false, popped: false }
+              switched: false, popped: false },
+            { tag: "other site, change waiting for a token refresh, confirmed", pending: "refreshing", other: true,
+              answer: true, switched: true, popped: true },
+            { tag: "other site, stopped timer's save waiting, confirmed", pending: "timer waiting", other: true,
+              answer: true, switched: true, popped: true },
+            { tag: "other site, stopped timer's save waiting, cancelled", pending: "timer waiting", other: true,
+              answer: false, switched: false, popped: false }
         ]
     }
 
@@ -114,11 +127,18 @@ WexaTestCase {
         NativeDialogAnswers.clear()
         compare(model.jiraCloudId, data.switched ? target : before)
         compare(stack.depth, data.popped ? 1 : 2)
-        compare(model.hasUnsavedWorklogs(), data.pending === "running" && !data.switched)
+        compare(model.hasUnsavedWorklogs(), (data.pending === "running" || data.pending === "timer waiting")
+                                             && !data.switched)
         // A change left waiting is told as not sent; one kept waits on.
-        if (data.pending === "waiting") {
+        if (waitingChanges[data.pending]) {
             compare(model.hasWaitingWorklogChanges(), !data.switched)
             compare(eventsNamed("changeNotSent").length, data.switched ? 1 : 0)
+        }
+        if (data.pending === "refreshing") {
+            // The refresh goes on for the account, whichever site is current.
+            const token = NativeUtils.getKeychainValue("accessToken")
+            emulator.control("POST", "release")
+            tryVerify(() => NativeUtils.getKeychainValue("accessToken") !== token, 15000, "the refreshed token is kept")
         }
         if (data.pending !== "saving")
             return
