@@ -87,19 +87,20 @@ WebEngineRefusal webEngineRefusal(bool root, const QProcessEnvironment& environm
 
 bool webEngineCanStart()
 {
-    const WebEngineRefusal refusal = webEngineRefusal(geteuid() == 0, QProcessEnvironment::systemEnvironment(),
-                                                      QCoreApplication::arguments());
-    static bool warned = false;
-    if (refusal != WebEngineRefusal::None && !warned) {
-        warned = true;
-        if (refusal == WebEngineRefusal::RootInsideSandbox)
+    // Decided once, as the first web view is about to be made: the web engine reads its
+    // environment and switches once as well.
+    static const WebEngineRefusal refusal = [] {
+        const WebEngineRefusal found = webEngineRefusal(geteuid() == 0, QProcessEnvironment::systemEnvironment(),
+                                                        QCoreApplication::arguments());
+        if (found == WebEngineRefusal::RootInsideSandbox)
             qWarning("System: web content stays empty: run as root, the web engine refuses to start inside its "
                      "sandbox and would end the program. Run the program as a normal user, or set "
                      "QTWEBENGINE_DISABLE_SANDBOX=1 to run the web engine without its sandbox.");
-        else
+        else if (found == WebEngineRefusal::NoZygoteInsideSandbox)
             qWarning("System: web content stays empty: the web engine refuses --no-zygote inside its sandbox and "
                      "would end the program. Leave --no-zygote out of its switches, or set "
                      "QTWEBENGINE_DISABLE_SANDBOX=1 to run the web engine without its sandbox.");
-    }
+        return found;
+    }();
     return refusal == WebEngineRefusal::None;
 }

@@ -210,9 +210,11 @@ QtObject {
         _waitTimer.restart()
     }
 
-    // A sign-out ends the wait; what waited is dropped without an answer.
+    // A sign-out ends the wait; what waited is not sent, and a change of work among it is
+    // reported.
     function dropWaiting() {
-        dropWaitingRequests()
+        for (const call of dropWaitingRequests())
+            _notSent(call, true)
         swapWait(null)
     }
 
@@ -243,24 +245,19 @@ QtObject {
     // write needed.
     signal changeNotSent(string siteName, bool signedOut)
 
-    // Whether a request is a step of a change of work: a worklog written or deleted, or a
-    // look-up that such a write waits for (request()'s `change`).
-    function _changesWork(call) {
-        return call.change === true
-    }
-
     // Whether Jira's reply, come after the site was switched or the user signed out,
     // leaves a change of work unsent: it asks for the request again (a new token, a
     // wait), or the request only looked up what the change's write needs.
     function _leftUnsent(call, status) {
-        return _changesWork(call) && (status === 401 || status === 429 || status === 503 || call.method === "GET")
+        return call.change && (status === 401 || status === 429 || status === 503 || call.method === "GET")
     }
 
     // A request of a site switched from or of a sign-in that ended is not sent (again):
-    // nobody is answered, but a change of work among them is reported, so that the user
-    // knows it is not saved.
+    // nobody is answered, but a step of a change of work among them (request()'s
+    // `change`: a worklog written or deleted, or a look-up that the write waits for) is
+    // reported, so that the user knows it is not saved.
     function _notSent(call, signedOut) {
-        if (!_changesWork(call)) {
+        if (!call.change) {
             console.debug("Dropped a request made before a switch or a sign-out:", call.method, call.endpoint)
             return
         }

@@ -100,7 +100,7 @@ JiraClient {
     // Whether a change of work waits to be sent (out a rate limit, or for a token
     // refresh): a switch or a sign-out now would leave it unsent.
     function hasWaitingChanges() {
-        return _waiting.concat(_refreshWaiters).some(entry => _changesWork(entry.call))
+        return _waiting.concat(_refreshWaiters).some(entry => entry.call.change)
     }
 
     function _perform(call) {

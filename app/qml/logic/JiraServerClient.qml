@@ -24,7 +24,7 @@ JiraClient {
     // Whether a change of work waits to be sent (out a rate limit): a sign-out now would
     // leave it unsent.
     function hasWaitingChanges() {
-        return _waiting.some(entry => _changesWork(entry.call))
+        return _waiting.some(entry => entry.call.change)
     }
 
     // Rate limits are waited out; a request whose wait outlasts the sign-in is dropped. A
@@ -95,8 +95,6 @@ JiraClient {
 
     // What waits to be sent is not sent; a change of work among it is reported.
     function forget(cache) {
-        for (const call of dropWaitingRequests())
-            _notSent(call, true)
         dropWaiting()
         jiraBaseUrl = ""
         jiraUser = ""
