@@ -179,7 +179,8 @@ QtObject {
     }
 
     // forced: the request policy signs the user out; the running timers are kept in
-    // the store for the same account.
+    // the store for the same account. Everything else of the account ends here: no reply
+    // to what it asked is taken after.
     function logout(forced) {
         if (!model._loggedIn)
             return
@@ -187,6 +188,7 @@ QtObject {
             cache.setValue("unsavedWorklogsOwner", accountIdentity())
         cloudClient.forget(cache)
         serverClient.forget(cache)
+        _forgetWhatWasAsked()
         model._profile = undefined
         model._loggedIn = false
         model._initialDataLoaded = false
@@ -194,16 +196,23 @@ QtObject {
         model.scheduleModelRefresh()
     }
 
-    // Nothing of the old site stays to act on the new one: its requests are dropped (a
-    // change of work among them is reported), and its search, favourite filters and an
-    // issue asked for by key go with its data, before the screens learn of the switch and
-    // ask the new site anew. The new site's favourites are its own.
-    function changeCurrentCloudId(siteId) {
-        if (!cloudClient.signedIn || siteId === cloudClient.currentCloudId)
-            return
+    // What the screens asked of an account or site goes with it, so that neither the next
+    // account nor the next site is shown any of it: its search (also one whose rows are
+    // still being made), its favourite filters and an issue asked for by key.
+    function _forgetWhatWasAsked() {
         queries.clearSearchResults()
         model._favoriteFilters = []
         model._pendingKey = ""
+    }
+
+    // Nothing of the old site stays to act on the new one: its requests are dropped (a
+    // change of work among them is reported), and what was asked of it goes with its
+    // data, before the screens learn of the switch and ask the new site anew. The new
+    // site's favourites are its own.
+    function changeCurrentCloudId(siteId) {
+        if (!cloudClient.signedIn || siteId === cloudClient.currentCloudId)
+            return
+        _forgetWhatWasAsked()
         cloudClient.switchSite(siteId)
         cache.setValue("currentCloudId", siteId)
         console.debug("Changing Jira site to:", model.getSiteName())

@@ -33,6 +33,10 @@ QtObject {
     property real clockOffset: 0
     // What waits for waitingUntil: {call, action}, each counted as a request in flight.
     property var _waiting: []
+    // Counts the sign-outs. A request belongs to the sign-in it was made in: Jira's reply
+    // after that sign-in ended is answered to nobody, so nothing of the account comes back
+    // (see _answeredToNobody()).
+    property int _signOuts: 0
     // Whether the wait is one kept past maximumWaitSeconds.
     property bool _waitKept: false
 
@@ -210,9 +214,22 @@ QtObject {
         _waitTimer.restart()
     }
 
-    // A sign-out ends the wait; what waited is not sent, and a change of work among it is
-    // reported.
-    function dropWaiting() {
+    // A request of the current sign-in: what both clients keep of it (the site's name is
+    // the client's). change: it is a step of a change of work (a worklog written or
+    // deleted, or a look-up its write needs).
+    function _newCall(method, endpoint, body, callback, change, siteName) {
+        return { method: method, endpoint: endpoint, body: body, callback: callback, change: change === true,
+                 siteName: siteName, signIn: _signOuts }
+    }
+
+    function _ofEndedSignIn(call) {
+        return call.signIn !== _signOuts
+    }
+
+    // A sign-out ends the sign-in and the wait; what waited is not sent, and a change of
+    // work among it is reported.
+    function endSignIn() {
+        _signOuts += 1
         for (const call of dropWaitingRequests())
             _notSent(call, true)
         swapWait(null)
@@ -250,6 +267,18 @@ QtObject {
     // wait), or the request only looked up what the change's write needs.
     function _leftUnsent(call, status) {
         return call.change && (status === 401 || status === 429 || status === 503 || call.method === "GET")
+    }
+
+    // Jira's reply to a request of a site switched from, or of a sign-in that ended
+    // (signedOut), is answered to nobody; a change of work that it leaves unsent is
+    // reported.
+    function _answeredToNobody(call, status, signedOut) {
+        if (_leftUnsent(call, status))
+            _notSent(call, signedOut)
+        else
+            console.debug(signedOut ? "Dropped the reply for a sign-in that ended:"
+                                    : "Dropped the reply for the site before the switch:",
+                          status, call.method, call.endpoint)
     }
 
     // A request of a site switched from or of a sign-in that ended is not sent (again):

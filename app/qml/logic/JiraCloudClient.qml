@@ -56,9 +56,8 @@ JiraClient {
     // change: the request is a step of a change of work (a worklog written or deleted, or
     // a look-up its write needs).
     function request(method, endpoint, body, callback, change) {
-        const call = { method: method, endpoint: endpoint, body: body, callback: callback, refreshed: false,
-                       change: change === true, site: _siteSwitches, cloudId: currentCloudId,
-                       siteName: siteName(currentCloudId) }
+        const call = Object.assign(_newCall(method, endpoint, body, callback, change, siteName(currentCloudId)),
+                                   { refreshed: false, site: _siteSwitches, cloudId: currentCloudId })
         whenNotWaiting(call, () => _perform(call))
     }
 
@@ -128,17 +127,9 @@ JiraClient {
 
     function _handle(call, res, err) {
         const status = res.status
-        if (_ofOtherSite(call)) {
-            // Jira's answer is the site before's.
-            if (_leftUnsent(call, status))
-                _notSent(call, false)
-            else
-                console.debug("Dropped the reply for the site before the switch:", status, call.method, call.endpoint)
-            return
-        }
-        // Signed out meanwhile: a change is not asked for again, nor is its write made.
-        if (!signedIn && _leftUnsent(call, status)) {
-            _notSent(call, true)
+        // Jira's answer is the site before's, or that of a sign-in that ended.
+        if (_ofOtherSite(call) || _ofEndedSignIn(call)) {
+            _answeredToNobody(call, status, !_ofOtherSite(call))
             return
         }
         if (status === 200 || status === 201 || status === 204) {
@@ -211,11 +202,11 @@ JiraClient {
         console.debug("Refresh access token attempt", refreshCounter)
         // A refresh answered after a sign-out is the account's before: it is not taken,
         // and nobody waits for it any more.
-        const sentToken = refreshToken
+        const signIn = _signOuts
         tokenRequest({ grant_type: "refresh_token", client_id: clientId, client_secret: clientSecret,
                        refresh_token: refreshToken, redirect_uri: redirectUri },
                      reply => {
-                         if (refreshToken !== sentToken)
+                         if (signIn !== _signOuts)
                              return
                          storeTokenReply(reply)
                          if (cache)
@@ -226,7 +217,7 @@ JiraClient {
                          errorCounter = 0
                      },
                      (status, body) => {
-                         if (refreshToken !== sentToken)
+                         if (signIn !== _signOuts)
                              return
                          console.debug(status ? "Refresh Access Token Load Error:" : "Refresh Acccess Token Network Error:", status)
                          callback(false)
@@ -281,12 +272,12 @@ JiraClient {
             console.debug("Loaded oauth login, expiring at", expiresAt, currentCloudId)
     }
 
-    // What waits to be sent is not sent; a change of work among it is reported. A refresh
-    // under way is not taken when it ends.
+    // The sign-in ends: what waits to be sent is not sent, a change of work among it is
+    // reported, and no reply to it is taken, a refresh under way included.
     function forget(cache) {
         _leaveWaitingUnsent(true)
         _refreshing = false
-        dropWaiting()
+        endSignIn()
         _otherSitesWaits.clear()
         errorCounter = 0
         refreshCounter = 0

@@ -16,8 +16,7 @@ JiraClient {
     // change: the request is a step of a change of work (a worklog written or deleted, or
     // a look-up its write needs).
     function request(method, endpoint, body, callback, change) {
-        const call = { method: method, endpoint: endpoint, body: body, callback: callback, change: change === true,
-                       siteName: siteName }
+        const call = _newCall(method, endpoint, body, callback, change, siteName)
         whenNotWaiting(call, () => _performWhileSignedIn(call))
     }
 
@@ -28,12 +27,12 @@ JiraClient {
     }
 
     // Rate limits are waited out; a request whose wait outlasts the sign-in is dropped. A
-    // change answered after a sign-out is not asked for again, nor is its write made.
+    // reply after a sign-out is answered to nobody.
     function _perform(call) {
         const authorization = "Basic " + Qt.btoa(jiraUser + ":" + jiraPassword)
         send(call.method, jiraBaseUrl + call.endpoint, call.endpoint, call.body, authorization, (res, err) => {
-            if (!signedIn && _leftUnsent(call, res.status))
-                _notSent(call, true)
+            if (_ofEndedSignIn(call))
+                _answeredToNobody(call, res.status, true)
             else if (!retryWhenLimited(call, res, () => _performWhileSignedIn(call)))
                 call.callback(res.status, res.body, err)
         })
@@ -93,9 +92,10 @@ JiraClient {
         NativeUtils.setKeychainValue("jiraPassword", jiraPassword)
     }
 
-    // What waits to be sent is not sent; a change of work among it is reported.
+    // The sign-in ends: what waits to be sent is not sent, a change of work among it is
+    // reported, and no reply to it is taken.
     function forget(cache) {
-        dropWaiting()
+        endSignIn()
         jiraBaseUrl = ""
         jiraUser = ""
         jiraPassword = ""

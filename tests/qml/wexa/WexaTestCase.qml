@@ -144,8 +144,8 @@ AppTestCase {
 
     // --- sign-in ---------------------------------------------------------------------
 
-    function signInServer(secret) {
-        dispatcher.login(false, jira.address, "anna", secret)
+    function signInServer(secret, user) {
+        dispatcher.login(false, jira.address, user || "anna", secret)
         tryVerify(() => eventsNamed("userLoggedIn").length + eventsNamed("loginFailed").length > 0, 15000)
     }
 
@@ -164,8 +164,8 @@ AppTestCase {
         return reply.location
     }
 
-    function signInCloud() {
-        const code = model.authorizationCode(authorizationRedirect())
+    function signInCloud(account) {
+        const code = model.authorizationCode(authorizationRedirect(account))
         verify(code !== "")
         dispatcher.oAuthLogin(code)
         waitForEvent("userLoggedIn")
@@ -229,9 +229,9 @@ AppTestCase {
     // Starts a change of worklogs of DEMO-2 with the emulator's fault (status, retryAfter,
     // fault, …) on the change's first request, and waits until that request has reached
     // Jira: a new worklog ("create"), an edit or a delete of our worklog of it ("update",
-    // "delete"), or the save of a stopped timer whose first save Jira failed ("save"),
-    // which looks for the worklog first; "save, profile unknown" loads the profile before
-    // that look-up. Returns the faulted request, {path, method}.
+    // "delete"), the save of a stopped timer ("stop"), or the save of one whose first save
+    // Jira failed ("save"), which looks for the worklog first; "save, profile unknown"
+    // loads the profile before that look-up. Returns the faulted request, {path, method}.
     function startChange(action, faultValues) {
         const demo2 = issueId("DEMO-2")
         const started = new Date(Date.now() - 2 * hour).toISOString().replace("Z", "+0000")
@@ -244,13 +244,17 @@ AppTestCase {
             send = () => dispatcher.createWorklog("UNSAVED_new", demo2, started, 1200, "meeting")
         else if (action === "delete")
             send = () => dispatcher.deleteWorklog(demo2, worklogId)
-        if (action.startsWith("save")) {
+        if (action === "stop" || action.startsWith("save")) {
             waitForIssues(["DEMO-2"])
             dispatcher.startNewWorklog(demo2)
             const tempId = Object.keys(model.runningTimers)[0]
             const timerStarted = model.runningTimers[tempId].started
+            first = { path: worklogs, method: "POST" }
+            send = () => dispatcher.saveWorklog(tempId, demo2, timerStarted, 1200, "meeting")
+        }
+        if (action.startsWith("save")) {
             fault(worklogs, 500, 1, { method: "POST" })
-            dispatcher.saveWorklog(tempId, demo2, timerStarted, 1200, "meeting")
+            send()
             waitForEvent("saveWorklogFailed")
             verify(model.hasUnsavedWorklogs(), "the timer is kept")
             first = { path: worklogs, method: "GET" }
@@ -258,13 +262,154 @@ AppTestCase {
                 model._profile = undefined
                 first.path = "/rest/api/2/myself"
             }
-            send = () => dispatcher.saveWorklog(tempId, demo2, timerStarted, 1200, "meeting")
         }
         jira.control("POST", "faults", Object.assign({ endpoint: "*" + first.path, method: first.method }, faultValues))
         clearRequests()
         send()
         tryVerify(() => requests(first.path, first.method).length === 1, 15000, "the change is sent")
         return first
+    }
+
+    // --- replies after a sign-out or a site switch --------------------------------------
+
+    // A request of each kind the data model makes, whose reply the emulator holds until
+    // after the end of the sign-in ("sign-out") or of the site ("switch", Jira Cloud):
+    // changes of worklogs, a look-up that a timer's save needs (which the end leaves
+    // unsent: `reported`), the loads of a synchronisation (held from the sign-in on), the
+    // profile, an issue, a text and a JQL search, and on Jira Cloud a token refresh.
+    // `late`: the reply comes once the next account has signed in.
+    function lateReplyData(ends) {
+        const search = mode === "cloud" ? "/rest/api/3/search/jql" : "/rest/api/2/search"
+        const kinds = [
+            { tag: "an edit", change: "update" },
+            { tag: "an edit answered to the next sign-in", change: "update", late: true },
+            { tag: "a new worklog", change: "create" },
+            { tag: "a delete", change: "delete" },
+            { tag: "a stopped timer's save", change: "stop" },
+            { tag: "a stopped timer's save answered to the next sign-in", change: "stop", late: true },
+            { tag: "a timer's look-up", change: "save", reported: true },
+            { tag: "the worklogs of a synchronisation", endpoint: "/rest/api/2/worklog/list", ask: "sign-in" },
+            { tag: "the favourite filters", endpoint: "/rest/api/2/filter/favourite", ask: "sign-in" },
+            { tag: "the profile", endpoint: "/rest/api/2/myself", ask: "reload without the profile" },
+            { tag: "an issue", endpoint: search, ask: "issue" },
+            { tag: "a text search", endpoint: "/rest/api/2/issue/picker", ask: "text search" },
+            { tag: "a JQL search", endpoint: search, ask: "JQL search" }
+        ]
+        if (mode === "cloud")
+            kinds.push({ tag: "a token refresh", endpoint: "/oauth/token", ask: "reload with an expired token" })
+        const rows = []
+        for (const end of ends) {
+            for (const kind of kinds) {
+                if (end === "sign-out" || !kind.late)
+                    rows.push(Object.assign({}, kind, { tag: kind.tag + ", " + end, end: end }))
+            }
+        }
+        return rows
+    }
+
+    // Signs in as anna (a sign-in whose own load is the row's, with that reply held) and
+    // asks Jira as the row says, holding the reply; returns once the request reached Jira.
+    function askWithTheReplyHeld(data) {
+        seed({ filters: [{ name: "Team board", jql: "project = DEMO", owner: "anna" }] })
+        createModel()
+        const hold = { endpoint: "*" + data.endpoint, fault: "hold" }
+        if (data.ask === "sign-in") {
+            jira.control("POST", "faults", hold)
+            if (mode === "cloud")
+                signInCloud()
+            else
+                signInServer(password)
+        } else {
+            signIn()
+            waitForIssues(["DEMO-1", "DEMO-2"])
+            tryCompare(model, "loading", false, 15000)
+            if (data.change) {
+                startChange(data.change, { fault: "hold" })
+                return
+            }
+            jira.control("POST", "faults", hold)
+            clearRequests()
+            if (data.ask === "reload without the profile") {
+                model._profile = undefined
+                dispatcher.reloadWorklogs()
+            } else if (data.ask === "reload with an expired token") {
+                fault("/rest/api/2/worklog/updated", 401)
+                dispatcher.reloadWorklogs()
+            } else if (data.ask === "issue") {
+                dispatcher.loadIssue(issueId("DEMO-1"))
+            } else if (data.ask === "text search") {
+                dispatcher.searchIssues("Write")
+            } else {
+                dispatcher.queryIssues("project = DEMO")
+            }
+        }
+        tryVerify(() => requests(data.endpoint).length === 1, 15000, "the request is under way")
+    }
+
+    // The held reply comes after a sign-out (and, `late`, once bert has signed in) or a
+    // switch to the second site. None of it comes back: no row, nothing stored, nothing
+    // in the secret store, no result signal but the report of a change left unsent. The
+    // next account (or site) then sees only its own: its worklogs, issues, filters and
+    // the rows of its own search, which the search worker makes after any earlier one.
+    function replyAfterTheEnd(data) {
+        askWithTheReplyHeld(data)
+        const site = model.jiraSiteName
+        const ownWorklogs = data.end === "switch" ? [] : [String(seeded.worklogs[3])]
+        events = []
+        if (data.end === "switch") {
+            dispatcher.changeJiraSite(seeded.sites[1].id)
+        } else {
+            dispatcher.logout()
+            compare(model.loggedIn, false)
+        }
+        const next = () => {
+            if (data.end === "sign-out" && mode === "cloud")
+                signInCloud("acc-bert")
+            else if (data.end === "sign-out")
+                signInServer("other", "bert")
+            tryCompare(model, "initialDataLoaded", true, 15000)
+        }
+        if (data.late)
+            next()
+        compare(jira.control("POST", "release").released, 1)
+        tryCompare(model, "loading", false, 15000)
+        // Issue merges wait for the next turn of the event loop.
+        wait(0)
+        if (data.end === "sign-out" && !data.late) {
+            compare(model.worklogs.count, 0)
+            compare(model.issuesModel.count, 0)
+            compare(model.favoriteFilters, [])
+            compare(model.userProfile, undefined)
+            for (const key of ["savedWorklogs", "unsavedWorklogs", "issues", "lastWorklogUpdatedLoadDate",
+                               "lastWorklogDeletedLoadDate", "jiraBaseUrl", "jiraUser", "jiraSites",
+                               "currentCloudId", "expiresAt"])
+                compare(store.getValue(key), undefined, key)
+            for (const secret of ["jiraPassword", "accessToken", "refreshToken"])
+                compare(NativeUtils.getKeychainValue(secret), "", secret)
+            next()
+        }
+        tryCompare(model, "initialDataLoaded", true, 15000)
+        dispatcher.searchIssues("Plan")
+        tryVerify(() => eventsNamed("issuesSearched").length > 0, 15000, "the next account's search is shown")
+        tryCompare(model, "loading", false, 15000)
+        wait(0)
+        compare(eventsNamed("changeNotSent").map(event => event.args),
+                data.reported ? [[site, data.end === "sign-out"]] : [])
+        compare(events.filter(event => !["userLoggedIn", "changeNotSent"].includes(event.name))
+                      .map(event => event.name + " " + JSON.stringify(event.args[0])), ["issuesSearched \"Plan\""])
+        const listed = []
+        for (let row = 0; row < model.worklogs.count; ++row)
+            listed.push(String(model.worklogs.get(row).id))
+        compare(listed, ownWorklogs)
+        compare(Object.keys(store.getValue("savedWorklogs") || {}), ownWorklogs)
+        compare(model.hasUnsavedWorklogs(), false)
+        for (const key of ["DEMO-1", "DEMO-2"])
+            compare(model.hasIssue(issueId(key)), false, key)
+        compare(model.favoriteFilters, [])
+        compare(model.searchWorklogsModel.map(row => row.key), data.end === "switch" ? [] : ["DEMO-3"])
+        const user = seeded.users[data.end === "switch" ? 0 : 1]
+        compare(mode === "cloud" ? model.userProfile.accountId : model.userProfile.name,
+                mode === "cloud" ? user.accountId : user.name)
     }
 
     // Issue merges finish after the synchronisation; timers start on cached issues only.

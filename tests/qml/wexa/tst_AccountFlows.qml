@@ -270,6 +270,17 @@ WexaTestCase {
         compare(NativeUtils.getKeychainValue("refreshToken"), "")
     }
 
+    // Nothing of the account, or of the site before a switch, comes back with Jira's reply
+    // to what it asked: after a sign-out no reply makes a row, stores anything or answers
+    // an action, and the next account (or site) sees only its own.
+    function test_repliesAfterTheEndGoNowhere_data() {
+        return lateReplyData(["sign-out", "switch"])
+    }
+
+    function test_repliesAfterTheEndGoNowhere(data) {
+        replyAfterTheEnd(data)
+    }
+
     // A wait Jira asked for belongs to its site: the second site's start-up loads go out at
     // once, and no wait is shown for it. Back on the first site before its wait is over,
     // what is left of the wait holds again: nothing is sent there early (Jira would refuse

@@ -159,6 +159,17 @@ WexaTestCase {
         compare(requests("/worklog", "POST"), [])
     }
 
+    // Nothing of the account comes back with Jira's reply to what it asked: after a
+    // sign-out no reply makes a row, stores anything or answers an action, and the next
+    // account sees only its own.
+    function test_repliesAfterTheEndGoNowhere_data() {
+        return lateReplyData(["sign-out"])
+    }
+
+    function test_repliesAfterTheEndGoNowhere(data) {
+        replyAfterTheEnd(data)
+    }
+
     // A rate limit is waited out as long as Jira asks, also past a minute, and shown
     // meanwhile; one without a named wait is asked again after a few seconds, one that
     // names when its quota resets then. A wait of more than a few minutes is kept instead:
