@@ -634,14 +634,14 @@ class Wexa:
 
     # --- flows ---------------------------------------------------------------------------------------
 
-    def sign_in(self, jira):
-        """Signs in on the "Jira Server" tab of the sign-in page with the emulator's demo user; a sign-in over
-        http is confirmed where the application asks."""
+    def sign_in(self, jira, user=None, password=None):
+        """Signs in on the "Jira Server" tab of the sign-in page with the emulator's demo user (or the `user` with
+        its `password`); a sign-in over http is confirmed where the application asks."""
         self.activate()
         self.click(self.wait_for(name="Jira Server", role="page tab"))
         self.retype(self.wait_for(description="Jira Server URL", role="text"), jira.address)
-        self.retype(self.wait_for(description="Username", role="text"), jira.user)
-        self.retype(self.wait_for(description="Password / Token", role="password text"), jira.password)
+        self.retype(self.wait_for(description="Username", role="text"), user or jira.user)
+        self.retype(self.wait_for(description="Password / Token", role="password text"), password or jira.password)
         self.click(self.wait_for(name="Sign In", role="push button"))
         if jira.address.startswith("http://"):
             self.answer("Sign In Anyway")
