@@ -40,13 +40,14 @@ bool isWebEngineStartNote(QtMsgType type, const QString& message);
 // last value of a switch given twice counts.
 QStringList webEngineArguments(const QProcessEnvironment& environment, const QStringList& arguments);
 
-// QTWEBENGINE_CHROMIUM_FLAGS as the SDK sets it for the web engine: "--log-level=3", so that
-// its own processes log only fatal errors, unless the arguments it reads name a level,
-// before those arguments (webEngineArguments()): the variable's own text where the
-// environment has it, else the program's arguments after "--webEngineArgs", written so that
-// the web engine's split gives them back. None, the variable left unset for the web engine
-// to read the program's arguments as they are, where one of them cannot be written so (it
-// holds a double quote, or is empty).
+// QTWEBENGINE_CHROMIUM_FLAGS as the SDK sets it, so that the web engine's own processes log
+// only fatal errors and the web engine still reads the switches given: "--log-level=3",
+// unless the arguments it reads name a level, followed by those arguments
+// (webEngineArguments()): the variable's own text where the environment has it, else the
+// program's arguments after "--webEngineArgs", written so that the web engine's split gives
+// them back. None (the variable stays unset, and the web engine reads the program's
+// arguments as they are) where one of them cannot be written so: it holds a double quote,
+// or is empty.
 std::optional<QString> webEngineFlags(const QProcessEnvironment& environment, const QStringList& arguments);
 
 // Why the web engine would end the program as it starts: run as root (`root`), it refuses
