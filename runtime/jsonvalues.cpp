@@ -164,26 +164,29 @@ bool leftOutOfJson(const QV4::Value& value)
 }
 
 // The copy of one value into `copy`; false where only the script's JSON can copy it.
-bool copyValue(QV4::Scope& scope, const QV4::Value& value, QV4::Value* copy, int depth);
+// `toJson` is the key of the method toJSON, looked up once for the whole copy.
+bool copyValue(QV4::Scope& scope, QV4::PropertyKey toJson, const QV4::Value& value, QV4::Value* copy, int depth);
 
-bool copyElement(QV4::Scope& scope, const QV4::Value& element, QV4::Value* copy, int depth)
+bool copyElement(QV4::Scope& scope, QV4::PropertyKey toJson, const QV4::Value& element, QV4::Value* copy, int depth)
 {
     if (!leftOutOfJson(element))
-        return copyValue(scope, element, copy, depth + 1);
+        return copyValue(scope, toJson, element, copy, depth + 1);
     *copy = QV4::Value::nullValue();
     return true;
 }
 
-// An array that stores no place for some index below its length (a sparse array) is
-// copied by the elements it holds, with its length: its holes stay holes.
-bool copyHeldElements(QV4::Scope& scope, const QV4::Object* array, QV4::Value* copy, int depth)
+// An array whose length is out of all proportion to what it stores (see
+// ScriptArrays::inProportion()), which the script's JSON.stringify writes for more than a
+// minute, is copied by the elements it holds, with its length: its holes stay holes.
+bool copyHeldElements(QV4::Scope& scope, QV4::PropertyKey toJson, const QV4::Object* array, QV4::Value* copy,
+                      int depth)
 {
     QV4::ScopedArrayObject copied(scope, scope.engine->newArrayObject());
     QV4::ScopedValue element(scope);
     QV4::ScopedValue copiedElement(scope);
     for (const ScriptArrays::Element& held : ScriptArrays::heldElements(scriptValue(array))) {
         element = QJSValuePrivate::convertToReturnedValue(scope.engine, held.value);
-        if (!copyElement(scope, element, copiedElement, depth))
+        if (!copyElement(scope, toJson, element, copiedElement, depth))
             return false;
         copied->arraySet(held.index, copiedElement);
     }
@@ -192,17 +195,18 @@ bool copyHeldElements(QV4::Scope& scope, const QV4::Object* array, QV4::Value* c
     return true;
 }
 
-bool copyArray(QV4::Scope& scope, const QV4::Object* array, QV4::Value* copy, int depth)
+// Any other array element by element, a hole as null.
+bool copyArray(QV4::Scope& scope, QV4::PropertyKey toJson, const QV4::Object* array, QV4::Value* copy, int depth)
 {
-    if (!ScriptArrays::storesEveryIndex(array))
-        return copyHeldElements(scope, array, copy, depth);
+    if (!ScriptArrays::inProportion(array))
+        return copyHeldElements(scope, toJson, array, copy, depth);
     const qint64 length = array->getLength();
     QV4::ScopedArrayObject copied(scope, scope.engine->newArrayObject());
     QV4::ScopedValue element(scope);
     QV4::ScopedValue copiedElement(scope);
     for (qint64 index = 0; index < length; ++index) {
         element = array->get(uint(index));
-        if (!copyElement(scope, element, copiedElement, depth))
+        if (!copyElement(scope, toJson, element, copiedElement, depth))
             return false;
         copied->push_back(copiedElement);
     }
@@ -212,7 +216,7 @@ bool copyArray(QV4::Scope& scope, const QV4::Object* array, QV4::Value* copy, in
 
 // Keys as JSON.parse makes them: an index as an element, any other key (also "__proto__")
 // as an own property.
-bool copyObject(QV4::Scope& scope, const QV4::Object* object, QV4::Value* copy, int depth)
+bool copyObject(QV4::Scope& scope, QV4::PropertyKey toJson, const QV4::Object* object, QV4::Value* copy, int depth)
 {
     QV4::ScopedObject copied(scope, scope.engine->newObject());
     QV4::ObjectIterator keys(scope, object, QV4::ObjectIterator::EnumerableOnly);
@@ -220,7 +224,6 @@ bool copyObject(QV4::Scope& scope, const QV4::Object* object, QV4::Value* copy, 
     QV4::ScopedValue value(scope);
     QV4::ScopedString key(scope);
     QV4::ScopedValue copiedValue(scope);
-    QV4::ScopedString toJson(scope, scope.engine->newString(QStringLiteral("toJSON")));
     for (;;) {
         name = keys.nextPropertyNameAsString(value);
         if (name->isNull())
@@ -228,11 +231,9 @@ bool copyObject(QV4::Scope& scope, const QV4::Object* object, QV4::Value* copy, 
         if (scope.engine->hasException)
             return false;
         key = name->toString(scope.engine);
-        if (key->isEqualTo(toJson))
-            return false;
         if (leftOutOfJson(value))
             continue;
-        if (!copyValue(scope, value, copiedValue, depth + 1))
+        if (!copyValue(scope, toJson, value, copiedValue, depth + 1))
             return false;
         const QV4::PropertyKey propertyKey = key->toPropertyKey();
         if (propertyKey.isArrayIndex())
@@ -244,10 +245,19 @@ bool copyObject(QV4::Scope& scope, const QV4::Object* object, QV4::Value* copy, 
     return !scope.engine->hasException;
 }
 
-bool copyValue(QV4::Scope& scope, const QV4::Value& value, QV4::Value* copy, int depth)
+// Whether JSON writes what the object's toJSON method (its own or inherited) returns.
+bool writesToJson(QV4::Scope& scope, QV4::PropertyKey toJson, const QV4::Object* object)
+{
+    QV4::ScopedValue method(scope, object->get(toJson));
+    return method->as<QV4::FunctionObject>() || scope.engine->hasException;
+}
+
+bool copyValue(QV4::Scope& scope, QV4::PropertyKey toJson, const QV4::Value& value, QV4::Value* copy, int depth)
 {
     if (value.isNumber()) {
-        *copy = std::isfinite(value.asDouble()) ? value : QV4::Value::nullValue();
+        const double number = value.asDouble();
+        // JSON writes -0 as 0.
+        *copy = !std::isfinite(number) ? QV4::Value::nullValue() : number == 0 ? QV4::Value::fromInt32(0) : value;
         return true;
     }
     if (value.isNull() || value.isBoolean() || value.isString()) {
@@ -257,9 +267,10 @@ bool copyValue(QV4::Scope& scope, const QV4::Value& value, QV4::Value* copy, int
     const QV4::Object* object = value.as<QV4::Object>();
     if (!object || depth >= kMaximumDepth)
         return false;
-    if (object->isArrayObject())
-        return copyArray(scope, object, copy, depth);
-    return isPlainObject(object) && copyObject(scope, object, copy, depth);
+    const bool array = object->isArrayObject();
+    if ((!array && !isPlainObject(object)) || writesToJson(scope, toJson, object))
+        return false;
+    return array ? copyArray(scope, toJson, object, copy, depth) : copyObject(scope, toJson, object, copy, depth);
 }
 
 } // namespace
@@ -272,7 +283,8 @@ QJSValue copyOfJsonData(const QJSValue& value)
     QV4::Scope scope(engine);
     QV4::ScopedValue original(scope, QJSValuePrivate::convertToReturnedValue(engine, value));
     QV4::ScopedValue copy(scope);
-    const bool copied = copyValue(scope, original, copy, 0);
+    QV4::ScopedString toJson(scope, engine->newIdentifier(QStringLiteral("toJSON")));
+    const bool copied = copyValue(scope, toJson->toPropertyKey(), original, copy, 0);
     if (engine->hasException) {
         engine->catchException();
         return QJSValue(QJSValue::UndefinedValue);

@@ -12,10 +12,13 @@ class QJSEngine;
 bool sameJsonData(const QJSValue& first, const QJSValue& second);
 
 // A copy of JSON data as JSON.parse(JSON.stringify(value)) gives it: new arrays and plain
-// objects with the enumerable keys in their order, keys of undefined values and of
-// functions left out, such array elements and numbers that are not finite null. Undefined
-// where the value holds what only the script's JSON knows how to write (other objects,
-// a toJSON method, data nested deeper than 64 levels) or is no object or array itself.
+// objects with the enumerable keys in their order, keys of undefined values, functions and
+// symbols left out, such array elements, holes and numbers that are not finite null, -0
+// as 0. An array whose length is out of all proportion to what it holds (see
+// ScriptArrays::inProportion()), which the script's JSON.stringify writes for more than a
+// minute, keeps its length and its holes. Undefined where the value holds what only the script's JSON knows how to
+// write (other objects, a toJSON method, own or inherited, data nested deeper than 64
+// levels) or is no object or array itself.
 QJSValue copyOfJsonData(const QJSValue& value);
 
 // Script values compared and copied natively, for screens that ask whether a reply of

@@ -98,7 +98,9 @@ Conversion::Conversion(QV4::ExecutionEngine* engine, const char* helper)
 
 QVariant Conversion::operator()(const QV4::Value& value)
 {
-    if (m_refused)
+    // A symbol as JSON writes it: nothing (null in an array). Qt 6.4's conversion of one
+    // ends the process.
+    if (m_refused || value.isSymbol())
         return {};
     if (const QV4::Object* object = value.as<QV4::Object>()) {
         if (object->isArrayObject())
@@ -146,6 +148,9 @@ QVariant Conversion::map(const QV4::Object* object)
         name = keys.nextPropertyNameAsString(value);
         if (name->isNull())
             break;
+        // Left out, as JSON leaves out a member whose value is a symbol.
+        if (value->isSymbol())
+            continue;
         values.insert(name->toQStringNoThrow(), (*this)(value));
     }
     m_open.remove(object->d());

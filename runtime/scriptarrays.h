@@ -48,9 +48,11 @@ QList<Element> heldElements(const QJSValue& array);
 
 // Script values in their plain form, as QJSValue::toVariant() gives it, except that
 // every array, itself or at any depth in arrays and plain objects, gives each element at
-// its index and a hole as undefined (an invalid variant, which JSON writes as null). An
-// array out of proportion (see inProportion()) is refused: from then on the conversion
-// gives nothing, and the first refusal is warned of, naming the helper that converts.
+// its index and a hole as undefined (an invalid variant, which JSON writes as null), and
+// that a symbol is written as JSON writes it, at any depth: undefined, a member of a plain
+// object left out. An array out of proportion (see inProportion()) is refused: from then
+// on the conversion gives nothing, and the first refusal is warned of, naming the helper
+// that converts.
 class Conversion
 {
 public:

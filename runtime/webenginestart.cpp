@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include <unistd.h>
 
@@ -25,7 +26,37 @@ const QLatin1String webEngineStartNotes[] = {
                   "You should not use it as a QML type."),
 };
 
+const char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+const QLatin1String engineArgumentsMark("--webEngineArgs");
+const QLatin1String fatalErrorsOnly("--log-level=3");
+
 QtMessageHandler handlerBefore = nullptr;
+
+// QTWEBENGINE_CHROMIUM_FLAGS split as the web engine splits it (see webEngineArguments()).
+QStringList splitFlags(const QString& flags)
+{
+    QStringList arguments;
+    QString argument;
+    bool started = false;
+    bool quoted = false;
+    for (const QChar character : flags) {
+        if (character == QLatin1Char('"')) {
+            quoted = !quoted;
+            started = true;
+        } else if (character == QLatin1Char(' ') && !quoted) {
+            if (started)
+                arguments.append(argument);
+            argument.clear();
+            started = false;
+        } else {
+            argument.append(character);
+            started = true;
+        }
+    }
+    if (!argument.isEmpty())
+        arguments.append(argument);
+    return arguments;
+}
 
 // The name of a switch as the web engine reads it: after "--" or "-", up to an "=" that
 // gives it a value; empty for anything else.
@@ -38,6 +69,14 @@ QStringView switchName(const QString& argument)
     return name.left(name.indexOf(QLatin1Char('=')));
 }
 
+// Whether the web engine reads the switch among `arguments`: before an argument "--".
+bool namesSwitch(const QStringList& arguments, QLatin1String name)
+{
+    const auto switchesEnd = std::find(arguments.begin(), arguments.end(), QLatin1String("--"));
+    return std::any_of(arguments.begin(), switchesEnd,
+                       [name](const QString& argument) { return switchName(argument) == name; });
+}
+
 void leaveOutWebEngineStartNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (!isWebEngineStartNote(type, message))
@@ -47,16 +86,24 @@ void leaveOutWebEngineStartNotes(QtMsgType type, const QMessageLogContext& conte
 void prepareForWebEngine()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!engineFlags.contains("--log-level"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags.append(" --log-level=3").trimmed());
     // Qt hands out its default handler where none was installed.
     handlerBefore = qInstallMessageHandler(leaveOutWebEngineStartNotes);
+}
+
+// As the application object is made, with the program's arguments known: the web engine
+// reads the variable as its first view is made, later.
+void setWebEngineFlags()
+{
+    const std::optional<QString> flags =
+        webEngineFlags(QProcessEnvironment::systemEnvironment(), QCoreApplication::arguments());
+    if (flags)
+        qputenv(flagsVariable, flags->toLocal8Bit());
 }
 
 } // namespace
 
 Q_CONSTRUCTOR_FUNCTION(prepareForWebEngine)
+Q_COREAPP_STARTUP_FUNCTION(setWebEngineFlags)
 
 bool isWebEngineStartNote(QtMsgType type, const QString& message)
 {
@@ -65,24 +112,49 @@ bool isWebEngineStartNote(QtMsgType type, const QString& message)
         != std::end(webEngineStartNotes);
 }
 
+QStringList webEngineArguments(const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    if (environment.contains(QLatin1String(flagsVariable)))
+        return splitFlags(environment.value(QLatin1String(flagsVariable)));
+    const auto mark = std::find(arguments.begin(), arguments.end(), engineArgumentsMark);
+    return mark == arguments.end() ? QStringList() : QStringList(std::next(mark), arguments.end());
+}
+
+std::optional<QString> webEngineFlags(const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    const QStringList read = webEngineArguments(environment, arguments);
+    // First, where no argument after it (an open quote, "--") can change what it says.
+    QStringList level;
+    if (!namesSwitch(read, QLatin1String("log-level")))
+        level.append(fatalErrorsOnly);
+    QStringList written = level;
+    if (environment.contains(QLatin1String(flagsVariable))) {
+        const QString given = environment.value(QLatin1String(flagsVariable));
+        if (!given.isEmpty())
+            written.append(given);
+        return written.join(QLatin1Char(' '));
+    }
+    for (const QString& argument : read) {
+        const bool grouped = argument.contains(QLatin1Char(' '));
+        written.append(grouped ? QLatin1Char('"') + argument + QLatin1Char('"') : argument);
+    }
+    const QString flags = written.join(QLatin1Char(' '));
+    if (splitFlags(flags) != level + read)
+        return std::nullopt;
+    return flags;
+}
+
 WebEngineRefusal webEngineRefusal(bool root, const QProcessEnvironment& environment, const QStringList& arguments)
 {
     if (environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
         return WebEngineRefusal::None;
-    // The switches of its QTWEBENGINE_CHROMIUM_FLAGS, and the program's after "--webEngineArgs".
-    QStringList switches = environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"))
-                               .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto engineArguments = std::find(arguments.begin(), arguments.end(), QLatin1String("--webEngineArgs"));
-    std::copy(engineArguments, arguments.end(), std::back_inserter(switches));
-    const auto given = [&switches](const char* name) {
-        return std::any_of(switches.begin(), switches.end(),
-                           [name](const QString& argument) { return switchName(argument) == QLatin1String(name); });
-    };
-    if (given("no-sandbox") || given("single-process"))
+    const QStringList read = webEngineArguments(environment, arguments);
+    if (namesSwitch(read, QLatin1String("no-sandbox")) || namesSwitch(read, QLatin1String("single-process")))
         return WebEngineRefusal::None;
     if (root)
         return WebEngineRefusal::RootInsideSandbox;
-    return given("no-zygote") ? WebEngineRefusal::NoZygoteInsideSandbox : WebEngineRefusal::None;
+    return namesSwitch(read, QLatin1String("no-zygote")) ? WebEngineRefusal::NoZygoteInsideSandbox
+                                                        : WebEngineRefusal::None;
 }
 
 bool webEngineCanStart()

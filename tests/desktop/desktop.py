@@ -447,10 +447,11 @@ def waits_for_lowest_priority_thread(main, threads):
 class Wexa:
     """One run of build/bin/wexa (or another program of the build: `binary`) on the desktop, in the given home;
     started from its own folder as tools/run.sh starts it, or from `cwd` (a run folder with its own
-    qml/config.json), with the `environment` added. Run as root, its web view goes without its sandbox as
-    tools/run.sh has it, unless `root_sandbox`. What it writes on standard error alone is `errors()`."""
+    qml/config.json), with the `environment` added and the `arguments` given. Run as root, its web view goes
+    without its sandbox as tools/run.sh has it, unless `root_sandbox`. What it writes on standard error alone is
+    `errors()`."""
 
-    def __init__(self, desktop, home, binary=None, cwd=None, environment=None, root_sandbox=False):
+    def __init__(self, desktop, home, binary=None, cwd=None, environment=None, root_sandbox=False, arguments=()):
         self.desktop = desktop
         binary = binary or os.environ["WEXA_BINARY"]
         self.log_path = os.path.join(home, "wexa-%d.log" % time.monotonic_ns())
@@ -462,8 +463,9 @@ class Wexa:
             # The web view's browser process refuses to run as root inside its sandbox.
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         with open(self.log_path, "w") as log, open(self.errors_path, "w") as errors:
-            self.process = subprocess.Popen([binary], cwd=cwd or os.path.dirname(binary), env=env, stdout=log,
-                                            stderr=errors, stdin=subprocess.DEVNULL, preexec_fn=end_with_test)
+            self.process = subprocess.Popen([binary, *arguments], cwd=cwd or os.path.dirname(binary), env=env,
+                                            stdout=log, stderr=errors, stdin=subprocess.DEVNULL,
+                                            preexec_fn=end_with_test)
         self.window = None
         self._last_tree = []
 

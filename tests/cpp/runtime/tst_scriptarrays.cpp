@@ -88,6 +88,32 @@ Item {
 }
 )";
 
+// The helpers that convert script values: a function body over `value`, and the body
+// whose result it gives where the helper converts as JSON writes.
+struct ConvertingHelper {
+    const char* helper;
+    const char* body;
+    const char* expected;
+};
+
+const char kAsJson[] = "return JSON.stringify(value)";
+const char kLength[] = "return value.length";
+
+const ConvertingHelper kConvertingHelpers[] = {
+    {"System.stringify", "return System.stringify(value)", kAsJson},
+    {"System.serialize", "return String(System.serialize(value))", kAsJson},
+    {"JsonListModel.source", "listModel.source = value; return JSON.stringify(listModel.source)", kAsJson},
+    {"DynamicTableModel.rows", "anyRowTable.rows = value; return JSON.stringify(anyRowTable.rows)", kAsJson},
+    {"DynamicTableModel.appendRow",
+     "anyRowTable.rows = []; anyRowTable.appendRow(value); return JSON.stringify(anyRowTable.getRow(0))", kAsJson},
+    {"ViewportColumn.model", "column.model = value; return column.count", kLength},
+    {"PropertyFanout.value", "fanout.value = value; return JSON.stringify(fanout.value)", kAsJson},
+    {"PropertyDelegateBase.modelWrite", "editorDelegate.modelWrite = value; return JSON.stringify(edited.cells)",
+     kAsJson},
+    {"NativeObject.setProperty", "nativeObject.setProperty('data', value); return JSON.stringify(nativeTarget.data)",
+     kAsJson},
+};
+
 // `body` run over the value that `value` (an expression) makes, its result as JSON.
 QString evaluatedOver(QObject* root, const QString& value, const QString& body)
 {
@@ -113,10 +139,14 @@ private slots:
     // what it had.
     void lengthsFarPastTheElements_data();
     void lengthsFarPastTheElements();
-    // Arrays with holes, of lengths in proportion to what they hold: converted as JSON
-    // writes them.
+    // Arrays with holes, of lengths in proportion to what they hold, and symbols at any
+    // depth: converted as JSON writes them.
     void conversionsPutEachElementAtItsIndex_data();
     void conversionsPutEachElementAtItsIndex();
+    // A symbol by itself: converted as JSON writes it, as nothing: the helper gives what it
+    // gives for undefined.
+    void aSymbolAloneConvertsAsUndefined_data();
+    void aSymbolAloneConvertsAsUndefined();
 
 private:
     // The document made anew, with `nativeObject` wrapping its `nativeTarget`.
@@ -265,26 +295,6 @@ void TestScriptArrays::conversionsPutEachElementAtItsIndex_data()
     // An expression that makes the array.
     QTest::addColumn<QString>("value");
 
-    const char* const json = "return JSON.stringify(value)";
-    const char* const length = "return value.length";
-    const struct {
-        const char* helper;
-        const char* body;
-        const char* expected;
-    } helpers[] = {
-        {"System.stringify", "return System.stringify(value)", json},
-        {"System.serialize", "return String(System.serialize(value))", json},
-        {"JsonListModel.source", "listModel.source = value; return listModel.count", length},
-        {"DynamicTableModel.rows", "anyRowTable.rows = value; return JSON.stringify(anyRowTable.rows)", json},
-        {"DynamicTableModel.appendRow",
-         "anyRowTable.rows = []; anyRowTable.appendRow(value); return JSON.stringify(anyRowTable.getRow(0))", json},
-        {"ViewportColumn.model", "column.model = value; return column.count", length},
-        {"PropertyFanout.value", "fanout.value = value; return JSON.stringify(fanout.value)", json},
-        {"PropertyDelegateBase.modelWrite", "editorDelegate.modelWrite = value; return JSON.stringify(edited.cells)",
-         json},
-        {"NativeObject.setProperty",
-         "nativeObject.setProperty('data', value); return JSON.stringify(nativeTarget.data)", json},
-    };
     const struct {
         const char* name;
         const char* value;
@@ -292,8 +302,11 @@ void TestScriptArrays::conversionsPutEachElementAtItsIndex_data()
         {"one element of new Array(5)", "(() => { const a = new Array(5); a[2] = 'x'; return a })()"},
         {"length set past the elements", "(() => { const b = [1, 2, 3]; b.length = 6; return b })()"},
         {"an element 5000 places on", "(() => { const c = []; c[0] = 1; c[5000] = 2; return c })()"},
+        {"a symbol as an element", "[1, Symbol('s')]"},
+        // Keys in order: a converted object's map orders them.
+        {"symbols in an object and deeper", "[{id: 1, o: {s: Symbol('o')}, s: Symbol('s'), t: [Symbol('t')]}]"},
     };
-    for (const auto& helper : helpers) {
+    for (const ConvertingHelper& helper : kConvertingHelpers) {
         for (const auto& entry : values) {
             QTest::addRow("%s, %s", helper.helper, entry.name)
                 << QString::fromUtf8(helper.body) << QString::fromUtf8(helper.expected)
@@ -312,6 +325,24 @@ void TestScriptArrays::conversionsPutEachElementAtItsIndex()
     QVERIFY(root);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QCOMPARE(evaluatedOver(root.get(), value, body), evaluatedOver(root.get(), value, expected));
+}
+
+void TestScriptArrays::aSymbolAloneConvertsAsUndefined_data()
+{
+    QTest::addColumn<QString>("body");
+
+    for (const ConvertingHelper& helper : kConvertingHelpers)
+        QTest::newRow(helper.helper) << QString::fromUtf8(helper.body);
+}
+
+void TestScriptArrays::aSymbolAloneConvertsAsUndefined()
+{
+    QFETCH(QString, body);
+
+    const std::unique_ptr<QObject> root = createdDocument();
+    QVERIFY(root);
+    QCOMPARE(evaluatedOver(root.get(), QStringLiteral("Symbol('s')"), body),
+             evaluatedOver(root.get(), QStringLiteral("undefined"), body));
 }
 
 QTEST_MAIN(TestScriptArrays)

@@ -16,7 +16,8 @@ Q_DECLARE_METATYPE(WebEngineRefusal)
 namespace {
 
 // What a child process of this test does: "log" logs every message below in the stage
-// that its folder's configuration names, "flags" prints the web engine's flags.
+// that its folder's configuration names, "flags" prints the web engine's flags once its
+// application object is made (or that they are unset).
 const char childVariable[] = "DAXUM_WEBENGINE_START_TEST_CHILD";
 const char flagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
@@ -75,11 +76,11 @@ QString printedLine(const LoggedMessage& message)
 
 int runChild(int argc, char** argv)
 {
+    QCoreApplication application(argc, argv);
     if (qgetenv(childVariable) == "flags") {
-        fputs(qgetenv(flagsVariable).constData(), stdout);
+        fputs(qEnvironmentVariableIsSet(flagsVariable) ? qgetenv(flagsVariable).constData() : "(unset)", stdout);
         return 0;
     }
-    QCoreApplication application(argc, argv);
     System system(nullptr, nullptr);
     const QMessageLogContext context("f.cpp", 7, "f", "default");
     for (const LoggedMessage& message : loggedMessages)
@@ -97,8 +98,8 @@ private slots:
     void initTestCase();
     void notesAreLeftOutInEveryStage_data();
     void notesAreLeftOutInEveryStage();
-    void engineLogKeepsToFatalErrorsUnlessALevelIsSet_data();
-    void engineLogKeepsToFatalErrorsUnlessALevelIsSet();
+    void engineFlagsCarryItsSwitchesAndTheLogLevel_data();
+    void engineFlagsCarryItsSwitchesAndTheLogLevel();
     void sandboxRefusalsAreRecognised_data();
     void sandboxRefusalsAreRecognised();
 
@@ -153,21 +154,52 @@ void TestWebEngineStart::notesAreLeftOutInEveryStage()
              qPrintable(QStringLiteral("%1\nin the output:\n%2").arg(line, printed.join(QLatin1Char('\n')))));
 }
 
-void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet_data()
+// The variable as the web engine reads it, with the level of its own log first: the
+// program's switches after --webEngineArgs are written into it where it is unset (the web
+// engine reads only the variable where it is set), and a level they name stays alone.
+void TestWebEngineStart::engineFlagsCarryItsSwitchesAndTheLogLevel_data()
 {
     QTest::addColumn<QString>("flags");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("usedFlags");
 
-    QTest::newRow("none") << QString() << "--log-level=3";
-    QTest::newRow("empty") << "" << "--log-level=3";
-    QTest::newRow("others") << "--disable-gpu" << "--disable-gpu --log-level=3";
-    QTest::newRow("a level") << "--log-level=0" << "--log-level=0";
-    QTest::newRow("a level among others") << "--enable-logging --log-level=1 --v=1" << "--enable-logging --log-level=1 --v=1";
+    const QStringList none;
+    const auto forEngine = [](std::initializer_list<const char*> switches) {
+        QStringList arguments { QStringLiteral("--webEngineArgs") };
+        for (const char* given : switches)
+            arguments.append(QString::fromUtf8(given));
+        return arguments;
+    };
+    QTest::newRow("none") << QString() << none << "--log-level=3";
+    QTest::newRow("empty") << "" << none << "--log-level=3";
+    QTest::newRow("others") << "--disable-gpu" << none << "--log-level=3 --disable-gpu";
+    QTest::newRow("a level") << "--log-level=0" << none << "--log-level=0";
+    QTest::newRow("a level among others") << "--enable-logging --log-level=1 --v=1" << none
+                                          << "--enable-logging --log-level=1 --v=1";
+    QTest::newRow("a level with one dash") << "-log-level=0" << none << "-log-level=0";
+    QTest::newRow("a level after the end of the switches") << "-- --log-level=0" << none
+                                                            << "--log-level=3 -- --log-level=0";
+    QTest::newRow("the end of the switches") << "--disable-gpu --" << none << "--log-level=3 --disable-gpu --";
+    QTest::newRow("an open quote") << "--js-flags=\"--expose-gc" << none << "--log-level=3 --js-flags=\"--expose-gc";
+    QTest::newRow("switches for the engine") << QString() << forEngine({ "--remote-debugging-port=9333", "x" })
+                                             << "--log-level=3 --remote-debugging-port=9333 x";
+    QTest::newRow("only the switches after --webEngineArgs")
+        << QString() << (QStringList { "--program" } + forEngine({ "--no-sandbox" })) << "--log-level=3 --no-sandbox";
+    QTest::newRow("a switch holding spaces") << QString() << forEngine({ "--js-flags=--expose-gc --no-lazy", "-v" })
+                                             << "--log-level=3 \"--js-flags=--expose-gc --no-lazy\" -v";
+    QTest::newRow("a level for the engine") << QString() << forEngine({ "--v=1", "--log-level=0" })
+                                            << "--v=1 --log-level=0";
+    QTest::newRow("a switch holding a quote") << QString() << forEngine({ "--user-agent=a\"b" }) << "(unset)";
+    QTest::newRow("switches for the engine beside the variable") << "--disable-gpu" << forEngine({ "--no-sandbox" })
+                                                                 << "--log-level=3 --disable-gpu";
+    QTest::newRow("--webEngineArgs in another case")
+        << QString() << QStringList { "--webengineargs", "--no-sandbox" } << "--log-level=3";
 }
 
-void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet()
+void TestWebEngineStart::engineFlagsCarryItsSwitchesAndTheLogLevel()
 {
     QFETCH(QString, flags);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, usedFlags);
 
     QProcess child;
@@ -178,7 +210,7 @@ void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet()
     else
         environment.insert(QString::fromLatin1(flagsVariable), flags);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()), usedFlags);
@@ -187,7 +219,8 @@ void TestWebEngineStart::engineLogKeepsToFatalErrorsUnlessALevelIsSet()
 // As the web engine decides (each row tried on this machine, as root and as a user): set
 // to any value, QTWEBENGINE_DISABLE_SANDBOX lets it start, as --no-sandbox or
 // --single-process among its switches does; inside its sandbox it refuses root, and
-// --no-zygote for anybody.
+// --no-zygote for anybody. Its switches are those of QTWEBENGINE_CHROMIUM_FLAGS where that
+// is set, else the program's after --webEngineArgs.
 void TestWebEngineStart::sandboxRefusalsAreRecognised_data()
 {
     QTest::addColumn<bool>("root");
@@ -237,6 +270,23 @@ void TestWebEngineStart::sandboxRefusalsAreRecognised_data()
         << true << QStringList() << (program + QStringList { "--webEngineArgs", "--no-sandbox" }) << none;
     QTest::newRow("root, a switch for the program")
         << true << QStringList() << (program + QStringList { "--no-sandbox", "--webEngineArgs" }) << root;
+    QTest::newRow("root, a switch for the web engine beside the variable")
+        << true << flags("--log-level=3") << (program + QStringList { "--webEngineArgs", "--no-sandbox" }) << root;
+    QTest::newRow("root, a switch for the web engine beside the empty variable")
+        << true << flags("") << (program + QStringList { "--webEngineArgs", "--no-sandbox" }) << root;
+    QTest::newRow("a user, --no-zygote for the web engine beside the variable")
+        << false << flags("--disable-gpu") << (program + QStringList { "--webEngineArgs", "--no-zygote" }) << none;
+    QTest::newRow("root, --webEngineArgs in another case")
+        << true << QStringList() << (program + QStringList { "--WEBENGINEARGS", "--no-sandbox" }) << root;
+    QTest::newRow("root, --no-sandbox quoted") << true << flags("\"--no-sandbox\"") << program << none;
+    QTest::newRow("a user, --no-zygote quoted") << false << flags("\"--no-zygote\"") << program << noZygote;
+    QTest::newRow("root, --no-sandbox within a quoted value")
+        << true << flags("--js-flags=\"--expose-gc --no-sandbox \"") << program << root;
+    QTest::newRow("root, --no-sandbox in another case") << true << flags("--No-Sandbox") << program << root;
+    QTest::newRow("root, --no-sandbox after the end of the switches") << true << flags("-- --no-sandbox") << program
+                                                                     << root;
+    QTest::newRow("root, --no-sandbox for the web engine after the end of the switches")
+        << true << QStringList() << (program + QStringList { "--webEngineArgs", "--", "--no-sandbox" }) << root;
 }
 
 void TestWebEngineStart::sandboxRefusalsAreRecognised()

@@ -75,6 +75,8 @@ Item {
             }
             compare(begins.count, 1)
             compare(begins.signalArguments[0][0], stillCollider.fixture)
+            // How a game finds the entity it touched.
+            compare(begins.signalArguments[0][0].getBody().target, still)
             compare(ends.count, 1)
             // The entity went where it was moved; the simulation did not move it back.
             compare(mover.x, 200)

@@ -8,6 +8,19 @@ TestCase {
     id: testCase
     name: "JsonValues"
 
+    // An object of a class whose objects JSON writes by their method.
+    function stamped(at) {
+        class Stamped {
+            constructor(at) {
+                this.at = at
+            }
+            toJSON() {
+                return "at " + this.at
+            }
+        }
+        return new Stamped(at)
+    }
+
     function nested(depth) {
         let value = {"leaf": 1}
         for (let level = 0; level < depth; ++level)
@@ -50,8 +63,24 @@ TestCase {
         compare(JsonValues.equal(data.second, data.first), data.equal, "either way round")
     }
 
+    // The value as JSON text that also shows what JSON.stringify writes as null or 0 (a
+    // hole, undefined, -0); an object as the list of its keys with their values.
+    function exactJson(value) {
+        const described = value => Array.isArray(value)
+            ? Array.from({"length": value.length}, (_, index) => index in value ? described(value[index]) : "(hole)")
+            : value !== null && typeof value === "object"
+            ? Object.keys(value).map(key => [key, described(value[key])])
+            : value === undefined ? "(undefined)" : Object.is(value, -0) ? "(-0)" : value
+        return JSON.stringify(described(value))
+    }
+
     function test_copy_data() {
         const withPrototypeKey = JSON.parse('{"__proto__": {"x": 1}, "id": 2}')
+        const sparse = []
+        sparse[0] = 1
+        sparse[5000] = {"list": [1, , 3]}
+        const lengthened = [1, 2]
+        lengthened.length = 4
         return [
             {"tag": "records", "value": [{"id": 1, "name": "Sam", "pos": 0.5, "data": "{\"level\":1}",
                                          "status": null, "friend": true}, {"id": 2, "list": [1, "x", null, false]}]},
@@ -60,6 +89,9 @@ TestCase {
                                                                            "call": function() {}, "last": "x"}},
             {"tag": "undefined and functions null in arrays", "value": [undefined, function() {}, 1]},
             {"tag": "numbers that are not finite become null", "value": {"a": NaN, "b": Infinity, "c": [-Infinity]}},
+            {"tag": "-0 becomes 0", "value": {"a": -0, "b": [-0]}},
+            {"tag": "holes become null", "value": {"sparse": sparse, "lengthened": lengthened, "literal": [1, , 3]}},
+            {"tag": "a toJSON that is no method is a key", "value": {"toJSON": 1}},
             {"tag": "empty", "value": {"list": [], "object": {}}},
             {"tag": "a key __proto__ stays an own key", "value": withPrototypeKey},
             {"tag": "nested within the limit", "value": nested(60)},
@@ -68,7 +100,7 @@ TestCase {
 
     function test_copy(data) {
         const copy = JsonValues.copy(data.value)
-        compare(JSON.stringify(copy), JSON.stringify(JSON.parse(JSON.stringify(data.value))))
+        compare(exactJson(copy), exactJson(JSON.parse(JSON.stringify(data.value))))
         verify(copy !== data.value)
         compare(Object.getPrototypeOf(copy), Object.getPrototypeOf(data.value))
     }
@@ -92,6 +124,7 @@ TestCase {
         return [
             {"tag": "a date", "value": {"at": new Date(0)}},
             {"tag": "a toJSON method", "value": {"toJSON": function() { return 1 }}},
+            {"tag": "an inherited toJSON method", "value": [stamped(1)]},
             {"tag": "an item", "value": [testCase]},
             {"tag": "nested beyond the limit", "value": nested(70)},
             {"tag": "a loop", "value": looped},
