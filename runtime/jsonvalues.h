@@ -16,9 +16,9 @@ bool sameJsonData(const QJSValue& first, const QJSValue& second);
 // symbols left out, such array elements, holes and numbers that are not finite null, -0
 // as 0. An array whose length is out of all proportion to what it holds (see
 // ScriptArrays::inProportion()), which the script's JSON.stringify writes for more than a
-// minute, keeps its length and its holes. Undefined where the value holds what only the script's JSON knows how to
-// write (other objects, a toJSON method, own or inherited, data nested deeper than 64
-// levels) or is no object or array itself.
+// minute, keeps its length and its holes. Undefined where the value holds what only the
+// script's JSON knows how to write (other objects, a toJSON method, own or inherited, data
+// nested deeper than 64 levels) or is no object or array itself.
 QJSValue copyOfJsonData(const QJSValue& value);
 
 // Script values compared and copied natively, for screens that ask whether a reply of
