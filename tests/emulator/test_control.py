@@ -181,6 +181,31 @@ class ControlTest(EmulatorCase):
         self.control("DELETE", "faults")
         self.assertEqual(deleting.getresponse().status, 204)
 
+    def test_hold_fault_holds_an_error_or_ends_in_a_lost_connection(self):
+        path = "/rest/api/2/issue/%s/worklog" % self.issues[0]["id"]
+        worklog = {"started": "2024-03-04T09:30:00.000+0000", "timeSpentSeconds": 600}
+        count = self.call("GET", path).json["total"]
+        # With a status the held reply is that error, and the worklog is not made.
+        self.control("POST", "faults", {"endpoint": path, "method": "POST", "fault": "hold", "status": 500})
+        failing = self.connection()
+        self.addCleanup(failing.close)
+        failing.request("POST", path, json.dumps(worklog), {"Authorization": self.auth,
+                                                            "Content-Type": "application/json"})
+        refused = failing.getresponse()
+        self.assertEqual(refused.status, 500)
+        self.assertEqual(self.control("POST", "release").json, {"released": 1})
+        self.assertEqual(json.loads(refused.read())["errorMessages"], ["Internal server error."])
+        self.assertEqual(self.call("GET", path).json["total"], count)
+        # Released with drop, a held reply never ends: its connection closes on the way.
+        self.control("POST", "faults", {"endpoint": MYSELF, "fault": "hold"})
+        lost = self.connection()
+        self.addCleanup(lost.close)
+        lost.request("GET", MYSELF, headers={"Authorization": self.auth})
+        cut = lost.getresponse()
+        self.assertEqual(self.control("POST", "release", {"drop": True}).json, {"released": 1})
+        with self.assertRaises(http.client.IncompleteRead):
+            cut.read()
+
     def test_request_log_clock_and_reset(self):
         self.control("DELETE", "requests")
         self.call("POST", "/rest/api/2/worklog/list", {"ids": [1, 2]})

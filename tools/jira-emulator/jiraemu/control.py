@@ -71,8 +71,10 @@ class Control(FaultControl):
         return Reply(204)
 
     def release(self, body):
-        """Sends the replies that "hold" faults keep back and ends the hold faults not met yet."""
-        return Reply(200, {"released": self.emulator.faults.release()})
+        """Sends the replies that "hold" faults keep back and ends the hold faults not met yet; {"drop": true}
+        closes their connections instead."""
+        drop = isinstance(body, dict) and body.get("drop") is True
+        return Reply(200, {"released": self.emulator.faults.release(drop)})
 
     def clock(self, body):
         now = self.emulator.clock.now_ms()

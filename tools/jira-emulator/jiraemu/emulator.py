@@ -74,7 +74,9 @@ class Emulator:
         handled = None
         if fault is not None and fault["fault"] == "hold":
             with self.store.lock:
-                return self.faults.hold(self._route(request))
+                # With a status the held reply is that error, and the request is not carried out.
+                held = fault_reply(fault, api_path != request.path) if "status" in fault else self._route(request)
+                return self.faults.hold(held)
         if fault is not None and fault.get("afterHandling"):
             # The request is carried out; the fault then meets its reply (a save whose outcome the client never learns).
             with self.store.lock:

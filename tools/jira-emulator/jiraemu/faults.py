@@ -39,11 +39,13 @@ class Faults(CountedFaults):
         self.held.append(held)
         return held
 
-    def release(self):
-        """Sends every held reply and ends the hold faults still pending; returns how many replies were held."""
+    def release(self, drop=False):
+        """Sends every held reply (drop: closes their connections instead, as a connection lost on the way) and ends
+        the hold faults still pending; returns how many replies were held."""
         self.pending[:] = [fault for fault in self.pending if fault["fault"] != "hold"]
         count = len(self.held)
         for held in self.held:
+            held.drop = drop
             held.released.set()
         self.held.clear()
         return count
@@ -57,7 +59,7 @@ class Faults(CountedFaults):
         soon. A "hold" is carried out at once and
         its status line and headers sent, but its body waits for a release (POST /_emulator/release), however long
         the test takes to look: a blank is sent each second meanwhile, so that the client sees data coming and does
-        not give up."""
+        not give up. A hold with a status holds that error instead, and the call is not carried out."""
         if not isinstance(spec, dict) or not isinstance(spec.get("endpoint"), str):
             raise FaultError("endpoint (a path pattern such as /rest/api/2/issue/*/worklog) is required")
         kind = spec.get("fault", "status")
@@ -103,6 +105,8 @@ class HeldReply:
     def __init__(self, reply):
         self.reply = reply
         self.released = threading.Event()
+        # Released by closing the connection instead of sending the rest of the reply.
+        self.drop = False
 
 
 def _asks_to_wait(fault):

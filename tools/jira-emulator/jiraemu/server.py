@@ -57,12 +57,16 @@ class _Handler(http.server.BaseHTTPRequestHandler):
 
     def _send_when_released(self, request, held):
         """Status line and headers at once; then a chunk of one blank each second (white space before JSON) until
-        the test releases the reply, and the body. The request log shows the reply once it is complete."""
+        the test releases the reply, and the body. The request log shows the reply once it is complete, before its
+        last chunk goes: a client that has read the whole body finds it logged."""
         reply = held.reply
         if not reply.body or self.command == "HEAD":
             # Nothing to send the blanks in: the whole reply waits.
             held.released.wait(HANG_LIMIT_SECONDS)
-            self._send(request, reply)
+            if held.drop:
+                drop_connection(self)
+            else:
+                self._send(request, reply)
             return
         self.send_response(reply.status)
         for name, value in reply.headers.items():
@@ -78,12 +82,14 @@ class _Handler(http.server.BaseHTTPRequestHandler):
                     break
                 self.wfile.write(blank)
                 sent += len(blank)
+            if held.drop:
+                drop_connection(self)
+                return
             last = b"%x\r\n%s\r\n0\r\n\r\n" % (len(reply.body), reply.body)
+            self._log_reply(request, reply.status, head_bytes + sent + len(last))
             self.wfile.write(last)
         except OSError:
             self.close_connection = True
-            return
-        self._log_reply(request, reply.status, head_bytes + sent + len(last))
 
     def _wait_for_the_client_to_close(self):
         """Nothing is sent: the request stays unanswered until the client closes its end (or ten minutes pass)."""
