@@ -310,17 +310,17 @@
 <context>
     <name>Main</name>
     <message numerus="yes">
-        <source>%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.</source>
+        <source>%n changes of your worklogs were not saved on %1: you were signed out while they were on their way. Sign in to %1 to make them again.</source>
         <translation>
-            <numerusform>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet werden konnte. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.</numerusform>
-            <numerusform>%n Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet werden konnten. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.</numerusform>
+            <numerusform>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Sie wurden abgemeldet, während sie unterwegs war. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.</numerusform>
+            <numerusform>%n Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Sie wurden abgemeldet, während sie unterwegs waren. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.</source>
+        <source>%n changes of your worklogs were not saved on %1: the site was switched while they were on their way. Switch back to %1 to make them again.</source>
         <translation>
-            <numerusform>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</numerusform>
-            <numerusform>%n Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie gesendet werden konnten. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</numerusform>
+            <numerusform>Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, während sie unterwegs war. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</numerusform>
+            <numerusform>%n Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Die Seite wurde gewechselt, während sie unterwegs waren. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.</numerusform>
         </translation>
     </message>
     <message>

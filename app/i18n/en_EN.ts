@@ -310,17 +310,17 @@
 <context>
     <name>Main</name>
     <message numerus="yes">
-        <source>%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.</source>
+        <source>%n changes of your worklogs were not saved on %1: you were signed out while they were on their way. Sign in to %1 to make them again.</source>
         <translation>
-            <numerusform>A change of your worklogs was not saved on %1: you were signed out before it could be sent. Sign in to %1 to make it again.</numerusform>
-            <numerusform>%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.</numerusform>
+            <numerusform>A change of your worklogs was not saved on %1: you were signed out while it was on its way. Sign in to %1 to make it again.</numerusform>
+            <numerusform>%n changes of your worklogs were not saved on %1: you were signed out while they were on their way. Sign in to %1 to make them again.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.</source>
+        <source>%n changes of your worklogs were not saved on %1: the site was switched while they were on their way. Switch back to %1 to make them again.</source>
         <translation>
-            <numerusform>A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch back to %1 to make it again.</numerusform>
-            <numerusform>%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.</numerusform>
+            <numerusform>A change of your worklogs was not saved on %1: the site was switched while it was on its way. Switch back to %1 to make it again.</numerusform>
+            <numerusform>%n changes of your worklogs were not saved on %1: the site was switched while they were on their way. Switch back to %1 to make them again.</numerusform>
         </translation>
     </message>
     <message>

@@ -60,7 +60,7 @@ App {
         // Told once the action that wrote has finished: the dialog runs its own event loop.
         onStoreWriteFailed: keys => Qt.callLater(app.showStoreWriteFailure, keys)
         // Told once the site switch or sign-out has finished, for the same reason.
-        onChangeNotSent: (siteName, signedOut) => app.noteChangeNotSent(siteName, signedOut)
+        onChangeNotSaved: (siteName, signedOut) => app.noteChangeNotSaved(siteName, signedOut)
     }
     readonly property ViewHelper viewHelper: ViewHelper {}
     readonly property Logic logic: Logic {
@@ -71,9 +71,9 @@ App {
             editWorklogHint.open()
         }
     }
-    // Changes of worklogs not sent, counted by site and by whether a sign-out or a site
-    // switch left them unsent, until they are told.
-    property var _changesNotSent: ({})
+    // Changes of worklogs not saved, counted by site and by whether a sign-out or a site
+    // switch came while they were on their way, until they are told.
+    property var _changesNotSaved: ({})
     // The browser of the Jira Cloud sign-in: the platform's web view unless set.
     property Component authorizationBrowser: null
     readonly property bool useSplitView: Theme.isDesktop ? width > dp(720) : tablet
@@ -112,22 +112,22 @@ App {
         NativeDialog.confirm(qsTr("Error"), text.arg(names.join(", ")), null, false)
     }
 
-    // Counted until the switch or sign-out that left it unsent has finished.
-    function noteChangeNotSent(siteName, signedOut) {
+    // Counted until the switch or sign-out that left it unsaved has finished.
+    function noteChangeNotSaved(siteName, signedOut) {
         const key = JSON.stringify([siteName, signedOut])
-        _changesNotSent[key] = (_changesNotSent[key] || 0) + 1
-        Qt.callLater(app.showChangesNotSent)
+        _changesNotSaved[key] = (_changesNotSaved[key] || 0) + 1
+        Qt.callLater(app.showChangesNotSaved)
     }
 
-    // One dialog for the changes of one site that one switch or sign-out left unsent.
-    function showChangesNotSent() {
-        const counts = _changesNotSent
-        _changesNotSent = {}
+    // One dialog for the changes of one site that one switch or sign-out left unsaved.
+    function showChangesNotSaved() {
+        const counts = _changesNotSaved
+        _changesNotSaved = {}
         for (const key in counts) {
             const [siteName, signedOut] = JSON.parse(key)
             const text = signedOut
-                ? qsTr("%n changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in to %1 to make them again.", "", counts[key])
-                : qsTr("%n changes of your worklogs were not saved on %1: the site was switched before they could be sent. Switch back to %1 to make them again.", "", counts[key])
+                ? qsTr("%n changes of your worklogs were not saved on %1: you were signed out while they were on their way. Sign in to %1 to make them again.", "", counts[key])
+                : qsTr("%n changes of your worklogs were not saved on %1: the site was switched while they were on their way. Switch back to %1 to make them again.", "", counts[key])
             NativeDialog.confirm(qsTr("Error"), text.arg(siteName), null, false)
         }
     }

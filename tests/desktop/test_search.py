@@ -1,7 +1,7 @@
 """Free-text search in the shipped application lists the issues of the user's history: Jira's issue picker
 returns them in its history section only, not again among the other matches; it shows the answer to the text
-typed, not a slower answer to an earlier text; and its field has the keys each time Search opens, and again once an
-error dialog over it is closed with Return."""
+typed, not a slower answer to an earlier text; its field has the keys each time Search opens, and again once an
+error dialog over it is closed with Return; and a search left at a Logout is gone for the next account."""
 import re
 import unittest
 
@@ -98,6 +98,27 @@ class SearchTest(DesktopTestCase):
         wait = re.compile(r"Jira asked to wait: it can be asked again in 2[34]:\d\d:\d\d$", re.M)
         self.assertRegex(self.close_error_and_type(wexa, "x", "Containersx"), wait)
         self.assertEqual(len(self.picker_requests("Containers")), 0, "nothing is sent during the wait")
+        self.assertEqual(wexa.errors(), "")
+
+    def test_search_starts_over_for_the_next_account(self):
+        """A search left at a Logout is not the next account's: once another account has signed in, Search shows an
+        empty field and that account's own recent issues, as on a first visit."""
+        self.jira.control("POST", "seed", {"users": [{"name": "robin", "password": "robin-secret"}],
+                                           "history": [{"user": "robin", "issue": "OPS-15"}]})
+        wexa = self.signed_in_wexa()
+        wexa.search("backup")
+        wexa.wait_for(name="Database backup check", role="label", what="the issue found")
+        wexa.open_entry("More")
+        wexa.click(wexa.wait_for(name="Logout", role="label"))
+        wexa.answer("OK")
+        wexa.sign_in(self.jira, "robin", "robin-secret")
+        wexa.wait_for(name="Today", role="label", timeout=60, what="the worklog page of the next account")
+        wexa.open_entry("Search")
+        wexa.wait_for(name="OPS-15", role="label", what="the next account's recent issue")
+        self.assertEqual(wexa.wait_for(description="Search issue", role="text")["text"], "")
+        self.assertFalse(wexa.find_all(name="Database backup check", role="label"))
+        self.assertFalse(wexa.find_all(name="No issues found", role="label"))
+        self.assertEqual(wexa.quit(), 0, wexa.output())
         self.assertEqual(wexa.errors(), "")
 
 

@@ -57,7 +57,7 @@ class SignOutTest(DesktopTestCase):
         self.assertIn(QUESTION, wexa.dialog_text())
         wexa.answer("OK")
         site = re.sub(r"^https?://", "", self.jira.address.lower())
-        self.assertIn("A change of your worklogs was not saved on %s: you were signed out before it could be sent."
+        self.assertIn("A change of your worklogs was not saved on %s: you were signed out while it was on its way."
                       % site, wexa.dialog_text())
         wexa.answer("OK")
         wexa.wait_for(name="Jira Server", role="page tab", timeout=60, what="the sign-in page")

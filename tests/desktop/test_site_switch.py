@@ -103,8 +103,8 @@ class SiteSwitchTest(DesktopTestCase):
         wexa.wait_for(role="label", contains="Jira asked to wait", what="the rate limit's notice")
 
         self.switch_to_other_site(wexa, question=QUESTION)
-        self.assertIn("A change of your worklogs was not saved on %s: the site was switched before it could be "
-                      "sent." % FIRST_SITE, wexa.dialog_text())
+        self.assertIn("A change of your worklogs was not saved on %s: the site was switched while it was on its "
+                      "way." % FIRST_SITE, wexa.dialog_text())
         wexa.answer("OK")
         wexa.wait_for(name=OTHER_SITE, role="label", what="the new site's name on the More page")
         cloud.wait_until_quiet()
@@ -128,8 +128,8 @@ class SiteSwitchTest(DesktopTestCase):
 
         self.switch_to_other_site(wexa, question=QUESTION)
         shown = wexa.dialog_text()
-        self.assertIn("A change of your worklogs was not saved on %s: the site was switched before it could be "
-                      "sent." % FIRST_SITE, shown)
+        self.assertIn("A change of your worklogs was not saved on %s: the site was switched while it was on its "
+                      "way." % FIRST_SITE, shown)
         wexa.answer("OK")
         wexa.wait_for(name=OTHER_SITE, role="label", what="the new site's name on the More page")
         wexa.wait_until_gone(role="label", contains="Jira asked to wait")

@@ -10,6 +10,11 @@ QtObject {
     required property var cache
     required property var serverClient
     required property var cloudClient
+    required property var sync
+
+    // Counts the sign-in attempts. Only the last one can sign in: one that another
+    // attempt or going back replaced is answered to nobody (see _replaceAttempt()).
+    property int _attempts: 0
 
     // Restores both clients from the store; whether either counts as signed in.
     function restore() {
@@ -21,6 +26,7 @@ QtObject {
     // Jira Server sign-in: the values are held, and stored only once the profile
     // could be read with them.
     function login(isCloudLogin, site, email, password) {
+        _replaceAttempt(false)
         serverClient.jiraBaseUrl = isCloudLogin ? serverClient.cloudBaseUrlTemplate.arg(site) : site
         serverClient.jiraUser = email
         serverClient.jiraPassword = password
@@ -29,23 +35,59 @@ QtObject {
     }
 
     function exchangeCode(authorizationCode) {
+        _replaceAttempt(true)
         if (!authorizationCode) {
             _cloudLoginFailed("Error: No authorization code")
             return
         }
+        const attempt = _attempts
         cloudClient.tokenRequest({ grant_type: "authorization_code", client_id: cloudClient.clientId,
                                    client_secret: cloudClient.clientSecret, code: authorizationCode,
                                    redirect_uri: cloudClient.redirectUri },
                                  reply => {
+                                     if (_replaced(attempt))
+                                         return
                                      cloudClient.storeTokenReply(reply)
                                      console.debug("Got new access token, expiring at", cloudClient.expiresAt, "scope", reply.scope)
                                      loadAccessibleResources()
                                  },
                                  status => {
+                                     if (_replaced(attempt))
+                                         return
                                      console.debug(status ? "Access Token Load Error:" : "Access Token Network Error:", status)
                                      _cloudLoginFailed(status ? "Error: Authorization code refused (status " + status + ")"
                                                               : "Error: Authorization server not reachable")
                                  })
+    }
+
+    // The user went back to the start of the sign-in (another tab of the sign-in page):
+    // the attempt under way is given up.
+    function abandonLogin() {
+        if (model._loggedIn)
+            return
+        console.debug("The sign-in under way is given up")
+        _replaceAttempt(true)
+    }
+
+    // A new attempt replaces the one under way, if any: no reply to what it asked is
+    // taken (its requests end with the clients' sign-in), and what it held goes: a Jira
+    // Server's address, user and password (stored once its profile was read) and Jira
+    // Cloud tokens. A Jira Cloud attempt keeps the sites and the site chosen (keepSites),
+    // so that the next Jira Cloud sign-in stays on that site; the form's does not.
+    function _replaceAttempt(keepSites) {
+        _attempts += 1
+        serverClient.forget(cache)
+        if (keepSites)
+            cloudClient.forgetTokens(cache)
+        else
+            cloudClient.forget(cache)
+    }
+
+    function _replaced(attempt) {
+        if (attempt === _attempts)
+            return false
+        console.debug("Dropped the reply for a sign-in that another replaced")
+        return true
     }
 
     function loadAccessibleResources() {
@@ -198,8 +240,10 @@ QtObject {
 
     // What the screens asked of an account or site goes with it, so that neither the next
     // account nor the next site is shown any of it: its search (also one whose rows are
-    // still being made), its favourite filters and an issue asked for by key.
+    // still being made), its favourite filters, an issue asked for by key and the
+    // synchronisation under way.
     function _forgetWhatWasAsked() {
+        sync.endSynchronisation()
         queries.clearSearchResults()
         model._favoriteFilters = []
         model._pendingKey = ""

@@ -108,9 +108,10 @@ Item {
     signal worklogDeleted(string worklogId, var response)
     signal deleteWorklogFailed(var response, var err)
     signal reloadWorkLogsFailed(var response, var err)
-    // A change of worklogs made on the site siteName was not sent to it: the site was
-    // switched first, or the user signed out (signedOut). Told once for each change.
-    signal changeNotSent(string siteName, bool signedOut)
+    // A change of worklogs made on the site siteName was not saved there: the site was
+    // switched, or the user signed out (signedOut), while it was on its way. Told once for
+    // each change.
+    signal changeNotSaved(string siteName, bool signedOut)
     // The store refused to keep these keys ("unsavedWorklogs", "savedWorklogs"): told
     // once until they are written again.
     signal storeWriteFailed(var keys)
@@ -215,7 +216,7 @@ Item {
         model: dataModel
         requestTimeout: dataModel.requestTimeout
         clockOffset: dataModel.rateLimitClockOffset
-        onChangeNotSent: (siteName, signedOut) => dataModel.changeNotSent(siteName, signedOut)
+        onChangeNotSaved: (siteName, signedOut) => dataModel.changeNotSaved(siteName, signedOut)
     }
 
     JiraCloudClient {
@@ -230,7 +231,7 @@ Item {
         redirectUri: dataModel.redirectUri
         cache: cacheStorage
         onSignOutRequested: dataModel._loggedIn ? _account.logout(true) : _account.abandonCloudLogin()
-        onChangeNotSent: (siteName, signedOut) => dataModel.changeNotSent(siteName, signedOut)
+        onChangeNotSaved: (siteName, signedOut) => dataModel.changeNotSaved(siteName, signedOut)
     }
 
     AccountFlows {
@@ -240,6 +241,7 @@ Item {
         cache: cacheStorage
         serverClient: _basicAuthClient
         cloudClient: _oauthClient
+        sync: _sync
     }
 
     WorklogSync {
@@ -323,6 +325,7 @@ Item {
         ignoreUnknownSignals: true
         function onLogin(isCloudLogin, site, email, password) { _account.login(isCloudLogin, site, email, password) }
         function onOAuthLogin(authorizationCode) { _account.exchangeCode(authorizationCode) }
+        function onAbandonLogin() { _account.abandonLogin() }
         function onLogout() { _account.logout(false); dataModel.scheduleModelRefresh() }
         function onChangeJiraSite(siteId) { _account.changeCurrentCloudId(siteId) }
         function onReloadWorklogs() { _sync.reload() }

@@ -39,6 +39,11 @@ QtObject {
     property int _signOuts: 0
     // Whether the wait is one kept past maximumWaitSeconds.
     property bool _waitKept: false
+    // The requests sent in the current sign-in (and, on Jira Cloud, for the current site)
+    // whose reply has not come: they count as in flight. A sign-out or a switch stops
+    // counting what it leaves, whose replies go to nobody (see _stopCountingSent()).
+    property int _sentInFlight: 0
+    property int _sentRound: 0
 
     property Timer _waitTimer: Timer {
         repeat: false
@@ -82,8 +87,9 @@ QtObject {
         else if (method !== "DELETE")
             request = request.query(body || {})
         console.debug("[" + logName + "]", method, endpoint)
+        const round = _countSent()
         request.end((err, res) => {
-            model._uncountRequest()
+            _uncountSent(round)
             const status = res ? res.status : 0
             console.debug("[" + logName.replace("REQUEST", "RESPONSE") + "]", status, method, endpoint)
             if (!err && res && _unreadable(res)) {
@@ -92,7 +98,26 @@ QtObject {
             }
             onReply(res || { status: 0, body: undefined }, err)
         })
+    }
+
+    function _countSent() {
+        _sentInFlight += 1
         model._countRequest()
+        return _sentRound
+    }
+
+    function _uncountSent(round) {
+        if (round !== _sentRound)
+            return
+        _sentInFlight -= 1
+        model._uncountRequest()
+    }
+
+    // What was sent so far no longer counts as in flight: its reply is answered to nobody.
+    function _stopCountingSent() {
+        for (; _sentInFlight > 0; --_sentInFlight)
+            model._uncountRequest()
+        _sentRound += 1
     }
 
     // A reply that says it is JSON but is not: cut short, or not JSON at all.
@@ -227,11 +252,12 @@ QtObject {
     }
 
     // A sign-out ends the sign-in and the wait; what waited is not sent, and a change of
-    // work among it is reported.
+    // work among it is reported. What is on its way no longer counts as in flight.
     function endSignIn() {
         _signOuts += 1
+        _stopCountingSent()
         for (const call of dropWaitingRequests())
-            _notSent(call, true)
+            _notSaved(call, true)
         swapWait(null)
     }
 
@@ -256,41 +282,48 @@ QtObject {
         return calls
     }
 
-    // A change of work made on the site siteName was not sent: the site was switched, or
-    // the user signed out (signedOut), while it still waited (a rate limit, a token
-    // refresh), or Jira asked for it again after that, or answered a look-up that its
-    // write needed.
-    signal changeNotSent(string siteName, bool signedOut)
+    // A change of work made on the site siteName was not saved there: the site was
+    // switched, or the user signed out (signedOut), while it was on its way: it still
+    // waited (a rate limit, a token refresh), or Jira's reply after that did not save it
+    // (see _leftUnsaved()).
+    signal changeNotSaved(string siteName, bool signedOut)
 
     // Whether Jira's reply, come after the site was switched or the user signed out,
-    // leaves a change of work unsent: it asks for the request again (a new token, a
-    // wait), or the request only looked up what the change's write needs.
-    function _leftUnsent(call, status) {
-        return call.change && (status === 401 || status === 429 || status === 503 || call.method === "GET")
+    // leaves a change of work not saved: the request only looked up what the change's
+    // write needs, or the write did not succeed (an error status, a lost connection, a
+    // time-out, an unreadable reply, or Jira asking for it again with a new token or
+    // after a wait). A delete of what Jira does not have any more is done.
+    function _leftUnsaved(call, status, err) {
+        if (!call.change)
+            return false
+        if (call.method === "GET")
+            return true
+        const succeeded = !err && status >= 200 && status < 300
+        return !succeeded && !(call.method === "DELETE" && status === 404)
     }
 
     // Jira's reply to a request of a site switched from, or of a sign-in that ended
-    // (signedOut), is answered to nobody; a change of work that it leaves unsent is
+    // (signedOut), is answered to nobody; a change of work that it leaves not saved is
     // reported.
-    function _answeredToNobody(call, status, signedOut) {
-        if (_leftUnsent(call, status))
-            _notSent(call, signedOut)
+    function _answeredToNobody(call, status, err, signedOut) {
+        if (_leftUnsaved(call, status, err))
+            _notSaved(call, signedOut)
         else
             console.debug(signedOut ? "Dropped the reply for a sign-in that ended:"
                                     : "Dropped the reply for the site before the switch:",
                           status, call.method, call.endpoint)
     }
 
-    // A request of a site switched from or of a sign-in that ended is not sent (again):
-    // nobody is answered, but a step of a change of work among them (request()'s
-    // `change`: a worklog written or deleted, or a look-up that the write waits for) is
-    // reported, so that the user knows it is not saved.
-    function _notSent(call, signedOut) {
+    // A request of a site switched from or of a sign-in that ended is not sent (again), or
+    // its reply did not save what it wrote: nobody is answered, but a step of a change of
+    // work among them (request()'s `change`: a worklog written or deleted, or a look-up
+    // that the write waits for) is reported, so that the user knows it is not saved.
+    function _notSaved(call, signedOut) {
         if (!call.change) {
             console.debug("Dropped a request made before a switch or a sign-out:", call.method, call.endpoint)
             return
         }
-        console.debug(signedOut ? "Not sent, signed out:" : "Not sent, the site was switched:", call.method, call.endpoint)
-        changeNotSent(call.siteName, signedOut)
+        console.debug(signedOut ? "Not saved, signed out:" : "Not saved, the site was switched:", call.method, call.endpoint)
+        changeNotSaved(call.siteName, signedOut)
     }
 }

@@ -41,7 +41,7 @@ JiraClient {
     // Counts the site switches. A request belongs to the site it was made for: one made
     // before a switch is not sent to the new site (it waited out a rate limit, or for a
     // token refresh), and its reply, the old site's data, is answered to nobody; a change
-    // of work among them is reported (changeNotSent).
+    // of work among them is reported (changeNotSaved).
     property int _siteSwitches: 0
     // The waits of the sites left ({until, kept} by site id, see swapWait()), until a
     // switch back or a sign-out.
@@ -61,11 +61,13 @@ JiraClient {
         whenNotWaiting(call, () => _perform(call))
     }
 
-    // What waits to be sent is not sent: it belongs to the site before. So does the wait
-    // Jira asked for: the new site's requests go out at once, unless that site's own wait,
-    // kept since it was left, is not over yet.
+    // What waits to be sent is not sent, and what is on its way no longer counts as in
+    // flight: it belongs to the site before. So does the wait Jira asked for: the new
+    // site's requests go out at once, unless that site's own wait, kept since it was left,
+    // is not over yet.
     function switchSite(siteId) {
         _siteSwitches += 1
+        _stopCountingSent()
         _leaveWaitingUnsent(false)
         const wait = _otherSitesWaits.get(siteId)
         _otherSitesWaits.delete(siteId)
@@ -79,7 +81,7 @@ JiraClient {
         const waiting = dropWaitingRequests().concat(_refreshWaiters.map(waiter => waiter.call))
         _refreshWaiters = []
         for (const call of waiting)
-            _notSent(call, signedOut)
+            _notSaved(call, signedOut)
     }
 
     // The API base of a site.
@@ -104,12 +106,12 @@ JiraClient {
 
     function _perform(call) {
         if (_ofOtherSite(call)) {
-            _notSent(call, false)
+            _notSaved(call, false)
             return
         }
         if (errorCounter > 3) {
             console.debug("Error counter is", errorCounter, "logging out user now")
-            signOutRequested()
+            _signOutInstead(call)
             return
         }
         // The address of the site the request was made for (not a binding, which a screen
@@ -125,11 +127,19 @@ JiraClient {
             _perform(call)
     }
 
+    // The policy signs the user out instead of answering the request: a change of work
+    // it was a step of is reported as not saved.
+    function _signOutInstead(call) {
+        if (call.change)
+            _notSaved(call, true)
+        signOutRequested()
+    }
+
     function _handle(call, res, err) {
         const status = res.status
         // Jira's answer is the site before's, or that of a sign-in that ended.
         if (_ofOtherSite(call) || _ofEndedSignIn(call)) {
-            _answeredToNobody(call, status, !_ofOtherSite(call))
+            _answeredToNobody(call, status, err, !_ofOtherSite(call))
             return
         }
         if (status === 200 || status === 201 || status === 204) {
@@ -147,7 +157,7 @@ JiraClient {
             if (call.refreshed) {
                 // The new token was refused as well: no second refresh for this request.
                 console.debug("Could not refresh access token, logging out")
-                signOutRequested()
+                _signOutInstead(call)
                 return
             }
             if (call.token !== accessToken) {
@@ -163,15 +173,14 @@ JiraClient {
                     _perform(call)
                 } else {
                     console.debug("Could not refresh access token, logging out")
-                    _notSent(call, true)
-                    signOutRequested()
+                    _signOutInstead(call)
                 }
             })
             return
         }
         if (status === 403) {
             console.debug("Error: Access token forbidden, logging out")
-            signOutRequested()
+            _signOutInstead(call)
             return
         }
         call.callback(status, res.body, err)
@@ -275,16 +284,22 @@ JiraClient {
     // The sign-in ends: what waits to be sent is not sent, a change of work among it is
     // reported, and no reply to it is taken, a refresh under way included.
     function forget(cache) {
-        _leaveWaitingUnsent(true)
-        _refreshing = false
-        endSignIn()
+        forgetTokens(cache)
         _otherSitesWaits.clear()
-        errorCounter = 0
-        refreshCounter = 0
         jiraSites = []
         cache.clearValue("jiraSites")
         currentCloudId = ""
         cache.clearValue("currentCloudId")
+    }
+
+    // The sign-in ends as forget() ends it, but the sites and the site chosen stay: a
+    // sign-in that another attempt replaced leaves them for the next one.
+    function forgetTokens(cache) {
+        _leaveWaitingUnsent(true)
+        _refreshing = false
+        endSignIn()
+        errorCounter = 0
+        refreshCounter = 0
         accessToken = ""
         NativeUtils.clearKeychainValue("accessToken")
         refreshToken = ""

@@ -32,7 +32,7 @@ JiraClient {
         const authorization = "Basic " + Qt.btoa(jiraUser + ":" + jiraPassword)
         send(call.method, jiraBaseUrl + call.endpoint, call.endpoint, call.body, authorization, (res, err) => {
             if (_ofEndedSignIn(call))
-                _answeredToNobody(call, res.status, true)
+                _answeredToNobody(call, res.status, err, true)
             else if (!retryWhenLimited(call, res, () => _performWhileSignedIn(call)))
                 call.callback(res.status, res.body, err)
         })

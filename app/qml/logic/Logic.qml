@@ -10,6 +10,8 @@ Item {
 
     signal login(bool isCloudLogin, string site, string email, string password)
     signal oAuthLogin(string authorizationCode)
+    // The user went back to the start of the sign-in: a sign-in under way is given up.
+    signal abandonLogin()
     signal logout()
     signal reloadWorklogs()
     signal clearCache()

@@ -82,10 +82,25 @@ QtObject {
     // Jira for every page a second time. Each run has its number; 0 is none.
     property int _runningChain: 0
     property int _lastChain: 0
+    // The run under way could not load the updated worklogs: a reload asked for after
+    // that is not answered by it, but runs once it has ended (_reloadWhenEnded).
+    property bool _chainMissedUpdates: false
+    property bool _reloadWhenEnded: false
+
+    // A sign-out or a site switch ends the synchronisation under way, whose replies go to
+    // nobody: neither its indicator nor the failure of the last load stays for the next
+    // account or site.
+    function endSynchronisation() {
+        _runningChain = 0
+        model._reloadingWorklogs = false
+        model._worklogsLoadFailed = false
+    }
 
     function _beginChain() {
         _lastChain += 1
         _runningChain = _lastChain
+        _chainMissedUpdates = false
+        _reloadWhenEnded = false
         return _runningChain
     }
 
@@ -109,13 +124,18 @@ QtObject {
         loadUpdatedWorklogs((success, response, err) => {
             if (success)
                 model._worklogsLoadFailed = false
-            else if (failed)
+            else if (chain === _runningChain)
+                _chainMissedUpdates = true
+            if (!success && failed)
                 failed(response, err)
             loadDeletedWorklogs(() => {
+                const reloadNow = chain === _runningChain && _reloadWhenEnded
                 const current = _endChain(chain)
                 model.scheduleModelRefresh()
                 model._initialDataLoaded = true
-                if (current)
+                if (reloadNow)
+                    reload()
+                else if (current)
                     model._reloadingWorklogs = false
             })
         }, issues)
@@ -132,8 +152,10 @@ QtObject {
     function reload() {
         console.debug("Reload worklogs")
         model._reloadingWorklogs = true
-        if (_runningChain !== 0)
+        if (_runningChain !== 0) {
+            _reloadWhenEnded = _reloadWhenEnded || _chainMissedUpdates
             return
+        }
         if (!model._profile) {
             withProfile((success, response, err) => {
                 if (success)

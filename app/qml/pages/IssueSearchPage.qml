@@ -35,16 +35,19 @@ AppPage {
         startOver()
     }
 
-    // As on a first visit: an empty field and the recently viewed issues.
+    // As on a first visit: an empty field, no choice, and the recently viewed issues of
+    // whoever is signed in.
     function startOver() {
         issueList.initiallyLoaded = false
         issueList.failed = false
+        issueList.currentIndex = -1
+        selectedIssueKey = undefined
         searchBar.text = ""
         // The recent issues asked for below must not be cleared by a search for the
         // text just removed.
         searchDelay.stop()
         logic.clearSearchResults()
-        if (searchInitially)
+        if (searchInitially && dataModel.loggedIn)
             logic.queryIssues(recentIssuesJql)
     }
 
@@ -154,7 +157,11 @@ AppPage {
             issueList.currentIndex = -1
             issueList.initiallyLoaded = false
         }
-        // Another Jira Cloud site: its search starts as on a first visit.
+        // Another account or another Jira Cloud site: its search starts as on a first
+        // visit, and nothing of the search before stays on the page in between.
+        function onLoggedInChanged() {
+            searchPage.startOver()
+        }
         function onJiraCloudIdChanged() {
             if (dataModel.loggedIn && dataModel.jiraCloudId !== "")
                 searchPage.startOver()

@@ -47,7 +47,14 @@ AppPage {
         return dataModel.cloudBaseUrl !== "" && host.endsWith(dataModel.cloudBaseUrl.toLowerCase())
     }
 
+    // The other tab starts the sign-in anew: a fresh Jira Cloud authorization page, or the
+    // form. A sign-in under way from the tab left is given up.
     function _selectMode(cloud) {
+        if (cloud !== isCloudLogin) {
+            logic.abandonLogin()
+            _signingIn = false
+            validateForm()
+        }
         isCloudLogin = cloud
         logic.logEvent("Clicked SwitchJiraTypeButton", { type: _modeName })
     }

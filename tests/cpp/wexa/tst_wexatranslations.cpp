@@ -302,33 +302,33 @@ void TestWexaTranslations::countedTextsTakeTheirForm_data()
     QTest::addColumn<QString>("shown");
 
     const QString switched = QStringLiteral("%n changes of your worklogs were not saved on %1: the site was switched "
-                                            "before they could be sent. Switch back to %1 to make them again.");
+                                            "while they were on their way. Switch back to %1 to make them again.");
     const QString signedOut = QStringLiteral("%n changes of your worklogs were not saved on %1: you were signed out "
-                                             "before they could be sent. Sign in to %1 to make them again.");
+                                             "while they were on their way. Sign in to %1 to make them again.");
     QTest::newRow("one at a switch") << "en_US" << switched << 1
-        << "A change of your worklogs was not saved on %1: the site was switched before it could be sent. Switch "
+        << "A change of your worklogs was not saved on %1: the site was switched while it was on its way. Switch "
            "back to %1 to make it again.";
     QTest::newRow("three at a switch") << "en_US" << switched << 3
-        << "3 changes of your worklogs were not saved on %1: the site was switched before they could be sent. "
+        << "3 changes of your worklogs were not saved on %1: the site was switched while they were on their way. "
            "Switch back to %1 to make them again.";
     QTest::newRow("one at a sign-out") << "en_US" << signedOut << 1
-        << "A change of your worklogs was not saved on %1: you were signed out before it could be sent. Sign in to "
+        << "A change of your worklogs was not saved on %1: you were signed out while it was on its way. Sign in to "
            "%1 to make it again.";
     QTest::newRow("two at a sign-out") << "en_US" << signedOut << 2
-        << "2 changes of your worklogs were not saved on %1: you were signed out before they could be sent. Sign in "
-           "to %1 to make them again.";
+        << "2 changes of your worklogs were not saved on %1: you were signed out while they were on their way. "
+           "Sign in to %1 to make them again.";
     QTest::newRow("one at a switch, German") << "de_DE" << switched << 1
-        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie "
-           "gesendet werden konnte. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
+        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Die Seite wurde gewechselt, während sie "
+           "unterwegs war. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
     QTest::newRow("two at a switch, German") << "de_DE" << switched << 2
-        << "2 Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Die Seite wurde gewechselt, bevor sie "
-           "gesendet werden konnten. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
+        << "2 Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Die Seite wurde gewechselt, während sie "
+           "unterwegs waren. Wechseln Sie zurück zu %1, um sie erneut vorzunehmen.";
     QTest::newRow("one at a sign-out, German") << "de_DE" << signedOut << 1
-        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet "
-           "werden konnte. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.";
+        << "Eine Änderung Ihrer Worklogs wurde nicht auf %1 gespeichert: Sie wurden abgemeldet, während sie "
+           "unterwegs war. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.";
     QTest::newRow("five at a sign-out, German") << "de_DE" << signedOut << 5
-        << "5 Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Sie wurden abgemeldet, bevor sie gesendet "
-           "werden konnten. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.";
+        << "5 Änderungen Ihrer Worklogs wurden nicht auf %1 gespeichert: Sie wurden abgemeldet, während sie "
+           "unterwegs waren. Melden Sie sich bei %1 an, um sie erneut vorzunehmen.";
 }
 
 void TestWexaTranslations::countedTextsTakeTheirForm()

@@ -64,7 +64,7 @@ AppTestCase {
         "issuesSearched", "searchIssuesFailed", "issueLoaded", "issueLoadedByKey", "loadIssueFailed",
         "loadIssueByKeyFailed", "worklogSaved", "saveWorklogFailed", "worklogCreated", "createWorklogFailed",
         "worklogUpdated", "updateWorklogFailed", "worklogDeleted", "deleteWorklogFailed", "reloadWorkLogsFailed",
-        "storeWriteFailed", "changeNotSent"]
+        "storeWriteFailed", "changeNotSaved"]
 
     function initTestCase() {
         verify(jira.start(mode, mode === "cloud"), "the Jira emulator starts")
@@ -277,7 +277,10 @@ AppTestCase {
     // changes of worklogs, a look-up that a timer's save needs (which the end leaves
     // unsent: `reported`), the loads of a synchronisation (held from the sign-in on), the
     // profile, an issue, a text and a JQL search, and on Jira Cloud a token refresh.
-    // `late`: the reply comes once the next account has signed in.
+    // `late`: the reply comes once the next account has signed in. Changes whose request
+    // then fails (`held`: the emulator's hold, with the error it holds; `release`: "drop"
+    // cuts the connection, "time-out" leaves the request unanswered until the client
+    // gives up) are not saved, and so `reported`; a delete answered "not found" is done.
     function lateReplyData(ends) {
         const search = mode === "cloud" ? "/rest/api/3/search/jql" : "/rest/api/2/search"
         const kinds = [
@@ -288,6 +291,12 @@ AppTestCase {
             { tag: "a stopped timer's save", change: "stop" },
             { tag: "a stopped timer's save answered to the next sign-in", change: "stop", late: true },
             { tag: "a timer's look-up", change: "save", reported: true },
+            { tag: "an edit that Jira fails", change: "update", held: { status: 500 }, reported: true },
+            { tag: "a new worklog whose connection is lost", change: "create", release: "drop", reported: true },
+            { tag: "a delete that times out", change: "delete", held: { fault: "hang" }, release: "time-out",
+              reported: true },
+            { tag: "a delete of a worklog Jira no longer has", change: "delete", held: { status: 404 } },
+            { tag: "a stopped timer's save that Jira refuses", change: "stop", held: { status: 400 }, reported: true },
             { tag: "the worklogs of a synchronisation", endpoint: "/rest/api/2/worklog/list", ask: "sign-in" },
             { tag: "the favourite filters", endpoint: "/rest/api/2/filter/favourite", ask: "sign-in" },
             { tag: "the profile", endpoint: "/rest/api/2/myself", ask: "reload without the profile" },
@@ -324,7 +333,9 @@ AppTestCase {
             waitForIssues(["DEMO-1", "DEMO-2"])
             tryCompare(model, "loading", false, 15000)
             if (data.change) {
-                startChange(data.change, { fault: "hold" })
+                if (data.release === "time-out")
+                    model.requestTimeout = 5000
+                startChange(data.change, Object.assign({ fault: "hold" }, data.held))
                 return
             }
             jira.control("POST", "faults", hold)
@@ -371,7 +382,16 @@ AppTestCase {
         }
         if (data.late)
             next()
-        compare(jira.control("POST", "release").released, 1)
+        else if (data.end === "switch")
+            tryCompare(model, "initialDataLoaded", true, 15000)
+        // What the sign-in or site before asked no longer counts as under way: neither
+        // the screens after a sign-out nor the next account or site wait for it.
+        if (data.end === "sign-out" && !data.late)
+            compare(model.loading, false)
+        else
+            tryCompare(model, "loading", false, 15000)
+        if (data.release !== "time-out")
+            compare(jira.control("POST", "release", { drop: data.release === "drop" }).released, 1)
         tryCompare(model, "loading", false, 15000)
         // Issue merges wait for the next turn of the event loop.
         wait(0)
@@ -392,10 +412,12 @@ AppTestCase {
         dispatcher.searchIssues("Plan")
         tryVerify(() => eventsNamed("issuesSearched").length > 0, 15000, "the next account's search is shown")
         tryCompare(model, "loading", false, 15000)
+        if (data.reported)
+            tryVerify(() => eventsNamed("changeNotSaved").length > 0, 15000, "the change not saved is reported")
         wait(0)
-        compare(eventsNamed("changeNotSent").map(event => event.args),
+        compare(eventsNamed("changeNotSaved").map(event => event.args),
                 data.reported ? [[site, data.end === "sign-out"]] : [])
-        compare(events.filter(event => !["userLoggedIn", "changeNotSent"].includes(event.name))
+        compare(events.filter(event => !["userLoggedIn", "changeNotSaved"].includes(event.name))
                       .map(event => event.name + " " + JSON.stringify(event.args[0])), ["issuesSearched \"Plan\""])
         const listed = []
         for (let row = 0; row < model.worklogs.count; ++row)

@@ -58,6 +58,76 @@ WexaTestCase {
         compare(store.getValue("currentCloudId"), undefined)
     }
 
+    // A sign-in attempt answered late, after another sign-in or going back to the start of
+    // the sign-in replaced it, is answered to nobody: no second sign-in, nothing of it
+    // stored or held, and no failure told. The attempt that replaced it is the only one.
+    function test_replacedSignInChangesNothing_data() {
+        return [
+            { tag: "a code exchange replaced by the form", held: "/oauth/token", first: "bert", then: "form" },
+            { tag: "a site list replaced by the form", held: "/oauth/token/accessible-resources", first: "bert",
+              then: "form" },
+            { tag: "a code exchange replaced by another code", held: "/oauth/token", first: "bert", then: "anna" },
+            { tag: "a code exchange given up by going back", held: "/oauth/token", first: "bert", then: "back" },
+            { tag: "the form's profile load given up by going back", held: "/rest/api/2/myself", first: "form",
+              then: "back" },
+            { tag: "the form's profile load replaced by a code", held: "/rest/api/2/myself", first: "form",
+              then: "bert" }
+        ]
+    }
+
+    function test_replacedSignInChangesNothing(data) {
+        createModel()
+        const attempt = who => {
+            if (who === "form")
+                dispatcher.login(false, emulator.address, "anna@example.com", apiToken)
+            else if (who === "back")
+                dispatcher.abandonLogin()
+            else
+                dispatcher.oAuthLogin(model.authorizationCode(authorizationRedirect(
+                                          seeded.users.find(user => user.name === who).accountId)))
+        }
+        emulator.control("POST", "faults", { endpoint: data.held, fault: "hold" })
+        attempt(data.first)
+        tryVerify(() => requests(data.held).length === 1, 15000, "the first attempt waits for " + data.held)
+        attempt(data.then)
+        const signsIn = data.then !== "back"
+        if (signsIn)
+            tryCompare(model, "initialDataLoaded", true, 15000)
+        tryCompare(model, "loading", false, 15000)
+        const stored = ["jiraBaseUrl", "jiraUser", "jiraSites", "currentCloudId", "expiresAt", "lastWorklogUpdatedLoadDate"]
+                       .map(key => JSON.stringify(store.getValue(key)))
+        const secrets = ["jiraPassword", "accessToken", "refreshToken"].map(key => NativeUtils.getKeychainValue(key))
+        const sites = model.jiraCloudSites
+        compare(emulator.control("POST", "release").released, 1)
+        tryCompare(model, "loading", false, 15000)
+        // The emulator's round trip lets what was released come in.
+        clearRequests()
+        compare(events.filter(event => event.name === "userLoggedIn" || event.name === "loginFailed").length,
+                signsIn ? 1 : 0)
+        compare(model.loggedIn, signsIn)
+        compare(["jiraBaseUrl", "jiraUser", "jiraSites", "currentCloudId", "expiresAt", "lastWorklogUpdatedLoadDate"]
+                .map(key => JSON.stringify(store.getValue(key))), stored)
+        compare(["jiraPassword", "accessToken", "refreshToken"].map(key => NativeUtils.getKeychainValue(key)), secrets)
+        compare(model.jiraCloudSites, sites)
+        if (data.then === "form") {
+            compare(model.userProfile.accountId, "acc-anna")
+            compare(model.jiraCloudSites, [])
+            compare(NativeUtils.getKeychainValue("accessToken"), "")
+        } else if (signsIn) {
+            compare(model.userProfile.accountId, seeded.users.find(user => user.name === data.then).accountId)
+            compare(store.getValue("jiraBaseUrl"), undefined)
+            compare(NativeUtils.getKeychainValue("jiraPassword"), "")
+        } else {
+            for (const key of ["jiraBaseUrl", "jiraUser", "expiresAt", "lastWorklogUpdatedLoadDate"])
+                compare(store.getValue(key), undefined, key)
+            for (const secret of ["jiraPassword", "accessToken", "refreshToken"])
+                compare(NativeUtils.getKeychainValue(secret), "", secret)
+            // A sign-in after going back works.
+            signInCloud("acc-bert")
+            compare(model.userProfile.accountId, "acc-bert")
+        }
+    }
+
     function test_signOutKeepsFavouritesOnly() {
         createModel()
         signIn()
@@ -154,7 +224,7 @@ WexaTestCase {
         compare(model.issuesModel.count, 0)
         compare(eventsNamed("issueLoaded").length, 0)
         compare(eventsNamed("loadIssueFailed").length, 0)
-        compare(eventsNamed("changeNotSent").length, 0)
+        compare(eventsNamed("changeNotSaved").length, 0)
         // The second site is asked for its own start-up loads only.
         const asked = requests("").map(entry => entry.method + " " + entry.path)
         verify(asked.length > 0)
@@ -217,8 +287,8 @@ WexaTestCase {
         emulator.control("POST", "release")
         tryCompare(model, "initialDataLoaded", true, 15000)
         tryCompare(model, "loading", false, 15000)
-        compare(eventsNamed("changeNotSent").map(event => event.args), data.reported ? [["alpha", false]] : [])
-        compare(events.filter(event => /Saved|Created|Updated|Deleted|Failed$/.test(event.name)).map(event => event.name), [])
+        compare(eventsNamed("changeNotSaved").map(event => event.args), data.reported ? [["alpha", false]] : [])
+        compare(events.filter(event => /^worklog|Failed$/.test(event.name)).map(event => event.name), [])
         // The first request went once, to the first site; nothing of the change went to
         // either site after it.
         const onAlpha = "/ex/jira/" + alpha
@@ -262,7 +332,7 @@ WexaTestCase {
         tryCompare(model, "loading", false, 15000)
         // Each call of the emulator runs the event loop through a round trip, by which what
         // was released has come in.
-        compare(eventsNamed("changeNotSent").map(event => event.args), [["alpha", true]])
+        compare(eventsNamed("changeNotSaved").map(event => event.args), [["alpha", true]])
         compare(requests(first.path, first.method).length, 1)
         compare(requests("/worklog", "POST"), [])
         // Nothing of the account before comes back.

@@ -64,6 +64,37 @@ WexaTestCase {
         compare(requests("/oauth/token").length, data.refreshes)
     }
 
+    // A change that the policy answers by signing the user out, instead of sending it or
+    // answering it, is not saved: the data model says so, naming the site.
+    function test_changeEndedByTheSignOutIsReported_data() {
+        return [
+            { tag: "403", status: 403, count: 1 },
+            { tag: "a refused token refresh", status: 401, count: 1, tokenStatus: 403 },
+            { tag: "the new token refused as well", status: 401, count: 2 },
+            { tag: "four failed replies before it", failedBefore: 4 }
+        ]
+    }
+
+    function test_changeEndedByTheSignOutIsReported(data) {
+        createModel()
+        signIn()
+        tryCompare(model, "loading", false, 15000)
+        events = []
+        if (data.failedBefore) {
+            fault("/rest/api/3/search/jql", 500, data.failedBefore)
+            loadIssueTimes(data.failedBefore)
+        }
+        if (data.status)
+            fault("/rest/api/2/issue/*/worklog/*", data.status, data.count, { method: "PUT" })
+        if (data.tokenStatus)
+            fault("/oauth/token", data.tokenStatus)
+        const started = new Date(Date.now() - 2 * hour).toISOString().replace("Z", "+0000")
+        dispatcher.updateWorklog(seeded.worklogs[2], issueId("DEMO-2"), started, 1200, "meeting")
+        tryCompare(model, "loggedIn", false, 15000)
+        compare(eventsNamed("changeNotSaved").map(event => event.args), [["alpha", true]])
+        compare(eventsNamed("updateWorklogFailed"), [])
+    }
+
     function test_parallelExpiredRequestsShareOneRefresh() {
         createModel()
         signIn()

@@ -154,7 +154,7 @@ WexaTestCase {
         model.rateLimitClockOffset += 120000
         emulator.control("POST", "release")
         tryCompare(model, "loading", false, 15000)
-        compare(eventsNamed("changeNotSent").map(event => event.args), [[site, true]])
+        compare(eventsNamed("changeNotSaved").map(event => event.args), [[site, true]])
         compare(requests(first.path, first.method).length, 1)
         compare(requests("/worklog", "POST"), [])
     }

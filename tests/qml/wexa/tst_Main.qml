@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Daxum
 
-// The application's root: the sign-in gate, the back keys of the desktop and the
-// first-use hints.
+// The application's root: the sign-in gate, the back keys of the desktop, the search
+// after a sign-out and the first-use hints.
 MainTestCase {
     name: "Main"
     mode: "server"
@@ -45,8 +45,17 @@ MainTestCase {
                   "the drawer has come to its width")
     }
 
-    function stackOf(index) {
-        return navigation().getNavigationItem(index).navigationStack
+    // A search left at a sign-out is not the next account's: its search page starts as on
+    // a first visit.
+    function test_searchStartsOverForTheNextAccount_data() {
+        return [
+            { tag: "an answered search", waiting: false },
+            { tag: "a search still waiting", waiting: true }
+        ]
+    }
+
+    function test_searchStartsOverForTheNextAccount(data) {
+        searchStartsOverForTheNextAccount(data)
     }
 
     function test_backKeysPopDeeperPages() {

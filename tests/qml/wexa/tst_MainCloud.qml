@@ -6,8 +6,8 @@ import DaxumTest
 // The application's root against the emulated Jira Cloud with two sites: a site switch
 // and a sign-out leave no page of the site or account before them (a worklog's editor,
 // an issue's page, the site choice) in any entry, and tell in one dialog how many changes
-// of worklogs they left unsent; after a switch the search starts on the new site as on a
-// first visit.
+// of worklogs they left unsaved; after a switch or a sign-out the search starts on the new
+// site, or for the next account, as on a first visit.
 MainTestCase {
     name: "MainCloud"
     mode: "cloud"
@@ -15,10 +15,6 @@ MainTestCase {
     // Answers left by a failed test answer no dialog of the next one.
     function cleanup() {
         NativeDialogAnswers.clear()
-    }
-
-    function stackOf(index) {
-        return navigation().getNavigationItem(index).navigationStack
     }
 
     function signInWithOAuth() {
@@ -68,6 +64,19 @@ MainTestCase {
         tryVerify(() => shown.every(index => stackOf(index).depth === 1 && !stackOf(index).transitioning), 5000,
                   "every entry shows its first page")
         verify(stackOf(0).currentPage === timingPage)
+    }
+
+    // A search left at a sign-out is not the next account's: its search page starts as on
+    // a first visit.
+    function test_searchStartsOverForTheNextAccount_data() {
+        return [
+            { tag: "an answered search", waiting: false },
+            { tag: "a search still waiting", waiting: true }
+        ]
+    }
+
+    function test_searchStartsOverForTheNextAccount(data) {
+        searchStartsOverForTheNextAccount(data)
     }
 
     // Whether the search of the first site was answered or still waited at the switch,
@@ -125,11 +134,11 @@ MainTestCase {
     function test_changesNotSentAreToldTogether_data() {
         return [
             { tag: "a site switch", switchSite: true,
-              text: "2 changes of your worklogs were not saved on alpha: the site was switched before they could be "
-                    + "sent. Switch back to alpha to make them again." },
+              text: "2 changes of your worklogs were not saved on alpha: the site was switched while they were on "
+                    + "their way. Switch back to alpha to make them again." },
             { tag: "a sign-out", switchSite: false,
-              text: "2 changes of your worklogs were not saved on alpha: you were signed out before they could be "
-                    + "sent. Sign in to alpha to make them again." }
+              text: "2 changes of your worklogs were not saved on alpha: you were signed out while they were on "
+                    + "their way. Sign in to alpha to make them again." }
         ]
     }
 

@@ -233,7 +233,7 @@ WexaTestCase {
         compare(questions[0].text, data.timer || data.waiting ? discardWarning : "")
         compare(dataModel.loggedIn, !data.accept)
         compare(dataModel.hasWaitingWorklogChanges(), !!data.waiting && !data.accept)
-        compare(eventsNamed("changeNotSent").map(event => event.args), data.waiting && data.accept ? [["alpha", true]] : [])
+        compare(eventsNamed("changeNotSaved").map(event => event.args), data.waiting && data.accept ? [["alpha", true]] : [])
         if (!data.accept)
             return
         compare(dataModel.hasUnsavedWorklogs(), false)

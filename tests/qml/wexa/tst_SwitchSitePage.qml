@@ -132,7 +132,7 @@ WexaTestCase {
         // A change left waiting is told as not sent; one kept waits on.
         if (waitingChanges[data.pending]) {
             compare(model.hasWaitingWorklogChanges(), !data.switched)
-            compare(eventsNamed("changeNotSent").length, data.switched ? 1 : 0)
+            compare(eventsNamed("changeNotSaved").length, data.switched ? 1 : 0)
         }
         if (data.pending === "refreshing") {
             // The refresh goes on for the account, whichever site is current.
@@ -148,6 +148,6 @@ WexaTestCase {
         const posts = requests("/worklog", "POST")
         compare(posts.length, 1)
         verify(posts[0].path.startsWith("/ex/jira/" + before + "/"), posts[0].path)
-        compare(eventsNamed("changeNotSent"), [])
+        compare(eventsNamed("changeNotSaved"), [])
     }
 }

@@ -247,6 +247,48 @@ WexaTestCase {
         compare(requests("/rest/api/2/worklog/updated").length, 2)
     }
 
+    // A reload asked for once the first synchronisation has failed to load the updated
+    // worklogs, while that synchronisation still ends (its deleted worklogs on their way),
+    // is not answered by it: it loads once that synchronisation is over.
+    function test_reloadAfterAFailedFirstLoadLoads() {
+        createModel()
+        fault("/rest/api/2/worklog/updated", 500)
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/worklog/deleted", fault: "hold" })
+        signInCloud()
+        waitForEvent("reloadWorkLogsFailed")
+        tryVerify(() => requests("/rest/api/2/worklog/deleted").length === 1, 15000, "the first load still ends")
+        dispatcher.reloadWorklogs()
+        compare(model.reloadingWorklogs, true)
+        emulator.control("POST", "release")
+        tryCompare(model.worklogs, "count", 3, 15000)
+        tryCompare(model, "reloadingWorklogs", false, 15000)
+        compare(model.worklogsLoadFailed, false)
+        compare(requests("/rest/api/2/worklog/updated").length, 2)
+        compare(eventsNamed("reloadWorkLogsFailed").length, 1)
+    }
+
+    // A sign-out ends the synchronisation under way and the failure of the last load: the
+    // next sign-in's list neither spins for the reload before nor says that its worklogs
+    // could not be loaded.
+    function test_signOutEndsTheLoadsOfTheAccount() {
+        createModel()
+        fault("/rest/api/2/worklog/updated", 500)
+        signIn()
+        compare(model.worklogsLoadFailed, true)
+        emulator.control("POST", "faults", { endpoint: "*/rest/api/2/worklog/updated", fault: "hold" })
+        dispatcher.reloadWorklogs()
+        tryVerify(() => requests("/rest/api/2/worklog/updated").length === 2, 15000, "the reload is under way")
+        compare(model.reloadingWorklogs, true)
+        dispatcher.logout()
+        compare(model.reloadingWorklogs, false)
+        compare(model.worklogsLoadFailed, false)
+        emulator.control("POST", "release")
+        signIn()
+        compare(model.reloadingWorklogs, false)
+        compare(model.worklogsLoadFailed, false)
+        tryCompare(model.worklogs, "count", 3)
+    }
+
     // The Jira paths asked for since the log was cleared, sorted (the gateway's site
     // prefix left out).
     function askedPaths() {
