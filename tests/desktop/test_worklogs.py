@@ -9,7 +9,7 @@ import re
 import time
 import unittest
 
-from desktop import WIDE_WINDOW, WORKDAY_HEADING, DesktopTestCase
+from desktop import WIDE_WINDOW, WORKDAY_HEADING, DesktopTestCase, poll
 
 HOURS = re.compile(r"^\d+h( \d+m)?$")
 # The issue of a worklog that Jira has and the application has not loaded yet.
@@ -103,10 +103,16 @@ class WorklogListTest(DesktopTestCase):
                                                          "timeSpentSeconds": 300}]})
         self.jira.control("POST", "clock", {"advance": 120000})
         self.jira.fail_next("/rest/api/2/worklog/updated", status=500)
+        # The start's load still ends, its deleted worklogs on their way, when the list is pulled: the pull is not
+        # answered by that failed load, but loads once it has ended.
+        self.jira.control("POST", "faults", {"endpoint": "/rest/api/2/worklog/deleted", "fault": "hold"})
         wexa = self.start_wexa()
         self.assert_load_failure_told(wexa)
+        self.assertTrue(poll(lambda: any(entry["path"] == "/rest/api/2/worklog/deleted"
+                                         for entry in self.jira.requests()), 30), "the start's load still ends")
         self.assertFalse(wexa.find_all(name=NEW_ISSUE, role="label"))
         wexa.pull_to_refresh()
+        self.assertEqual(self.jira.control("POST", "release")["released"], 1)
         wexa.wait_for(name=NEW_ISSUE, role="label", timeout=60, what="the worklog booked meanwhile")
 
 
