@@ -35,13 +35,11 @@ AppPage {
         startOver()
     }
 
-    // As on a first visit: an empty field, no choice, and the recently viewed issues of
-    // whoever is signed in.
+    // As on a first visit: an empty field and the recently viewed issues of whoever is
+    // signed in.
     function startOver() {
         issueList.initiallyLoaded = false
         issueList.failed = false
-        issueList.currentIndex = -1
-        selectedIssueKey = undefined
         searchBar.text = ""
         // The recent issues asked for below must not be cleared by a search for the
         // text just removed.
@@ -158,13 +156,17 @@ AppPage {
             issueList.initiallyLoaded = false
         }
         // Another account or another Jira Cloud site: its search starts as on a first
-        // visit, and nothing of the search before stays on the page in between.
+        // visit, and nothing of the search before stays on the page in between, an issue
+        // chosen before included (its key may name another issue there).
         function onLoggedInChanged() {
+            searchPage.selectedIssueKey = undefined
             searchPage.startOver()
         }
         function onJiraCloudIdChanged() {
-            if (dataModel.loggedIn && dataModel.jiraCloudId !== "")
-                searchPage.startOver()
+            if (!dataModel.loggedIn || dataModel.jiraCloudId === "")
+                return
+            searchPage.selectedIssueKey = undefined
+            searchPage.startOver()
         }
     }
 

@@ -105,6 +105,7 @@ WexaTestCase {
         clearRequests()
         signInAs("bert")
         emulator.control("POST", "release")
+        waitForEveryReply()
         tryCompare(main.dataModel, "loading", false, 15000)
         navigation().currentIndex = 1
         compare(page.searchBar.text, "")

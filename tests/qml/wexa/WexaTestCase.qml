@@ -392,6 +392,7 @@ AppTestCase {
             tryCompare(model, "loading", false, 15000)
         if (data.release !== "time-out")
             compare(jira.control("POST", "release", { drop: data.release === "drop" }).released, 1)
+        waitForEveryReply()
         tryCompare(model, "loading", false, 15000)
         // Issue merges wait for the next turn of the event loop.
         wait(0)
@@ -412,8 +413,6 @@ AppTestCase {
         dispatcher.searchIssues("Plan")
         tryVerify(() => eventsNamed("issuesSearched").length > 0, 15000, "the next account's search is shown")
         tryCompare(model, "loading", false, 15000)
-        if (data.reported)
-            tryVerify(() => eventsNamed("changeNotSaved").length > 0, 15000, "the change not saved is reported")
         wait(0)
         compare(eventsNamed("changeNotSaved").map(event => event.args),
                 data.reported ? [[site, data.end === "sign-out"]] : [])
@@ -432,6 +431,12 @@ AppTestCase {
         const user = seeded.users[data.end === "switch" ? 0 : 1]
         compare(mode === "cloud" ? model.userProfile.accountId : model.userProfile.name,
                 mode === "cloud" ? user.accountId : user.name)
+    }
+
+    // Every request has had its reply handled, also one of a sign-in or site that ended,
+    // which the data model's `loading` no longer counts.
+    function waitForEveryReply() {
+        tryCompare(HttpNetworkActivityIndicator, "activeRequests", 0, 15000)
     }
 
     // Issue merges finish after the synchronisation; timers start on cached issues only.

@@ -99,9 +99,7 @@ WexaTestCase {
         const secrets = ["jiraPassword", "accessToken", "refreshToken"].map(key => NativeUtils.getKeychainValue(key))
         const sites = model.jiraCloudSites
         compare(emulator.control("POST", "release").released, 1)
-        tryCompare(model, "loading", false, 15000)
-        // The emulator's round trip lets what was released come in.
-        clearRequests()
+        waitForEveryReply()
         compare(events.filter(event => event.name === "userLoggedIn" || event.name === "loginFailed").length,
                 signsIn ? 1 : 0)
         compare(model.loggedIn, signsIn)
@@ -217,6 +215,7 @@ WexaTestCase {
         model.rateLimitClockOffset += waits * 1000
         tryCompare(model, "initialDataLoaded", true, 15000)
         compare(emulator.control("POST", "release").released, data.fault.fault === "hold" ? 1 : 0)
+        waitForEveryReply()
         tryCompare(model, "loading", false, 15000)
         // Merges of loaded issues wait for the next turn of the event loop.
         wait(0)
@@ -286,6 +285,7 @@ WexaTestCase {
         model.rateLimitClockOffset += 120000
         emulator.control("POST", "release")
         tryCompare(model, "initialDataLoaded", true, 15000)
+        waitForEveryReply()
         tryCompare(model, "loading", false, 15000)
         compare(eventsNamed("changeNotSaved").map(event => event.args), data.reported ? [["alpha", false]] : [])
         compare(events.filter(event => /^worklog|Failed$/.test(event.name)).map(event => event.name), [])
@@ -329,9 +329,7 @@ WexaTestCase {
         compare(model.hasWaitingWorklogChanges(), false)
         model.rateLimitClockOffset += 120000
         emulator.control("POST", "release")
-        tryCompare(model, "loading", false, 15000)
-        // Each call of the emulator runs the event loop through a round trip, by which what
-        // was released has come in.
+        waitForEveryReply()
         compare(eventsNamed("changeNotSaved").map(event => event.args), [["alpha", true]])
         compare(requests(first.path, first.method).length, 1)
         compare(requests("/worklog", "POST"), [])

@@ -153,7 +153,7 @@ WexaTestCase {
         compare(model.hasWaitingWorklogChanges(), false)
         model.rateLimitClockOffset += 120000
         emulator.control("POST", "release")
-        tryCompare(model, "loading", false, 15000)
+        waitForEveryReply()
         compare(eventsNamed("changeNotSaved").map(event => event.args), [[site, true]])
         compare(requests(first.path, first.method).length, 1)
         compare(requests("/worklog", "POST"), [])

@@ -121,6 +121,7 @@ MainTestCase {
         tryVerify(() => page.resultList.initiallyLoaded && results.count === 1 && results.get(0).key === "LAB-1",
                   15000, "the new site's recent issue")
         emulator.control("POST", "release")
+        waitForEveryReply()
         tryCompare(main.dataModel, "loading", false, 15000)
         compare(results.count, 1)
         compare(results.get(0).key, "LAB-1")

@@ -144,6 +144,7 @@ WexaTestCase {
             return
         // The save goes on to the site it was made on, and is not reported as not sent.
         compare(emulator.control("POST", "release").released, 1)
+        waitForEveryReply()
         tryCompare(model, "loading", false, 15000)
         const posts = requests("/worklog", "POST")
         compare(posts.length, 1)
