@@ -49,6 +49,13 @@ AppPage {
             logic.queryIssues(recentIssuesJql)
     }
 
+    // Another account or another Jira Cloud site: nothing of the search before stays on
+    // the page, an issue chosen before included (its key may name another issue there).
+    function _startOverForAnother() {
+        selectedIssueKey = undefined
+        startOver()
+    }
+
     // The keys go to the field: the list takes the active focus first, so that it ends
     // in the field.
     function focusSearchField() {
@@ -155,18 +162,12 @@ AppPage {
             issueList.currentIndex = -1
             issueList.initiallyLoaded = false
         }
-        // Another account or another Jira Cloud site: its search starts as on a first
-        // visit, and nothing of the search before stays on the page in between, an issue
-        // chosen before included (its key may name another issue there).
         function onLoggedInChanged() {
-            searchPage.selectedIssueKey = undefined
-            searchPage.startOver()
+            searchPage._startOverForAnother()
         }
         function onJiraCloudIdChanged() {
-            if (!dataModel.loggedIn || dataModel.jiraCloudId === "")
-                return
-            searchPage.selectedIssueKey = undefined
-            searchPage.startOver()
+            if (dataModel.loggedIn && dataModel.jiraCloudId !== "")
+                searchPage._startOverForAnother()
         }
     }
 
